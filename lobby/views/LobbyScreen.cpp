@@ -52,8 +52,8 @@ namespace Kit = Framework::ViewKit;
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
 constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
-// Room for the live-ops icons under the league icon, above the bottom bar.
-constexpr float EventIconsHeight = 780;
+// Room for the live-ops icons under the league icon, down to just above the bottom bar.
+constexpr float EventIconsHeight = 790;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
 // room, so the icons below it move up.

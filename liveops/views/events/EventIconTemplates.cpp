@@ -34,6 +34,12 @@ using Engine::Keyframe;
 using Engine::RectTransform;
 
 constexpr float Frame = 180;
+// How far the pending badge rises over the frame's top edge: the lobby's icon starts that far above its
+// frame, so that the badge lies inside the icon's own rectangle and clear of the icon above it.
+constexpr float BadgeRise = 14;
+// The timer's and the progress bar's pills: opaque, so that nothing behind the icon shows through their
+// texts.
+constexpr Color PillColor{0.08f, 0.03f, 0.18f, 1};
 // The lobby's icons stand a little smaller than the column's other icons, so that three fit between the
 // league icon and the bottom bar.
 constexpr float LobbyScale = 0.8f;
@@ -117,8 +123,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     contentRect.SetAnchors({0, 0}, {1, 1});
     contentRect.SetSizeDelta({0, 0});
     Engine::SceneObject& content = contentRect.Object();
+    // The top bar's icon is its frame alone; the lobby's holds the badge above the frame and the progress
+    // bar under the timer inside its height.
+    const float top = compact ? 0 : BadgeRise;
 
-    RectTransform& rim = Kit::PlaceFromTop(content, "BTN_Open", {0, 0}, {Frame, Frame});
+    RectTransform& rim = Kit::PlaceFromTop(content, "BTN_Open", {0, top}, {Frame, Frame});
     Engine::Image& rimImage = Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
     RectTransform& face = Kit::Centred(rim.Object(), "IMG_Face", {Frame - 12, Frame - 12});
     Kit::AddImage(face, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
@@ -139,9 +148,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     loading.Object().SetActive(false);
     view._loading = &loading.Object();
 
-    RectTransform& timerHolder = Kit::PlaceFromTop(content, "GRP_Timer", {0, Frame - 34}, {172, 46});
+    RectTransform& timerHolder = Kit::PlaceFromTop(content, "GRP_Timer", {0, top + Frame - 34}, {172, 46});
     RectTransform& pill = Kit::Centred(timerHolder.Object(), "IMG_Pill", {172, 46});
-    Kit::AddImage(pill, "UI/Pill", Color(0.08f, 0.03f, 0.18f, 0.92f)).SetRaycastTarget(false);
+    Kit::AddImage(pill, "UI/Pill", PillColor).SetRaycastTarget(false);
     Engine::Label& timerText =
         Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", 14), "", 28, Color::White());
     timerText.SetWordWrapping(false);
@@ -151,12 +160,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     view._timerAnimator = &timerHolder.Object().AddComponent<Engine::Animator>(TimerController());
 
     if (!compact) {
-        view._progressBar =
-            &EventWidgetTemplates::BuildIconProgressBar(content, {0, Frame + 20}, {IconWidth - 10, 44});
+        // Right under the timer's pill, so that it reads as this icon's and nothing behind shows between
+        // them.
+        view._progressBar = &EventWidgetTemplates::BuildIconProgressBar(content, {0, top + Frame + 12},
+                                                                        {IconWidth - 10, 44}, PillColor);
     }
-    view._badge = &EventWidgetTemplates::BuildPendingBadge(content, {Frame / 2 - 28, -14}, 58);
+    view._badge = &EventWidgetTemplates::BuildPendingBadge(content, {Frame / 2 - 28, top - BadgeRise}, 58);
 
-    RectTransform& title = Kit::PlaceFromTop(content, "TMP_Title", {0, -40}, {IconWidth + 20, 36});
+    RectTransform& title = Kit::PlaceFromTop(content, "TMP_Title", {0, top - 40}, {IconWidth + 20, 36});
     Engine::Label& titleText = Kit::AddLabel(title, "", 28, Kit::Palette::Gold);
     titleText.SetWordWrapping(false);
     title.Object().SetActive(false);

@@ -8,7 +8,8 @@ class SceneTemplate;
 
 namespace Tovak::Application::Views::EventIconTemplates {
 
-// The icon's size in layout units.
+// The icon's size in layout units: everything it draws lies inside it, from the badge over the frame's corner
+// at its top to the progress bar at its foot.
 inline constexpr float IconWidth = 200;
 inline constexpr float IconHeight = 250;
 

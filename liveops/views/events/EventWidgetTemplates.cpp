@@ -17,6 +17,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "platform/engine/ui/widgets/Selectable.h"
 #include "platform/engine/ui/widgets/Slider.h"
 
 namespace Tovak::Application::Views::EventWidgetTemplates {
@@ -80,14 +81,17 @@ std::shared_ptr<Engine::AnimatorController> BoxController() {
 }
 
 // A rounded track with its fill, as a non-interactive slider.
-Engine::Slider& AddSlider(RectTransform& rect, Color fill) {
-    Kit::AddImage(rect, "UI/Button", Color(0, 0, 0, 0.45f)).SetRaycastTarget(false);
+Engine::Slider& AddSlider(RectTransform& rect, Color fill, Color track = SliderTrack) {
+    Kit::AddImage(rect, "UI/Button", track).SetRaycastTarget(false);
     RectTransform& area = Kit::Inset(rect.Object(), "GRP_FillArea", 6);
     area.SetSizeDelta({-12, -12});
     RectTransform& fillRect = Stretched(area.Object(), "IMG_Fill");
     Kit::AddImage(fillRect, "UI/Button", fill).SetRaycastTarget(false);
     auto& slider = rect.Object().AddComponent<Engine::Slider>();
     slider.SetFillRect(&fillRect);
+    // Only a gauge: no state look, so that not being interactable leaves the track in its own colour
+    // instead of fading it.
+    slider.SetTransition(Engine::SelectableTransition::None);
     slider.SetInteractable(false);
     return slider;
 }
@@ -95,10 +99,10 @@ Engine::Slider& AddSlider(RectTransform& rect, Color fill) {
 }  // namespace
 
 EventIconProgressBar& BuildIconProgressBar(Engine::SceneObject& parent, Engine::Vector2 at,
-                                           Engine::Vector2 size) {
+                                           Engine::Vector2 size, Color track) {
     RectTransform& rect = Kit::PlaceFromTop(parent, "GRP_ProgressBar", at, size);
     auto& bar = rect.Object().AddComponent<EventIconProgressBar>();
-    bar._progressBarSlider = &AddSlider(rect, Kit::Palette::Green);
+    bar._progressBarSlider = &AddSlider(rect, Kit::Palette::Green, track);
     bar._progressText =
         &Kit::AddLabel(Stretched(rect.Object(), "TMP_Progress"), "", size.y * 0.62f, Color::White());
     bar._animationStartDelay = 200;

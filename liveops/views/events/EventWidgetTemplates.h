@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace Tovak::Engine {
@@ -21,9 +22,12 @@ class EventItemCollectionIconView;
 // parent's top middle: `at.x` across, the top edge `at.y` down).
 namespace EventWidgetTemplates {
 
-// A slim slider with "3 / 10" over it, for an icon.
+// The sliders' track: a shade that darkens what lies under it.
+inline constexpr Engine::Color SliderTrack{0, 0, 0, 0.45f};
+
+// A slim slider with "3 / 10" over it, for an icon, its track in `track` (a see-through shade by default).
 EventIconProgressBar& BuildIconProgressBar(Engine::SceneObject& parent, Engine::Vector2 at,
-                                           Engine::Vector2 size);
+                                           Engine::Vector2 size, Engine::Color track = SliderTrack);
 // A wide slider with its label and a reward box at its right end, which opens when the bar ends full.
 EventProgressBar& BuildProgressBar(Engine::SceneObject& parent, Engine::Vector2 at, Engine::Vector2 size);
 // A round red badge with its count, pulsing on "update"; hidden until it has a count to show.

@@ -37,7 +37,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const char* name, Color rimColo
                                                  const char* ribbon) {
     auto made = Engine::SceneTemplate::Create<RectTransform>(name);
     Engine::SceneObject& root = made->Root();
-    root.TransformAs<RectTransform>().SetSizeDelta({Frame, Frame + 16});
+    // Down to the foot of the timer's pill, which hangs under the frame.
+    root.TransformAs<RectTransform>().SetSizeDelta({Frame, Frame + 22});
     auto& view = root.AddComponent<View>();
     auto& contentRect = root.CreateChild<RectTransform>("GRP_Content");
     contentRect.SetAnchors({0, 0}, {1, 1});
@@ -62,7 +63,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon(const char* name, Color rimColo
 
     RectTransform& timerHolder = Kit::PlaceFromTop(content, "GRP_Timer", {0, Frame - 24}, {172, 46});
     RectTransform& pill = Kit::Centred(timerHolder.Object(), "IMG_Pill", {172, 46});
-    Kit::AddImage(pill, "UI/Panel", Color(0.08f, 0.03f, 0.18f, 0.92f)).SetRaycastTarget(false);
+    // Opaque, so that nothing behind the icon shows through its text.
+    Kit::AddImage(pill, "UI/Panel", Color(0.08f, 0.03f, 0.18f, 1)).SetRaycastTarget(false);
     Engine::Label& timerText =
         // Room for a far end's "27740d 23h" (an offer the server lets run for decades).
         Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", 4), "", 24, Color::White());

@@ -13,12 +13,16 @@
 #include "liveops/views/events/EventIconTemplates.h"
 #include "liveops/views/events/EventIconView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/rx/Subject.h"
 #include "protocol/TovakEventExtensions.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 namespace Kit = Framework::ViewKit;
 namespace Templates = EventIconTemplates;
@@ -204,6 +208,65 @@ TEST_F(EventIconTest, TheCountdownEndsTheEventAndAnEventWithoutAnEndHasNone) {
     EXPECT_EQ(endless._timerAnimator->GetInteger(ABaseEventView::State()), 0);
     Wait(3);
     EXPECT_THAT(*events->calls, ElementsAre("RemoveEvent(ending)"));
+}
+
+// In the lobby's column each icon draws its badge, frame, timer and progress bar inside its own rectangle,
+// so that the next icon starts a clear gap below its progress bar, which sits nearer its own timer than the
+// next frame. The pills are opaque: the carousel's card peeking in behind the column never shows through
+// them.
+TEST_F(EventIconTest, EachLobbyIconKeepsItsPillsInItsOwnSlotAndNothingShowsThroughThem) {
+    Engine::RectTransform& backdrop = Kit::PlaceFromTop(canvas, "IMG_Behind", {0, 100}, {400, 900});
+    Engine::Image& behind = Kit::AddImage(backdrop, "UI/Panel", Engine::Color::White());
+    for (const char* id : {"first", "second", "third"}) {
+        events->pendingStages[id] = 1;
+    }
+    events->activeEvents = {Event("first", Api::staged_event, 1, 5, "2024-01-02T00:00:00.000Z").Stage(1),
+                            Event("second", Api::staged_event, 0, 3, "2024-01-03T00:00:00.000Z").Stage(1),
+                            Event("third", Api::staged_event, 2, 3, "2024-01-04T00:00:00.000Z").Stage(1)};
+    Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {0, 150}, {220, 800});
+    EventIconHolderView& holder =
+        Instantiate<EventIconHolderView>(Templates::BuildLobbyHolder(), &column.Object());
+    Wait(1);
+    const std::vector<EventIconView*> icons = holder.Icons();
+    ASSERT_EQ(icons.size(), 3U);
+
+    const auto part = [](EventIconView* icon, const char* path) -> Engine::SceneObject& {
+        Engine::SceneObject* found = icon->Object().Find(std::string("GRP_Content/") + path);
+        if (found == nullptr || !found->ActiveInHierarchy()) {
+            throw std::runtime_error(std::string("not shown: ") + path);
+        }
+        return *found;
+    };
+    const char* parts[] = {"GRP_PendingBadge", "BTN_Open", "GRP_Timer/IMG_Pill", "GRP_ProgressBar"};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const Box own = BoxOf(icons[i]->Object());
+        for (const char* path : parts) {
+            EXPECT_TRUE(own.Holds(BoxOf(part(icons[i], path))))
+                << "icon " << i << " " << path << " out of its slot";
+        }
+        if (i + 1 < icons.size()) {
+            float nextTop = 0;
+            for (const char* path : parts) {
+                nextTop = std::max(nextTop, BoxOf(part(icons[i + 1], path)).top);
+            }
+            const Box progress = BoxOf(part(icons[i], "GRP_ProgressBar"));
+            // At least the stack's spacing, 12 units at four fifths.
+            EXPECT_GE(progress.bottom - nextTop, 9.5f) << "icon " << i << " runs into the next";
+            EXPECT_LT(BoxOf(part(icons[i], "GRP_Timer/IMG_Pill")).bottom - progress.top,
+                      progress.bottom - BoxOf(part(icons[i + 1], "BTN_Open")).top)
+                << "icon " << i << "'s progress bar reads as the next icon's";
+        }
+    }
+
+    // Nothing behind the pills shows through them.
+    std::vector<Box> pills;
+    for (EventIconView* icon : icons) {
+        for (const char* path : {"GRP_Timer/IMG_Pill", "GRP_ProgressBar"}) {
+            pills.push_back(BoxOf(part(icon, path)));
+        }
+    }
+    EXPECT_THAT(ShowingThrough(behind, pills), Each(0));
+    Shoot("events-column-slots");
 }
 
 TEST_F(EventIconTest, TheColumnScreenshot) {

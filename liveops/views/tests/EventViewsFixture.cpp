@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
@@ -148,6 +152,55 @@ void EventViewsFixture::Shoot(const std::string& name) {
     renderer.DrawFrame();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         f.world, *target, Engine::Testing::ScreenshotFolder("liveops") / (name + ".png")));
+}
+
+bool Box::Holds(const Box& inner) const {
+    constexpr float slack = 0.01f;
+    return inner.left >= left - slack && inner.right <= right + slack && inner.bottom >= bottom - slack &&
+           inner.top <= top + slack;
+}
+
+Box BoxOf(const Engine::SceneObject& object) {
+    const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+std::vector<int> EventViewsFixture::ShowingThrough(Engine::Image& behind, const std::vector<Box>& pills) {
+    const auto draw = [this] {
+        Engine::SceneRenderer renderer(f.world, *target, false);
+        renderer.DrawFrame();
+        return target->ReadPixels();
+    };
+    behind.SetColor(Engine::Color::White());
+    const std::vector<std::uint8_t> overWhite = draw();
+    behind.SetColor(Engine::Color::Black());
+    const std::vector<std::uint8_t> overBlack = draw();
+    const int width = target->Box().width;
+    const int height = target->Box().height;
+    EXPECT_EQ(overWhite.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    EXPECT_EQ(overBlack.size(), overWhite.size());
+    std::vector<int> counts;
+    for (const Box& pill : pills) {
+        const float ends = (pill.top - pill.bottom) / 2;
+        int differing = 0;
+        for (int y = std::max(0, static_cast<int>(static_cast<float>(height) - pill.top) + 3);
+             y < std::min(height, static_cast<int>(static_cast<float>(height) - pill.bottom) - 3); ++y) {
+            for (int x = std::max(0, static_cast<int>(pill.left + ends));
+                 x < std::min(width, static_cast<int>(pill.right - ends)); ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)) *
+                                       4;
+                if (at + 3 <= overWhite.size() && at + 3 <= overBlack.size() &&
+                    !std::equal(overWhite.begin() + static_cast<std::ptrdiff_t>(at),
+                                overWhite.begin() + static_cast<std::ptrdiff_t>(at) + 3,
+                                overBlack.begin() + static_cast<std::ptrdiff_t>(at))) {
+                    ++differing;
+                }
+            }
+        }
+        counts.push_back(differing);
+    }
+    return counts;
 }
 
 Engine::RectTransform& EventViewsFixture::Backdrop(const std::string& title) {

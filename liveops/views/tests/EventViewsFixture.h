@@ -23,6 +23,7 @@
 #include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Engine {
+class Image;
 class Texture;
 }  // namespace Tovak::Engine
 
@@ -62,6 +63,13 @@ struct Event {
     operator const Api::TovakEvent&() const { return event; }
 };
 
+// The screen box of a rectangle, scale included, y up (the fixture's canvas is the screen).
+struct Box {
+    float left, bottom, right, top;
+    bool Holds(const Box& inner) const;
+};
+Box BoxOf(const Engine::SceneObject& object);
+
 // The event views over a context with the event service, the application, the feature-unlock steps (the
 // events feature seen), the guide's hands, the pictures and the loading screen faked; a 1080 x 1920 canvas.
 struct EventViewsFixture {
@@ -81,6 +89,9 @@ struct EventViewsFixture {
     void Shoot(const std::string& name);
     // A stretch of the canvas drawn like the lobby or a room behind the views.
     Engine::RectTransform& Backdrop(const std::string& title);
+    // Draws the frame with `behind` white and then black and counts, for each pill's box less its round ends
+    // and a thin rim, the pixels that differ: what shows through the pill from behind it.
+    std::vector<int> ShowingThrough(Engine::Image& behind, const std::vector<Box>& pills);
 
     Engine::Testing::SceneFixture f;
     std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);

@@ -12,12 +12,16 @@
 #include "liveops/views/offers/OfferIconTemplates.h"
 #include "liveops/views/offers/OffersViews.h"
 #include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
 #include "protocol/common/PopupChainOffer.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
 
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 namespace Kit = Framework::ViewKit;
 
@@ -98,6 +102,26 @@ TEST_F(OfferIconsTest, TheCrmColumnFollowsTheOffersListAndItsIconsOpenTheirOffer
                                                        Offer("d", "2024-01-03T08:00:00.000Z")};
     Refreshed();
     EXPECT_THAT(Ids(column.Icons()), ElementsAre("b", "d"));
+}
+
+// Each offer icon's timer pill lies inside the icon's own rectangle, which the column sets apart from the
+// next, and nothing behind the column shows through it.
+TEST_F(OfferIconsTest, EachIconKeepsItsTimerInItsOwnSlotAndNothingShowsThroughIt) {
+    Engine::Image& behind = Kit::AddImage(Kit::PlaceFromTop(canvas, "IMG_Behind", {0, 250}, {400, 800}),
+                                          "UI/Panel", Engine::Color::White());
+    crm->crmOffers = std::vector<ICrmViewModel::Popup>{Offer("a", "2024-01-02T00:00:00.000Z"),
+                                                       Offer("b", "2024-01-03T08:00:00.000Z")};
+    auto& column = Column<CrmOffersView>(OfferIconTemplates::BuildLobbyCrmOffers(), {0, 300});
+    Wait(1);
+    ASSERT_EQ(column.Icons().size(), 2U);
+    std::vector<Box> pills;
+    for (const CrmOfferIconView* icon : column.Icons()) {
+        const Engine::SceneObject* pill = icon->Object().Find("GRP_Content/GRP_Timer/IMG_Pill");
+        ASSERT_TRUE(pill != nullptr && pill->ActiveInHierarchy()) << icon->GetPopupId();
+        EXPECT_TRUE(BoxOf(icon->Object()).Holds(BoxOf(*pill))) << icon->GetPopupId();
+        pills.push_back(BoxOf(*pill));
+    }
+    EXPECT_THAT(ShowingThrough(behind, pills), Each(0));
 }
 
 // A chain offer shows while the chain has a step left and its end is ahead; its countdown's end updates the

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,8 +36,10 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
@@ -195,8 +200,10 @@ TEST(LobbyScreen, TheIconsLieClearOfTheCardsAndTheBanners) {
     f.Shoot("lobby-neighbours");
 }
 
-// A container of `count` icons of 150 x 160 stacked from its top, as the live-ops columns are.
-std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count) {
+// A container of `count` icons of 150 x 160 stacked from its top, as the live-ops columns are, each filled
+// with `fill` when it is given.
+std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count,
+                                                 std::optional<Engine::Color> fill = std::nullopt) {
     auto made = Engine::SceneTemplate::Create<Engine::RectTransform>(name);
     Engine::SceneObject& root = made->Root();
     auto& layout = root.AddComponent<Engine::VerticalLayoutGroup>();
@@ -206,7 +213,11 @@ std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count) {
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
     for (int i = 0; i < count; ++i) {
-        root.CreateChild<Engine::RectTransform>("Icon" + std::to_string(i)).SetSizeDelta({150, 160});
+        auto& icon = root.CreateChild<Engine::RectTransform>("Icon" + std::to_string(i));
+        icon.SetSizeDelta({150, 160});
+        if (fill) {
+            icon.Object().AddComponent<Engine::Image>().SetColor(*fill);
+        }
     }
     return made;
 }
@@ -264,6 +275,55 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
         // The asset system goes before the loop it stands on.
         assets.reset();
     }
+}
+
+// The live-ops icons draw over the carousel's right neighbour, which peeks in behind their column: inside
+// each icon nothing of the card shows, neither its panel nor its texts.
+TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
+    const Engine::Color fill = Engine::Color::FromBytes(0x10, 0xC0, 0x30);
+    auto types = std::make_shared<Engine::AssetTypeRegistry>();
+    std::unique_ptr<Engine::AssetSystem> assets;
+    ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
+        assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
+        auto catalog = std::make_shared<Engine::AssetCatalog>();
+        for (const std::string& address : {std::string(PartnersButtonAddress),
+                                           std::string(EventIconAddresses::LobbyGoldenBallButtonHolder),
+                                           std::string(EventIconAddresses::LobbyEventIconHolder),
+                                           std::string(EventIconAddresses::LobbyCrmOffers),
+                                           std::string(EventIconAddresses::LobbyChainOffers)}) {
+            catalog->Add<Engine::SceneTemplate>(address, [fill] { return IconStack("Icons", 1, fill); });
+        }
+        assets->AddCatalog(catalog);
+    });
+    ASSERT_TRUE(f.Card(0).IsSelected());
+    const Box card = BoxOf(*f.Card(1).RectTransform());
+    f.Shoot("lobby-icons-over-card");
+    const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+    ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
+    Engine::SceneObject& column =
+        *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
+    // The column scrolls: only what lies inside its frame shows.
+    const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
+    int overCard = 0;
+    for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
+        ASSERT_EQ(column.Child(slot).ChildCount(), 1U);
+        Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+        icon.top = std::min(icon.top, frame.top);
+        icon.bottom = std::max(icon.bottom, frame.bottom);
+        overCard += icon.Overlaps(card) ? 1 : 0;
+        int other = 0;
+        for (int y = static_cast<int>(1920 - icon.top) + 2; y < static_cast<int>(1920 - icon.bottom) - 2;
+             ++y) {
+            for (int x = static_cast<int>(icon.left) + 2; x < static_cast<int>(icon.right) - 2; ++x) {
+                const std::uint8_t* at =
+                    &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
+                other += at[0] == 0x10 && at[1] == 0xC0 && at[2] == 0x30 ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(other, 0) << column.Child(slot).Name() << " shows what lies under it";
+    }
+    EXPECT_GE(overCard, 2) << "the neighbour card lies under the column";
+    assets.reset();
 }
 
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
