@@ -7,6 +7,7 @@
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
 #include "apps/vandrel-host/HostScenes.h"
+#include "apps/vandrel/Borrowed.h"
 #include "apps/vandrel/ProjectEnd.h"
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
@@ -33,11 +34,6 @@
 namespace Tovak::Apps {
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
 
 // What the program keeps alive while the loop runs: the scene opener first, then the project context, so
 // that both end before the scenes' registry and the assets.

@@ -10,6 +10,7 @@
 #include "app/scenes/ApplicationScenes.h"
 #include "app/support/ZendeskMain.h"
 #include "app/support/ZendeskSupportService.h"
+#include "apps/vandrel/Borrowed.h"
 #include "apps/vandrel/GameFeatures.h"
 #include "apps/vandrel/ProjectEnd.h"
 #ifdef VANDREL_AIMED_PLACEMENT
@@ -23,10 +24,10 @@
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
 #ifdef VANDREL_MOCK_SCENES
-#include "mocks/scenes/environment/ConfigSelectionScene.h"
-#include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/boostertokens/BoosterTokensScene.h"
+#include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
+#include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
@@ -70,12 +71,6 @@
 namespace Tovak::Apps {
 
 namespace {
-
-// A pointer the composition may hold that leaves the object to its owner.
-template <class T>
-std::shared_ptr<T> Borrowed(T& object) {
-    return std::shared_ptr<T>(&object, [](T*) {});
-}
 
 // What the game keeps alive while the loop runs, the project context last so that it ends first.
 struct GameRuntime {
@@ -229,7 +224,8 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     if (options.adjustScenes) {
         options.adjustScenes(scenes);
     }
-    const Application::Features features = AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
+    const Application::Features features =
+        AddGameScenes(runtime->registry, *runtime->catalog, std::move(scenes));
 
     Application::ApplicationComposition composition;
     composition.world = &app.world;
@@ -278,11 +274,11 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
         Mock::AddMockScenes(runtime->registry);
         Mock::AddManualTestScenes(runtime->registry);
         const std::string_view scene = MockSceneAddress(app.options.mockScene);
-        auto opening = std::shared_ptr<Rx::Disposable>(new Rx::Disposable(Mock::OpenMockSceneWhenComposed(project, scene)),
-                                                       [](Rx::Disposable* held) {
-                                                           held->Dispose();
-                                                           delete held;
-                                                       });
+        auto opening = std::shared_ptr<Rx::Disposable>(
+            new Rx::Disposable(Mock::OpenMockSceneWhenComposed(project, scene)), [](Rx::Disposable* held) {
+                held->Dispose();
+                delete held;
+            });
         app.held.insert(app.held.begin(), opening);
     }
 #endif
