@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/rx/Disposable.h"
 
 namespace Tovak::Application {
@@ -19,7 +19,7 @@ void CellTransformRequester::AddMethod(CellLookup getCell, Core::LivenessToken o
 
 void CellTransformRequester::AddCards(const CardList& cards) {
     cards_ = cards;
-    Core::Console::Debug(Core::Format("#collections AddCards {0}", static_cast<int>(cards_.size())));
+    Framework::Log::Debug(Core::Format("#collections AddCards {0}", static_cast<int>(cards_.size())));
 }
 
 Engine::Transform* CellTransformRequester::GetCell(int card, int cellIndex) const {

@@ -122,7 +122,7 @@ void Config::ResetToDefaults() {
 }
 
 void Config::SetDevConfig() {
-    Core::Console::Log("Setting DEV config");
+    Framework::Log::Info("Setting DEV config");
     ApiEndpointUri = BuildSettings::ApiUrlDev;
     PublicClientConfigEndpointUri =
         std::string(BuildSettings::ConfigHostDev) + std::string(PublicClientConfigFile);
@@ -137,7 +137,7 @@ void Config::SetStageConfig() {
 }
 
 void Config::SetProdConfig() {
-    Core::Console::Log("Setting PROD config");
+    Framework::Log::Info("Setting PROD config");
     TokenKey = "ProdToken";
 }
 
@@ -163,8 +163,8 @@ bool IsDnsLabel(std::string_view name) {
 
 bool Config::SetConfig(std::string_view environmentName) {
     if (!IsDnsLabel(environmentName)) {
-        Core::Console::Error("Environment name \"" + std::string(environmentName) +
-                             "\" refused: letters, digits and \"-\" only, 1 to 63 characters");
+        Framework::Log::Error("Environment name \"" + std::string(environmentName) +
+                              "\" refused: letters, digits and \"-\" only, 1 to 63 characters");
         return false;
     }
     const std::string host = "api-" + std::string(environmentName) + "." + BuildSettings::DevDomain;
@@ -175,7 +175,7 @@ bool Config::SetConfig(std::string_view environmentName) {
 }
 
 void Config::SetTestEnvironment(const TestEnvironment& environment) {
-    Core::Console::Log("Setting TEST config " + environment.Name);
+    Framework::Log::Info("Setting TEST config " + environment.Name);
     DefaultApiEndpointUri = environment.ApiEndpointUri;
     FallbackApiEndpointUri = environment.FallbackApiEndpointUri;
     ApiEndpointUri = environment.ApiEndpointUri;

@@ -7,10 +7,10 @@
 #include "framework/Config.h"
 #include "framework/InvalidClientConfigException.h"
 #include "framework/ServerDrivenConfig.h"
+#include "framework/logging/Log.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/MessageText.h"
 #include "protocol/common/ClientConfig.pb.h"
@@ -70,15 +70,16 @@ std::optional<Core::DateTime> LeagueEnd(const Api::LeaderboardInfo* info) {
     }
     const std::optional<Core::DateTime> end = DateTimeUtils::TryParseFromIso(info->end_date());
     if (!end) {
-        Core::Console::Warning("League end date \"" + info->end_date() +
-                               "\" is not a date: leagues are disabled");
+        Framework::Log::Warn("League end date \"" + info->end_date() +
+                             "\" is not a date: leagues are disabled");
         return std::nullopt;
     }
     return end->WithKind(Core::DateTimeKind::Utc);
 }
 
 void FillLeague(ServerDrivenConfig& state, const Api::LeaderboardInfo* info, const Core::IClock& clock) {
-    Core::Console::Log(Core::Format("Fill Leaderboard Info {0}", info != nullptr ? Api::ToJson(*info) : ""));
+    Framework::Log::Info(
+        Core::Format("Fill Leaderboard Info {0}", info != nullptr ? Api::ToJson(*info) : ""));
     const Core::DateTime utcNow = clock.UtcNow();
     const std::optional<Core::DateTime> end = LeagueEnd(info);
     if (!end) {

@@ -1,7 +1,7 @@
 #include <google/protobuf/empty.pb.h>
 
+#include "framework/logging/Log.h"
 #include "net/ApplicationApiEndpoints.h"
-#include "platform/core/Console.h"
 #include "protocol/api/AndroidPurchaseRequest.pb.h"
 #include "protocol/api/BingoHallCodeActivationRequest.pb.h"
 #include "protocol/api/BingoHallCodeActivationResponse.pb.h"
@@ -159,7 +159,7 @@ ApiReply<Api::EggIncubationResponse> ApplicationApiService::InstantOpenEgg(const
 Rx::Observable<Rx::Unit> ApplicationApiService::DismissEgg(const std::string& eggId) {
     return Send<Api::EggIncubationResponse>(Endpoints::DismissEgg, Body(EggRequest(eggId)))
         .Select([](const std::shared_ptr<Api::EggIncubationResponse>&) {
-            Core::Console::Warning("unallocated egg responded");
+            Framework::Log::Warn("unallocated egg responded");
             return Rx::Unit{};
         });
 }

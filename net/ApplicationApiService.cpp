@@ -22,7 +22,6 @@
 #include "net/RetentionDay.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Console.h"
 #include "platform/core/Liveness.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/native/IAdvertisingId.h"
@@ -629,7 +628,7 @@ void ApplicationApiService::StoreDeviceConfig() {
 }
 
 void ApplicationApiService::ClearTokenData() {
-    Core::Console::Log("Clear token data");
+    Framework::Log::Info("Clear token data");
     token_.reset();
     SaveToken();
 }

@@ -10,7 +10,6 @@
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
-#include "platform/core/Console.h"
 #include "protocol/api/ApplyRewardForVideoResponse.pb.h"
 
 namespace Tovak::Application {
@@ -107,8 +106,8 @@ void RewardedVideoService::DisplayRewardedVideo(std::string placement) {
 }
 
 void RewardedVideoService::ApplyReward(bool success) {
-    Core::Console::Log(std::string("INFO - Advertising ApplyReward was successful = ") +
-                       (success ? "True" : "False"));
+    Framework::Log::Info(std::string("INFO - Advertising ApplyReward was successful = ") +
+                         (success ? "True" : "False"));
     if (!success) {
         loadingScreen_->SetWaitingActivityActive(false);
         return;

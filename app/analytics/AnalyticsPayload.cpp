@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "framework/analytics/AnalyticsEvent.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application {
@@ -23,8 +23,8 @@ Payload BuildAnalyticsPayload(const Framework::AnalyticsEvent& event, std::strin
             const std::optional<Logging::PropertyValue> property = Logging::GlobalContext::Get(key);
             payload.push_back({key, property ? std::optional(ValueOf(*property)) : std::nullopt});
         } catch (const std::exception& error) {
-            Core::Console::Error(std::string(sinkName) + ": the context key " + key +
-                                 " cannot be read: " + error.what());
+            Framework::Log::Error(std::string(sinkName) + ": the context key " + key +
+                                  " cannot be read: " + error.what());
         }
     }
     if (!event.Data) {

@@ -5,7 +5,6 @@
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiService.h"
-#include "platform/core/Console.h"
 
 namespace Tovak::Application {
 
@@ -66,8 +65,7 @@ void AwsAnalyticsService::ResetForTests() {
 
 void AwsAnalyticsService::TryLogEvent(const std::string& eventName, const Payload& body) {
     if (!instance_) {
-        Core::Console::Warning("Can't send event " + eventName +
-                               ". AWS Analytics Service is not initialized");
+        Framework::Log::Warn("Can't send event " + eventName + ". AWS Analytics Service is not initialized");
         return;
     }
     if (!instance_->api_->LoggedInWith()) {
@@ -96,7 +94,7 @@ std::string AwsAnalyticsService::ToJson(const std::string& eventName, const Payl
 
 void AwsAnalyticsService::Send(const std::string& eventName, const Payload& body) {
     const std::string json = ToJson(eventName, body);
-    Core::Console::Log("Logging event to AWS: " + json);
+    Framework::Log::Info("Logging event to AWS: " + json);
     const int id = ++nextPostId_;
     const Core::LivenessToken alive = alive_.Token();
     auto ended = std::make_shared<bool>(false);

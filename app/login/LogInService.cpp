@@ -25,7 +25,6 @@
 #include "framework/utils/VersionUtils.h"
 #include "net/IApplicationApiService.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Console.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -151,7 +150,7 @@ Tasks::Task<> LogInService::LogInSilently(Tasks::CancellationToken token) {
                                   token);
         }
     }
-    Core::Console::Log("Silent login failed, showing user a regular login screen.");
+    Framework::Log::Info("Silent login failed, showing user a regular login screen.");
     c_.api->ClearTokenData();
     co_await ShowLogInScreen(token);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/Observable.h"
@@ -40,7 +40,8 @@ void NativeBackButtonService::UnregisterClosable(const std::shared_ptr<Framework
 
 void NativeBackButtonService::SetAndroidConfig(const Api::AndroidConfig& config) {
     _backButtonTurnedOn = config.back_button_turned_on();
-    Core::Console::Log(Core::Format("#AndroidConfig BackButtonTurnedOn {0}", config.back_button_turned_on()));
+    Framework::Log::Info(
+        Core::Format("#AndroidConfig BackButtonTurnedOn {0}", config.back_button_turned_on()));
 }
 
 void NativeBackButtonService::OnBackKey() {

@@ -11,7 +11,6 @@
 #include "framework/logging/Log.h"
 #include "framework/utils/Utils.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/native/IUrlOpener.h"
@@ -150,7 +149,7 @@ Rx::Observable<Unit> FacebookService::RefreshCurrentAccessToken() {
         Log::Warn("FB Access Token invalid or expired. Perform login procedure.");
         return LogInWithReadPermissions();
     }
-    Core::Console::Log("Refreshing Facebook token");
+    Framework::Log::Info("Refreshing Facebook token");
     const std::shared_ptr<SignIn::IFacebookSdk> sdk = sdk_;
     return CheckedFacebookResult(SdkCall<FacebookResult>([sdk](Core::LivenessToken owner, auto done) {
                sdk->RefreshCurrentAccessToken(std::move(owner), done);

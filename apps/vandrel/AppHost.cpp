@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "apps/vandrel/LinkHandOver.h"
+#include "framework/logging/Log.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
@@ -68,7 +69,8 @@ std::filesystem::path LogFile(const AppOptions& options, const std::string& appl
     const std::string name = application + ".log";
     if (!options.dataDir.empty()) {
         // The mock services' run logs apart from the player's.
-        return options.services == ServicesKind::Mock ? options.dataDir / "mock" / name : options.dataDir / name;
+        return options.services == ServicesKind::Mock ? options.dataDir / "mock" / name
+                                                      : options.dataDir / name;
     }
     const char* state = std::getenv("XDG_STATE_HOME");
     if (state != nullptr && *state == '/') {
@@ -108,8 +110,8 @@ std::filesystem::path AssetsFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) {
-        Core::Console::Warning("The program's own path is unknown (" + error.message() +
-                               "): assets are read from ./assets");
+        Framework::Log::Warn("The program's own path is unknown (" + error.message() +
+                             "): assets are read from ./assets");
         return "assets";
     }
     return executable.parent_path() / "assets";
@@ -129,9 +131,9 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
     const bool windowed = options.window.value_or(HasDisplay());
-    std::filesystem::path dataDir =
-        options.dataDir.empty() ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
-                                : options.dataDir;
+    std::filesystem::path dataDir = options.dataDir.empty()
+                                        ? Engine::DataPaths::DefaultPersistentDataPath(identity.dataFolder)
+                                        : options.dataDir;
     // The mock services keep their preferences and files apart from the player's.
     if (options.services == ServicesKind::Mock) {
         dataDir /= "mock";

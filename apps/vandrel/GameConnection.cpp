@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "framework/logging/Log.h"
 #include "framework/utils/VersionUtils.h"
-#include "platform/core/Console.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 
@@ -64,10 +64,10 @@ void ApplyConnection(const GameConnection& connection) {
         }
     }
     if (IsUnderInvalidDomain(Config::ApiEndpointUri)) {
-        Core::Console::Warning("The " + std::string(ToString(connection.environment)) +
-                               " API address " + Config::ApiEndpointUri +
-                               " is under \".invalid\" and reaches no server: this build names none "
-                               "(VANDREL_API_URL_*), so the log-in fails");
+        Framework::Log::Warn("The " + std::string(ToString(connection.environment)) + " API address " +
+                             Config::ApiEndpointUri +
+                             " is under \".invalid\" and reaches no server: this build names none "
+                             "(VANDREL_API_URL_*), so the log-in fails");
     }
 }
 

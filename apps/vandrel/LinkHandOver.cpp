@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 
 namespace Tovak::Apps {
 
@@ -71,13 +71,13 @@ bool LinkHandOver::HandTo(const std::filesystem::path& dataDir, std::string_view
 std::unique_ptr<LinkHandOver> LinkHandOver::Listen(const std::filesystem::path& dataDir) {
     const std::optional<sockaddr_un> address = AddressOf(dataDir);
     if (!address.has_value()) {
-        Core::Console::Warning("Links cannot be handed to this program: its data folder's path is too long");
+        Framework::Log::Warn("Links cannot be handed to this program: its data folder's path is too long");
         return nullptr;
     }
     const std::filesystem::path path = address->sun_path;
     if (const int running = Connected(*address); running >= 0) {
         ::close(running);
-        Core::Console::Warning("Another program listens for links on this data folder");
+        Framework::Log::Warn("Another program listens for links on this data folder");
         return nullptr;
     }
     // Nobody answers there: a socket left by a program that ended.
@@ -91,8 +91,7 @@ std::unique_ptr<LinkHandOver> LinkHandOver::Listen(const std::filesystem::path& 
     const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) == 0;
     ::umask(before);
     if (!bound || ::listen(fd, 8) != 0) {
-        Core::Console::Warning(std::string("Links cannot be handed to this program: ") +
-                               std::strerror(errno));
+        Framework::Log::Warn(std::string("Links cannot be handed to this program: ") + std::strerror(errno));
         ::close(fd);
         return nullptr;
     }
@@ -115,7 +114,7 @@ std::vector<std::string> LinkHandOver::Take() {
             break;
         }
         if (!SameUser(fd)) {
-            Core::Console::Warning("A link from another user was refused");
+            Framework::Log::Warn("A link from another user was refused");
             ::close(fd);
             continue;
         }
@@ -148,7 +147,7 @@ bool LinkHandOver::Read(Incoming& incoming, std::vector<std::string>& links) {
         }
         incoming.text.append(buffer, static_cast<std::size_t>(got));
         if (incoming.text.size() > MaxLinkBytes) {
-            Core::Console::Warning("A handed-over link longer than 4096 bytes was dropped");
+            Framework::Log::Warn("A handed-over link longer than 4096 bytes was dropped");
             return true;
         }
     }

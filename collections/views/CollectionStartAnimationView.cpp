@@ -6,7 +6,6 @@
 #include "collections/views/CollectionItemView.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
@@ -264,7 +263,7 @@ void CollectionStartAnimationView::StartFly(std::function<void()> finish) {
         Engine::Transform* cell = CollectionsService != nullptr
                                       ? CollectionsService->GetCollectionPrizeCellTransform(itemId)
                                       : nullptr;
-        Core::Console::Debug(
+        Framework::Log::Debug(
             Core::Format("#collection {0} Fly exist {1}", itemId, cell != nullptr ? "True" : "False"));
         if (view == nullptr || cell == nullptr) {
             continue;

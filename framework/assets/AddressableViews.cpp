@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "framework/assets/AssetLoadingHelper.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/rx/Disposable.h"
 
 namespace Tovak::Framework {
@@ -20,19 +20,19 @@ template <class T>
 Tasks::Task<void> LoadAndShow(ADisposableView& view, std::string key,
                               std::function<void(std::shared_ptr<T>)> shown) {
     if (key.empty()) {
-        Core::Console::Error("_assetReference doesn't have asset linked.");
+        Framework::Log::Error("_assetReference doesn't have asset linked.");
         co_return;
     }
     if (!AssetLoadingHelper::AssetExists(key)) {
-        Core::Console::Error("Asset " + key +
-                             " is missing from the built asset catalogue; build the asset catalogue.");
+        Framework::Log::Error("Asset " + key +
+                              " is missing from the built asset catalogue; build the asset catalogue.");
         co_return;
     }
     const Tasks::CancellationToken token = view.CancelOnDestroy();
     std::shared_ptr<T> asset = co_await AssetLoadingHelper::LoadAssetTask<T>(key, token);
     if (asset == nullptr || token.IsCancellationRequested()) {
         AssetLoadingHelper::ReleaseAsset(asset);
-        Core::Console::Error(key + " failed to load or canceled.");
+        Framework::Log::Error(key + " failed to load or canceled.");
         co_return;
     }
     view.DisposeOnDestroy().Add(Rx::Disposable::Create([asset] { AssetLoadingHelper::ReleaseAsset(asset); }));

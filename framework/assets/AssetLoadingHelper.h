@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
-#include "platform/core/Console.h"
 #include "platform/engine/assets/AssetHandle.h"
 #include "platform/engine/assets/AssetReference.h"
 #include "platform/engine/assets/AssetSystem.h"
@@ -108,7 +107,7 @@ Rx::Observable<std::shared_ptr<T>> AssetLoadingHelper::LoadAsset(std::string key
         return Rx::Disposable::Create([waiting, handle, completed] {
             waiting.Dispose();
             if (!*completed && handle.IsValid()) {
-                Core::Console::Log("Operation released");
+                Framework::Log::Info("Operation released");
                 handle.Release();
             }
         });

@@ -8,7 +8,6 @@
 
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/logging/Log.h"
-#include "platform/core/Console.h"
 #include "platform/core/Digest.h"
 #include "platform/core/Random.h"
 #include "platform/engine/graphics/Sprite.h"
@@ -125,7 +124,7 @@ std::shared_ptr<Engine::Sprite> ImageService::TryLoadFromCache(const std::string
         std::shared_ptr<Engine::Texture> texture = Engine::Texture::Decode(Engine::Files::ReadAllBytes(file));
         if (texture == nullptr) {
             // A damaged file is a miss, and goes, so that the picture is fetched and written again.
-            Core::Console::Warning("The cached image of " + uri + " does not decode; fetching it again");
+            Framework::Log::Warn("The cached image of " + uri + " does not decode; fetching it again");
             std::error_code ignored;
             std::filesystem::remove(file, ignored);
             return nullptr;
@@ -288,7 +287,7 @@ Rx::Observable<std::shared_ptr<Engine::Sprite>> ImageService::Download(
                 try {
                     std::rethrow_exception(error);
                 } catch (const std::exception& failure) {
-                    Core::Console::Error("Image download of " + uri + " failed: " + failure.what());
+                    Framework::Log::Error("Image download of " + uri + " failed: " + failure.what());
                 }
                 return whiteOnFailure ? Rx::Observable<>::Return(SpriteOf(Engine::Texture::White()))
                                       : Rx::Observable<>::Empty<std::shared_ptr<Engine::Sprite>>();
@@ -365,8 +364,8 @@ Rx::Observable<Rx::Unit> ImageService::LoadItemIcons() {
             itemIconCollection_ = collection;
             for (const ItemIconEntry& entry : collection->entries) {
                 if (itemIconsMap_.count(entry.ItemId) > 0) {
-                    Core::Console::Warning("Item icon " + Api::ItemId_Name(entry.ItemId) +
-                                           " already exist, overriding value");
+                    Framework::Log::Warn("Item icon " + Api::ItemId_Name(entry.ItemId) +
+                                         " already exist, overriding value");
                 }
                 itemIconsMap_[entry.ItemId] = entry.Icon;
             }

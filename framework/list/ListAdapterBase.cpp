@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -30,13 +30,13 @@ void ListAdapterBase::Init() {
     }
     Engine::ScrollRect* scroll = Object().GetComponent<Engine::ScrollRect>();
     if (scroll == nullptr || scroll->Content() == nullptr || scroll->ViewRect() == nullptr) {
-        Core::Console::Error(
+        Framework::Log::Error(
             "A recycling list needs a scroll rect with a content and a viewport on its object");
         return;
     }
     const ListParams& params = BaseParameters();
     if (params.itemPrefab.Get() == nullptr) {
-        Core::Console::Error("A recycling list needs a row template");
+        Framework::Log::Error("A recycling list needs a row template");
         return;
     }
     scrollRect_ = scroll;

@@ -1,4 +1,5 @@
 #include "framework/popups/APopUpService.h"
+#include "framework/logging/Log.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +67,7 @@ Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAddress(const std::string& 
             return Rx::Disposable::Create([loading, handle, ended] {
                 loading.Dispose();
                 if (!*ended) {
-                    Core::Console::Log("Operation released");
+                    Framework::Log::Info("Operation released");
                     handle.Release();
                 }
             });
@@ -104,7 +105,7 @@ void APopUpService::SetPopUpsLocked(bool isLocked) {
 }
 
 Rx::Observable<Rx::Unit> APopUpService::WaitForAllPopUps() {
-    Core::Console::Log(fmt::format("Waiting for {} popup", _popupsOpened));
+    Framework::Log::Info(fmt::format("Waiting for {} popup", _popupsOpened));
     if (_popupsOpened < 1) {
         return Rx::Observable<>::ReturnUnit();
     }

@@ -13,7 +13,6 @@
 #include "framework/logging/Log.h"
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/PopUpTypeNames.h"
-#include "platform/core/Console.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/assets/AssetHandle.h"
 #include "platform/engine/assets/AssetReference.h"
@@ -204,7 +203,7 @@ Rx::Observable<Rx::Unit> APopUpService::ShowDynamicPopUpNamed(
     if (!provider) {
         return Rx::Observable<>::ReturnUnit();
     }
-    Core::Console::Log("[POPUP] Show " + qualifiedName);
+    Framework::Log::Info("[POPUP] Show " + qualifiedName);
     return Rx::Observable<>::Defer(
         [this, qualifiedName, shortName, provider, disposer, doBeforeOpen, showImmediately]() {
             auto reservation = std::make_shared<Reservation>();
@@ -237,8 +236,8 @@ Rx::Observable<Rx::Unit> APopUpService::ShowDynamicPopUpNamed(
                         throw NullReferenceException("PopUp " + shortName +
                                                      " instance is null, possibly failed to load");
                     }
-                    Core::Console::Log("[POPUP] Showed " + qualifiedName + " - '" +
-                                       pair.first->Object().Name() + "'");
+                    Framework::Log::Info("[POPUP] Showed " + qualifiedName + " - '" +
+                                         pair.first->Object().Name() + "'");
                     if (doBeforeOpen) {
                         doBeforeOpen(*pair.first);
                     }
@@ -274,7 +273,7 @@ Rx::Observable<Rx::Unit> APopUpService::RegisterDynamicNamed(
                  .Merge(instance->DestroyedAsObservable())
                  .Take(1)
                  .Subscribe([this, alive, instance, handle, disposer, qualifiedName, name, cycle](Rx::Unit) {
-                     Core::Console::Log("[POPUP] Closed " + qualifiedName + " - '" + name + "'");
+                     Framework::Log::Info("[POPUP] Closed " + qualifiedName + " - '" + name + "'");
                      cycle->Dispose();
                      if (!alive.IsAlive()) {
                          DestroyInstance<T>(InstancePair<T>(instance, handle));

@@ -4,7 +4,6 @@
 
 #include "framework/logging/Log.h"
 #include "platform/core/CallerName.h"
-#include "platform/core/Console.h"
 #include "platform/rx/Exceptions.h"
 #include "platform/rx/Observable.h"
 
@@ -14,7 +13,7 @@ namespace Tovak::Framework {
 // the subscriber.
 template <typename T>
 Rx::Observable<T> LogError(const Rx::Observable<T>& source) {
-    return source.DoOnError([](std::exception_ptr error) { Core::Console::Exception(error); });
+    return source.DoOnError([](std::exception_ptr error) { Framework::Log::Error(error); });
 }
 
 // The stream with the library's time-out: when no value comes within the span after the subscription or

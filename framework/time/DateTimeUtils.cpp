@@ -1,8 +1,8 @@
 #include "framework/time/DateTimeUtils.h"
 
+#include "framework/logging/Log.h"
 #include "platform/core/Clock.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 
 namespace Tovak::Framework {
@@ -11,7 +11,7 @@ Core::DateTime DateTimeUtils::ConvertFromUnixTimestamp(double seconds) {
     if (const auto date = Core::DateTime::TryFromUnixTimeSeconds(seconds)) {
         return *date;
     }
-    Core::Console::Error(Core::Format("Invalid timestamp: {0}", seconds));
+    Framework::Log::Error(Core::Format("Invalid timestamp: {0}", seconds));
     return Core::DateTime::MaxValue();
 }
 

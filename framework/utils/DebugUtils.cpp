@@ -1,6 +1,6 @@
 #include "framework/utils/DebugUtils.h"
 
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 
 namespace Tovak::Framework {
 
@@ -9,7 +9,7 @@ std::string DebugUtils::GetCallingMethod(Core::CallerName caller) {
 }
 
 void DebugUtils::WhoCalledMe(Core::CallerName caller) {
-    Core::Console::Log(caller.Text());
+    Framework::Log::Info(caller.Text());
 }
 
 }  // namespace Tovak::Framework

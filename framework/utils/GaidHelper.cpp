@@ -1,7 +1,7 @@
 #include "framework/utils/GaidHelper.h"
 
+#include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/native/IAdvertisingId.h"
 
 namespace Tovak::Framework {
@@ -11,7 +11,7 @@ void GaidHelper::GetAndroidAdvertisingId(Native::IAdvertisingId& client, Core::L
     client.GetAdvertisingId(
         std::move(owner), [onResult = std::move(onResult)](const Native::AdvertisingIdResult& result) {
             if (!result.error.empty()) {
-                Core::Console::Error(Core::Format("Error fetching GAID: {0}", result.error));
+                Framework::Log::Error(Core::Format("Error fetching GAID: {0}", result.error));
             }
             onResult(result.id.value_or(std::string()));
         });

@@ -7,7 +7,6 @@
 #include "framework/contracts/ITransparentLoadingScreenService.h"
 #include "framework/logging/Log.h"
 #include "net/IApplicationApiEndpoints.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -38,7 +37,8 @@ Video::SegmentationProperty GreenScreen() {
 
 }  // namespace
 
-StreamService::StreamService(StreamServiceDependencies dependencies) : dependencies_(std::move(dependencies)) {}
+StreamService::StreamService(StreamServiceDependencies dependencies)
+    : dependencies_(std::move(dependencies)) {}
 
 StreamService::~StreamService() = default;
 
@@ -115,10 +115,10 @@ void StreamService::SetUpEngine(const std::string& appId) {
     rtcEngine_->Initialize(context);
     eventHandler_ = std::make_shared<Video::VideoEventHandler>();
     rtcEngine_->InitEventHandler(eventHandler_);
-    handlerConnections_.push_back(
-        eventHandler_->JoinChannelSuccess.Connect([this](const Video::RtcConnection& connection, int elapsed) {
-            Log::Warn("[StreamService] OnJoinChannelSuccess: localUid=" + std::to_string(connection.localUid) +
-                      ", elapsed=" + std::to_string(elapsed));
+    handlerConnections_.push_back(eventHandler_->JoinChannelSuccess.Connect(
+        [this](const Video::RtcConnection& connection, int elapsed) {
+            Log::Warn("[StreamService] OnJoinChannelSuccess: localUid=" +
+                      std::to_string(connection.localUid) + ", elapsed=" + std::to_string(elapsed));
             OnJoinChannelSuccess();
         }));
     handlerConnections_.push_back(
@@ -132,13 +132,14 @@ void StreamService::SetUpEngine(const std::string& appId) {
                       ", reason=" + std::string(Video::ToString(reason)));
         }));
     handlerConnections_.push_back(eventHandler_->ConnectionLost.Connect([](const Video::RtcConnection&) {
-        Core::Console::Error("[AGORA] Rtc connection was lost or interrupted.");
-    }));
-    handlerConnections_.push_back(eventHandler_->ConnectionInterrupted.Connect([](const Video::RtcConnection&) {
-        Core::Console::Error("[AGORA] Rtc connection was lost or interrupted.");
+        Framework::Log::Error("[AGORA] Rtc connection was lost or interrupted.");
     }));
     handlerConnections_.push_back(
-        eventHandler_->RtcStatsReported.Connect([this](const Video::RtcConnection&, const Video::RtcStats& stats) {
+        eventHandler_->ConnectionInterrupted.Connect([](const Video::RtcConnection&) {
+            Framework::Log::Error("[AGORA] Rtc connection was lost or interrupted.");
+        }));
+    handlerConnections_.push_back(eventHandler_->RtcStatsReported.Connect(
+        [this](const Video::RtcConnection&, const Video::RtcStats& stats) {
             if (streamStatsUpdate_.Empty()) {
                 return;
             }
@@ -207,9 +208,9 @@ void StreamService::SetLocalVideoSurface(Engine::SceneObject& videoSurface) {
                 return;
             }
             if (auto* rect = dynamic_cast<Engine::RectTransform*>(&renderer->GetTransform())) {
-                rect->SetSizeWithCurrentAnchors(Engine::RectAxis::Horizontal, rect->Rect().height *
-                                                                                  static_cast<float>(width) /
-                                                                                  static_cast<float>(height));
+                rect->SetSizeWithCurrentAnchors(
+                    Engine::RectAxis::Horizontal,
+                    rect->Rect().height * static_cast<float>(width) / static_cast<float>(height));
             }
         });
     }
@@ -240,53 +241,54 @@ void StreamService::StartStream() {
         return;
     }
     const std::string gameId = GameId();
-    request_.Set(dependencies_.ApplicationApi->StartStream(gameId, false)
-                     .Subscribe(
-                         [this, gameId](const std::shared_ptr<Api::StartStreamResponse>& response) {
-                             auto& cover = *dependencies_.LoadingScreen;
-                             if (response->stream_occupied()) {
-                                 channelBusy_.RaiseSafe(response->host_id(), response->queue_position());
-                                 cover.SetLoadingScreenActive(false);
-                                 return;
-                             }
-                             cover.SetLoadingScreenActive(false);
-                             streamGameId_ = gameId;
-                             if (lastAgoraAppId_.empty() || response->agora_token().empty()) {
-                                 // The channel takes the host's user only with the server's token.
-                                 Log::Warn(lastAgoraAppId_.empty()
-                                               ? "[StreamService] No video app id: the stream does not start"
-                                               : "[StreamService] The slot came without a token: the stream "
-                                                 "does not start");
-                                 GiveSlotBack();
-                                 channelJoinError_.RaiseSafe(std::string());
-                                 return;
-                             }
-                             isActiveStream_ = true;
-                             isJoining_ = true;
-                             rtcEngine_->JoinChannel(response->agora_token(), ChannelId(), "", StreamUid);
-                             joinTimeout_.Set(Rx::Observable<>::Timer(JoinTimeout).Subscribe([this](std::int64_t) {
-                                 Log::Error("[StreamService] The video channel was not joined within 10 s");
-                                 JoinFailed("");
-                             }));
-                         },
-                         [this](std::exception_ptr error) {
-                             dependencies_.LoadingScreen->SetLoadingScreenActive(false);
-                             try {
-                                 std::rethrow_exception(error);
-                             } catch (const Framework::HttpApiErrorException& apiError) {
-                                 const auto& server = apiError.ApiServerError();
-                                 const bool liveShow = server && server->code == StreamNotAllowedDueToLiveShow;
-                                 channelJoinError_.RaiseSafe(liveShow ? std::string(LiveShowErrorText)
-                                                                      : std::string());
-                                 Log::Error(std::string("[StreamService] ") + apiError.what());
-                             } catch (const std::exception& other) {
-                                 channelJoinError_.RaiseSafe(std::string());
-                                 Log::Error(std::string("[StreamService] ") + other.what());
-                             } catch (...) {
-                                 channelJoinError_.RaiseSafe(std::string());
-                                 Log::Error("[StreamService] The stream could not start");
-                             }
-                         }));
+    request_.Set(
+        dependencies_.ApplicationApi->StartStream(gameId, false)
+            .Subscribe(
+                [this, gameId](const std::shared_ptr<Api::StartStreamResponse>& response) {
+                    auto& cover = *dependencies_.LoadingScreen;
+                    if (response->stream_occupied()) {
+                        channelBusy_.RaiseSafe(response->host_id(), response->queue_position());
+                        cover.SetLoadingScreenActive(false);
+                        return;
+                    }
+                    cover.SetLoadingScreenActive(false);
+                    streamGameId_ = gameId;
+                    if (lastAgoraAppId_.empty() || response->agora_token().empty()) {
+                        // The channel takes the host's user only with the server's token.
+                        Log::Warn(lastAgoraAppId_.empty()
+                                      ? "[StreamService] No video app id: the stream does not start"
+                                      : "[StreamService] The slot came without a token: the stream "
+                                        "does not start");
+                        GiveSlotBack();
+                        channelJoinError_.RaiseSafe(std::string());
+                        return;
+                    }
+                    isActiveStream_ = true;
+                    isJoining_ = true;
+                    rtcEngine_->JoinChannel(response->agora_token(), ChannelId(), "", StreamUid);
+                    joinTimeout_.Set(Rx::Observable<>::Timer(JoinTimeout).Subscribe([this](std::int64_t) {
+                        Log::Error("[StreamService] The video channel was not joined within 10 s");
+                        JoinFailed("");
+                    }));
+                },
+                [this](std::exception_ptr error) {
+                    dependencies_.LoadingScreen->SetLoadingScreenActive(false);
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (const Framework::HttpApiErrorException& apiError) {
+                        const auto& server = apiError.ApiServerError();
+                        const bool liveShow = server && server->code == StreamNotAllowedDueToLiveShow;
+                        channelJoinError_.RaiseSafe(liveShow ? std::string(LiveShowErrorText)
+                                                             : std::string());
+                        Log::Error(std::string("[StreamService] ") + apiError.what());
+                    } catch (const std::exception& other) {
+                        channelJoinError_.RaiseSafe(std::string());
+                        Log::Error(std::string("[StreamService] ") + other.what());
+                    } catch (...) {
+                        channelJoinError_.RaiseSafe(std::string());
+                        Log::Error("[StreamService] The stream could not start");
+                    }
+                }));
 }
 
 void StreamService::OnJoinChannelSuccess() {
@@ -366,7 +368,8 @@ void StreamService::OnPaused() {
     }
     rtcEngine_->PauseAudio();
     pauseStopDisposable_.Set(
-        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(Config::AgoraStreamPauseWaitTimer), Core::TimeKind::Unscaled)
+        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(Config::AgoraStreamPauseWaitTimer),
+                                Core::TimeKind::Unscaled)
             .Subscribe([this](std::int64_t) {
                 StopStream();
                 pauseDisconnected_.RaiseSafe();

@@ -7,7 +7,6 @@
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IAudioViewModel.h"
 #include "framework/logging/Log.h"
-#include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
@@ -32,14 +31,16 @@ constexpr long long MaxAttempts = std::numeric_limits<std::int32_t>::max();
 VideoService::VideoService(std::shared_ptr<Video::IVideoSdk> sdk,
                            std::shared_ptr<Framework::IAudioService> audioService,
                            std::shared_ptr<Framework::IAudioViewModel> audioViewModel)
-    : sdk_(std::move(sdk)), audioService_(std::move(audioService)), audioViewModel_(std::move(audioViewModel)) {}
+    : sdk_(std::move(sdk)),
+      audioService_(std::move(audioService)),
+      audioViewModel_(std::move(audioViewModel)) {}
 
 VideoService::~VideoService() = default;
 
 void VideoService::Initialize() {
     ADisposableService::Initialize();
-    const std::string appId = Config::AgoraAppId.value_or("").empty() ? Config::DefaultAgoraAppId
-                                                                        : *Config::AgoraAppId;
+    const std::string appId =
+        Config::AgoraAppId.value_or("").empty() ? Config::DefaultAgoraAppId : *Config::AgoraAppId;
     usesDefaultAppId_ = Config::AgoraAppId.value_or("").empty();
     appId_ = appId;
 
@@ -59,12 +60,11 @@ void VideoService::Initialize() {
     rtcEngine_->SetRemoteDefaultVideoStreamType(Video::VideoStreamType::Low);
 
     auto connections = std::make_shared<std::vector<Core::EventConnection>>();
+    connections->push_back(eventHandler_->JoinChannelSuccess.Connect(
+        [this](const Video::RtcConnection&, int) { OnJoinChannelSuccess(); }));
     connections->push_back(
-        eventHandler_->JoinChannelSuccess.Connect([this](const Video::RtcConnection&, int) { OnJoinChannelSuccess(); }));
-    connections->push_back(eventHandler_->UserJoined.Connect(
-        [this](const Video::RtcConnection& connection, std::uint32_t uid, int) {
-            OnUserJoined(connection.channelId, uid);
-        }));
+        eventHandler_->UserJoined.Connect([this](const Video::RtcConnection& connection, std::uint32_t uid,
+                                                 int) { OnUserJoined(connection.channelId, uid); }));
     connections->push_back(eventHandler_->RemoteVideoStateChanged.Connect(
         [this](const Video::RtcConnection&, std::uint32_t uid, Video::RemoteVideoState state,
                Video::RemoteVideoStateReason reason, int) {
@@ -77,8 +77,8 @@ void VideoService::Initialize() {
                           ", reason=" + std::string(Video::ToString(reason)));
             }
         }));
-    connections->push_back(
-        eventHandler_->Error.Connect([this](int code, const std::string& message) { OnError(code, message); }));
+    connections->push_back(eventHandler_->Error.Connect(
+        [this](int code, const std::string& message) { OnError(code, message); }));
     connections->push_back(eventHandler_->LeaveChannel.Connect(
         [this](const Video::RtcConnection&, const Video::RtcStats&) { OnLeaveChannel(); }));
 
@@ -89,7 +89,8 @@ void VideoService::Initialize() {
     rtcEngine_->MuteLocalVideoStream(true);
     rtcEngine_->MuteAllRemoteAudioStreams(true);
 
-    connections->push_back(audioViewModel_->VoiceSettingsChanged().Connect([this](bool) { ApplyRemoteAudio(); }));
+    connections->push_back(
+        audioViewModel_->VoiceSettingsChanged().Connect([this](bool) { ApplyRemoteAudio(); }));
     connections->push_back(audioViewModel_->SingleVoiceTriggered().Connect([this](const auto&) {
         if (rtcEngine_) {
             rtcEngine_->MuteAllRemoteAudioStreams(true);
@@ -126,8 +127,8 @@ void VideoService::JoinChannel(const std::string& channelId, const std::string& 
         return;
     }
     if (appId_.empty()) {
-        Log::Warn("[VideoService] No video app id from the server and none built in: the channel " + channelId +
-                  " is not joined");
+        Log::Warn("[VideoService] No video app id from the server and none built in: the channel " +
+                  channelId + " is not joined");
         return;
     }
     const Video::ConnectionState state = rtcEngine_->GetConnectionState();
@@ -151,9 +152,10 @@ void VideoService::StartAttempt() {
     } else {
         rtcEngine_->JoinChannel(join_.token, join_.channelId, Config::PlayerId(), join_.uid);
     }
-    joinChannelDisposable_.Set(Rx::Observable<>::Timer(Config::AgoraJoinChannelTimeout).Subscribe([this](std::int64_t) {
-        OnAttemptTimedOut();
-    }));
+    joinChannelDisposable_.Set(
+        Rx::Observable<>::Timer(Config::AgoraJoinChannelTimeout).Subscribe([this](std::int64_t) {
+            OnAttemptTimedOut();
+        }));
 }
 
 void VideoService::OnAttemptTimedOut() {
@@ -170,7 +172,9 @@ void VideoService::OnAttemptTimedOut() {
         return;
     }
     joinChannelDisposable_.Set(
-        Rx::Observable<>::Timer(Config::AgoraJoinChannelRetryDelay).Subscribe([this](std::int64_t) { StartAttempt(); }));
+        Rx::Observable<>::Timer(Config::AgoraJoinChannelRetryDelay).Subscribe([this](std::int64_t) {
+            StartAttempt();
+        }));
 }
 
 void VideoService::InternalLeave() {
@@ -211,9 +215,10 @@ void VideoService::MuteStream(bool mute) {
         return;
     }
     // The step reads the flag when it runs: the last call wins.
-    DisposeWithService->Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(1)).Subscribe([this](std::int64_t) {
-        ApplyMute();
-    }));
+    DisposeWithService->Add(
+        Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(1)).Subscribe([this](std::int64_t) {
+            ApplyMute();
+        }));
 }
 
 void VideoService::ApplyMute() {
@@ -291,14 +296,15 @@ void VideoService::OnRemoteVideoStateChanged(std::uint32_t uid, int state, const
         case Video::RemoteVideoState::Stopped:
         case Video::RemoteVideoState::Failed:
             StopRemoteVideo();
-            Core::Console::Log("[VideoService] RemoteVideoStopped: reason:=" + reason);
+            Framework::Log::Info("[VideoService] RemoteVideoStopped: reason:=" + reason);
             break;
         case Video::RemoteVideoState::Starting:
             break;
         case Video::RemoteVideoState::Decoding: {
             Engine::SceneObject* surface = videoSurfaceObject_.Get();
             if (surface == nullptr) {
-                Log::Warn("[VideoService] OnRemoteVideoStateChanged: no video surface yet, the host is not shown");
+                Log::Warn(
+                    "[VideoService] OnRemoteVideoStateChanged: no video surface yet, the host is not shown");
                 return;
             }
             surface->SetActive(true);

@@ -1,6 +1,6 @@
 #include "bingo/views/info/CardsInfoView.h"
 
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::BingoClient {
@@ -20,7 +20,7 @@ void CardsInfoView::OnStart() {
         return;
     }
     *gameStateChanged_ = _gameViewModel->GameStateChanged().Connect([this] {
-        Core::Console::Log("GameStateChanged");
+        Framework::Log::Info("GameStateChanged");
         Evaluate();
     });
     Engine::Ref<CardsInfoView> self(this);

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "framework/assets/AssetLoadingHelper.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::BingoClient {
@@ -50,7 +50,7 @@ Tasks::Task<void> BuyCardsContainer::Load() {
         }
     }
     if (failure) {
-        Core::Console::Exception(failure);
+        Framework::Log::Error(failure);
     }
     EndLoading();
 }

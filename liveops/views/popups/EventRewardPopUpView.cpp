@@ -10,7 +10,6 @@
 #include "framework/logging/Log.h"
 #include "framework/utils/Utils.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/EventRewardDataExtensions.h"
 #include "protocol/EventTypeExtensions.h"
@@ -81,9 +80,9 @@ void EventRewardPopUpView::SetPopupActive(bool active) {
     const std::string line =
         Core::Format("EventBonusRewardPopUpView::SetPopupActive({0}): {1}", active ? "True" : "False", shown);
     if (shown < 1) {
-        Core::Console::Error(line);
+        Framework::Log::Error(line);
     } else {
-        Core::Console::Log(line);
+        Framework::Log::Info(line);
     }
     SetInputActive(active);
     if (Engine::Animator* animator = Animator()) {

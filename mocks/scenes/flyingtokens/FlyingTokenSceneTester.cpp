@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/contracts/InventoryItem.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -34,7 +34,7 @@ constexpr const char* ReferralCode = "KQZMV";
 
 Application::IEconomyPopUps::CollectAction CollectNothing() {
     return [] {
-        Core::Console::Log("Collected");
+        Framework::Log::Info("Collected");
         return Rx::Observable<>::ReturnUnit();
     };
 }
@@ -132,8 +132,8 @@ void FlyingTokenSceneTester::ShowFriendInvitePopUp() {
     for (const Api::RewardItem& item : reward.payout()) {
         payout.emplace_back(item.item_id(), item.amount());
     }
-    Show(
-        shellPopUps_->ShowFriendInvitePopUp(ReferralCode, payout, [] { Core::Console::Log("Code Shared"); }));
+    Show(shellPopUps_->ShowFriendInvitePopUp(ReferralCode, payout,
+                                             [] { Framework::Log::Info("Code Shared"); }));
 }
 
 void FlyingTokenSceneTester::ShowRoundRewardPopUp() {

@@ -1,6 +1,6 @@
 #include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
 
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 
 namespace Tovak::Mock {
 
@@ -14,7 +14,7 @@ void FlyingTokenVolleyTester::SendVolley() {
     *_volley = factory_->Create(
         _itemId, _amount,
         [] {
-            Core::Console::Log("Token Landed");
+            Framework::Log::Info("Token Landed");
             return Rx::Observable<>::ReturnUnit();
         },
         _from->Position(), _to->Position());

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "framework/assets/AssetLoadingHelper.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -41,58 +41,58 @@ void AssetLoadTestView::OnDestroy() {
 }
 
 void AssetLoadTestView::LoadAsyncOp() {
-    Core::Console::Log("Start loading asyncOp");
+    Framework::Log::Info("Start loading asyncOp");
     // The handle of the last direct load goes back before a new one takes its place.
     ReleaseHeldHandle();
     Engine::AssetHandle<Engine::SceneTemplate> handle =
         AssetLoadingHelper::Assets().LoadAssetAsync<Engine::SceneTemplate>(_address);
     handle.Completed([](const Engine::AssetHandle<Engine::SceneTemplate>& done) {
-        Core::Console::Log("Completed " + done.DebugName());
+        Framework::Log::Info("Completed " + done.DebugName());
     });
     *_asyncOp = handle;
-    Core::Console::Log("Waiting for asyncOp=" + handle.DebugName());
+    Framework::Log::Info("Waiting for asyncOp=" + handle.DebugName());
     _disposable->Dispose();
     *_disposable = handle.ToObservable().ObserveOnMainThread().Subscribe(
         [name = handle.DebugName()](const std::shared_ptr<Engine::SceneTemplate>&) {
-            Core::Console::Log("Loading done, asyncOp=" + name);
+            Framework::Log::Info("Loading done, asyncOp=" + name);
         },
-        [](std::exception_ptr error) { Core::Console::Exception(error); }, [] {});
+        [](std::exception_ptr error) { Framework::Log::Error(error); }, [] {});
 }
 
 void AssetLoadTestView::ReleaseAsyncOp() {
-    Core::Console::Log("Releasing operation");
+    Framework::Log::Info("Releasing operation");
     ReleaseHeldHandle();
 }
 
 void AssetLoadTestView::LoadObject() {
-    Core::Console::Log("Start loading GO");
+    Framework::Log::Info("Start loading GO");
     ReleaseHeldObject();
     _disposable->Dispose();
     *_disposable = AssetLoadingHelper::LoadSceneObject(_address).Subscribe(
         [this](const std::shared_ptr<Engine::SceneTemplate>& loaded) {
-            Core::Console::Log("Loading GO done");
+            Framework::Log::Info("Loading GO done");
             ReleaseHeldObject();
             *_go = loaded;
         },
-        [](std::exception_ptr error) { Core::Console::Exception(error); },
-        [] { Core::Console::Log("Sequence finished"); });
+        [](std::exception_ptr error) { Framework::Log::Error(error); },
+        [] { Framework::Log::Info("Sequence finished"); });
 }
 
 void AssetLoadTestView::ReleaseObject() {
     if (*_go == nullptr) {
         return;
     }
-    Core::Console::Log("ReleaseObject " + Named(*_go));
+    Framework::Log::Info("ReleaseObject " + Named(*_go));
     ReleaseHeldObject();
 }
 
 void AssetLoadTestView::ClearCache() {
     // The engine downloads nothing, so no download cache is kept to clear.
-    Core::Console::Log("Cache cleared");
+    Framework::Log::Info("Cache cleared");
 }
 
 void AssetLoadTestView::DisposeSequence() {
-    Core::Console::Log("DisposeSequence");
+    Framework::Log::Info("DisposeSequence");
     _disposable->Dispose();
 }
 
@@ -105,12 +105,12 @@ void AssetLoadTestView::LoadWithNullCancellationToken() {
 }
 
 void AssetLoadTestView::LoadWithToken(Tasks::CancellationToken token) {
-    Core::Console::Log("Start loading assets");
+    Framework::Log::Info("Start loading assets");
     const Engine::Ref<AssetLoadTestView> self(this);
     AssetLoadingHelper::LoadSceneObjectAsync(
         _address,
         [self, address = _address](std::shared_ptr<Engine::SceneTemplate> loaded) {
-            Core::Console::Log("Loaded successfully " + address + " " + Named(loaded));
+            Framework::Log::Info("Loaded successfully " + address + " " + Named(loaded));
             if (AssetLoadTestView* view = self.Get()) {
                 view->ReleaseHeldObject();
                 *view->_go = std::move(loaded);
@@ -122,7 +122,7 @@ void AssetLoadTestView::LoadWithToken(Tasks::CancellationToken token) {
 }
 
 void AssetLoadTestView::CancelToken() {
-    Core::Console::Log("Cancel token");
+    Framework::Log::Info("Cancel token");
     (*_cancellationTokenSource)->Cancel();
     (*_cancellationTokenSource)->Dispose();
     *_cancellationTokenSource = std::make_unique<Tasks::CancellationTokenSource>();

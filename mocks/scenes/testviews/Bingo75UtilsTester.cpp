@@ -4,7 +4,7 @@
 
 #include "bingo/Bingo75Utils.h"
 #include "bingo/CardViewModel.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "protocol/common/Card.pb.h"
 
 namespace Tovak::Mock {
@@ -44,11 +44,10 @@ void Bingo75UtilsTester::OnStart() {
 
 void Bingo75UtilsTester::TestBingoConfig(int columns) {
     if (columns != 3 && columns != 5) {
-        Core::Console::Error("Unsupported Number of Columns: " + std::to_string(columns));
+        Framework::Log::Error("Unsupported Number of Columns: " + std::to_string(columns));
         return;
     }
-    Core::Console::Warning(
-        fmt::format("{0}x{1} Card Configuration:{2}", columns, columns, GridText(columns)));
+    Framework::Log::Warn(fmt::format("{0}x{1} Card Configuration:{2}", columns, columns, GridText(columns)));
 }
 
 std::string Bingo75UtilsTester::GridText(int columns) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/logging/Log.h"
 #include "framework/rx/CancellationTokenUtils.h"
-#include "platform/core/Console.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::Mock {
@@ -19,11 +19,11 @@ Rx::Observable<Rx::Unit> Reporting(const Rx::Observable<Rx::Unit>& source, std::
     return source
         .DoOnCompleted([ended, completed] {
             *ended = true;
-            Core::Console::Log(completed);
+            Framework::Log::Info(completed);
         })
         .DoOnCancelOrTerminate([ended, cancelled] {
             if (!*ended) {
-                Core::Console::Log(cancelled);
+                Framework::Log::Info(cancelled);
             }
         });
 }
@@ -37,12 +37,12 @@ void CancellationTokenTestView::OnCreate() {
 
 void CancellationTokenTestView::OnEnable() {
     ADisposableView::OnEnable();
-    Core::Console::Log("TestStarted");
+    Framework::Log::Info("TestStarted");
     const Rx::Observable<Rx::Unit> sequence =
         Reporting(Rx::Observable<>::ReturnUnit()
-                      .Do([](const Rx::Unit&) { Core::Console::Log("Sequence started"); })
+                      .Do([](const Rx::Unit&) { Framework::Log::Info("Sequence started"); })
                       .Delay(Core::TimeSpan::FromSeconds(5))
-                      .Do([](const Rx::Unit&) { Core::Console::Log("5 secs passed"); }),
+                      .Do([](const Rx::Unit&) { Framework::Log::Info("5 secs passed"); }),
                   "Sequence completed", "Sequence cancelled");
     const Rx::Observable<Rx::Unit> following =
         Reporting(Framework::AttachCancellation(sequence, (*_cts)->Token()), "Following sequence completed",
@@ -52,7 +52,7 @@ void CancellationTokenTestView::OnEnable() {
 }
 
 void CancellationTokenTestView::Cancel() {
-    Core::Console::Log("Token cancelled");
+    Framework::Log::Info("Token cancelled");
     (*_cts)->Cancel();
     (*_cts)->Dispose();
     *_cts = std::make_unique<Tasks::CancellationTokenSource>();

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/LeaderboardItem.pb.h"
@@ -75,7 +75,7 @@ void LeaderboardListView::UpdateViewsHolder(LeaderboardSlotHolder& holder) {
     GiveBackSpacer(holder);
     if (holder.row == nullptr) {
         if (rows_ == nullptr) {
-            Core::Console::Error("The league list has no pool of rows");
+            Framework::Log::Error("The league list has no pool of rows");
             return;
         }
         holder.row = rows_->Spawn();

@@ -1,7 +1,7 @@
 #include "room/views/leagues/LeagueOverlayComposition.h"
 
 #include "framework/contracts/IFlyingTokenLeaderboardIconView.h"
-#include "platform/core/Console.h"
+#include "framework/logging/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
@@ -28,7 +28,7 @@ void Build(Engine::Scene& scene, LeagueOverlayParts& parts) {
 void LeagueSessionInstaller::InstallBindings(Di::Container& container) {
     if (parts_ == nullptr || !parts_->poolRoot || !parts_->flyingIcon) {
         // An overlay built without them (a test's) keeps the null flying copy and has no league rows.
-        Core::Console::Warning("The overlay scene has no league parts");
+        Framework::Log::Warn("The overlay scene has no league parts");
         return;
     }
     container.BindMemoryPool<LeaderboardPlaceItemView::Pool>()
@@ -38,7 +38,8 @@ void LeagueSessionInstaller::InstallBindings(Di::Container& container) {
         .WithInitialSize(SpacerRowPoolSize)
         .FromComponentInNewTemplate(LeagueTemplates::BuildSpacerRow(), Engine::HandleOf(*parts_->poolRoot));
     container.Bind<Framework::IFlyingTokenLeaderboardIconView>().FromInstance(
-        std::static_pointer_cast<Framework::IFlyingTokenLeaderboardIconView>(Engine::Shared(parts_->flyingIcon.Get())));
+        std::static_pointer_cast<Framework::IFlyingTokenLeaderboardIconView>(
+            Engine::Shared(parts_->flyingIcon.Get())));
 }
 
 }  // namespace Tovak::Application::Views::LeagueOverlayComposition
