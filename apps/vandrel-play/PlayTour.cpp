@@ -52,8 +52,12 @@
 #include "platform/engine/input/Key.h"
 #include "platform/engine/scene/World.h"
 #include "platform/rx/CompositeDisposable.h"
+#include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/BasePlayerInfo.pb.h"
 #include "protocol/common/Card.pb.h"
+#include "protocol/common/PartnersCollab.pb.h"
+#include "protocol/common/PartnersMilestone.pb.h"
 
 namespace Tovak::Play {
 
@@ -760,16 +764,63 @@ public:
                             !partners_.WheelSpinning() && partners_.SpinButton().has_value();
                  },
              .settle = 1.5},
+            {.name = "partners-milestone",
+             .picture = true,
+             .script = [this] { CompletePartnership(); },
+             .tap = [this] { return partners_.SpinButton(); },
+             .until =
+                 [this] {
+                     return backend_.Area<Backend::PartnersArea>().Plays() == 2 &&
+                            partners_.RewardPopUpOpen() && partners_.RewardPopUpCollect().has_value();
+                 },
+             .settle = 1},
+            {.name = "partners-milestone-collected",
+             .tap = [this] { return partners_.RewardPopUpCollect(); },
+             .until = [this] { return !partners_.RewardPopUpOpen() && partners_.WheelClose().has_value(); },
+             .settle = 0.5},
             {.name = "partners-wheel-closed",
              .tap = [this] { return partners_.WheelClose(); },
              .until = [this] { return !partners_.WheelOpen() && partners_.HubClose().has_value(); },
              .settle = 0.5},
             {.name = "partners-closed",
              .picture = true,
+             // The event ends while the hub is open; the lobby button reads the end once the hub has closed.
+             .script = [this] { backend_.Area<Backend::PartnersArea>().EndEvent(); },
              .tap = [this] { return partners_.HubClose(); },
              .until = [this] { return !partners_.HubOpen() && WatchLobby(); },
              .settle = 1},
+            {.name = "partners-ended",
+             .picture = true,
+             .tap = [this] { return partners_.LobbyButton(); },
+             .until = [this] { return partners_.HubEnded() && partners_.HubClose().has_value(); },
+             .settle = 1},
+            {.name = "partners-ended-reward",
+             .picture = true,
+             .tap = [this] { return partners_.HubClose(); },
+             .until = [this] { return partners_.ConversionRewardCollect().has_value(); },
+             .settle = 1},
+            {.name = "partners-ended-collected",
+             .tap = [this] { return partners_.ConversionRewardCollect(); },
+             .until = [this] { return !partners_.ConversionRewardOpen() && WatchLobby(); },
+             .settle = 1},
         };
+    }
+
+    // The partner of the tour's partnership scores past its last milestone, so that the next spin's answer
+    // completes it.
+    void CompletePartnership() {
+        Backend::PartnersArea& area = backend_.Area<Backend::PartnersArea>();
+        const Api::PartnersEventResponse event = area.Event();
+        for (int index = 0; index < event.collabs_size(); ++index) {
+            const Api::PartnersCollab& collab = event.collabs(index);
+            if (collab.base_partner_info().player_id().empty() || collab.milestones_size() == 0) {
+                continue;
+            }
+            const int last = collab.milestones(collab.milestones_size() - 1).required_points();
+            const int total = collab.collected_points() + collab.partner_collected_points();
+            area.AddPartnerPoints(index, std::max(last - total, 0) + 1);
+            return;
+        }
     }
 
     // The side menu closed, the lobby's main room entered, where the top bar shows its icons: the friends

@@ -9,6 +9,7 @@
 #include "partners/views/invites/PartnershipEntry.h"
 #include "partners/views/lobby/PartnersLobbyButtonView.h"
 #include "partners/views/popups/PartnersPopUpViews.h"
+#include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "partners/views/wheel/PartnersWheelGame.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -169,6 +170,35 @@ std::optional<Engine::Vector2> PartnersProbe::WheelClose() const {
     const Views::PartnersScreen* hub = Hub(scope_.world);
     const Views::PartnersMiniGameView* screen = hub != nullptr ? hub->MiniGame() : nullptr;
     return screen != nullptr ? Tappable(screen->_closeBtn.Get()) : std::nullopt;
+}
+
+bool PartnersProbe::RewardPopUpOpen() const {
+    const Views::PartnersScreen* hub = Hub(scope_.world);
+    const Views::PartnersRewardPopUpView* popUp = hub != nullptr ? hub->RewardPopUp() : nullptr;
+    return popUp != nullptr && !popUp->IsClosed() && !popUp->HasCollected();
+}
+
+std::optional<Engine::Vector2> PartnersProbe::RewardPopUpCollect() const {
+    const Views::PartnersScreen* hub = Hub(scope_.world);
+    const Views::PartnersRewardPopUpView* popUp = hub != nullptr ? hub->RewardPopUp() : nullptr;
+    return popUp != nullptr && !popUp->IsClosed() && !popUp->IsCollecting() ? ConfirmPoint(popUp)
+                                                                            : std::nullopt;
+}
+
+bool PartnersProbe::HubEnded() const {
+    const Views::PartnersScreen* hub = Hub(scope_.world);
+    return hub != nullptr && hub->IsEnded() && hub->_eventEnded && hub->_eventEnded->ActiveInHierarchy() &&
+           hub->_timerLabel && hub->_timerLabel->Text() == "ENDED";
+}
+
+bool PartnersProbe::ConversionRewardOpen() const {
+    const auto* popUp = OpenPopUp<Views::PartnersEventFinishedPopupView>(scope_.world);
+    return popUp != nullptr && !popUp->HasCollected();
+}
+
+std::optional<Engine::Vector2> PartnersProbe::ConversionRewardCollect() const {
+    const auto* popUp = OpenPopUp<Views::PartnersEventFinishedPopupView>(scope_.world);
+    return popUp != nullptr && !popUp->IsCollecting() ? ConfirmPoint(popUp) : std::nullopt;
 }
 
 }  // namespace Tovak::Play

@@ -9,7 +9,8 @@ namespace Tovak::Play {
 
 // The partners event as a player meets it: its button in the lobby's icon column, the hub with its four
 // slots and its close button, the invites pop-up an empty slot opens, and a partner's wheel screen with its
-// spin, bet and close buttons, and the hub's tutorial: its step and its continue button.
+// spin, bet and close buttons, and the hub's tutorial: its step and its continue button; the reward pop-up
+// of a completed partnership, the ended hub and the ended event's token conversion.
 class PartnersProbe {
 public:
     explicit PartnersProbe(ProbeScope scope);
@@ -37,6 +38,15 @@ public:
     std::optional<Engine::Vector2> BetButton() const;
     bool WheelSpinning() const;
     std::optional<Engine::Vector2> WheelClose() const;
+    // The reward pop-up the hub opened (a completed partnership's), open and not yet collected, and its
+    // collect button.
+    bool RewardPopUpOpen() const;
+    std::optional<Engine::Vector2> RewardPopUpCollect() const;
+    // The open hub of an ended event: its countdown reads "ENDED" with the ended marker shown.
+    bool HubEnded() const;
+    // The ended event's token conversion pop-up, open, and its collect button.
+    bool ConversionRewardOpen() const;
+    std::optional<Engine::Vector2> ConversionRewardCollect() const;
 
 private:
     std::optional<Engine::Vector2> Slot(bool withPartner) const;

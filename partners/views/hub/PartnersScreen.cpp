@@ -38,6 +38,19 @@ Tasks::Task<> ShowConversionReward(std::shared_ptr<IRewardViewModel> rewards) {
     co_await Tasks::ToTask(rewards->ShowPartnersTokensConvertReward());
 }
 
+// A copy of the template under the parent, as the view of type T it must hold; none, with the error logged,
+// without one.
+template <class T>
+T* MakeView(Di::Instantiator& instantiator, Engine::SceneTemplate& source, Engine::SceneObject& parent,
+            const char* missing) {
+    const std::shared_ptr<Di::ISceneObject> made = instantiator.InstantiateTemplate(source, &parent);
+    T* view = Engine::SceneObject::From(made.get())->GetComponent<T>();
+    if (view == nullptr) {
+        Log::Error(missing);
+    }
+    return view;
+}
+
 }  // namespace
 
 void PartnersScreen::Init(std::shared_ptr<IPartnersViewModel> partners,
@@ -88,10 +101,6 @@ void PartnersScreen::OnStart() {
     if (_closeInfoBtn) {
         DisposeOnDestroy().Add(
             _closeInfoBtn->OnClickAsObservable().Subscribe([showInfo](Rx::Unit) { showInfo(false); }));
-    }
-    if (_grandPrizeCollect) {
-        DisposeOnDestroy().Add(
-            _grandPrizeCollect->OnClickAsObservable().Subscribe([this](Rx::Unit) { CollectGrandPrize(); }));
     }
     FollowTokens();
     StartCountdown();
@@ -151,8 +160,15 @@ void PartnersScreen::RefreshPartnersHubs() {
 
 void PartnersScreen::RefreshCollab(const Api::PartnersCollab& collab) {
     const int slot = PartnersHubRules::SlotOf(collab, SlotCount());
-    if (slot >= 0 && _hubs[static_cast<std::size_t>(slot)]) {
-        _hubs[static_cast<std::size_t>(slot)]->SetCollabData(collab);
+    if (slot < 0) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(slot);
+    if (_hubs[at]) {
+        _hubs[at]->SetCollabData(collab);
+    }
+    if (at < _partnersProgressionItems.size() && _partnersProgressionItems[at]) {
+        _partnersProgressionItems[at]->Setup(&collab);
     }
 }
 
@@ -170,36 +186,42 @@ void PartnersScreen::CheckEventCompleted() {
 }
 
 void PartnersScreen::OnRewardCollected(bool completed) {
-    if (!completed || grandPrizeClaimed_) {
+    // One pop-up at a time, and none once the prize was claimed: the view model may raise its last
+    // milestone again.
+    if (!completed || grandPrizeClaimed_ || eventCompletedPopUp_) {
         return;
     }
     const IPartnersViewModel::Reward reward = partners_->GetMainReward();
-    if (reward == nullptr) {
+    if (reward == nullptr || !_eventCompletedPopup || !instantiator_) {
         return;
     }
-    grandPrizeId_ = reward->reward_id();
-    if (_grandPrizeText) {
-        _grandPrizeText->SetText(PartnersKit::PayoutText(reward->payout()));
+    auto* popUp = MakeView<PartnersEventCompletedPopup>(
+        *instantiator_, *_eventCompletedPopup, _popupParent ? *_popupParent : Object(),
+        "The partners grand prize's template has no PartnersEventCompletedPopup");
+    if (popUp == nullptr) {
+        return;
     }
-    if (_grandPrizePanel) {
-        _grandPrizePanel->SetActive(true);
-    }
+    eventCompletedPopUp_ = popUp;
+    popUp->SetReward(*reward);
+    popUp->Open();
+    popUp->SetDoOnClose([this, alive = Token(), rewardId = reward->reward_id()] {
+        if (alive) {
+            CollectGrandPrize(rewardId);
+        }
+    });
     CheckEventCompleted();
 }
 
-void PartnersScreen::CollectGrandPrize() {
-    // Once: the button may be pressed again while the panel closes, and the prize is the server's to pay.
-    if (grandPrizeClaimed_ || grandPrizeId_.empty()) {
+void PartnersScreen::CollectGrandPrize(const std::string& rewardId) {
+    // Once: the prize is the server's to pay.
+    if (grandPrizeClaimed_) {
         return;
     }
     grandPrizeClaimed_ = true;
-    if (_grandPrizePanel) {
-        _grandPrizePanel->SetActive(false);
-    }
     if (_completeFx) {
         _completeFx->SetActive(true);
     }
-    partners_->CollectMainReward(grandPrizeId_).Forget();
+    partners_->CollectMainReward(rewardId).Forget();
 }
 
 void PartnersScreen::OnEventEnded() {
@@ -215,6 +237,11 @@ void PartnersScreen::OnTutorialChanged() {
     for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {
         if (hub) {
             hub->Reset();
+        }
+    }
+    for (const Engine::Ref<PartnersProgressionItemView>& item : _partnersProgressionItems) {
+        if (item) {
+            item->Setup(nullptr);
         }
     }
     RefreshPartnersHubs();
@@ -237,12 +264,10 @@ void PartnersScreen::OpenInvites() {
     if (!_partnersInvitePopup || !instantiator_ || invitesPopUp_) {
         return;
     }
-    Engine::SceneObject& parent = _popupParent ? *_popupParent : Object();
-    const std::shared_ptr<Di::ISceneObject> made =
-        instantiator_->InstantiateTemplate(*_partnersInvitePopup, &parent);
-    auto* popUp = Engine::SceneObject::From(made.get())->GetComponent<PartnerInvitesPopup>();
+    auto* popUp = MakeView<PartnerInvitesPopup>(
+        *instantiator_, *_partnersInvitePopup, _popupParent ? *_popupParent : Object(),
+        "The partners invites pop-up's template has no PartnerInvitesPopup");
     if (popUp == nullptr) {
-        Log::Error("The partners invites pop-up's template has no PartnerInvitesPopup");
         return;
     }
     invitesPopUp_ = popUp;
@@ -261,14 +286,17 @@ void PartnersScreen::OpenMiniGame(const Api::PartnersCollab& collab) {
     if (miniGame_) {
         return;
     }
-    Engine::SceneObject& parent = _popupParent ? *_popupParent : Object();
-    const std::shared_ptr<Di::ISceneObject> made =
-        instantiator_->InstantiateTemplate(*_miniGameTemplate, &parent);
-    auto* view = Engine::SceneObject::From(made.get())->GetComponent<PartnersMiniGameView>();
+    auto* view = MakeView<PartnersMiniGameView>(
+        *instantiator_, *_miniGameTemplate, _popupParent ? *_popupParent : Object(),
+        "The partners wheel screen's template has no PartnersMiniGameView");
     if (view == nullptr) {
-        Log::Error("The partners wheel screen's template has no PartnersMiniGameView");
         return;
     }
+    std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> pictures;
+    for (const Engine::Ref<PartnersProgressionItemView>& item : _partnersProgressionItems) {
+        pictures.push_back(item ? item->Images() : std::vector<std::shared_ptr<Engine::Sprite>>());
+    }
+    view->SetProgressionItemsSprites(std::move(pictures));
     view->Object().SetActive(true);
     const Api::PartnersCollab shown = collab;
     view->SetCollab(shown);
@@ -327,10 +355,10 @@ PartnersRewardPopUpView* PartnersScreen::OpenRewardPopUp(const std::shared_ptr<E
     if (!source || !instantiator_) {
         return nullptr;
     }
-    const std::shared_ptr<Di::ISceneObject> made = instantiator_->InstantiateTemplate(*source, &parent);
-    auto* popUp = Engine::SceneObject::From(made.get())->GetComponent<PartnersRewardPopUpView>();
+    auto* popUp = MakeView<PartnersRewardPopUpView>(
+        *instantiator_, *source, parent,
+        "The partners reward pop-up's template has no PartnersRewardPopUpView");
     if (popUp == nullptr) {
-        Log::Error("The partners reward pop-up's template has no PartnersRewardPopUpView");
         return nullptr;
     }
     popUp->SetPayout(payout);

@@ -10,7 +10,9 @@
 #include "partners/views/hub/HubPartnerControl.h"
 #include "partners/views/hub/PartnersTutorialViewController.h"
 #include "partners/views/invites/PartnerInvitesPopup.h"
+#include "partners/views/popups/PartnersEventCompletedPopup.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
+#include "partners/views/track/PartnersProgressionItemView.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -36,6 +38,8 @@ public:
     enum class Branch { None, GrandPrize, Ended, Tutorial, PendingRewards };
 
     std::vector<Engine::Ref<HubPartnerControl>> _hubs;
+    // One progression item per slot, in the same order.
+    std::vector<Engine::Ref<PartnersProgressionItemView>> _partnersProgressionItems;
     Engine::Ref<Engine::Label> _tokensAmount;
     Engine::Ref<Engine::Label> _timerLabel;
     Engine::Ref<Engine::SceneObject> _timerPanel;
@@ -45,9 +49,6 @@ public:
     Engine::Ref<Engine::Button> _closeInfoBtn;
     Engine::Ref<Engine::SceneObject> _infoPanel;
     Engine::Ref<Engine::SceneObject> _completeFx;
-    Engine::Ref<Engine::SceneObject> _grandPrizePanel;
-    Engine::Ref<Engine::Label> _grandPrizeText;
-    Engine::Ref<Engine::Button> _grandPrizeCollect;
     // Where the wheel screen and the reward pop-ups the hub opens go (the hub itself when none).
     Engine::Ref<Engine::SceneObject> _popupParent;
     // The tutorial over the first partnership, started on the tutorial's branch.
@@ -56,6 +57,8 @@ public:
     std::shared_ptr<Engine::SceneTemplate> _milestoneRewardPopup;
     std::shared_ptr<Engine::SceneTemplate> _pendingRewardPopUpView;
     std::shared_ptr<Engine::SceneTemplate> _partnersInvitePopup;
+    // The grand prize's pop-up (PartnersEventCompletedPopup).
+    std::shared_ptr<Engine::SceneTemplate> _eventCompletedPopup;
     // Seconds between a completed partnership and its reward pop-up.
     float _milestoneRewardDelay = 1;
 
@@ -65,11 +68,10 @@ public:
     using Level = Di::Level<PartnersScreen, Application::PartnersScreen>;
     using Injection = Di::Method<&PartnersScreen::Init>;
     using References = Engine::References<
-        &PartnersScreen::_hubs, &PartnersScreen::_tokensAmount, &PartnersScreen::_timerLabel,
-        &PartnersScreen::_timerPanel, &PartnersScreen::_mainPayoutText, &PartnersScreen::_eventEnded,
-        &PartnersScreen::_infoBtn, &PartnersScreen::_closeInfoBtn, &PartnersScreen::_infoPanel,
-        &PartnersScreen::_completeFx, &PartnersScreen::_grandPrizePanel, &PartnersScreen::_grandPrizeText,
-        &PartnersScreen::_grandPrizeCollect, &PartnersScreen::_popupParent,
+        &PartnersScreen::_hubs, &PartnersScreen::_partnersProgressionItems, &PartnersScreen::_tokensAmount,
+        &PartnersScreen::_timerLabel, &PartnersScreen::_timerPanel, &PartnersScreen::_mainPayoutText,
+        &PartnersScreen::_eventEnded, &PartnersScreen::_infoBtn, &PartnersScreen::_closeInfoBtn,
+        &PartnersScreen::_infoPanel, &PartnersScreen::_completeFx, &PartnersScreen::_popupParent,
         &PartnersScreen::_tutorialController>;
 
     void Close() override;
@@ -83,6 +85,7 @@ public:
     PartnersMiniGameView* MiniGame() const { return miniGame_.Get(); }
     PartnersRewardPopUpView* RewardPopUp() const { return rewardPopUp_.Get(); }
     PartnerInvitesPopup* InvitesPopUp() const { return invitesPopUp_.Get(); }
+    PartnersEventCompletedPopup* EventCompletedPopUp() const { return eventCompletedPopUp_.Get(); }
 
 protected:
     void OnStart() override;
@@ -93,7 +96,7 @@ private:
     void CheckEventCompleted();
     void RefreshCollab(const Api::PartnersCollab& collab);
     void OnRewardCollected(bool completed);
-    void CollectGrandPrize();
+    void CollectGrandPrize(const std::string& rewardId);
     void OnEventEnded();
     void OnTutorialChanged();
     void EnterMinigame(const Api::PartnersCollab* collab);
@@ -120,12 +123,12 @@ private:
     Engine::Ref<PartnersMiniGameView> miniGame_;
     Engine::Ref<PartnersRewardPopUpView> rewardPopUp_;
     Engine::Ref<PartnerInvitesPopup> invitesPopUp_;
+    Engine::Ref<PartnersEventCompletedPopup> eventCompletedPopUp_;
     Engine::NotCopied<std::vector<Core::EventConnection>> miniGameEvents_;
     Branch branch_ = Branch::None;
     bool ended_ = false;
     bool grandPrizeClaimed_ = false;
     bool conversionShown_ = false;
-    std::string grandPrizeId_;
     Core::DateTime endTime_;
     Engine::NotCopied<Rx::SerialDisposable> tokens_;
     Engine::NotCopied<Rx::SerialDisposable> countdown_;

@@ -33,7 +33,7 @@ constexpr Engine::Vector2 SlotSize{480, 500};
 constexpr float SlotsTop = 720;
 constexpr float SlotGap = 20;
 
-HubPartnerControl& BuildSlot(Engine::SceneObject& parent, int index) {
+HubPartnerControl& BuildSlot(Engine::SceneObject& parent, int index, PartnersScreen& screen) {
     const float x = (index % 2 == 0 ? -1.0f : 1.0f) * (SlotSize.x + SlotGap) / 2;
     const float y = SlotsTop + static_cast<float>(index / 2) * (SlotSize.y + SlotGap);
     Engine::RectTransform& slot = AddPanel(parent, "Hub_" + std::to_string(index), {x, y}, SlotSize, Track);
@@ -72,6 +72,9 @@ HubPartnerControl& BuildSlot(Engine::SceneObject& parent, int index) {
         &Kit::AddLabel(Kit::Centred(bar.Object(), "TMP_Progress", {400, 56}), "", 34, Engine::Color::White());
     control._rewardText =
         &Kit::AddLabel(Kit::PlaceFromTop(view, "TMP_Reward", {0, 396}, {440, 60}), "", 38, Palette::Gold);
+    // The partnership's progression item, left of the avatar, as the completed mark stands right of it.
+    screen._partnersProgressionItems.emplace_back(
+        &PartnersTemplates::AddProgressionItem(view, {-165, 40}, 120));
     Engine::RectTransform& done = Kit::PlaceFromTop(view, "IMG_Completed", {150, 40}, {90, 90});
     Kit::AddImage(done, "UI/Circle", Palette::Green, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(done.Object(), "Icon", {60, 60}), "Icons/Check", Engine::Color::White(),
@@ -199,7 +202,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     screen._infoBtn = &info;
 
     for (int index = 0; index < 4; ++index) {
-        screen._hubs.push_back(&BuildSlot(content, index));
+        screen._hubs.push_back(&BuildSlot(content, index, screen));
     }
     Engine::Label& complete = Kit::AddLabel(Kit::PlaceFromTop(content, "FX_Complete", {0, 1770}, {1000, 80}),
                                             "ALL PARTNERSHIPS COMPLETE!", 50, Palette::Gold);
@@ -209,35 +212,11 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     // The rules, over everything.
     Engine::RectTransform& rules = Kit::Centred(content, "InfoPanel", {1080, 1920});
     rules.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.85f));
-    Engine::RectTransform& card = Kit::Centred(rules.Object(), "Card", {900, 980});
-    Kit::AddImage(card, "UI/Panel", Palette::Panel);
-    AddText(card.Object(), "TMP_RulesTitle", "HOW IT WORKS", {0, 50}, {800, 90}, 60, Palette::Gold);
-    AddText(
-        card.Object(), "TMP_Rules",
-        "Invite up to four friends to be your partners.\n\nSpin the wheel with partner tokens to earn points "
-        "for a partnership.\n\nYou and your partner share one track: every milestone you reach together pays "
-        "a reward.\n\nComplete all four partnerships to win the grand prize.",
-        {0, 170}, {800, 600}, 40, Palette::Cell, false);
-    screen._closeInfoBtn =
-        &AddButton(card.Object(), "BTN_CloseInfo", "GOT IT", {0, 820}, {400, 120}, Palette::Green);
+    Engine::SceneObject& card = PartnersTemplates::AddRulesCard(rules.Object());
+    screen._closeInfoBtn = &AddButton(card, "BTN_CloseInfo", "GOT IT", {0, PartnersTemplates::RulesButtonTop},
+                                      {400, 120}, Palette::Green);
     rules.Object().SetActive(false);
     screen._infoPanel = &rules.Object();
-
-    // The grand prize, when the event is completed.
-    Engine::RectTransform& prize = Kit::Centred(content, "GrandPrizePanel", {1080, 1920});
-    prize.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.85f));
-    Engine::RectTransform& prizeCard = Kit::Centred(prize.Object(), "Card", {900, 760});
-    Kit::AddImage(prizeCard, "UI/Panel", Palette::Panel);
-    Kit::AddImage(Kit::Centred(prizeCard.Object(), "Rim", {900, 760}), "UI/Frame", Palette::Gold);
-    AddText(prizeCard.Object(), "TMP_PrizeTitle", "CONGRATULATIONS!", {0, 60}, {800, 90}, 64, Palette::Gold);
-    AddText(prizeCard.Object(), "TMP_PrizeText", "Every partnership is complete. Your grand prize:", {0, 180},
-            {800, 110}, 40, Palette::Cell, false);
-    screen._grandPrizeText =
-        &AddText(prizeCard.Object(), "TMP_PrizePayout", "", {0, 330}, {800, 120}, 76, Palette::Gold);
-    screen._grandPrizeCollect =
-        &AddButton(prizeCard.Object(), "BTN_Collect", "COLLECT", {0, 560}, {440, 130}, Palette::Green, 54);
-    prize.Object().SetActive(false);
-    screen._grandPrizePanel = &prize.Object();
 
     // What the hub opens over itself, under its tutorial; both move with the hub's opening.
     auto& popUps = content.CreateChild<Engine::RectTransform>("PopUps");
@@ -247,6 +226,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     screen._tutorialController = &BuildTutorial(content, *screen._hubs.front());
     screen._miniGameTemplate = PartnersMiniGameTemplate::Build();
     screen._partnersInvitePopup = PartnerInvitesTemplate::Build();
+    screen._eventCompletedPopup = PartnersTemplates::BuildEventCompletedPopup();
     screen._milestoneRewardPopup = PartnersTemplates::BuildRewardPopup(
         "PartnersMilestoneRewardPopup", "TOP PRIZE!", "You and your partner reached the top prize!");
     screen._pendingRewardPopUpView = PartnersTemplates::BuildRewardPopup(

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "partners/views/popups/PartnersEventCompletedPopup.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
+#include "partners/views/popups/PartnersRewardView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -45,8 +47,19 @@ TEST(PartnersHubTest, TheHubTakesOneBranchOnOpening) {
     }
 }
 
-TEST(PartnersHubTest, TheGrandPrizeIsClaimedOnceHoweverOftenCollectIsPressed) {
-    HubFixture f;
+std::shared_ptr<Api::BonusReward> Prize(std::vector<std::pair<Api::ItemId, int>> items) {
+    auto prize = std::make_shared<Api::BonusReward>();
+    prize->set_reward_id("grand");
+    for (const auto& [item, amount] : items) {
+        Api::RewardItem& entry = *prize->add_payout();
+        entry.set_item_id(item);
+        entry.set_amount(amount);
+    }
+    return prize;
+}
+
+// The hub of a completed event over four complete partnerships, whose grand prize waits.
+PartnersScreen& OpenCompletedHub(HubFixture& f, std::shared_ptr<Api::BonusReward> prize) {
     for (int position = 0; position < 4; ++position) {
         AddCollab(f.Event(), position, "P" + std::to_string(position), 3000, 2001, {2500, 5000});
     }
@@ -55,25 +68,85 @@ TEST(PartnersHubTest, TheGrandPrizeIsClaimedOnceHoweverOftenCollectIsPressed) {
     shown.set_item_id(Api::ItemId::Coins);
     shown.set_amount(250000);
     f.partners->isCompleted = true;
-    auto prize = std::make_shared<Api::BonusReward>();
-    prize->set_reward_id("grand");
-    Api::RewardItem& coins = *prize->add_payout();
-    coins.set_item_id(Api::ItemId::Coins);
-    coins.set_amount(250000);
-    f.partners->mainReward = prize;
-    PartnersScreen& hub = f.OpenHub();
-    ASSERT_TRUE(hub._grandPrizePanel->ActiveSelf());
-    EXPECT_EQ(hub._grandPrizeText->Text(), "250,000 coins");
-    f.Shoot("partners-hub-grand-prize");
-    for (int press = 0; press < 3; ++press) {
-        hub._grandPrizeCollect->OnClick().Raise();
+    f.partners->mainReward = std::move(prize);
+    return f.OpenHub();
+}
+
+TEST(PartnersHubTest, TheGrandPrizeIsClaimedOnceHoweverOftenCollectIsPressed) {
+    struct Case {
+        const char* name;
+        bool closeFirst;
+    };
+    for (const Case c : {Case{"collect pressed three times, then close", false},
+                         Case{"closed, then collect pressed", true}}) {
+        SCOPED_TRACE(c.name);
+        HubFixture f;
+        PartnersScreen& hub = OpenCompletedHub(f, Prize({{Api::ItemId::Coins, 250000}}));
+        PartnersEventCompletedPopup* popUp = hub.EventCompletedPopUp();
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_FALSE(popUp->_rewardView->ShowsCombined());
+        EXPECT_FALSE(popUp->_payoutText->Object().ActiveSelf()) << "the coins' tile says it";
+        if (!c.closeFirst) {
+            f.Shoot("partners-hub-grand-prize");
+        }
+        if (c.closeFirst) {
+            popUp->_closeButton->OnClick().Raise();
+        }
+        for (int press = 0; press < 3; ++press) {
+            popUp->_confirmButton->OnClick().Raise();
+        }
+        popUp->_closeButton->OnClick().Raise();
+        // The view model raising its last milestone again finds the prize claimed.
+        f.partners->RewardCollected().Raise(true);
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+        EXPECT_EQ(f.partners->mainRewardsCollected, std::vector<std::string>{"grand"});
+        EXPECT_TRUE(hub._completeFx->ActiveSelf());
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(1.5));
+        EXPECT_EQ(hub.EventCompletedPopUp(), nullptr) << "the pop-up goes a second after it has closed";
     }
-    // The view model raising its last milestone again finds the prize claimed.
-    f.partners->RewardCollected().Raise(true);
-    f.driver.StepFrames(2);
-    EXPECT_EQ(f.partners->mainRewardsCollected, std::vector<std::string>{"grand"});
-    EXPECT_FALSE(hub._grandPrizePanel->ActiveSelf());
-    EXPECT_TRUE(hub._completeFx->ActiveSelf());
+}
+
+TEST(PartnersHubTest, TwoOrMorePositiveRewardsFoldIntoOneCombinedPicture) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Api::ItemId, int>> payout;
+        bool combined;
+        int tiles;
+    };
+    const Case cases[] = {
+        {"one reward", {{Api::ItemId::Coins, 250000}}, false, 1},
+        {"one positive and zero amounts",
+         {{Api::ItemId::Coins, 500}, {Api::ItemId::Xp, 0}, {Api::ItemId::BingoCredits, 0}},
+         false,
+         1},
+        {"two rewards", {{Api::ItemId::Coins, 250000}, {Api::ItemId::BingoCredits, 300}}, true, 0},
+        {"an item without a tile among them",
+         {{Api::ItemId::Coins, 1000}, {Api::ItemId::PartnersTokens, 50}},
+         true,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HubFixture f;
+        PartnersScreen& hub = OpenCompletedHub(f, Prize(c.payout));
+        PartnersEventCompletedPopup* popUp = hub.EventCompletedPopUp();
+        ASSERT_NE(popUp, nullptr);
+        PartnersRewardView& view = *popUp->_rewardView;
+        EXPECT_EQ(view.ShowsCombined(), c.combined);
+        EXPECT_EQ(view._combinedRewardsView->ActiveSelf(), c.combined);
+        int tiles = 0;
+        for (const auto& tile : view._rewardItemViews) {
+            tiles += tile->Object().ActiveSelf() ? 1 : 0;
+        }
+        for (const DynamicRewardItemView* tile : view.DynamicViews()) {
+            tiles += tile->Object().ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(tiles, c.tiles);
+        if (c.combined && c.payout.size() == 2 && c.payout[1].first == Api::ItemId::BingoCredits) {
+            EXPECT_EQ(popUp->_payoutText->Text(), "250,000 coins \u00B7 300 credits");
+            f.Shoot("partners-hub-grand-prize-combined");
+        }
+    }
 }
 
 TEST(PartnersHubTest, SlotsShowTheNextMilestoneAndTheEffectNeedsEveryTotalPastItsLastRequirement) {

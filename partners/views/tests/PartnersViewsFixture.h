@@ -9,6 +9,7 @@
 
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/images/NullImageViewModel.h"
 #include "net/IEventStatusService.h"
@@ -131,6 +132,7 @@ struct HubFixture {
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<FakeAvatarImages> images = std::make_shared<FakeAvatarImages>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
     explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
@@ -153,6 +155,8 @@ struct HubFixture {
             std::static_pointer_cast<Framework::IApplicationService>(application));
         container.Bind<Framework::IImageViewModel>().FromInstance(
             std::static_pointer_cast<Framework::IImageViewModel>(images));
+        container.Bind<Framework::IAudioService>().FromInstance(
+            std::static_pointer_cast<Framework::IAudioService>(audio));
         if (status) {
             container.Bind<Net::IEventStatusService>().FromInstance(std::move(status));
         }

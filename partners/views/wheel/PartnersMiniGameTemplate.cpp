@@ -3,6 +3,7 @@
 #include <string>
 
 #include "partners/views/PartnersKit.h"
+#include "partners/views/PartnersTemplates.h"
 #include "partners/views/avatars/PartnersAvatarView.h"
 #include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/track/PartnersProgressView.h"
@@ -60,13 +61,13 @@ PartnersAvatarCollabSummaryView& Side(Engine::SceneObject& panel, bool player, f
     return view;
 }
 
-PartnersMiniGameCollabView& BuildSummary(Engine::SceneObject& content) {
+PartnersMiniGameCollabView& BuildSummary(Engine::SceneObject& content, PartnersMiniGameView& view) {
     Engine::RectTransform& panel = AddPanel(content, "CollabSummary", {0, 150}, {1000, 360}, Palette::Panel);
     auto& summary = panel.Object().AddComponent<PartnersMiniGameCollabView>();
     summary._playerView = &Side(panel.Object(), true, -250);
     summary._partnerView = &Side(panel.Object(), false, 250);
-    Kit::AddImage(Kit::PlaceFromTop(panel.Object(), "IMG_Heart", {0, 60}, {120, 120}), "Icons/Heart", Coral,
-                  Engine::ImageType::Simple);
+    // Between the pair, the partnership's progression item.
+    view._partnersProgressionItem = &PartnersTemplates::AddProgressionItem(panel.Object(), {0, 40}, 150);
     Engine::RectTransform& done = Kit::PlaceFromTop(panel.Object(), "IMG_Completed", {0, 200}, {230, 64});
     Kit::AddImage(done, "UI/Pill", Palette::Green);
     Kit::AddLabel(Kit::Inset(done.Object(), "TMP_Completed", 10), "COMPLETED", 30, Engine::Color::White());
@@ -296,7 +297,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
         Kit::Place(tokens.Object(), "TMP_Tokens", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {84, 0}, {140, 70}), "0",
         44, Engine::Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
 
-    view._collabSummary = &BuildSummary(root);
+    view._collabSummary = &BuildSummary(root, view);
     view._prevBtn = &RoundButton(root, "BTN_Prev", {-455, 290}, 90, "Icons/Back", Palette::Purple);
     view._nextBtn = &RoundButton(root, "BTN_Next", {455, 290}, 90, "Icons/Forward", Palette::Purple);
     Engine::Label& points =

@@ -79,6 +79,9 @@ void PartnersMiniGameView::Wire() {
             if (_closeBtn) {
                 _closeBtn->SetInteractable(false);
             }
+            if (_partnersProgressionItem) {
+                _partnersProgressionItem->ChangeState().Forget();
+            }
         }));
     }
     connections_->push_back(partners_->RewardCollected().Connect([this](bool last) {
@@ -147,6 +150,14 @@ void PartnersMiniGameView::SetCollab(const Api::PartnersCollab& collab) {
     }
     if (_collabSummary) {
         _collabSummary->Setup(collab);
+    }
+    if (_partnersProgressionItem) {
+        const auto position = static_cast<std::size_t>(collab.position_index());
+        if (collab.position_index() >= 0 && position < _progressionItemsImages.size() &&
+            !_progressionItemsImages[position].empty()) {
+            _partnersProgressionItem->SetImages(_progressionItemsImages[position]);
+        }
+        _partnersProgressionItem->Setup(&collab);
     }
     const int seen = partners_->GetSeenPartnersScore(collab.collab_id());
     if (_partnersWheelGame) {
@@ -223,6 +234,9 @@ void PartnersMiniGameView::WheelStopped() {
     const Api::PartnersCollab* collab = Collab();
     if (_partnersProgressView) {
         _partnersProgressView->UpdateProgress();
+    }
+    if (_partnersProgressionItem) {
+        _partnersProgressionItem->UpdateProgress().Forget();
     }
     if (_collabSummary && collab) {
         _collabSummary->PartnershipUpdated(*collab);

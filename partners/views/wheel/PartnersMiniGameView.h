@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/views/ADisposableView.h"
 #include "net/IEventStatusService.h"
 #include "partners/contracts/IPartnersViewModel.h"
 #include "partners/views/track/PartnersProgressView.h"
+#include "partners/views/track/PartnersProgressionItemView.h"
 #include "partners/views/wheel/IPartnersMiniGame.h"
 #include "partners/views/wheel/PartnersMiniGameCollabView.h"
 #include "partners/views/wheel/PartnersWheelGame.h"
@@ -34,6 +36,7 @@ public:
     Engine::Ref<PartnersMiniGameCollabView> _collabSummary;
     Engine::Ref<PartnersWheelGame> _partnersWheelGame;
     Engine::Ref<PartnersProgressView> _partnersProgressView;
+    Engine::Ref<PartnersProgressionItemView> _partnersProgressionItem;
     Engine::Ref<Engine::Label> _tokenCollectAnim;
     // The wheel with its bet and spin buttons (the wheel alone when none).
     Engine::Ref<Engine::SceneObject> _wheelView;
@@ -50,8 +53,13 @@ public:
                            &PartnersMiniGameView::_prevBtn, &PartnersMiniGameView::_tokensBalance,
                            &PartnersMiniGameView::_collabSummary, &PartnersMiniGameView::_partnersWheelGame,
                            &PartnersMiniGameView::_partnersProgressView,
+                           &PartnersMiniGameView::_partnersProgressionItem,
                            &PartnersMiniGameView::_tokenCollectAnim, &PartnersMiniGameView::_wheelView>;
 
+    // The progression items' pictures, by the collabs' position index.
+    void SetProgressionItemsSprites(std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> pictures) {
+        _progressionItemsImages = std::move(pictures);
+    }
     void SetCollab(const Api::PartnersCollab& collab);
     // The collab shown, as the view model holds it now.
     const Api::PartnersCollab* Collab() const;
@@ -84,6 +92,7 @@ private:
     std::shared_ptr<IPartnersViewModel> partners_;
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
     std::optional<Api::PartnersCollab> collab_;
+    std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> _progressionItemsImages;
     std::optional<PartnersGameResult> lastResult_;
     bool wired_ = false;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
