@@ -64,7 +64,7 @@ std::vector<Api::TovakEvent> MockEventService::GetActiveEvents() {
 }
 
 void MockEventService::RemoveEvent(const std::string&) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Rx::Observable<Rx::Unit> MockEventService::RefreshActiveEvents() {
@@ -80,7 +80,7 @@ Rx::Observable<Api::StagedEventData> MockEventService::GetEventDataForStage(cons
 }
 
 void MockEventService::CompleteEventProgress(const Api::EventCompletedNotification&) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Rx::Observable<Rx::Unit> MockEventService::ShowActiveEvents() {
@@ -88,15 +88,15 @@ Rx::Observable<Rx::Unit> MockEventService::ShowActiveEvents() {
 }
 
 void MockEventService::TrackOpenedPopup(const std::string&) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockEventService::TrackClosedPopup(const std::string&) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockEventService::TrackPlayerEvent(Api::PlayerEvent) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Rx::Observable<Rx::Unit> MockEventService::ShowEventPopup(const std::string&) {
@@ -104,11 +104,11 @@ Rx::Observable<Rx::Unit> MockEventService::ShowEventPopup(const std::string&) {
 }
 
 void MockEventService::UpdateEventsIcons() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockEventService::DecreasePendingStages(const std::string&) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Rx::Observable<Rx::Unit> MockEventService::ShowAllNeededEventPopUps() {

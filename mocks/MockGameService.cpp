@@ -23,11 +23,11 @@ void MockGameService::Initialize() {
 }
 
 void MockGameService::SetGameState(BingoClient::GameState) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockGameService::Rejoin() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Net::ApiReply<Api::MiniGameResponse> MockGameService::SpinMiniGame() {

@@ -5,16 +5,16 @@
 namespace Tovak::Mock {
 
 void MockSupportService::OpenSupport() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Tasks::Task<> MockSupportService::OpenGiftCardTicket() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     co_return;
 }
 
 void MockSupportService::OpenHelpCenter() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 }  // namespace Tovak::Mock

@@ -5,15 +5,15 @@
 namespace Tovak::Mock {
 
 void MockVideoBreakService::UpdateRoundBreakState(const Api::RoundBreak&, Core::DateTime) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockVideoBreakService::ScheduleFailsafe(Core::DateTime, bool) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockVideoBreakService::TryFinishVideoBrake() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 }  // namespace Tovak::Mock

@@ -4,7 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/contracts/IHostLoadingScreenService.h"
+#include "app/contracts/IPlayerViewModel.h"
+#include "app/player/PlayerService.h"
 #include "bingo/contracts/IBingoViewModel.h"
+#include "collections/CellTransformRequester.h"
+#include "collections/HostAppCollectionService.h"
 #include "collections/contracts/ICollectionsHostService.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "framework/contracts/IApplicationService.h"
@@ -14,20 +19,25 @@
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/contracts/IUnlockablesService.h"
 #include "framework/images/IImageService.h"
+#include "framework/images/IImageViewModel.h"
 #include "framework/storage/JsonSerializer.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "host/CollectionsHostService.h"
 #include "host/HostApiService.h"
 #include "host/HostGiftService.h"
 #include "host/contracts/IHostApplicationViewModel.h"
+#include "lobby/contracts/popups/NullLobbyPopUps.h"
+#include "mocks/HostApplicationRows.h"
 #include "net/BingoApiService.h"
 #include "net/IApplicationApiService.h"
 #include "net/ICollectionApiService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/Random.h"
 #include "platform/crash/IErrorReporter.h"
+#include "platform/di/BindUnlessBound.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "room/chat/ChatService.h"
@@ -37,6 +47,7 @@
 #include "room/contracts/IShowApiService.h"
 #include "room/gifts/GiftService.h"
 #include "room/show/ShowApiService.h"
+#include "room/show/ShowService.h"
 
 namespace Tovak::HostApplication {
 
@@ -59,13 +70,18 @@ void HostApplicationMonoInstaller::InstallBindings(Di::Container& container) {
             container.TryResolve<Crash::IErrorReporter>()) {
         reporter->Close();
     }
+    // Rows 1 to 11: the player's services the host has no use for.
+    Mock::HostApplicationRows::BindPlayerStandIns(container);
+    BindShows(container);
     BindSession(container);
+    // Row 16: the timed events, without an events server.
+    Mock::HostApplicationRows::BindEvents(container);
     BindRoom(container);
     BindMonitor(container);
 }
 
-void HostApplicationMonoInstaller::BindSession(Di::Container& container) {
-    // The games list, over the host session.
+void HostApplicationMonoInstaller::BindShows(Di::Container& container) {
+    // Row 12: the games list, over the host session.
     container
         .Bind<Application::IShowApiService, Application::IShowApiViewModel, Application::ShowApiService,
               Di::IInitializable, Core::IDisposable>()
@@ -78,7 +94,39 @@ void HostApplicationMonoInstaller::BindSession(Di::Container& container) {
             return service;
         })
         .AsSingle();
-    // The session: credentials sealed in their own file, the app-wide storage as the plain preferences.
+    // Row 13: the rooms and hosts for the screens. The hosts have no lobby to ask whether to change rooms.
+    Di::BindUnlessBound<Application::NullLobbyPopUps, Application::ILobbyPopUps>(container);
+    container
+        .Bind<Application::IShowService, Application::IShowViewModel, Application::ShowService,
+              Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            Application::ShowServiceDependencies dependencies;
+            dependencies.ShowApi = from.Resolve<Application::IShowApiService>();
+            dependencies.Images = from.Resolve<Framework::IImageViewModel>();
+            dependencies.WaitingIndicator = from.Resolve<Framework::ITransparentLoadingScreenViewModel>();
+            dependencies.LobbyPopUps = from.Resolve<Application::ILobbyPopUps>();
+            dependencies.Application = from.Resolve<Framework::IApplicationService>();
+            dependencies.HostLoadingScreen = from.Resolve<Application::IHostLoadingScreenService>();
+            return std::make_shared<Application::ShowService>(std::move(dependencies));
+        })
+        .AsSingle();
+}
+
+void HostApplicationMonoInstaller::BindSession(Di::Container& container) {
+    // Row 14: the host's player record.
+    container
+        .Bind<Framework::IPlayerService, Application::IPlayerViewModel, Di::IInitializable,
+              Core::IDisposable>()
+        .FromMethod([c = composition_](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<Application::PlayerService>(from.Resolve<Framework::IKeyValueStorage>(),
+                                                                from.Resolve<Framework::IImageViewModel>(),
+                                                                *c.loop, *c.clock);
+        })
+        .AsSingle();
+    // Row 15: the session: credentials sealed in their own file, the app-wide storage as the plain
+    // preferences.
     container
         .Bind<Net::IApplicationApiService, Net::ICollectionApiService, HostApiService, Di::IInitializable,
               Core::IDisposable>()
@@ -97,7 +145,7 @@ void HostApplicationMonoInstaller::BindSession(Di::Container& container) {
 }
 
 void HostApplicationMonoInstaller::BindRoom(Di::Container& container) {
-    // The room's socket and its REST calls, without the client boosters' decorator.
+    // Row 17: the room's socket and its REST calls, without the client boosters' decorator.
     container
         .Bind<Net::BingoApiService, Net::IBingoApiService, Net::IGameApiService, Net::ILiveShowViewModel,
               Net::IChatApiService, Net::IGiftApiService, Net::IEventApiService, Net::IHostApiService,
@@ -122,7 +170,9 @@ void HostApplicationMonoInstaller::BindRoom(Di::Container& container) {
             return api;
         })
         .AsSingle();
-    // The round's collection items for the host's screens.
+    // Row 18: the collections over the host session's collections request.
+    container.BindInterfacesTo<Application::HostAppCollectionService>().AsSingle();
+    // Row 19: the round's collection items for the host's screens.
     container
         .Bind<Application::ICollectionsHostService, BingoClient::CollectionsHostService, Di::IInitializable,
               Core::IDisposable>()
@@ -132,7 +182,9 @@ void HostApplicationMonoInstaller::BindRoom(Di::Container& container) {
                 from.Resolve<Net::IBingoApiService>(), from.Resolve<Application::ICollectionsService>());
         })
         .AsSingle();
-    // The room's chat, keeping the host application's longer history.
+    // Row 20: the card cells the collections' animals land on.
+    container.BindInterfacesTo<Application::CellTransformRequester>().AsSingle();
+    // Row 21: the room's chat, keeping the host application's longer history.
     container
         .Bind<Application::ChatService, Application::IChatService, Application::IChatViewModel,
               Di::IInitializable, Core::IDisposable>()
@@ -153,8 +205,8 @@ void HostApplicationMonoInstaller::BindRoom(Di::Container& container) {
             return service;
         })
         .AsSingle();
-    // The gifts: the room's gift service (started before and ended after the host's) under the host's, whose
-    // catalogue follows each authorization.
+    // Row 22: the gifts: the room's gift service (started before and ended after the host's) under the
+    // host's, whose catalogue follows each authorization.
     container.Bind<Application::GiftService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -174,6 +226,7 @@ void HostApplicationMonoInstaller::BindRoom(Di::Container& container) {
 }
 
 void HostApplicationMonoInstaller::BindMonitor(Di::Container& container) {
+    // Row 23: the room monitor.
     container
         .Bind<IHostApplicationViewModel, BingoClient::IBingoViewModel, Framework::IMiniGameContainerService,
               HostApplicationService, Di::IInitializable, Core::IDisposable>()

@@ -35,12 +35,14 @@ struct HostApplicationComposition {
 };
 
 // The hosts' application's scene composition over the app-wide one (HTTP layer, plain key-value storage,
-// images and unlockables come from there; application service, inventory, player and collections service
-// from the scene's rows before it). It closes the crash-reporting client first, then binds the games list,
-// the hosts' session with its two storages kept apart (the token and the device secret sealed in a file of
-// their own, the plain preferences read only for copies to move), the room's socket without the client
-// boosters' decorator, the room's collection items, the gifts with their catalogue taken again at every
-// authorization, and the room monitor. It binds none of the player's session, sign-in or store.
+// images, audio and unlockables come from there). It closes the crash-reporting client first, then binds its
+// 23 rows in order: the player's services a host has no use for on their mocks (1 to 11, mocks/), the games
+// list and the show (12, 13), the host's player record (14), the hosts' session with its two storages kept
+// apart (15: the token and the device secret sealed in a file of their own, the plain preferences read only
+// for copies to move), the timed events' mock (16), the room's socket without the client boosters'
+// decorator (17), the collections over the host session (18), the round's collection items (19), the card
+// cells (20), the chat (21), the gifts with their catalogue taken again at every authorization (22) and
+// the room monitor (23). It binds none of the player's session, sign-in or real store.
 class HostApplicationMonoInstaller final : public Di::IInstaller {
 public:
     // Throws std::invalid_argument without a clock, a loop, a credentials store or a keystore.
@@ -50,6 +52,7 @@ public:
     void InstallBindings(Di::Container& container) override;
 
 private:
+    void BindShows(Di::Container& container);
     void BindSession(Di::Container& container);
     void BindRoom(Di::Container& container);
     void BindMonitor(Di::Container& container);

@@ -7,12 +7,8 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
-#include "app/player/PlayerService.h"
+#include "apps/vandrel-host/HostShowGames.h"
 #include "bingo/Bingo75Utils.h"
-#include "collections/contracts/ICollectionsService.h"
-#include "collections/contracts/NullCollectionsServices.h"
-#include "framework/contracts/IKeyValueStorage.h"
-#include "framework/images/IImageService.h"
 #include "framework/logging/Log.h"
 #include "mocks/MockSupportService.h"
 #include "platform/core/ExceptionText.h"
@@ -26,51 +22,10 @@
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/rx/Observable.h"
 #include "protocol/common/enums.pb.h"
-#ifdef VANDREL_MOCK_SCENES
-#include "mocks/scenes/common/MockApplicationService.h"
-#include "mocks/scenes/economy/MockInventoryService.h"
-#endif
 
 namespace Tovak::Apps {
 
-namespace {
-
 using Framework::Log;
-
-// The player's services the host has no use for, on their stand-ins.
-void BindPlayerStandIns(Di::Container& container) {
-#ifdef VANDREL_MOCK_SCENES
-    container.BindInterfacesTo<Mock::MockApplicationService>().AsSingle();
-    container.Bind<Framework::IInventoryViewModel, Di::IInitializable, Core::IDisposable>()
-        .FromMethod([](const Di::InjectContext& request) {
-            return std::make_shared<Mock::MockInventoryService>(
-                request.container->Resolve<Framework::IKeyValueStorage>());
-        })
-        .AsSingle();
-#else
-    (void)container;
-    throw std::runtime_error(
-        "This build holds no stand-ins for the player's application service and inventory: the host scene "
-        "cannot be composed");
-#endif
-    container.Bind<Application::ICollectionsService>().To<Application::NullCollectionsService>().AsSingle();
-}
-
-// The host's player record.
-void BindPlayer(Di::Container& container, Core::FrameLoop& loop, const Core::IClock& clock) {
-    container
-        .Bind<Framework::IPlayerService, Application::IPlayerViewModel, Di::IInitializable,
-              Core::IDisposable>()
-        .FromMethod([&loop, &clock](const Di::InjectContext& request) {
-            Di::Container& from = *request.container;
-            return std::make_shared<Application::PlayerService>(from.Resolve<Framework::IKeyValueStorage>(),
-                                                                from.Resolve<Framework::IImageViewModel>(),
-                                                                loop, clock);
-        })
-        .AsSingle();
-}
-
-}  // namespace
 
 void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options) {
     if (!options.composition) {
@@ -84,14 +39,17 @@ void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options) {
         };
     };
     registry.Add(Engine::SceneDefinition{"Start", "", filled(std::move(options.startContent)), {}});
-    registry.Add(Engine::SceneDefinition{
-        "HostScene", "", filled(std::move(options.hostContent)),
-        [make = options.composition](Di::Container& container, Engine::Scene&) {
-            HostApplication::HostApplicationComposition composition = make();
-            BindPlayerStandIns(container);
-            BindPlayer(container, *composition.loop, *composition.clock);
-            container.Install<HostApplication::HostApplicationMonoInstaller>(std::move(composition));
-        }});
+    registry.Add(
+        Engine::SceneDefinition{"HostScene", "",
+                                [content = filled(std::move(options.hostContent))](Engine::Scene& scene) {
+                                    content(scene);
+                                    HostApplication::HostShowGames::Add(scene);
+                                },
+                                [make = options.composition](Di::Container& container, Engine::Scene&) {
+                                    container.Install<HostApplication::HostApplicationMonoInstaller>(make());
+                                    // The scene's show-game component, bound as the room's is.
+                                    HostApplication::HostShowGames::Bind(container);
+                                }});
 }
 
 void ComposeForHosts(Application::ApplicationComposition& composition) {

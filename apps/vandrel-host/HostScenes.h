@@ -31,11 +31,9 @@ struct HostSceneOptions {
     std::function<HostApplication::HostApplicationComposition()> composition;
 };
 
-// Registers the hosts' scenes: "Start" (build index 0) and "HostScene" (1). The host scene binds the player's
-// services the host has no use for to their stand-ins (the application service that only records the room
-// played, the inventory with canned balances, the collections service's null object until collections
-// land), the host's player record, then HostApplicationMonoInstaller. A build without the stand-ins (a
-// release build, which leaves the test scenes out) refuses to compose the host scene, saying so.
+// Registers the hosts' scenes: "Start" (build index 0) and "HostScene" (1). The host scene holds the
+// live-show games (HostShowGames) over its content; its context binds HostApplicationMonoInstaller's 23 rows,
+// then the scene's show-game component.
 void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options);
 
 // The hosts' branch of the app-wide composition: none of the player's navigator, inventory, session,

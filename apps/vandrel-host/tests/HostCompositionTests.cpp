@@ -14,29 +14,46 @@
 #include <utility>
 #include <vector>
 
+#include "app/contracts/IHostLoadingScreenService.h"
+#include "app/contracts/IPlayerViewModel.h"
 #include "apps/vandrel-host/HostApplicationMonoInstaller.h"
 #include "apps/vandrel-host/tests/ResolvedClass.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
+#include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/IBingoViewModel.h"
+#include "bingo/contracts/ILuckyDaubService.h"
+#include "bingo/contracts/ILuckyDaubViewModel.h"
+#include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsHostService.h"
-#include "collections/contracts/NullCollectionsServices.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "economy/contracts/IStoreService.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "framework/Config.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IMiniGameContainerService.h"
-#include "framework/contracts/testing/FakeApplicationService.h"
-#include "framework/contracts/testing/FakeInventoryViewModel.h"
-#include "framework/contracts/testing/FakePlayerService.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "framework/contracts/IPlayerService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeUnlockablesService.h"
+#include "framework/images/IImageViewModel.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "host/HostApiService.h"
 #include "host/contracts/IHostApplicationViewModel.h"
 #include "host/tests/HostTestFixture.h"
 #include "host/tests/StartUpImages.h"
+#include "liveops/contracts/IEventService.h"
 #include "net/BingoApiService.h"
 #include "net/HttpApiRequestService.h"
 #include "net/IApplicationApiService.h"
 #include "net/ICollectionApiService.h"
 #include "net/SecurityUtils.h"
+#include "onboarding/contracts/IFeaturesUnlockService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/ITutorialViewModel.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
@@ -48,6 +65,8 @@
 #include "room/contracts/IGiftService.h"
 #include "room/contracts/IGiftViewModel.h"
 #include "room/contracts/IShowApiService.h"
+#include "room/contracts/IShowService.h"
+#include "room/tests/FakeHostImages.h"
 
 namespace Tovak::HostApplication::Testing {
 namespace {
@@ -72,8 +91,6 @@ struct HostCompositionTest : HostTestFixture, ::testing::Test {
     std::filesystem::path credentialsFile = folder.Path() / "credentials" / "credentials.json";
     std::shared_ptr<Engine::PreferencesStore> credentials;
     std::shared_ptr<Native::FakeKeystore> keystore = std::make_shared<Native::FakeKeystore>();
-    std::shared_ptr<Framework::FakeApplicationService> application =
-        std::make_shared<Framework::FakeApplicationService>();
     std::unique_ptr<Di::Context> project = Di::Context::CreateRoot("Project");
     std::unique_ptr<Di::Context> scene;
     std::vector<int> scenes;
@@ -91,15 +108,18 @@ struct HostCompositionTest : HostTestFixture, ::testing::Test {
         c.Bind<Framework::IKeyValueStorage>().FromInstance(
             std::make_shared<Framework::PreferencesKeyValueStorage>(
                 preferences, keystore, std::set<std::string, std::less<>>{"ProdToken", "ProdDeviceSecret"}));
-        c.Bind<Framework::IApplicationService>().FromInstance(application);
-        c.Bind<Framework::IInventoryViewModel>().FromInstance(
-            std::make_shared<Framework::FakeInventoryViewModel>());
-        c.Bind<Framework::IPlayerService>().FromInstance(std::make_shared<Framework::FakePlayerService>());
-        c.Bind<Framework::IImageService>().FromInstance(std::make_shared<StartUpImages>());
+        // The generic pop-ups the services report failures through.
+        c.Bind<Framework::IGenericPopUpViewModel>().FromInstance(
+            std::make_shared<Framework::FakeGenericPopUpViewModel>());
+        auto images = std::make_shared<StartUpImages>();
+        c.Bind<Framework::IImageService>().FromInstance(images);
+        // The player's record and the show ask for pictures by handle.
+        c.Bind<Framework::IImageViewModel>().FromInstance(
+            std::make_shared<Application::Testing::FakeHostImages>());
+        c.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
+            std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>());
         c.Bind<Framework::IUnlockablesService>().FromInstance(
             std::make_shared<Framework::FakeUnlockablesService>());
-        c.Bind<Application::ICollectionsService>().FromInstance(
-            std::make_shared<Application::NullCollectionsService>());
         project->Start();
     }
     ~HostCompositionTest() override {
@@ -137,12 +157,31 @@ struct HostCompositionTest : HostTestFixture, ::testing::Test {
 TEST_F(HostCompositionTest, EachRowBindsTheHostsOwnClassNoneOfThePlayersSessionOrDecorator) {
     StartScene();
     const std::vector<std::pair<std::string, std::function<std::string(Di::Container&)>>> rows{
+        Row<Framework::IApplicationService>("1 IApplicationService"),
+        Row<Framework::IInventoryViewModel>("2 IInventoryViewModel"),
+        Row<Application::IStoreService>("3 IStoreService"),
+        Row<Application::IStoreViewModel>("3 IStoreViewModel"),
+        Row<Application::ITutorialViewModel>("4 ITutorialViewModel"),
+        Row<Application::IPostTutorialService>("5 IPostTutorialService"),
+        Row<Application::IFeaturesUnlockService>("6 IFeaturesUnlockService"),
+        Row<Framework::IOverlayPopUpViewModel>("7 IOverlayPopUpViewModel"),
+        Row<Application::IHostLoadingScreenService>("8 IHostLoadingScreenService"),
+        Row<Application::IWaitingFlowsService>("9 IWaitingFlowsService"),
+        Row<BingoClient::IBingoStatisticsViewModel>("10 IBingoStatisticsViewModel"),
+        Row<BingoClient::ILuckyDaubService>("11 ILuckyDaubService"),
+        Row<BingoClient::ILuckyDaubViewModel>("11 ILuckyDaubViewModel"),
         Row<Application::IShowApiService>("12 IShowApiService"),
+        Row<Application::IShowService>("13 IShowService"),
+        Row<Framework::IPlayerService>("14 IPlayerService"),
+        Row<Application::IPlayerViewModel>("14 IPlayerViewModel"),
         Row<Net::IApplicationApiService>("15 IApplicationApiService"),
         Row<Net::ICollectionApiService>("15 ICollectionApiService"),
+        Row<Application::IEventService>("16 IEventService"),
         Row<Net::IBingoApiService>("17 IBingoApiService"),
         Row<Net::ILiveShowViewModel>("17 ILiveShowViewModel"),
+        Row<Application::ICollectionsService>("18 ICollectionsService"),
         Row<Application::ICollectionsHostService>("19 ICollectionsHostService"),
+        Row<Application::ICellTransformRequester>("20 ICellTransformRequester"),
         Row<Application::IChatViewModel>("21 IChatViewModel"),
         Row<Application::IGiftService>("22 IGiftService"),
         Row<Application::IGiftViewModel>("22 IGiftViewModel"),
@@ -151,12 +190,31 @@ TEST_F(HostCompositionTest, EachRowBindsTheHostsOwnClassNoneOfThePlayersSessionO
         Row<Framework::IMiniGameContainerService>("23 IMiniGameContainerService"),
     };
     const std::vector<std::string> expected{
+        "Tovak::Mock::MockApplicationService",
+        "Tovak::Mock::MockInventoryService",
+        "Tovak::Mock::MockStoreService",
+        "Tovak::Mock::MockStoreService",
+        "Tovak::Mock::MockTutorialService",
+        "Tovak::Mock::MockPostTutorialService",
+        "Tovak::Mock::MockFeaturesUnlockService",
+        "Tovak::Mock::MockOverlayPopUpService",
+        "Tovak::Mock::MockHostLoadingScreenService",
+        "Tovak::Mock::MockWaitingFlowsService",
+        "Tovak::Mock::MockBingoStatisticsService",
+        "Tovak::Mock::MockLuckyDaubService",
+        "Tovak::Mock::MockLuckyDaubService",
         "Tovak::Application::ShowApiService",
+        "Tovak::Application::ShowService",
+        "Tovak::Application::PlayerService",
+        "Tovak::Application::PlayerService",
         "Tovak::HostApplication::HostApiService",
         "Tovak::HostApplication::HostApiService",
+        "Tovak::Mock::MockEventService",
         "Tovak::Net::BingoApiService",
         "Tovak::Net::BingoApiService",
+        "Tovak::Application::HostAppCollectionService",
         "Tovak::BingoClient::CollectionsHostService",
+        "Tovak::Application::CellTransformRequester",
         "Tovak::Application::ChatService",
         "Tovak::HostApplication::HostGiftService",
         "Tovak::HostApplication::HostGiftService",
@@ -182,7 +240,9 @@ TEST_F(HostCompositionTest, TheHostLogsInAsItsDeviceJoinsTheFirstRoomAndKeepsIts
     StartScene();
     auto monitor = scene->Container().Resolve<HostApplicationService>();
     ASSERT_TRUE(driver.PumpIoUntil([&] { return !monitor->Round().round_id().empty(); }));
-    EXPECT_EQ(application->calls.at(0), "PlayGame " + monitor->CurrentRoomId());
+    // The mock navigator keeps the room handed to it.
+    EXPECT_EQ(scene->Container().Resolve<Framework::IApplicationService>()->CurrentRoomGame()->GameId,
+              monitor->CurrentRoomId());
     auto session = scene->Container().Resolve<HostApiService>();
     EXPECT_EQ(session->Token(), "host-token-1");
     EXPECT_EQ(Framework::Config::PlayerId(), "h1");

@@ -194,7 +194,7 @@ TEST_F(HostStartTest, TheProgramLogsInAsItsHostDeviceAndFollowsTheFirstRoomWithN
          "Tovak::HostApplication::HostApiService"},
         {"IStoreApiService", ClassOf<Net::IStoreApiService>(), "nothing", "nothing"},
         {"18 ICollectionsService", ClassOf<Application::ICollectionsService>(), "nothing",
-         "Tovak::Application::NullCollectionsService"},
+         "Tovak::Application::HostAppCollectionService"},
         {"IGoogleSignInService", ClassOf<Framework::IGoogleSignInService>(), "nothing", "nothing"},
         {"IFacebookService", ClassOf<Framework::IFacebookService>(), "nothing", "nothing"},
         {"IInAppService", ClassOf<Application::IInAppService>(), "Tovak::Application::NullInAppService",
@@ -207,10 +207,17 @@ TEST_F(HostStartTest, TheProgramLogsInAsItsHostDeviceAndFollowsTheFirstRoomWithN
     }
 }
 
-// A release build refuses the player's mock branch, never the hosts' one.
-TEST_F(HostStartTest, AReleaseBuildComposesTheHostsBranch) {
+// A release build refuses the player's mock branch, never the hosts' one, and its host scene composes on
+// the release mocks.
+TEST_F(HostStartTest, AReleaseBuildComposesTheHostsBranchAndTheHostScene) {
     Start(true);
-    EXPECT_TRUE(RunUntil([&] { return app.project->Context() != nullptr; }));
+    std::shared_ptr<HostApplication::HostApplicationService> monitor;
+    EXPECT_TRUE(RunUntil([&] {
+        if (monitor == nullptr && HostScene() != nullptr) {
+            monitor = HostScene()->TryResolve<HostApplication::HostApplicationService>();
+        }
+        return monitor != nullptr && !monitor->Round().round_id().empty();
+    }));
 }
 
 TEST_F(HostStartTest, TheEnvironmentLoadsScenesByIndexSetsTheCardGeometryAndKeepsAwake) {

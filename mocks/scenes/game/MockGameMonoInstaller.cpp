@@ -12,15 +12,20 @@
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
+#include "mocks/HostModeMocks.h"
+#include "mocks/MockApplicationService.h"
 #include "mocks/MockEventService.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockGameService.h"
+#include "mocks/MockInventoryService.h"
+#include "mocks/MockOverlayPopUpService.h"
+#include "mocks/MockStoreService.h"
 #include "mocks/MockVideoBreakService.h"
+#include "mocks/MockVideoService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
 #include "mocks/scenes/chat/MockGiftService.h"
-#include "mocks/scenes/common/MockApplicationService.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
@@ -28,14 +33,11 @@
 #include "mocks/scenes/crm/MockCrmService.h"
 #include "mocks/scenes/crm/MockCrmTriggerService.h"
 #include "mocks/scenes/economy/MockInAppService.h"
-#include "mocks/scenes/economy/MockInventoryService.h"
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
-#include "mocks/scenes/economy/MockStoreService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
 #include "mocks/scenes/hud/MockLoadingScreenService.h"
 #include "mocks/scenes/hud/MockMenuViewModel.h"
-#include "mocks/scenes/hud/MockOverlayPopUpService.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/noops/MockFriendInviteService.h"
@@ -96,13 +98,13 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockOverlayPopUpService>().AsSingle();
     container.BindInterfacesTo<MockBingoPopUpService>().AsSingle();
     BindScriptedRoom(container, random_);
-    BingoClient::GameMonoInstaller::BindBadBingoPrevention(container);
+    container.BindInterfacesTo<MockBadBingoPreventionService>().AsSingle();
     container.BindInterfacesTo<MockAutoDaubService>().AsSingle();
     container.BindInterfacesTo<MockRewardService>().AsSingle();
     MockSceneRows::BindChat(container, random_);
     container.BindInterfacesTo<MockGiftService>().AsSingle();
-    // Until the video and collections mocks: their contracts' null objects.
-    BindNull<NullVideoViewModel, IVideoViewModel>(container);
+    container.BindInterfacesTo<MockVideoService>().AsSingle();
+    // Until the collections mocks: their contracts' null objects.
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
     container.BindInterfacesTo<MockGameService>().AsSingle();

@@ -2,16 +2,18 @@
 
 #include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
-#include "bingo/LuckyDaubService.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/time/TimeService.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
+#include "mocks/MockApplicationService.h"
 #include "mocks/MockEventService.h"
+#include "mocks/MockInventoryService.h"
+#include "mocks/MockLuckyDaubService.h"
+#include "mocks/MockStoreService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
-#include "mocks/scenes/common/MockApplicationService.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockRewardedVideoService.h"
@@ -21,11 +23,9 @@
 #include "mocks/scenes/crm/MockCrmService.h"
 #include "mocks/scenes/crm/MockCrmTriggerService.h"
 #include "mocks/scenes/economy/MockDailyBonusService.h"
-#include "mocks/scenes/economy/MockInventoryService.h"
 #include "mocks/scenes/economy/MockPremiumBoostService.h"
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
-#include "mocks/scenes/economy/MockStoreService.h"
 #include "mocks/scenes/economy/MockXsollaService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
 #include "mocks/scenes/hud/MockLoadingScreenService.h"
@@ -81,7 +81,7 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     MockSceneRows::BindShowApi(container);
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
     container.Bind<IFriendInviteService, IFriendInviteViewModel>().To<MockFriendInviteService>().AsSingle();
-    container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
+    container.BindInterfacesTo<MockLuckyDaubService>().AsSingle();
     container.BindInterfacesTo<MockXsollaService>().AsSingle();
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));

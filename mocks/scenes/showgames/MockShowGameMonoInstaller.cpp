@@ -1,8 +1,8 @@
 #include "mocks/scenes/showgames/MockShowGameMonoInstaller.h"
 
-#include "bingo/contracts/NullBingoStatisticsViewModel.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/contracts/NullMiniGameContainerService.h"
+#include "mocks/MockBingoStatisticsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/showgames/MockTriviaGameApiService.h"
 #include "mocks/scenes/showgames/MockWheelGameApiService.h"
@@ -26,7 +26,7 @@ void MockShowGameMonoInstaller::InstallBindings(Di::Container& container) {
     // mini-game and statistics mocks, their contracts' null objects.
     MockSceneRows::BindShowGameSceneRows(container, random_);
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
-    BindNull<BingoClient::NullBingoStatisticsViewModel, BingoClient::IBingoStatisticsViewModel>(container);
+    container.BindInterfacesTo<MockBingoStatisticsService>().AsSingle();
     container.Bind<Core::Random>().FromInstance(random_);
     if (_showGameId == Api::trivia) {
         container.BindInterfacesTo<ShowGames::Mock::MockTriviaGameApiService>().AsSingle().NonLazy();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "mocks/scenes/economy/MockStoreService.h"
+#include "mocks/MockStoreService.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/common/enums.pb.h"
 

@@ -1,4 +1,4 @@
-#include "mocks/scenes/onboarding/MockFeaturesUnlockService.h"
+#include "mocks/MockFeaturesUnlockService.h"
 
 #include "framework/logging/Log.h"
 

@@ -1,4 +1,4 @@
-#include "mocks/scenes/economy/MockStoreService.h"
+#include "mocks/MockStoreService.h"
 
 #include <vector>
 
@@ -220,7 +220,7 @@ void MockStoreService::InitializeStore(std::function<void(bool)>) {
 }
 
 Rx::Observable<Rx::Unit> MockStoreService::GetCatalogItems() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return Rx::Observable<>::Never<Rx::Unit>();
 }
 
@@ -231,14 +231,14 @@ void MockStoreService::OpenPopup(Framework::StoreType storeType, bool activateRe
 
 void MockStoreService::Purchase(std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>>,
                                 bool, PurchaseCallback resultCallback) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     if (resultCallback) {
         resultCallback(false, nullptr);
     }
 }
 
 void MockStoreService::RestorePurchases() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 std::shared_ptr<const Api::StoreItem> MockStoreService::Find(const std::string& id) const {
@@ -262,7 +262,7 @@ MockStoreService::GetStoreOfferItem(const std::string& id) const {
 
 std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>>
 MockStoreService::GetStoreBundleItem(const std::string&) const {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "mocks/scenes/onboarding/MockPostTutorialService.h"
+#include "mocks/MockPostTutorialService.h"
 
 #include "framework/logging/Log.h"
 #include "protocol/common/OnboardingFunnelConfig.pb.h"

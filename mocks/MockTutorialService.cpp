@@ -1,35 +1,35 @@
-#include "mocks/scenes/onboarding/MockTutorialService.h"
+#include "mocks/MockTutorialService.h"
 
 #include "framework/logging/Log.h"
 
 namespace Tovak::Mock {
 
 void MockTutorialService::IncrementTutorialStep() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::SkipTutorial() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::FinishTutorial() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::JoinTutorial() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::CloseLiveComingSoonPopup() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::TriggerTutorialFinish() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::TriggerTutorial() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::PlayTutorial() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 void MockTutorialService::SetHostLoading() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 }  // namespace Tovak::Mock

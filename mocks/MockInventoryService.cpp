@@ -1,4 +1,4 @@
-#include "mocks/scenes/economy/MockInventoryService.h"
+#include "mocks/MockInventoryService.h"
 
 #include "framework/logging/Log.h"
 #include "protocol/common/enums.pb.h"
@@ -54,52 +54,52 @@ std::vector<Framework::InventoryItem> MockInventoryService::GetItemsList(
 }
 
 void MockInventoryService::SourceCurrency(Api::ItemId, std::int64_t) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockInventoryService::SourceItem(Api::ItemId, std::int64_t) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockInventoryService::AddDaubRewardWithMultiplier(const std::string&, int, int) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 bool MockInventoryService::IsEnoughCoins(std::int64_t) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return true;
 }
 
 bool MockInventoryService::IsEnoughBingoCredits(std::int64_t) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return true;
 }
 
 bool MockInventoryService::IsEnoughDiveVoded(std::int64_t) const {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return true;
 }
 
 void MockInventoryService::SinkCurrency(Api::ItemId, std::int64_t) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 void MockInventoryService::SinkItem(Api::ItemId, std::int32_t) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 Rx::Observable<Rx::Unit> MockInventoryService::UpdateInventory(bool) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return Rx::Observable<>::ReturnUnit();
 }
 
 Rx::Observable<Rx::Unit> MockInventoryService::UpdateInventoryWithHoldUpdate() {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
     return Rx::Observable<>::ReturnUnit();
 }
 
 void MockInventoryService::UpdateHoldStateChange(bool) {
-    Framework::Log::WhoCalledMe();
+    Framework::Log::WhoCalledMe(CallerClass);
 }
 
 int MockInventoryService::GetFreeAutoDaubHintUnlockedFlag() const {
