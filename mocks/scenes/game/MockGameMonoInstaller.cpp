@@ -32,6 +32,7 @@
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
 #include "mocks/scenes/economy/MockStoreService.h"
+#include "mocks/scenes/goldenball/MockGoldenBallDropService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
 #include "mocks/scenes/hud/MockLoadingScreenService.h"
 #include "mocks/scenes/hud/MockMenuViewModel.h"
@@ -131,7 +132,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     container.Bind<ISlotContainerViewModel>().To<MockSlotContainerService>().AsSingle();
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
-    BindNull<NullGoldenBallDropViewModel, IGoldenBallDropViewModel>(container);
+    container.BindInterfacesTo<MockGoldenBallDropService>().AsSingle();
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
     container.BindInterfacesTo<MockMenuViewModel>().AsSingle();
