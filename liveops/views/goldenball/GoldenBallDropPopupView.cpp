@@ -37,7 +37,8 @@ void GoldenBallDropPopupView::Init(
     std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<Application::IStoreViewModel> storeViewModel,
     Di::Optional<Application::ISpecialOfferViewModel> specialOfferViewModel,
     Di::Optional<Application::IEconomyPopUps> overlayPopUpViewModel,
-    Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel) {
+    Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel,
+    Di::Optional<Framework::IImageViewModel> imageViewModel) {
     _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
     _goldenBallDropRewardViewModel = std::move(goldenBallDropRewardViewModel);
     _instantiator = std::move(instantiator);
@@ -45,6 +46,7 @@ void GoldenBallDropPopupView::Init(
     _specialOfferViewModel = std::move(specialOfferViewModel);
     _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
     _flyingTokenViewModel = std::move(flyingTokenViewModel);
+    _imageViewModel = std::move(imageViewModel);
 }
 
 GameField& GoldenBallDropPopupView::Field() {
@@ -251,6 +253,9 @@ void GoldenBallDropPopupView::ShowNotEnoughFundsPopUp() {
                                             .get();
     }
     Framework::GenericPopUpView& offer = **_notEnoughFundsPopUpInstance;
+    if (offer.Icon && _imageViewModel) {
+        offer.Icon->SetIcon(_imageViewModel->GetItemIcon(Api::GoldenBallTokens));
+    }
     if (offer.Text) {
         offer.Text->SetTitle(fmt::format("{0}", bundle->GetBundledItemAmount(Api::GoldenBallTokens)));
         offer.Text->SetDescription("golden balls to keep the drops coming");

@@ -10,6 +10,7 @@
 #include "economy/contracts/IStoreViewModel.h"
 #include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/images/IImageViewModel.h"
 #include "framework/popups/PopUpTextView.h"
 #include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
@@ -91,7 +92,8 @@ public:
               Di::Optional<Application::IStoreViewModel> storeViewModel,
               Di::Optional<Application::ISpecialOfferViewModel> specialOfferViewModel,
               Di::Optional<Application::IEconomyPopUps> overlayPopUpViewModel,
-              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel);
+              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel,
+              Di::Optional<Framework::IImageViewModel> imageViewModel);
     using Level = Di::Level<GoldenBallDropPopupView, Application::GoldenBallDropPopupView>;
     using Injection = Di::Method<&GoldenBallDropPopupView::Init>;
     using References =
@@ -144,6 +146,7 @@ private:
     std::shared_ptr<Application::ISpecialOfferViewModel> _specialOfferViewModel;
     std::shared_ptr<Application::IEconomyPopUps> _overlayPopUpViewModel;
     std::shared_ptr<Framework::IFlyingTokenViewModel> _flyingTokenViewModel;
+    std::shared_ptr<Framework::IImageViewModel> _imageViewModel;
     Engine::NotCopied<Framework::GenericPopUpView*> _notEnoughFundsPopUpInstance;
     Engine::NotCopied<Application::BonusRewardPopUpView*> _milestoneRewardPopUpInstance;
     Engine::NotCopied<GameField*> field_;
