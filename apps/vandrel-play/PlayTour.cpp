@@ -16,6 +16,7 @@
 #include "apps/vandrel-play/probes/CollectionsProbe.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
 #include "apps/vandrel-play/probes/EventsProbe.h"
+#include "apps/vandrel-play/probes/GoldenBallProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
@@ -31,6 +32,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
@@ -946,6 +948,104 @@ public:
         };
     }
 
+    // The golden ball drop (the group's start runs it, its introduction unseen): the lobby's pop-ups end with
+    // the drop's pop-up on its rules, "LET’S DROP!" closing them; the multiplier stepped to x5, a drop by the
+    // middle tube's button, its three balls falling to the baskets, the report taken by the back end and the
+    // track filled with the points; the pop-up closed, the lobby button's balance (the back end's) and its
+    // countdown; the button's tap opens the pop-up again, without its rules, and it is closed.
+    std::vector<TourStep> GoldenBallSteps() {
+        Backend::GoldenBallArea& area = backend_.Area<Backend::GoldenBallArea>();
+        return {
+            {.name = "golden-ball-intro",
+             .picture = true,
+             .play =
+                 [this] {
+                     if (goldenBall_.PopUpOpen()) {
+                         return true;
+                     }
+                     CloseLobbyPopUp();
+                     return false;
+                 },
+             .until = [this] { return goldenBall_.RulesButtonText() == "LET\xE2\x80\x99S DROP!"; },
+             .settle = 1},
+            {.name = "golden-ball-rules-closed",
+             .tap = [this] { return goldenBall_.RulesClose(); },
+             .until = [this] { return goldenBall_.MultiplierButton().has_value(); },
+             .settle = 0.5},
+            {.name = "golden-ball-multiplier",
+             .play =
+                 [this] {
+                     if (goldenBall_.Multiplier() == "x5") {
+                         return true;
+                     }
+                     if (const auto at = goldenBall_.MultiplierButton()) {
+                         Hands().Tap(*at);
+                         WaitFor(0.3);
+                     }
+                     return false;
+                 },
+             .settle = 0.3},
+            // Drawn while the three balls fall.
+            {.name = "golden-ball-drop",
+             .picture = true,
+             .tap = [this] { return goldenBall_.DropButton(1); },
+             .until =
+                 [this, &area] {
+                     return area.Drops() == 1 &&
+                            goldenBall_.BallsOnBoard() == Backend::GoldenBallArea::BallsPerDrop;
+                 },
+             .settle = 0.1},
+            {.name = "golden-ball-track",
+             .picture = true,
+             .until =
+                 [this, &area] {
+                     return area.Results() == 1 && goldenBall_.DropButton(0).has_value() &&
+                            goldenBall_.BallsOnBoard() == 0 && goldenBall_.TrackValue() > 0 &&
+                            goldenBall_.Balance() == std::to_string(area.Tokens());
+                 },
+             .settle = 1.5},
+            {.name = "golden-ball-closed",
+             .tap = [this] { return goldenBall_.PopUpClose(); },
+             .until = [this] { return !goldenBall_.PopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "golden-ball-button",
+             .picture = true,
+             .until =
+                 [this, &area] {
+                     return goldenBall_.LobbyButton().has_value() && !goldenBall_.ButtonCountdown().empty() &&
+                            goldenBall_.ButtonBalance() == std::to_string(area.Tokens());
+                 },
+             .settle = 0.5},
+            {.name = "golden-ball-reopened",
+             .tap = [this] { return goldenBall_.LobbyButton(); },
+             .until =
+                 [this] { return goldenBall_.PopUpOpen() && goldenBall_.MultiplierButton().has_value(); },
+             .settle = 1},
+            {.name = "golden-ball-closed-again",
+             .tap = [this] { return goldenBall_.PopUpClose(); },
+             .until = [this] { return !goldenBall_.PopUpOpen() && WatchLobby(); }},
+            // In a round, the golden ball on the first card: its number called, its cell daubed by taps until
+            // the server has added the cell's tokens.
+            CodedRoomEntered("golden-ball-room", HotRoundCountDownSeconds),
+            {.name = "golden-ball-cards",
+             .script = [this, &area] { tokensBeforeRound_ = area.Tokens(); },
+             .play = [this] { return BuyCards(true); }},
+            {.name = "golden-ball-cell",
+             .picture = true,
+             .play = [this] { return CallTheGoldenBallsNumber(); },
+             .until = [this] { return goldenBallCell_ >= 0 && round_.Cell(0, goldenBallCell_).has_value(); },
+             .settle = 0.5},
+            {.name = "golden-ball-cell-daubed",
+             .picture = true,
+             .play = [this] { return DaubTheGoldenBall(); },
+             .until =
+                 [this, &area] {
+                     return area.Tokens() == tokensBeforeRound_ + Backend::GoldenBallArea::CardPrizeTokens;
+                 },
+             .settle = 1},
+        };
+    }
+
 private:
     // A step that schedules the back end's round that many seconds ahead and enters the coded room by its
     // code; reached once the player is in the room.
@@ -998,6 +1098,8 @@ private:
     bool CallTheAnimalsBall();
     bool KeepBallsComing();
     bool DaubTheAnimal();
+    bool CallTheGoldenBallsNumber();
+    bool DaubTheGoldenBall();
     bool PopUpsClosed();
     bool CloseLobbyPopUp();
     bool TypeSecret(const std::string& text, const std::function<std::string()>& typed);
@@ -1021,6 +1123,7 @@ private:
     EventsProbe events_;
     PartnersProbe partners_;
     CollectionsProbe collections_;
+    GoldenBallProbe goldenBall_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1046,6 +1149,9 @@ private:
     // The last number called after it, and when the next is due.
     int fillerBall_ = 0;
     Core::DateTime nextBallAt_;
+    // The golden ball's cell on the first card, once its number is called, and the tokens before the round.
+    int goldenBallCell_ = -1;
+    int tokensBeforeRound_ = 0;
 };
 
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
@@ -1067,6 +1173,8 @@ const std::vector<TourStop>& Table() {
         {.name = "friends-icon", .steps = &PlayTour::FriendsIconSteps},
         {.name = "partners", .start = &PartnersStart, .steps = &PlayTour::PartnersSteps},
         {.name = "collections", .start = &HotRounds, .steps = &PlayTour::CollectionsSteps},
+        // The golden ball drop.
+        {.name = "golden-ball", .start = &GoldenBallStart, .steps = &PlayTour::GoldenBallSteps},
     };
     return table;
 }
@@ -1105,7 +1213,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       social_({app.world, project}),
       events_({app.world, project}),
       partners_({app.world, project}),
-      collections_({app.world, project}) {
+      collections_({app.world, project}),
+      goldenBall_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -1433,6 +1542,45 @@ bool PlayTour::DaubTheAnimal() {
         return true;
     }
     if (const auto at = round_.Cell(0, animalCell_)) {
+        Hands().Tap(*at);
+        WaitFor(1.5);
+    }
+    return false;
+}
+
+// --- The golden ball drop
+
+// Once the round has started with cards: the number under the first card's golden ball called. True once it
+// was.
+bool PlayTour::CallTheGoldenBallsNumber() {
+    auto round = round_.Round();
+    if (round == nullptr || Now() < round->RoundStartTime() || round->Cards().Count() == 0) {
+        return false;
+    }
+    if (goldenBallCell_ >= 0) {
+        return round->BallCalls().Count() > 0;
+    }
+    const auto& card = round->Cards()[0];
+    for (const Api::CellPrize& prize : card->CardFeatures().cell_prizes()) {
+        if (prize.item_id() == Api::GoldenBall) {
+            goldenBallCell_ = prize.cell_index();
+        }
+    }
+    if (goldenBallCell_ >= 0) {
+        backend_.Room().CallBall(card->Cells().at(static_cast<std::size_t>(goldenBallCell_)));
+        nextBallAt_ = Now() + Core::TimeSpan::FromSeconds(3);
+        WaitFor(0.2);
+    }
+    return false;
+}
+
+// The golden ball's cell tapped every 1.5 s, with the balls coming, until the server has added its tokens.
+bool PlayTour::DaubTheGoldenBall() {
+    KeepBallsComing();
+    if (backend_.Area<Backend::GoldenBallArea>().Tokens() > tokensBeforeRound_) {
+        return true;
+    }
+    if (const auto at = round_.Cell(0, goldenBallCell_)) {
         Hands().Tap(*at);
         WaitFor(1.5);
     }

@@ -5,6 +5,7 @@
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
@@ -47,6 +48,15 @@ FreshStart StoreDone(bool pastTheTutorial) {
     return start;
 }
 
+// A player past the tutorial who has played rounds before (only then does the lobby run its pop-ups),
+// logging in without the screen, the day's bonus collected.
+void ReturningPlayer(Backend::LocalBackend& backend) {
+    backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+    backend.LogIn().SetSingleScreenLogIn(false);
+    backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
+    backend.State().player.roundsPlayed = 3;
+}
+
 }  // namespace
 
 FreshStart AfterTheStore(const PlayTourOptions& options) {
@@ -87,16 +97,25 @@ FreshStart ReferralOn(const PlayTourOptions&) {
 FreshStart PartnersStart(const PlayTourOptions&) {
     FreshStart start;
     start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
-        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
-        backend.LogIn().SetSingleScreenLogIn(false);
-        backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
-        // A player who has played rounds before: only then does the lobby run its pop-ups, which end with
-        // the event's tutorial pop-up.
-        backend.State().player.roundsPlayed = 3;
+        // The lobby's pop-ups end with the event's tutorial pop-up.
+        ReturningPlayer(backend);
         Backend::PartnersArea& partners = backend.Area<Backend::PartnersArea>();
         Core::FrameLoop& loop = app.loop;
         partners.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
         partners.StartEvent(Backend::PartnersArea::Week, Backend::PartnersArea::StartTokens, true);
+    };
+    return start;
+}
+
+FreshStart GoldenBallStart(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        // The lobby's pop-ups end with the drop's pop-up.
+        ReturningPlayer(backend);
+        Backend::GoldenBallArea& goldenBall = backend.Area<Backend::GoldenBallArea>();
+        Core::FrameLoop& loop = app.loop;
+        goldenBall.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        goldenBall.StartEvent(Backend::GoldenBallArea::Week, Backend::GoldenBallArea::StartTokens);
     };
     return start;
 }

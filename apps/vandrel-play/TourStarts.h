@@ -50,6 +50,11 @@ FreshStart ReferralOn(const PlayTourOptions& options);
 // clock, its onboarding still to be shown.
 FreshStart PartnersStart(const PlayTourOptions& options);
 
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, with the golden ball drop running on the program's stepped
+// clock and its introduction not yet seen: the lobby's pop-ups end with the drop's pop-up.
+FreshStart GoldenBallStart(const PlayTourOptions& options);
+
 // The player the store leaves, past the tutorial (its rooms not guided), with the back end's rounds hot:
 // their rules name the animals and every card dealt carries one on a cell; the timed events are off.
 FreshStart HotRounds(const PlayTourOptions& options);

@@ -28,6 +28,8 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::BoosterTokens, "booster-tokens"},
     {MockScene::TestViews, "test-views"},
     {MockScene::Partners, "partners"},
+    {MockScene::GoldenBall, "golden-ball"},
+    {MockScene::GoldenBallSimulation, "golden-ball-simulation"},
 };
 
 }  // namespace
@@ -159,7 +161,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!scene) {
                 parsed.error =
                     "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, "
-                    "test-views or partners, not \"" +
+                    "test-views, partners, golden-ball or golden-ball-simulation, not \"" +
                     text + "\"";
                 return parsed;
             }
@@ -193,7 +195,8 @@ std::string Usage(std::string_view program) {
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
-        "                        flying-tokens, booster-tokens, test-views or partners\n"
+        "                        flying-tokens, booster-tokens, test-views, partners, golden-ball or\n"
+        "                        golden-ball-simulation\n"
         "  --help                show this text\n";
     return usage;
 }

@@ -15,9 +15,20 @@ enum class BackendEnvironment { Production, Staging, Development };
 enum class ServicesKind { Production, Mock };
 
 // The test scene the mock services open: the lobby on a canned show, a game on the scripted room, the
-// trivia or the prize-wheel show, the flying tokens, the booster tokens, the test views, or the partners
-// event.
-enum class MockScene { Lobby, Game, ShowTrivia, ShowWheel, FlyingTokens, BoosterTokens, TestViews, Partners };
+// trivia or the prize-wheel show, the flying tokens, the booster tokens, the test views, the partners
+// event, or the golden ball drop on its canned event or its statistics simulation.
+enum class MockScene {
+    Lobby,
+    Game,
+    ShowTrivia,
+    ShowWheel,
+    FlyingTokens,
+    BoosterTokens,
+    TestViews,
+    Partners,
+    GoldenBall,
+    GoldenBallSimulation
+};
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.
 std::string_view ToString(MockScene scene);

@@ -28,6 +28,7 @@
 #include "mocks/scenes/environment/ConfigSelectionScene.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenScene.h"
 #include "mocks/scenes/game/MockScenes.h"
+#include "mocks/scenes/goldenball/GoldenBallScene.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
@@ -150,6 +151,10 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::TestViewsSceneName;
         case MockScene::Partners:
             return Mock::PartnersSceneName;
+        case MockScene::GoldenBall:
+            return Mock::GoldenBallSceneName;
+        case MockScene::GoldenBallSimulation:
+            return Mock::GoldenBallSimulationSceneName;
     }
     return Mock::MockLobbySceneName;
 }

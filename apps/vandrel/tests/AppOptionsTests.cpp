@@ -46,7 +46,9 @@ TEST(AppOptionsTests, TheMockServicesAreChosenOnlyOutsideAReleaseBuild) {
               std::pair{"show-trivia", MockScene::ShowTrivia}, std::pair{"show-wheel", MockScene::ShowWheel},
               std::pair{"flying-tokens", MockScene::FlyingTokens},
               std::pair{"booster-tokens", MockScene::BoosterTokens},
-              std::pair{"test-views", MockScene::TestViews}, std::pair{"partners", MockScene::Partners}}) {
+              std::pair{"test-views", MockScene::TestViews}, std::pair{"partners", MockScene::Partners},
+              std::pair{"golden-ball", MockScene::GoldenBall},
+              std::pair{"golden-ball-simulation", MockScene::GoldenBallSimulation}}) {
             EXPECT_EQ(ParseOptions({"--services", "mock", "--mock-scene", name}).options.mockScene, scene)
                 << name;
             EXPECT_EQ(ToString(scene), name);
@@ -70,13 +72,11 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--services", "fake"}, "--services is production or mock, not \"fake\""},
         {{"--mock-scene", "game"}, "--mock-scene needs --services mock"},
         {{"--mock-scene", "room"},
-         "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views or "
-         "partners, "
-         "not \"room\""},
+         "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
+         "partners, golden-ball or golden-ball-simulation, not \"room\""},
         {{"--mock-scene", "Show-Trivia"},
-         "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views or "
-         "partners, "
-         "not \"Show-Trivia\""},
+         "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
+         "partners, golden-ball or golden-ball-simulation, not \"Show-Trivia\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},

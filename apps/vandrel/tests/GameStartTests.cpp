@@ -100,7 +100,9 @@ TEST(GameStartTests, TheMockServicesOpenTheirTestSceneWithNothingElse) {
                                        std::pair{MockScene::FlyingTokens, "MockFlyingTokens"},
                                        std::pair{MockScene::BoosterTokens, "MockBoosterTokens"},
                                        std::pair{MockScene::TestViews, "TestViews"},
-                                       std::pair{MockScene::Partners, "MockPartners"}}) {
+                                       std::pair{MockScene::Partners, "MockPartners"},
+                                       std::pair{MockScene::GoldenBall, "MockGoldenBall"},
+                                       std::pair{MockScene::GoldenBallSimulation, "MockGoldenBallSimulation"}}) {
         Core::TempDirectory folder;
         AppOptions options;
         options.dataDir = folder / "data";

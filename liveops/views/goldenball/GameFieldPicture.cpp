@@ -103,6 +103,17 @@ int GameFieldPicture::ShownBalls() const {
     return shown;
 }
 
+Engine::Vector2 GameFieldPicture::BumperScreenPoint(const BoosterBumper& bumper) const {
+    for (const BumperPicture& picture : *bumpers_) {
+        if (picture.bumper == &bumper) {
+            const Engine::Vector3 at = picture.disc->GetTransform().Position();
+            return {at.x, at.y};
+        }
+    }
+    const Engine::Vector3 at = GetTransform().Position();
+    return {at.x, at.y};
+}
+
 void GameFieldPicture::OnLateUpdate() {
     if (*field_ == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 
@@ -28,6 +29,8 @@ public:
     const std::vector<Engine::Label*>& BasketLabels() const { return *basketLabels_; }
     // The ball discs shown now.
     int ShownBalls() const;
+    // Where the bumper's disc is on the screen (the canvas's world is the screen).
+    Engine::Vector2 BumperScreenPoint(const BoosterBumper& bumper) const;
 
 protected:
     void OnLateUpdate() override;

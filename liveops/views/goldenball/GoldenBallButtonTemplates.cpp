@@ -4,6 +4,7 @@
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/goldenball/GoldenBallDropButtonView.h"
+#include "liveops/views/goldenball/GoldenBallTokenTargetView.h"
 #include "platform/engine/assets/AssetReference.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -61,6 +62,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildButton() {
     Engine::Label& amount = Kit::AddLabel(Kit::Inset(balance.Object(), "TMP_Balls", 8), "0", 30, Token);
     amount.SetWordWrapping(false);
     view._ballsAmountText = &amount;
+    balance.Object().AddComponent<GoldenBallTokenTargetView>()._target = &balance;
     view._flyingTokenTargetView = &balance.Object();
 
     RectTransform& timer = Kit::PlaceFromTop(root, "Timer", {0, 172}, {190, 56});

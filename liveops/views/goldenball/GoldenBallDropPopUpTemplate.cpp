@@ -10,6 +10,7 @@
 #include "liveops/views/goldenball/GoldenBallDropProgressTemplate.h"
 #include "liveops/views/goldenball/GoldenBallDropProgressView.h"
 #include "liveops/views/goldenball/GoldenBallMilestoneRewardPopUpTemplate.h"
+#include "liveops/views/goldenball/GoldenBallTokenTargetView.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -130,6 +131,8 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
         56, Color::White());
     balanceText.SetWordWrapping(false);
     view._balanceText = &balanceText;
+    balance.Object().AddComponent<GoldenBallTokenTargetView>()._target = &balance;
+    view._flyingTokenTargetView = &balance.Object();
 
     RectTransform& stepper = Kit::Place(panel, "Multiplier", {1, 1}, {1, 1}, {1, 1}, {-40, -175}, {480, 110});
     Kit::AddImage(stepper, "UI/Button", Kit::Palette::Panel);
@@ -146,6 +149,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._boardArea = &Kit::PlaceFromTop(panel, "BoardArea", {BoardX, 290}, {800, 1240});
     view._progressView = &GoldenBallDropProgressTemplate::Build(panel, {415, 300}, {190, 1490});
     view._milestoneRewardPopUp = GoldenBallMilestoneRewardPopUpTemplate::Build();
+    view._notEnoughFundsPopUp = Framework::BuildGenericPopUpTemplate();
 
     Engine::Label& cost = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_DropCost", {BoardX, 1580}, {760, 56}),
                                         "", 40, Kit::Palette::Soft);

@@ -6,9 +6,13 @@
 #include <functional>
 #include <string>
 
+#include "economy/contracts/IPurchaseResult.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/contracts/store/StoreConfig.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/logging/Log.h"
+#include "framework/popups/GenericPopUpView.h"
+#include "framework/utils/NumericUtils.h"
 #include "liveops/views/goldenball/BoosterBumper.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GameFieldPicture.h"
@@ -20,6 +24,7 @@
 #include "platform/rx/Observable.h"
 #include "platform/tasks/Delay.h"
 #include "platform/tasks/ToObservable.h"
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/RewardItem.pb.h"
@@ -29,10 +34,19 @@ namespace Tovak::Views {
 void GoldenBallDropPopupView::Init(
     std::shared_ptr<Application::IGoldenBallDropViewModel> goldenBallDropViewModel,
     std::shared_ptr<Application::IGoldenBallDropRewardViewModel> goldenBallDropRewardViewModel,
-    std::shared_ptr<Di::Instantiator> instantiator) {
+    std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<Application::IStoreViewModel> storeViewModel,
+    Di::Optional<Application::ISpecialOfferViewModel> specialOfferViewModel,
+    Di::Optional<Application::IEconomyPopUps> overlayPopUpViewModel,
+    Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel,
+    Di::Optional<Framework::IImageViewModel> imageViewModel) {
     _goldenBallDropViewModel = std::move(goldenBallDropViewModel);
     _goldenBallDropRewardViewModel = std::move(goldenBallDropRewardViewModel);
     _instantiator = std::move(instantiator);
+    _storeViewModel = std::move(storeViewModel);
+    _specialOfferViewModel = std::move(specialOfferViewModel);
+    _overlayPopUpViewModel = std::move(overlayPopUpViewModel);
+    _flyingTokenViewModel = std::move(flyingTokenViewModel);
+    _imageViewModel = std::move(imageViewModel);
 }
 
 GameField& GoldenBallDropPopupView::Field() {
@@ -40,8 +54,13 @@ GameField& GoldenBallDropPopupView::Field() {
         // The physics under the root, which the opening's animation never scales; the picture in the panel.
         *field_ = &GameField::Build(Object());
         for (BoosterBumper* bumper : (*field_)->BumperViews()) {
-            connections_->push_back(bumper->RewardCollected().Connect(
-                [this](const Api::GoldenBallBumper&) { OnBalanceRewarded(); }));
+            connections_->push_back(
+                bumper->RewardCollected().Connect([this, bumper](const Api::GoldenBallBumper& paid) {
+                    SendRewardTokens(*bumper, paid.payout());
+                    if (paid.payout().item_id() == Api::GoldenBallTokens) {
+                        OnBalanceRewarded();
+                    }
+                }));
         }
         if (_boardArea) {
             *picture_ = &GameFieldPicture::Build(*_boardArea, **field_, BoardScale);
@@ -101,6 +120,9 @@ void GoldenBallDropPopupView::Open() {
         }
         _infoPanel->Show(true);
     }
+    if (_flyingTokenViewModel && _flyingTokenTargetView) {
+        _flyingTokenViewModel->SetAnimationTarget(Api::GoldenBallTokens, *_flyingTokenTargetView);
+    }
     if (_progressView) {
         _progressView->Setup();
     }
@@ -144,6 +166,7 @@ void GoldenBallDropPopupView::DropBalls(int tubeIndex) {
                     AudioService->PlaySound(Framework::AudioItem::GoldenBallDrop);
                 }
             } else {
+                ShowNotEnoughFundsPopUp();
                 UpdateButtonsState(true);
             }
         },
@@ -212,12 +235,101 @@ Tasks::Task<> GoldenBallDropPopupView::ShowEventCompleteReward() {
     popUp.Open();
 }
 
+void GoldenBallDropPopupView::ShowNotEnoughFundsPopUp() {
+    if (!_storeViewModel || !_notEnoughFundsPopUp) {
+        return;
+    }
+    const Framework::StoreType storeType = Application::StoreConfig::GetStoreType(_storeBundleId);
+    // The store logs a bundle it does not have.
+    const std::shared_ptr<Application::IStoreItem<Application::IStoreOfferItemData>> bundle =
+        _storeViewModel->GetStoreBundleItem(_storeBundleId);
+    if (bundle == nullptr) {
+        return;
+    }
+    if (*_notEnoughFundsPopUpInstance == nullptr) {
+        *_notEnoughFundsPopUpInstance = _instantiator
+                                            ->InstantiateComponent<Framework::GenericPopUpView>(
+                                                *_notEnoughFundsPopUp, Engine::HandleOf(Object()).get())
+                                            .get();
+    }
+    Framework::GenericPopUpView& offer = **_notEnoughFundsPopUpInstance;
+    if (offer.Icon && _imageViewModel) {
+        offer.Icon->SetIcon(_imageViewModel->GetItemIcon(Api::GoldenBallTokens));
+    }
+    if (offer.Text) {
+        offer.Text->SetTitle(fmt::format("{0}", bundle->GetBundledItemAmount(Api::GoldenBallTokens)));
+        offer.Text->SetDescription("golden balls to keep the drops coming");
+        offer.Text->SetConfirmButtonText(Framework::NumericUtils::MoneyFormat(bundle->Price()));
+    }
+    std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>> shown = bundle;
+    if (storeType != Framework::StoreType::Offers) {
+        shown = _storeViewModel->GetStoreItem(_storeBundleId,
+                                              Application::StoreConfig::GetVirtualCurrency(storeType));
+    }
+    offer.SetDoOnConfirm([this, alive = Token(), storeType, bundle, shown] {
+        if (alive) {
+            BuyStoreBundle(storeType, bundle, shown);
+        }
+    });
+    offer.Open();
+}
+
+// A real-money purchase of the bundle; once it succeeds, the store's congratulation, the event fetched again
+// for the balance the server gave, and the offer marked bought when it is one. A failure changes nothing.
+void GoldenBallDropPopupView::BuyStoreBundle(
+    Framework::StoreType storeType,
+    std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>> bundle,
+    std::shared_ptr<const Application::IStoreItem<Application::IStoreCustomData>> shown) {
+    _storeViewModel->Purchase(
+        bundle, false,
+        [this, alive = Token(), storeType, bundle, shown](
+            bool success, std::shared_ptr<const Application::IPurchaseResult> result) {
+            if (!alive || !success) {
+                return;
+            }
+            if (_overlayPopUpViewModel) {
+                DisposeOnDestroy().Add(
+                    _overlayPopUpViewModel->ShowStoreCongratsPopUp(storeType, shown, std::move(result))
+                        .Subscribe());
+            }
+            DisposeOnDestroy().Add(_goldenBallDropViewModel->GetEventConfig().Subscribe(
+                [this](Rx::Unit) { UpdateBalance(); },
+                [](const std::exception_ptr& error) {
+                    Framework::Log::Error("[Golden Ball] The event did not load after the purchase", error);
+                },
+                [] {}));
+            if (storeType == Framework::StoreType::Offers && _specialOfferViewModel) {
+                DisposeOnDestroy().Add(_specialOfferViewModel->ApplyOfferPurchase(bundle->Id())
+                                           .Subscribe([](Rx::Unit) {},
+                                                      [](const std::exception_ptr& error) {
+                                                          Framework::Log::Error("ApplyOfferPurchase failed",
+                                                                                error);
+                                                      },
+                                                      [] {}));
+            }
+        });
+}
+
 void GoldenBallDropPopupView::OnBalanceRewarded() {
     if (!HasDisposeOnDestroy()) {
         return;
     }
     DisposeOnDestroy().Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(BalanceRewardDelay))
                                .Subscribe([this](std::int64_t) { UpdateBalance(); }));
+}
+
+void GoldenBallDropPopupView::SendRewardTokens(const BoosterBumper& bumper, const Api::RewardItem& payout) {
+    const Api::ItemId item = payout.item_id();
+    if (!_flyingTokenViewModel || !HasDisposeOnDestroy() || Api::ItemIdExtensions::IsMomentsPack(item) ||
+        Api::ItemIdExtensions::IsPrehatchedEgg(item) || Api::ItemIdExtensions::IsWildEgg(item)) {
+        return;
+    }
+    _flyingTokenViewModel->SetStartValues();
+    const Engine::Vector2 from = Picture().BumperScreenPoint(bumper);
+    DisposeOnDestroy().Add(
+        _flyingTokenViewModel
+            ->SendItemTokenVolley(item, from, static_cast<int>(payout.amount()), 0, 0.4f, 0.1f, 0, 0, 0)
+            .Subscribe());
 }
 
 void GoldenBallDropPopupView::OnTap(Engine::Button* button, std::function<void()> action) {

@@ -69,7 +69,14 @@ public:
     Bumper GetBumper() override { return nullptr; }
     std::vector<Bumper> GetBumpers(int) override { return bumpers; }
     void ClaimCardPrize(const std::string&, const Api::CellPrize&) override {}
-    Rx::Observable<Rx::Unit> GetEventConfig() override { return null.GetEventConfig(); }
+    // A fetch brings the tokens the server added since (a bought bundle's).
+    Rx::Observable<Rx::Unit> GetEventConfig() override {
+        ++fetches;
+        balance += added;
+        added = 0;
+        eventConfigChanged.Raise();
+        return null.GetEventConfig();
+    }
     Rx::Observable<bool> Drop() override {
         ++drops;
         const int cost = BallsPerDrop() * Multiplier();
@@ -110,6 +117,8 @@ public:
     int balance = 40;
     bool introSeen = true;
     int drops = 0;
+    int fetches = 0;
+    int added = 0;
     int closed = 0;
     std::vector<int> landed;
     int points = 0;

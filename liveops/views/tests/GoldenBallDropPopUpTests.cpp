@@ -94,7 +94,10 @@ TEST_F(GoldenBallDropPopUpTest, RewardsAreCollectedAsTheyFallDueAndABumpersPayou
     view._dropBallButtons[0]->OnClick().Raise();
     model->balance += 3;
     BoosterBumper& bumper = *view.Field().BumperViews()[0];
-    bumper.RewardCollected().Raise(*bumper.Bumper());
+    Api::GoldenBallBumper paid = *bumper.Bumper();
+    paid.mutable_payout()->set_item_id(Api::GoldenBallTokens);
+    paid.mutable_payout()->set_amount(3);
+    bumper.RewardCollected().Raise(paid);
     Wait(0.5);
     EXPECT_EQ(view._balanceText->Text(), "37");
     Wait(0.15);

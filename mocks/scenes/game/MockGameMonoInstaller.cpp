@@ -35,6 +35,7 @@
 #include "mocks/scenes/economy/MockInAppService.h"
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/economy/MockSpecialOfferService.h"
+#include "mocks/scenes/goldenball/MockGoldenBallDropService.h"
 #include "mocks/scenes/hud/MockLeaderboardService.h"
 #include "mocks/scenes/hud/MockLoadingScreenService.h"
 #include "mocks/scenes/hud/MockMenuViewModel.h"
@@ -133,7 +134,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     container.Bind<ISlotContainerViewModel>().To<MockSlotContainerService>().AsSingle();
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
-    BindNull<NullGoldenBallDropViewModel, IGoldenBallDropViewModel>(container);
+    container.BindInterfacesTo<MockGoldenBallDropService>().AsSingle();
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
     BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
     container.BindInterfacesTo<MockMenuViewModel>().AsSingle();

@@ -8,6 +8,7 @@
 #include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "economy/views/EconomyTemplates.h"
+#include "liveops/views/LiveOpsTemplates.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "mocks/MockFacebookService.h"
 #include "mocks/MockSupportService.h"
@@ -44,6 +45,7 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
         Application::Views::LeagueTemplates::AddTemplates(*catalog);
         Application::Views::LobbyViewTemplates::Add(*catalog);
         Application::Views::PartnersTemplates::Add(*catalog);
+        Application::Views::LiveOpsTemplates::Add(*catalog);
         Application::Views::EconomyTemplates::Add(*catalog,
                                                   Application::Views::GiftTemplates::BuildGiftCollection());
         AddMockScenes(registry);
