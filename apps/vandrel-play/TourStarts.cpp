@@ -13,6 +13,7 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
+#include "protocol/api/GoldenBallEventResponse.pb.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"

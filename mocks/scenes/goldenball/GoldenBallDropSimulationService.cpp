@@ -7,6 +7,7 @@
 
 #include "framework/logging/Log.h"
 #include "mocks/NotSupportedException.h"
+#include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
 

@@ -9,6 +9,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TimeSpan.h"
 #include "protocol/api/GoldenBallEventResponse.pb.h"
+#include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
 
