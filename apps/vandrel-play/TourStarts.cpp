@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
@@ -12,6 +13,7 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
@@ -23,6 +25,7 @@
 #include "protocol/common/PayRules.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 #include "protocol/common/WaitingFlows.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Play {
 
@@ -45,6 +48,15 @@ FreshStart StoreDone(bool pastTheTutorial) {
         }
     };
     return start;
+}
+
+// A returning player past the tutorial, logging in without the screen, the day's bonus collected, who has
+// played rounds before: only then does the lobby run its pop-ups.
+void ReturningPlayer(Backend::LocalBackend& backend) {
+    backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+    backend.LogIn().SetSingleScreenLogIn(false);
+    backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
+    backend.State().player.roundsPlayed = 3;
 }
 
 }  // namespace
@@ -87,16 +99,27 @@ FreshStart ReferralOn(const PlayTourOptions&) {
 FreshStart PartnersStart(const PlayTourOptions&) {
     FreshStart start;
     start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
-        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
-        backend.LogIn().SetSingleScreenLogIn(false);
-        backend.Area<Backend::DailyBonusArea>().SetCollectedToday();
-        // A player who has played rounds before: only then does the lobby run its pop-ups, which end with
-        // the event's tutorial pop-up.
-        backend.State().player.roundsPlayed = 3;
+        // The lobby's pop-ups end with the event's tutorial pop-up.
+        ReturningPlayer(backend);
         Backend::PartnersArea& partners = backend.Area<Backend::PartnersArea>();
         Core::FrameLoop& loop = app.loop;
         partners.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
         partners.StartEvent(Backend::PartnersArea::Week, Backend::PartnersArea::StartTokens, true);
+    };
+    return start;
+}
+
+FreshStart EggsInTheIncubator(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        // The key the eggs' service keeps the introduction's showing under.
+        app.preferences.SetInt("IsIncubatorTutorialSeen", 1);
+        Backend::EggsArea& eggs = backend.Area<Backend::EggsArea>();
+        eggs.GiveEgg(Api::EggsSilver, TourEggSeconds);
+        eggs.GiveEgg(Api::EggsGold);
+        eggs.GiveEgg(Api::EggsPlain);
     };
     return start;
 }
