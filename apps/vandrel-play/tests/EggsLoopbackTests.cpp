@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/testing/AppLogCapture.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
@@ -19,7 +21,7 @@
 #include "platform/engine/scene/World.h"
 #include "protocol/common/enums.pb.h"
 
-namespace Tovak::Play {
+namespace Tovak::RoundLoopback {
 namespace {
 
 using Framework::ApplicationState;
@@ -74,4 +76,4 @@ TEST(EggsLoopbackTests, TheLobbyAndTheTopBarLoadTheEggsIconBadgeAndTokenTarget) 
 }
 
 }  // namespace
-}  // namespace Tovak::Play
+}  // namespace Tovak::RoundLoopback
