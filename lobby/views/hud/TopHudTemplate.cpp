@@ -196,11 +196,11 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._collectionsButton = &collections;
     // The eggs' badge stands where the collections button is, which hides while an egg is ready; the egg
     // tokens land on the same place.
-    PlaceFromTopLeft(root, "GRP_EggsNotification", {612, 131}, {110, 110})
-        .Object()
-        .AddComponent<Framework::AddressableObjectView>()
-        ._assetReference =
+    Engine::RectTransform& eggsBadge = PlaceFromTopLeft(root, "GRP_EggsNotification", {612, 131}, {110, 110});
+    eggsBadge.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::EggsNotificationBadge);
+    Engine::LayoutIntent::Declare(eggsBadge.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the egg badge takes the collections button's place while an egg is ready");
     Engine::RectTransform& eggsTarget = PlaceFromTopLeft(root, EggsTokenTargetName, {612, 131}, {110, 110});
     eggsTarget.Object().AddComponent<TokenTargetHolderView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::EggsTokenTarget);
