@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "apps/vandrel-play/TourStarts.h"
 #include "apps/vandrel-play/probes/CollectionsProbe.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
+#include "apps/vandrel-play/probes/EggsProbe.h"
 #include "apps/vandrel-play/probes/EventsProbe.h"
 #include "apps/vandrel-play/probes/GoldenBallProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
@@ -30,6 +32,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
@@ -48,11 +51,14 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/StoreType.h"
 #include "framework/popups/APopUpView.h"
+#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/input/Key.h"
 #include "platform/engine/scene/World.h"
+#include "platform/notifications/LibnotifyNotifier.h"
+#include "platform/notifications/LocalNotifications.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
@@ -60,6 +66,7 @@
 #include "protocol/common/Card.pb.h"
 #include "protocol/common/PartnersCollab.pb.h"
 #include "protocol/common/PartnersMilestone.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Play {
 
@@ -834,14 +841,7 @@ public:
              .tap = [this] { return social_.MenuClose(); },
              .until = [this] { return !social_.MenuClose() && WatchLobby(); },
              .settle = 0.5},
-            {.name = "main-room",
-             .script = [this] { backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds)); },
-             .tap = [this] { return lobby_.RoomCardButton(backend_.GameId()); },
-             .until =
-                 [this] {
-                     return InState(ApplicationState::Game) && round_.InRoom() && !lobby_.HostLoadingShown();
-                 },
-             .settle = 1},
+            MainRoomEntered("main-room"),
             {.name = "friends-icon",
              .picture = true,
              .until = [this] { return social_.FriendsIcon().has_value() && social_.FriendsIconMarked(); },
@@ -920,11 +920,11 @@ public:
              .until = [this] { return collections_.AlbumShown() && collections_.AlbumRarity() == 0; },
              .settle = 1},
             // The album's incubator introduces the eggs by itself the first time they are unlocked.
-            {.name = "eggs-intro",
+            {.name = "eggs-unlocked",
              .picture = true,
              .until = [this] { return collections_.EggsIntroOpen(); },
              .settle = 1},
-            {.name = "eggs-intro-closed",
+            {.name = "eggs-unlocked-closed",
              .tap = [this] { return collections_.EggsIntroClose(); },
              .until = [this] { return !collections_.EggsIntroOpen() && collections_.AlbumShown(); },
              .settle = 0.5},
@@ -1046,6 +1046,158 @@ public:
         };
     }
 
+    // The eggs, in the lobby of a player whose incubator the back end's script filled (EggsInTheIncubator):
+    // the bottom bar's COLLECTIONS opens the album onto the incubator, its silver egg incubating; the
+    // information button's introduction; the bottom bar's timer counting it down; once it is ready, the
+    // lobby's egg icon, and its notification through the local layer on the loop's clock; the icon opens the
+    // album, OPEN the opening pop-up, a tap the animal; the gold egg started, the plain one's OPEN NOW asks
+    // for the force-open pop-up (closed). Then a trip to the main room while the back end fills the
+    // incubator, puts an egg aside and grants a wild egg: the returning lobby offers the egg aside (given
+    // up by its cross), then the wild egg, whose animal is picked in the album and confirmed; its animal
+    // hatches in the opening pop-up.
+    std::vector<TourStep> EggsSteps() {
+        using Slot = EggsProbe::Slot;
+        return {
+            {.name = "eggs-lobby",
+             .script = [this] { console_ = std::make_unique<Core::ConsoleCapture>(true); },
+             .play = [this] { return InState(ApplicationState::Lobby) && PopUpsClosed() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "eggs-incubator",
+             .picture = true,
+             .tap = [this] { return collections_.BottomBarCollections(); },
+             .until =
+                 [this] {
+                     return collections_.AlbumShown() && eggs_.IncubatorShown() &&
+                            eggs_.SlotState(0) == Slot::Incubating && eggs_.SlotState(1) == Slot::InstantOpen;
+                 },
+             .settle = 1},
+            {.name = "eggs-intro",
+             .picture = true,
+             .tap = [this] { return eggs_.InfoButton(); },
+             .until = [this] { return collections_.EggsIntroOpen(); },
+             .settle = 1},
+            {.name = "eggs-intro-closed",
+             .tap = [this] { return collections_.EggsIntroClose(); },
+             .until = [this] { return !collections_.EggsIntroOpen() && eggs_.IncubatorShown(); },
+             .settle = 0.5},
+            {.name = "eggs-incubating",
+             .picture = true,
+             .until =
+                 [this] { return eggs_.SlotState(0) == Slot::Incubating && !eggs_.IncubatingTime().empty(); },
+             .settle = 1},
+            {.name = "eggs-album-closed",
+             .tap = [this] { return collections_.AlbumClose(); },
+             .until = [this] { return !collections_.AlbumShown() && WatchLobby(); }},
+            {.name = "eggs-hud-timer",
+             .picture = true,
+             .until = [this] { return !eggs_.BottomBarTimer().empty(); },
+             .settle = 0.5},
+            // The egg's end on the back end's clock, which is the loop's: the lobby's icon, and the egg's
+            // notification said by the local layer (the console's line without a desktop notifier).
+            {.name = "eggs-ready",
+             .picture = true,
+             .until = [this] { return eggs_.LobbyEggIcon().has_value() && EggNotified(); },
+             .settle = 0.5},
+            {.name = "eggs-ready-album",
+             .tap = [this] { return eggs_.LobbyEggIcon(); },
+             .until = [this] { return eggs_.IncubatorShown() && eggs_.SlotButton(0).has_value(); },
+             .settle = 0.5},
+            {.name = "eggs-opening",
+             .picture = true,
+             .tap =
+                 [this] {
+                     return eggs_.SlotState(0) == Slot::Completed ? eggs_.SlotButton(0) : std::nullopt;
+                 },
+             .until = [this] { return eggs_.OpeningState() == 0 && eggs_.OpeningTap().has_value(); },
+             .settle = 1},
+            {.name = "eggs-opened",
+             .picture = true,
+             .tap = [this] { return eggs_.OpeningTap(); },
+             .until = [this] { return eggs_.OpeningState() == 2; },
+             .settle = 1},
+            // The animal collected, the album comes back with the gold and the plain egg.
+            {.name = "eggs-opened-closed",
+             .tap = [this] { return eggs_.OpeningTap(); },
+             .until =
+                 [this] {
+                     return eggs_.OpeningState() < 0 && eggs_.IncubatorShown() &&
+                            eggs_.SlotState(0) == Slot::Ready;
+                 },
+             .settle = 0.5},
+            {.name = "eggs-started",
+             .tap = [this] { return eggs_.SlotButton(0); },
+             .until =
+                 [this] {
+                     return eggs_.SlotState(0) == Slot::Incubating &&
+                            eggs_.SlotState(1) == Slot::InstantOpen && eggs_.SlotButton(1).has_value();
+                 },
+             .settle = 0.5},
+            {.name = "eggs-force-open",
+             .picture = true,
+             .tap = [this] { return eggs_.SlotButton(1); },
+             .until = [this] { return eggs_.EggPopUpOpen(false); },
+             .settle = 1},
+            {.name = "eggs-force-open-closed",
+             .tap = [this] { return eggs_.EggPopUpClose(false); },
+             .until =
+                 [this] { return !eggs_.EggPopUpOpen(false) && !collections_.AlbumShown() && WatchLobby(); },
+             .settle = 0.5},
+            MainRoomEntered("eggs-room",
+                            [this] {
+                                Backend::EggsArea& eggs = backend_.Area<Backend::EggsArea>();
+                                eggs.GiveEgg(Api::EggsPlain);
+                                eggs.GiveEgg(Api::EggsSilver);
+                                // The incubator is full: this one is put aside.
+                                eggs.GiveEgg(Api::EggsGold);
+                                eggs.AddWildEggReward(Api::rarity_silver);
+                            }),
+            {.name = "eggs-back",
+             .tap = [this] { return PopUpsClosed() ? lobby_.MenuButton() : std::nullopt; },
+             .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
+             .settle = 0.5},
+            {.name = "eggs-full-incubator",
+             .picture = true,
+             .tap = [this] { return lobby_.BackToLobbyButton(); },
+             .play = [this] { return InState(ApplicationState::Lobby) && OtherPopUpsClosed(); },
+             .until = [this] { return eggs_.EggPopUpOpen(true); },
+             .settle = 1},
+            // Its cross gives the egg up; the lobby's run then offers the wild egg.
+            {.name = "eggs-wild-egg",
+             .tap = [this] { return eggs_.EggPopUpClose(true); },
+             .until =
+                 [this] { return !eggs_.EggPopUpOpen(true) && eggs_.WildReceivingConfirm().has_value(); },
+             .settle = 1},
+            {.name = "eggs-wild-selection",
+             .picture = true,
+             .tap = [this] { return eggs_.WildReceivingConfirm(); },
+             .until =
+                 [this] {
+                     return !eggs_.WildReceivingOpen() && eggs_.WildSelectionShown() &&
+                            collections_.AlbumAnimal().has_value();
+                 },
+             .settle = 1},
+            {.name = "eggs-wild-confirm",
+             .picture = true,
+             .tap = [this] { return collections_.AlbumAnimal(); },
+             .until = [this] { return eggs_.WildConfirmationConfirm().has_value(); },
+             .settle = 1},
+            // The pick is the server's to check; its animal then hatches without the egg's wait.
+            {.name = "eggs-wild-hatched",
+             .tap = [this] { return eggs_.WildConfirmationConfirm(); },
+             .until = [this] { return eggs_.OpeningState() == 2 && eggs_.OpeningTap().has_value(); },
+             .settle = 1},
+            {.name = "eggs-wild-collected",
+             .tap = [this] { return eggs_.OpeningTap(); },
+             .until =
+                 [this] {
+                     return eggs_.OpeningState() < 0 &&
+                            NoPendingReward(Api::collection_item_wild_egg_reward) &&
+                            NoPendingReward(Api::wild_egg_reward);
+                 },
+             .settle = 0.5},
+        };
+    }
+
 private:
     // A step that schedules the back end's round that many seconds ahead and enters the coded room by its
     // code; reached once the player is in the room.
@@ -1061,6 +1213,26 @@ private:
                         return entered_;
                     },
                 .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }};
+    }
+
+    // A step that schedules the back end's round in the main room after the script given and enters the room
+    // from its card in the lobby; reached once the player is in the room, past the host's loading.
+    TourStep MainRoomEntered(const char* name, std::function<void()> before = {}) {
+        return {.name = name,
+                .script =
+                    [this, before] {
+                        if (before) {
+                            before();
+                        }
+                        backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds));
+                    },
+                .tap = [this] { return lobby_.RoomCardButton(backend_.GameId()); },
+                .until =
+                    [this] {
+                        return InState(ApplicationState::Game) && round_.InRoom() &&
+                               !lobby_.HostLoadingShown();
+                    },
+                .settle = 1};
     }
 
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
@@ -1101,7 +1273,10 @@ private:
     bool CallTheGoldenBallsNumber();
     bool DaubTheGoldenBall();
     bool PopUpsClosed();
+    bool OtherPopUpsClosed();
     bool CloseLobbyPopUp();
+    bool EggNotified() const;
+    bool NoPendingReward(Api::BonusRewardType type) const;
     bool TypeSecret(const std::string& text, const std::function<std::string()>& typed);
 
     Apps::AppContext& app_;
@@ -1124,6 +1299,7 @@ private:
     PartnersProbe partners_;
     CollectionsProbe collections_;
     GoldenBallProbe goldenBall_;
+    EggsProbe eggs_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1152,6 +1328,8 @@ private:
     // The golden ball's cell on the first card, once its number is called, and the tokens before the round.
     int goldenBallCell_ = -1;
     int tokensBeforeRound_ = 0;
+    // The console's lines from the eggs' stop on, echoed as ever: the egg's notification is said there.
+    std::unique_ptr<Core::ConsoleCapture> console_;
 };
 
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
@@ -1175,6 +1353,8 @@ const std::vector<TourStop>& Table() {
         {.name = "collections", .start = &HotRounds, .steps = &PlayTour::CollectionsSteps},
         // The golden ball drop.
         {.name = "golden-ball", .start = &GoldenBallStart, .steps = &PlayTour::GoldenBallSteps},
+        // The eggs' block.
+        {.name = "eggs", .start = &EggsInTheIncubator, .steps = &PlayTour::EggsSteps},
     };
     return table;
 }
@@ -1214,7 +1394,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       events_({app.world, project}),
       partners_({app.world, project}),
       collections_({app.world, project}),
-      goldenBall_({app.world, project}) {
+      goldenBall_({app.world, project}),
+      eggs_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -1603,6 +1784,42 @@ bool PlayTour::PopUpsClosed() {
     return false;
 }
 
+// True while no pop-up but the eggs' is open; another one that is open is closed (its close, else its
+// confirm), undrawn.
+bool PlayTour::OtherPopUpsClosed() {
+    for (Framework::APopUpView* popUp : app_.world.FindObjectsOfType<Framework::APopUpView>(false)) {
+        if (popUp->IsClosed() || EggsProbe::IsEggsPopUp(*popUp)) {
+            continue;
+        }
+        for (const auto& at : {ClosePoint(popUp), ConfirmPoint(popUp)}) {
+            if (at) {
+                Hands().Tap(*at);
+                WaitFor(1);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// --- The eggs
+
+// The egg's notification was said by the local layer: the console's line when there is no desktop
+// notifier (with one, the desktop shows it and nothing is written).
+bool PlayTour::EggNotified() const {
+    return Notifications::LibnotifyNotifier::SessionBusExists() ||
+           (console_ != nullptr &&
+            console_->Contains(std::string(Notifications::LocalNotifications::NotShownPrefix) +
+                               "Your silver egg is ready!"));
+}
+
+// The back end holds no pending reward of the type.
+bool PlayTour::NoPendingReward(Api::BonusRewardType type) const {
+    const Api::RewardsListResponse pending = backend_.Area<Backend::RewardArea>().Pending();
+    return std::none_of(pending.bonus_rewards().begin(), pending.bonus_rewards().end(),
+                        [type](const Api::BonusReward& reward) { return reward.type() == type; });
+}
+
 // --- The way back
 
 // A pop-up open over the lobby: drawn once it has settled (lobby-popup-1, -2...), then closed by its close
@@ -1703,6 +1920,11 @@ void PrepareTourStart(Apps::AppContext& app, Backend::LocalBackend& backend, con
     });
     backend.Area<Backend::LeagueArea>().SetClock(
         [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+    // The eggs incubate on that clock.
+    backend.Area<Backend::EggsArea>().SetClock([&loop] {
+        return static_cast<std::int64_t>(
+            (loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
+    });
     // The canned events end on that clock.
     backend.Area<Backend::EventArea>().SetClock(
         [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });

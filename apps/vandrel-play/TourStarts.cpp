@@ -4,6 +4,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/LogInArea.h"
@@ -14,6 +15,7 @@
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/api/GoldenBallEventResponse.pb.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
@@ -25,6 +27,7 @@
 #include "protocol/common/PayRules.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 #include "protocol/common/WaitingFlows.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Play {
 
@@ -117,6 +120,21 @@ FreshStart GoldenBallStart(const PlayTourOptions&) {
         Core::FrameLoop& loop = app.loop;
         goldenBall.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
         goldenBall.StartEvent(Backend::GoldenBallArea::Week, Backend::GoldenBallArea::StartTokens);
+    };
+    return start;
+}
+
+FreshStart EggsInTheIncubator(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        // The key the eggs' service keeps the introduction's showing under.
+        app.preferences.SetInt("IsIncubatorTutorialSeen", 1);
+        Backend::EggsArea& eggs = backend.Area<Backend::EggsArea>();
+        eggs.GiveEgg(Api::EggsSilver, TourEggSeconds);
+        eggs.GiveEgg(Api::EggsGold);
+        eggs.GiveEgg(Api::EggsPlain);
     };
     return start;
 }

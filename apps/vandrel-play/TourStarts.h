@@ -16,6 +16,8 @@ struct PlayTourOptions;
 
 // The coins pack the store's stop buys.
 inline constexpr const char* TourCoinsPack = "com.tovak.coins.2";
+// The seconds the eggs' start has its silver egg incubate for.
+inline constexpr int TourEggSeconds = 20;
 
 // What the fresh player of a group of stops starts from, as the stops before the group leave a player.
 struct FreshStart {
@@ -58,5 +60,11 @@ FreshStart GoldenBallStart(const PlayTourOptions& options);
 // The player the store leaves, past the tutorial (its rooms not guided), with the back end's rounds hot:
 // their rules name the animals and every card dealt carries one on a cell; the timed events are off.
 FreshStart HotRounds(const PlayTourOptions& options);
+
+// A player past the tutorial, logged in without the screen, the day's bonus collected, with rounds played
+// before (so each lobby runs its pop-ups) and the timed events off, whose incubator the back end's script
+// fills: a silver egg incubating, ready 20 s on the program's stepped clock, a gold and a plain egg waiting
+// to start. The incubator's introduction was seen before, so the album opens straight onto it.
+FreshStart EggsInTheIncubator(const PlayTourOptions& options);
 
 }  // namespace Tovak::Play

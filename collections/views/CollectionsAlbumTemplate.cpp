@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "collections/contracts/views/WildEggPanelHolder.h"
 #include "collections/views/CollectionListAdapter.h"
 #include "collections/views/CollectionRarityLook.h"
 #include "collections/views/CollectionsPopUpView.h"
@@ -215,6 +216,9 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     Kit::AddLabel(Kit::PlaceFromTop(wildEgg.Object(), "TMP_Hint", {0, 100}, {RowWidth - 40, 80}),
                   "Tap the animal your wild egg will hatch", 36, Kit::Palette::Soft,
                   Engine::FontStyle::Normal);
+    // The eggs' panel loads into it, with the wild egg being picked.
+    wildEgg.Object().AddComponent<WildEggPanelHolder>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::WildEggPanel);
     view._panelWildEgg = &wildEgg.Object();
     wildEgg.Object().SetActive(false);
 

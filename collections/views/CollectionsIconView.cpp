@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "fmt/format.h"
+#include "framework/logging/Log.h"
+#include "framework/time/DateTimeUtils.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/Egg.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -56,6 +65,18 @@ void CollectionsIconView::OnStart() {
                                            self->RefreshNotification();
                                        }
                                    }));
+        DisposeOnDestroy().Add(Rx::Observable<>::FromEvent(_eggsViewModel->OnEggOpeningStarted(), Token())
+                                   .Subscribe([self](const Api::Egg&) {
+                                       if (self) {
+                                           self->RefreshNotification();
+                                       }
+                                   }));
+        DisposeOnDestroy().Add(
+            Rx::Observable<>::FromEvent(_eggsViewModel->OnEggsUpdated(), Token()).Subscribe([self](Rx::Unit) {
+                if (self) {
+                    self->RefreshNotification();
+                }
+            }));
         DisposeOnDestroy().Add(Rx::Observable<>::FromEvent(_eggsViewModel->OnEggReadyToOpen(), Token())
                                    .Subscribe([self](Rx::Unit) {
                                        if (self) {
@@ -83,12 +104,75 @@ void CollectionsIconView::SetIconState(bool visible) {
     }
 }
 
-// The eggs' list and their incubation come with the eggs' view model; until it reports them the badge and
-// the timer stay hidden.
+// The eggs' list and their incubation come with the eggs' view model: the egg in progress counted down each
+// second, else the eggs waiting counted with "INCUBATE!".
 void CollectionsIconView::RefreshNotification() {
     SetActive(_notificationObject, false);
     SetActive(_timerIconObject, false);
     _timerUpdateDisposable->Set(Rx::Disposable());
+    const auto eggs = _eggsViewModel != nullptr ? _eggsViewModel->Eggs() : nullptr;
+    if (eggs == nullptr) {
+        return;
+    }
+    Engine::Animator* timerArea = _timerAnimator.Get();
+    const auto showTimerArea = [timerArea](int state) {
+        if (timerArea != nullptr) {
+            if (state == 1) {
+                timerArea->Object().SetActive(true);
+            }
+            timerArea->SetInteger(StateParameterName, state);
+        }
+    };
+    if (_eggsViewModel->HasAnyEggInProgress()) {
+        const auto started = std::find_if(eggs->begin(), eggs->end(), [](const auto& egg) {
+            return egg != nullptr && !egg->incubation_end_time().empty();
+        });
+        if (started == eggs->end()) {
+            return;
+        }
+        const std::optional<Core::DateTime> end =
+            Framework::DateTimeUtils::TryParseFromIso((*started)->incubation_end_time());
+        if (!end) {
+            Framework::Log::Error("[CollectionsIconView] unreadable end time \"" +
+                                  (*started)->incubation_end_time() + "\"");
+            return;
+        }
+        SetActive(_timerIconObject, true);
+        showTimerArea(1);
+        UpdateTimer(*end);
+        Engine::Ref<CollectionsIconView> self(this);
+        const Core::DateTime endTime = *end;
+        _timerUpdateDisposable->Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1))
+                                        .Subscribe([self, endTime](std::int64_t) {
+                                            if (self) {
+                                                self->UpdateTimer(endTime);
+                                            }
+                                        }));
+        return;
+    }
+    showTimerArea(0);
+    if (eggs->empty()) {
+        return;
+    }
+    showTimerArea(1);
+    SetActive(_notificationObject, true);
+    if (Engine::Label* counter = _notificationsCounter.Get()) {
+        counter->SetText(std::to_string(eggs->size()));
+    }
+    if (Engine::Label* label = _timerLabel.Get()) {
+        label->SetText("INCUBATE!");
+    }
+}
+
+void CollectionsIconView::UpdateTimer(Core::DateTime endTime) {
+    const Core::TimeSpan left = endTime - Object().World()->Loop().Clock().UtcNow();
+    if (left.TotalSeconds() < 0) {
+        _timerUpdateDisposable->Set(Rx::Disposable());
+        return;
+    }
+    if (Engine::Label* label = _timerLabel.Get()) {
+        label->SetText(GetTimeLeft(left));
+    }
 }
 
 void CollectionsIconView::HideTimer() {

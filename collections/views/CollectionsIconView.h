@@ -21,8 +21,8 @@ class SceneObject;
 namespace Tovak::Application::Views {
 
 // The HUD's collections button: it opens the album and shows itself once the collections are enabled (at
-// once, or when the service reports its set-up). Its egg badge and incubation timer stay hidden until the
-// eggs' view model reports eggs; an egg that is ready hides the timer.
+// once, or when the service reports its set-up). While an egg incubates it counts down to its end; while eggs
+// wait and none incubates it shows their number and "INCUBATE!"; an egg that is ready hides the timer.
 class CollectionsIconView : public Framework::ADisposableView {
 public:
     static constexpr std::string_view StateParameterName = "state";
@@ -49,6 +49,7 @@ public:
     void SetIconState(bool visible);
     void RefreshNotification();
     void HideTimer();
+    void UpdateTimer(Core::DateTime endTime);
     // The time left as the timer shows it, one second rounded up: 1 h 5 min 3 s reads 01:05:04.
     static std::string GetTimeLeft(Core::TimeSpan left);
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "collections/contracts/views/WildEggPanelHolder.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -131,6 +132,9 @@ void CollectionsPopUpView::SetWildEggSelection(Api::CollectionItemRarity rarity,
     }
     if (_panelWildEgg) {
         _panelWildEgg->SetActive(true);
+        if (auto* panel = _panelWildEgg->GetComponent<WildEggPanelHolder>()) {
+            panel->SetRarity(rarity);
+        }
     }
     _onItemSelect = std::move(onItemSelectedAsync);
     if (CollectionListAdapter* list = _collectionListAdapter.Get()) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/contracts/IRewardedVideoService.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "economy/contracts/DailyBonusAddresses.h"
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/assets/AddressableViews.h"
@@ -67,9 +68,9 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
     layout.SetChildForceExpandHeight(false);
 }
 
-// The partners event's button under the league icon, the golden ball drop's, then the running events' icons,
-// the CRM's offers and the chain offers, each container loaded by address from its feature's views into its
-// own slot of one stack.
+// The egg icon under the league icon while an egg is ready, the partners event's button, the golden ball
+// drop's, then the running events' icons, the CRM's offers and the chain offers, each container loaded by
+// address from its feature's views into its own slot of one stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::RectTransform& frame =
         Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
@@ -89,7 +90,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,
                                   "the live-ops icons lie over the carousel's peeking neighbour");
     for (const auto& [name, address] :
-         {std::pair{"Slot_Partners", PartnersButtonAddress.data()},
+         {std::pair{"Slot_Eggs", CollectionsViewAddresses::EggsLobbyIcon},
+          std::pair{"Slot_Partners", PartnersButtonAddress.data()},
           std::pair{"Slot_GoldenBall", EventIconAddresses::LobbyGoldenBallButtonHolder},
           std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
           std::pair{"Slot_CrmOffers", EventIconAddresses::LobbyCrmOffers},

@@ -1,6 +1,7 @@
 #include "apps/vandrel-play/probes/CollectionsProbe.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "app/composition/ProjectContext.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
@@ -11,6 +12,7 @@
 #include "bingo/views/cells/CardCellView.h"
 #include "collections/eggs/views/EggsIncubatorIntroPopUpView.h"
 #include "collections/views/CollectionImageLookupPopupView.h"
+#include "collections/views/CollectionItemHolderView.h"
 #include "collections/views/CollectionItemView.h"
 #include "collections/views/CollectionListAdapter.h"
 #include "collections/views/CollectionStartAnimationView.h"
@@ -181,8 +183,12 @@ std::optional<Engine::Vector2> CollectionsProbe::AlbumClose() const {
     return ClosePoint(OpenPopUp<Views::CollectionsPopUpView>(scope_.world));
 }
 
-std::optional<Engine::Vector2> CollectionsProbe::AlbumLookupButton() const {
-    const Engine::RectTransform* list = AlbumList(scope_.world);
+namespace {
+
+// The first button of the album's rows that the test takes, while its row lies in the list's view.
+std::optional<Engine::Vector2> AlbumButton(const Engine::World& world,
+                                           const std::function<bool(const Engine::Button&)>& takes) {
+    const Engine::RectTransform* list = AlbumList(world);
     if (list == nullptr) {
         return std::nullopt;
     }
@@ -190,14 +196,27 @@ std::optional<Engine::Vector2> CollectionsProbe::AlbumLookupButton() const {
     constexpr float Margin = 60;
     const auto [low, high] = ScreenBox(*list);
     for (const Engine::Button* button : list->Object().GetComponentsInChildren<Engine::Button>(false)) {
-        const auto at = button->Object().Name() == "BTN_LookupImage" && button->IsInteractable()
-                            ? UiScreenPoint(*button)
-                            : std::nullopt;
+        const auto at = takes(*button) && button->IsInteractable() ? UiScreenPoint(*button) : std::nullopt;
         if (at && at->y > low.y + Margin && at->y < high.y - Margin) {
             return at;
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Engine::Vector2> CollectionsProbe::AlbumLookupButton() const {
+    return AlbumButton(scope_.world, [](const Engine::Button& button) {
+        return button.Object().Name() == "BTN_LookupImage";
+    });
+}
+
+std::optional<Engine::Vector2> CollectionsProbe::AlbumAnimal() const {
+    return AlbumButton(scope_.world, [](const Engine::Button& button) {
+        const auto* holder = button.Object().GetComponentInParent<Views::CollectionItemHolderView>();
+        return holder != nullptr && holder->_button.Get() == &button && holder->Item() != nullptr;
+    });
 }
 
 bool CollectionsProbe::LookupOpen() const {

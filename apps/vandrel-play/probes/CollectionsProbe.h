@@ -42,6 +42,8 @@ public:
     std::optional<Engine::Vector2> AlbumClose() const;
     // A completed set's VIEW in the album's rows, while its row lies in the list's view.
     std::optional<Engine::Vector2> AlbumLookupButton() const;
+    // An animal's place in the album's rows, while its row lies in the list's view (the pick of a wild egg).
+    std::optional<Engine::Vector2> AlbumAnimal() const;
     bool LookupOpen() const;
     std::optional<Engine::Vector2> LookupClose() const;
     // The incubator's introduction, which the album's incubator opens by itself once the eggs unlock.

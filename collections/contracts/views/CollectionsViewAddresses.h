@@ -13,5 +13,14 @@ inline constexpr const char* BarIcon = "Hud/collectionsIconView";
 inline constexpr const char* BottomBarIcon = "Lobby/collectionsIconView";
 // The incubator panel that the album's incubator holder loads.
 inline constexpr const char* EggIncubatorPanel = "Collections/eggIncubatorPanel";
+// The wild-egg panel that the album's wild-egg holder loads while a wild egg's animal is picked; its view
+// answers IWildEggPanel.
+inline constexpr const char* WildEggPanel = "Collections/wildEggPanel";
+// The top bar's egg badge, shown while an egg is ready to open.
+inline constexpr const char* EggsNotificationBadge = "Hud/eggsNotificationView";
+// The lobby's egg icon in its icon column, shown while an egg is ready to open.
+inline constexpr const char* EggsLobbyIcon = "Lobby/eggRewardView";
+// The top bar's place that egg tokens land on; its view is a FlyingTokenTargetView.
+inline constexpr const char* EggsTokenTarget = "Hud/eggsFlyingTokenTarget";
 
 }  // namespace Tovak::Application::CollectionsViewAddresses

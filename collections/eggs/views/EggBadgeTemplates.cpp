@@ -13,6 +13,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views::EggBadgeTemplates {
@@ -72,6 +73,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildLobbyIcon() {
     Engine::SceneObject& root = made->Root();
     RectTransform& rect = root.TransformAs<RectTransform>();
     rect.SetSizeDelta({170, 200});
+    // The lobby's icon column stacks its containers at their heights: the icon keeps its whole height.
+    auto& element = root.AddComponent<Engine::LayoutElement>();
+    element.SetMinHeight(200);
+    element.SetPreferredHeight(200);
     Engine::Image& face = Kit::AddImage(rect, "UI/Panel", Kit::Palette::Panel);
     GoldEgg(Kit::PlaceFromTop(root, "GRP_Egg", {0, 12}, {110, 130}).Object(), {90, 116});
     Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Open", {0, 146}, {160, 46}), "OPEN!", 34, Kit::Palette::Gold)

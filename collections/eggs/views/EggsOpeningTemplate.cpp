@@ -3,12 +3,14 @@
 #include <string>
 
 #include "collections/eggs/views/EggOpeningAnimation.h"
+#include "collections/eggs/views/EggsAnimalAnimation.h"
 #include "collections/eggs/views/EggsOpeningPopUpView.h"
 #include "collections/views/CollectionsPopUpTemplates.h"
 #include "collections/views/CollectionsRewardPopUpView.h"
 #include "collections/views/CollectionsViewKit.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -33,6 +35,8 @@ using Engine::RectTransform;
 constexpr Color Silver = Color::FromBytes(0xC9, 0xD1, 0xDE);
 constexpr float EggWidth = 360;
 constexpr float EggHeight = 460;
+constexpr const char* AnimalAppearClip = "AnimalAppear";
+constexpr const char* AnimalDisappearClip = "AnimalDisappear";
 
 void SetScale(Engine::AnimationClip& clip, const AnimationCurve& curve) {
     for (const char* axis : {"x", "y"}) {
@@ -53,8 +57,11 @@ std::shared_ptr<Engine::AnimatorController> EggController() {
                                    Keyframe(0.3f, 10), Keyframe(0.4f, -10), Keyframe(0.5f, 0)}));
     SetScale(*open,
              AnimationCurve({Keyframe(0, 1), Keyframe(0.5f, 1), Keyframe(0.7f, 1.35f), Keyframe(0.9f, 0)}));
+    // As the egg bursts the animal's glow comes out of it; a hidden egg takes it back.
+    open->AddEvent(Engine::AnimationEvent(0.6f, EggsAnimalAnimation::AppearEvent));
     auto hide = std::make_shared<Engine::AnimationClip>("EggHide");
     SetScale(*hide, AnimationCurve::EaseInOut(0, 1, 0.3f, 0));
+    hide->AddEvent(Engine::AnimationEvent(0, EggsAnimalAnimation::DisappearEvent));
 
     auto controller = std::make_shared<Engine::AnimatorController>("EggOpening");
     controller->AddParameter(EggOpeningAnimation::IsVisibleParameter,
@@ -76,8 +83,30 @@ std::shared_ptr<Engine::AnimatorController> EggController() {
     return controller;
 }
 
+// The animal's glow over the stage, scaled to nothing until an egg's clip calls it out, with its two clips.
+Engine::Animation& AnimalBurst(Engine::SceneObject& stage) {
+    RectTransform& burst =
+        CollectionsViewKit::Disc(stage, "IMG_AnimalBurst", 520, Color(1, 0.93f, 0.55f, 0.55f))
+            .Object()
+            .TransformAs<RectTransform>();
+    burst.SetLocalScale({0, 0, 1});
+    Kit::AddImage(Kit::Centred(burst.Object(), "IMG_Star", {300, 300}), "Icons/Star", Color::White(),
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    auto& animation = burst.Object().AddComponent<Engine::Animation>();
+    animation.SetPlayAutomatically(false);
+    auto appear = std::make_shared<Engine::AnimationClip>(AnimalAppearClip);
+    SetScale(*appear, AnimationCurve({Keyframe(0, 0), Keyframe(0.3f, 1.2f), Keyframe(0.45f, 1)}));
+    animation.AddClip(appear);
+    auto disappear = std::make_shared<Engine::AnimationClip>(AnimalDisappearClip);
+    SetScale(*disappear, AnimationCurve::EaseInOut(0, 1, 0.3f, 0));
+    animation.AddClip(disappear);
+    return animation;
+}
+
 Engine::SceneObject& Egg(Engine::SceneObject& stage, const char* name, Color color, bool wild,
-                         const std::shared_ptr<Engine::AnimatorController>& controller) {
+                         const std::shared_ptr<Engine::AnimatorController>& controller,
+                         Engine::Animation& burst) {
     RectTransform& rect = Kit::Centred(stage, name, {EggWidth, EggHeight});
     Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple).SetRaycastTarget(false);
     if (wild) {
@@ -97,6 +126,10 @@ Engine::SceneObject& Egg(Engine::SceneObject& stage, const char* name, Color col
         "UI/Circle", Color(1, 1, 1, 0.7f), Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     rect.Object().AddComponent<Engine::Animator>(controller);
+    auto& animal = rect.Object().AddComponent<EggsAnimalAnimation>();
+    animal._animation = &burst;
+    animal._appearAnim = AnimalAppearClip;
+    animal._disappearAnim = AnimalDisappearClip;
     rect.Object().SetActive(false);
     return rect.Object();
 }
@@ -123,12 +156,13 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     stage.SetAnchoredPosition({0, 60});
     auto& eggs = stage.Object().AddComponent<EggOpeningAnimation>();
     const std::shared_ptr<Engine::AnimatorController> controller = EggController();
-    eggs._commonEgg = &Egg(stage.Object(), "Egg_Plain", Kit::Palette::Cell, false, controller);
-    eggs._silverEgg = &Egg(stage.Object(), "Egg_Silver", Silver, false, controller);
-    eggs._goldEgg = &Egg(stage.Object(), "Egg_Gold", Kit::Palette::Gold, false, controller);
-    eggs._commonEggWild = &Egg(stage.Object(), "Egg_PlainWild", Kit::Palette::Cell, true, controller);
-    eggs._silverEggWild = &Egg(stage.Object(), "Egg_SilverWild", Silver, true, controller);
-    eggs._goldEggWild = &Egg(stage.Object(), "Egg_GoldWild", Kit::Palette::Gold, true, controller);
+    Engine::Animation& burst = AnimalBurst(stage.Object());
+    eggs._commonEgg = &Egg(stage.Object(), "Egg_Plain", Kit::Palette::Cell, false, controller, burst);
+    eggs._silverEgg = &Egg(stage.Object(), "Egg_Silver", Silver, false, controller, burst);
+    eggs._goldEgg = &Egg(stage.Object(), "Egg_Gold", Kit::Palette::Gold, false, controller, burst);
+    eggs._commonEggWild = &Egg(stage.Object(), "Egg_PlainWild", Kit::Palette::Cell, true, controller, burst);
+    eggs._silverEggWild = &Egg(stage.Object(), "Egg_SilverWild", Silver, true, controller, burst);
+    eggs._goldEggWild = &Egg(stage.Object(), "Egg_GoldWild", Kit::Palette::Gold, true, controller, burst);
     view._eggAnimationController = &eggs;
 
     Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Tap", {0, 1420}, {900, 100}), "Tap to open!", 64,

@@ -4,6 +4,7 @@
 
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/contracts/views/CollectionsViewAddresses.h"
+#include "collections/eggs/views/EggBadgeTemplates.h"
 #include "collections/eggs/views/EggsFullIncubatorTemplate.h"
 #include "collections/eggs/views/EggsIncubatorTemplate.h"
 #include "collections/eggs/views/EggsOpeningTemplate.h"
@@ -31,6 +32,14 @@ Feature EggsViewsFeature() {
                                            [] { return WildEggTemplates::BuildReceivingPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::WildEggConfirmationPopUp),
                                            [] { return WildEggTemplates::BuildConfirmationPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::WildEggPanel),
+                                           [] { return WildEggTemplates::BuildPanelTemplate(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::EggsNotificationBadge),
+                                           [] { return EggBadgeTemplates::BuildNotificationBadge(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::EggsLobbyIcon),
+                                           [] { return EggBadgeTemplates::BuildLobbyIcon(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::EggsTokenTarget),
+                                           [] { return EggBadgeTemplates::BuildTokenTarget(); });
     };
     return feature;
 }

@@ -60,6 +60,13 @@ void SingleFlyingTokenTargetView::Clear() {
     }
 }
 
+void SingleFlyingTokenTargetView::OnStart() {
+    FlyingTokenTargetView::OnStart();
+    if (_usage < 1 && !_releasePending) {
+        Object().SetActive(false);
+    }
+}
+
 void SingleFlyingTokenTargetView::OnDestroy() {
     _delayedRelease->Dispose();
     FlyingTokenTargetView::OnDestroy();

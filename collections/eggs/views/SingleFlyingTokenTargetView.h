@@ -39,6 +39,8 @@ public:
     bool IsReleasePending() const { return _releasePending; }
 
 protected:
+    // A place shown by its loader before any holder wants it hides until one does.
+    void OnStart() override;
     void OnDestroy() override;
 
 private:

@@ -84,4 +84,13 @@ WildEgg::WildEggPanelView& BuildPanel(Engine::SceneObject& holder) {
     return view;
 }
 
+std::shared_ptr<Engine::SceneTemplate> BuildPanelTemplate() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("WildEggPanelHolder");
+    RectTransform& rect = made->Root().TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    BuildPanel(made->Root());
+    return made;
+}
+
 }  // namespace Tovak::Application::Views::WildEggTemplates

@@ -21,5 +21,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildReceivingPopUp();
 std::shared_ptr<Engine::SceneTemplate> BuildConfirmationPopUp();
 // The album's wild-egg panel filling `holder`: the wild egg beside the line asking for the pick.
 WildEgg::WildEggPanelView& BuildPanel(Engine::SceneObject& holder);
+// The same panel as a template filling the album's holder that loads it.
+std::shared_ptr<Engine::SceneTemplate> BuildPanelTemplate();
 
 }  // namespace Tovak::Application::Views::WildEggTemplates

@@ -63,6 +63,51 @@ TEST_F(CollectionsIconViewTest, TheIconShowsOnceTheCollectionsAreEnabledAndOpens
     EXPECT_EQ(view._timerAnimator->GetInteger("state"), 0);
 }
 
+// The egg in progress is counted down each second; eggs waiting with none incubating show their number and
+// "INCUBATE!"; no eggs, neither; an unreadable end time shows no timer.
+TEST_F(CollectionsIconViewTest, TheTimerCountsTheEggInProgressDownAndWaitingEggsAskToIncubate) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> endTimes;
+        bool inProgress;
+        bool timer, badge;
+        std::string label, count;
+    };
+    // Stands for the end two hours and 30.5 s after the refresh (the text keeps milliseconds only).
+    const std::string inTwoHours = "in two hours";
+    for (const Case& c : {Case{"incubating", {"", inTwoHours}, true, true, false, "02:00:31", ""},
+                          Case{"waiting", {"", ""}, false, false, true, "INCUBATE!", "2"},
+                          Case{"none", {}, false, false, false, "", ""},
+                          Case{"unreadable", {"soon"}, true, false, false, "", ""}}) {
+        SCOPED_TRACE(c.name);
+        eggs->eggs = nullptr;
+        auto& view = Instantiate<CollectionsIconView>(CollectionsIconTemplates::BuildIcon());
+        view._timerLabel->SetText("");
+        view._notificationsCounter->SetText("");
+        f.driver.Step();
+        const Core::DateTime now = f.driver.Clock().UtcNow();
+        eggs->eggs = std::make_shared<IEggsViewModel::EggList>();
+        for (const std::string& end : c.endTimes) {
+            auto egg = std::make_shared<Api::Egg>();
+            egg->set_incubation_end_time(
+                end == inTwoHours ? (now + Core::TimeSpan::FromSeconds(2 * 3600 + 30.5)).ToIsoString() : end);
+            eggs->eggs->push_back(egg);
+        }
+        eggs->hasAnyEggInProgress = c.inProgress;
+        eggs->onEggsUpdated.Raise();
+        EXPECT_EQ(view._timerIconObject->ActiveSelf(), c.timer);
+        EXPECT_EQ(view._notificationObject->ActiveSelf(), c.badge);
+        EXPECT_EQ(view._timerLabel->Text(), c.label);
+        EXPECT_EQ(view._notificationsCounter->Text(), c.count);
+        if (c.timer) {
+            f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+            EXPECT_EQ(view._timerLabel->Text(), "02:00:30");
+        }
+        view.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
 // Over a bar's own COLLECTIONS button the view is a clear tap area, hidden until the collections are
 // enabled; a tap then opens the album.
 TEST_F(CollectionsIconViewTest, TheBarIconOpensTheAlbumOverTheBarsButtonOnceEnabled) {

@@ -11,6 +11,7 @@
 #include "lobby/views/hud/CurrencyView.h"
 #include "lobby/views/hud/HudClips.h"
 #include "lobby/views/hud/PlayerLevelTemplate.h"
+#include "lobby/views/hud/TokenTargetHolderView.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "platform/engine/animation/Animator.h"
@@ -37,6 +38,7 @@ using Kit::Palette::Ink;
 // Over the scenes' canvases and under the overlay's pop-ups (50).
 constexpr int TopHudSortingOrder = 40;
 constexpr Color Strip = Color::FromBytes(0x2E, 0x15, 0x5C);
+constexpr const char* EggsTokenTargetName = "GRP_EggsTokenTarget";
 
 // A balance in a dark pill: the currency's icon at its left end and the figure. The store opens from a
 // green "+" at its right end, or from the whole pill when it has no "+".
@@ -192,6 +194,18 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
         .AddComponent<Framework::AddressableObjectView>()
         ._assetReference = Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::BarIcon);
     hud._collectionsButton = &collections;
+    // The eggs' badge stands where the collections button is, which hides while an egg is ready; the egg
+    // tokens land on the same place.
+    Engine::RectTransform& eggsBadge = PlaceFromTopLeft(root, "GRP_EggsNotification", {612, 131}, {110, 110});
+    eggsBadge.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::EggsNotificationBadge);
+    Engine::LayoutIntent::Declare(eggsBadge.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the egg badge takes the collections button's place while an egg is ready");
+    Engine::RectTransform& eggsTarget = PlaceFromTopLeft(root, EggsTokenTargetName, {612, 131}, {110, 110});
+    eggsTarget.Object().AddComponent<TokenTargetHolderView>()._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::EggsTokenTarget);
+    Engine::LayoutIntent::Declare(eggsTarget.Object(), Engine::LayoutIntent::LiesOver,
+                                  "egg tokens land over the collections button while they fly");
     Engine::RectTransform& inbox = PlaceFromTopLeft(root, "GRP_Inbox", {964, 150}, {100, 72});
     AddPill(inbox, Kit::Palette::Purple);
     Kit::AddImage(Kit::Centred(inbox.Object(), "Icon", {48, 48}), "Icons/Mail", Color::White(),
@@ -240,6 +254,11 @@ void SetFlyingTokenTargets(const TopHudView& hud, Framework::FlyingTokenService&
     tokens._luckyCoins = hud._luckyCoins.Get();
     tokens._boosters = hud._boosters.Get();
     tokens._xp = hud._playerLevel.Get();
+    for (TokenTargetHolderView* holder : hud.Object().GetComponentsInChildren<TokenTargetHolderView>(true)) {
+        if (holder->Object().Name() == EggsTokenTargetName) {
+            holder->SetTokens(tokens, &Framework::FlyingTokenService::_eggsIncubator);
+        }
+    }
 }
 
 }  // namespace Tovak::Application::Views

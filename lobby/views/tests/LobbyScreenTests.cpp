@@ -222,19 +222,21 @@ std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count,
     return made;
 }
 
-// Under the league icon the partners and golden ball buttons, the events' icons, the CRM's offers and the
-// chain offers stack in that order, each container as tall as its icons, so that an empty one leaves no gap;
-// four icons end above the bottom bar.
+// Under the league icon the egg icon, the partners and golden ball buttons, the events' icons, the CRM's
+// offers and the chain offers stack in that order, each container as tall as its icons, so that an empty one
+// leaves no gap; four icons end above the bottom bar.
 TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
     struct Case {
-        int partners, goldenBall, events, offers, chains;
+        int eggs, partners, goldenBall, events, offers, chains;
     };
-    for (const Case row : {Case{0, 1, 1, 1, 1}, Case{1, 0, 0, 1, 1}, Case{1, 1, 1, 0, 1}}) {
+    for (const Case row : {Case{0, 0, 1, 1, 1, 1}, Case{1, 1, 0, 0, 1, 1}, Case{0, 1, 1, 1, 0, 1}}) {
         auto types = std::make_shared<Engine::AssetTypeRegistry>();
         std::unique_ptr<Engine::AssetSystem> assets;
         ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
             assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
             auto catalog = std::make_shared<Engine::AssetCatalog>();
+            catalog->Add<Engine::SceneTemplate>(Application::CollectionsViewAddresses::EggsLobbyIcon,
+                                                [&row] { return IconStack("Eggs", row.eggs); });
             catalog->Add<Engine::SceneTemplate>(std::string(PartnersButtonAddress),
                                                 [&row] { return IconStack("Partners", row.partners); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButtonHolder,
@@ -258,11 +260,14 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
                                        ->Find("GRP_Icons/Icon_Leaderboard")
                                        ->TransformAs<Engine::RectTransform>())
                                  .bottom;
-        const std::string at = std::to_string(row.partners) + " " + std::to_string(row.goldenBall) + " " +
-                               std::to_string(row.events) + " " + std::to_string(row.offers);
+        const std::string at = std::to_string(row.eggs) + " " + std::to_string(row.partners) + " " +
+                               std::to_string(row.goldenBall) + " " + std::to_string(row.events) + " " +
+                               std::to_string(row.offers);
         EXPECT_LE(start, league);
-        EXPECT_FLOAT_EQ(top("Slot_Partners"), start) << at;
-        const float goldenBall = start - height(row.partners) - 12;
+        EXPECT_FLOAT_EQ(top("Slot_Eggs"), start) << at;
+        const float partners = start - height(row.eggs) - 12;
+        EXPECT_FLOAT_EQ(top("Slot_Partners"), partners) << at;
+        const float goldenBall = partners - height(row.partners) - 12;
         EXPECT_FLOAT_EQ(top("Slot_GoldenBall"), goldenBall) << at;
         const float events = goldenBall - height(row.goldenBall) - 12;
         EXPECT_FLOAT_EQ(top("Slot_Events"), events) << at;
@@ -286,7 +291,8 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
         assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
         auto catalog = std::make_shared<Engine::AssetCatalog>();
-        for (const std::string& address : {std::string(PartnersButtonAddress),
+        for (const std::string& address : {std::string(Application::CollectionsViewAddresses::EggsLobbyIcon),
+                                           std::string(PartnersButtonAddress),
                                            std::string(EventIconAddresses::LobbyGoldenBallButtonHolder),
                                            std::string(EventIconAddresses::LobbyEventIconHolder),
                                            std::string(EventIconAddresses::LobbyCrmOffers),

@@ -71,6 +71,18 @@ TEST_F(EggsFlyingTokenTargetTest, TheMostValuableEggFlyingInShows) {
     }
 }
 
+// A loader that shows the target as it loads it (the top bar's holder) leaves it hidden until the first
+// holder wants it; that holder shows it.
+TEST_F(EggsFlyingTokenTargetTest, ATargetShownByItsLoaderHidesUntilItsFirstHolder) {
+    EggsFlyingTokenTargetView& view = Target();
+    view.Object().SetActive(true);
+    f.driver.Step();
+    EXPECT_FALSE(view.Object().ActiveSelf());
+    view.Retain(Api::EggsGold);
+    f.driver.Step();
+    EXPECT_TRUE(view.Object().ActiveSelf()) << "its first holder shows it, and its start keeps it";
+}
+
 // Three releases after three retains hide the target 600 ms after the last one, the first two changing
 // nothing; a retain within those 600 ms keeps it.
 TEST_F(EggsFlyingTokenTargetTest, TheLastReleaseHidesTheTargetAfterItsClipsUnlessAHolderComesBack) {

@@ -117,13 +117,17 @@ TEST_F(EggsOpeningPopUpTest, TheEggOfTheRewardsKindShowsAndOnlyAWildEggSkipsTheW
     }
 }
 
-// A tap cracks the egg once (a second quick tap falls into the cracking); a second later the animal shows;
-// a tap then collects the reward view's payout and, a second later, collects and closes the pop-up.
+// A tap cracks the egg once (a second quick tap falls into the cracking), whose clip calls the animal's glow
+// out of it; a second later the animal shows; a tap then collects the reward view's payout and, a second
+// later, collects and closes the pop-up.
 TEST_F(EggsOpeningPopUpTest, TapsLeadFromTheEggToTheAnimalAndTheCollect) {
     EggsOpeningPopUpView& view =
         PopUp(Reward(Api::BonusRewardType::collection_item_egg_reward, Api::rarity_gold));
     f.driver.RunFor(Core::TimeSpan::FromSeconds(0.6));
     Shoot("opening-idle");
+    const Engine::SceneObject* burst = view.Object().Find("GRP_Egg/IMG_AnimalBurst");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_FLOAT_EQ(burst->Transform().LocalScale().x, 0) << "no glow before the egg cracks";
     EXPECT_TRUE(
         view._eggAnimationController->EggAnimator()->GetBool(EggOpeningAnimation::IsVisibleParameter));
 
@@ -141,6 +145,7 @@ TEST_F(EggsOpeningPopUpTest, TapsLeadFromTheEggToTheAnimalAndTheCollect) {
     EXPECT_FALSE(view._collectionsRewardView->IsClosed());
     f.driver.RunFor(Core::TimeSpan::FromSeconds(3));
     Shoot("opening-opened");
+    EXPECT_NEAR(burst->Transform().LocalScale().x, 1, 0.01) << "the cracked egg's clip called the glow out";
 
     view._screenButton->Press();
     EXPECT_EQ(view.CurrentState(), PopupState::AnimalShowed);

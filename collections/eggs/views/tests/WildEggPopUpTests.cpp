@@ -138,18 +138,29 @@ TEST_F(WildEggPopUpTest, TheConfirmationNamesOnlyASeenAnimal) {
     }
 }
 
-// In the album's wild-egg mode the panel shows the egg whose animal the player picks.
+// In the album's wild-egg mode its holder loads the eggs' panel, which shows the egg whose animal the player
+// picks: the rarity given before the panel has loaded, and again after.
 TEST_F(WildEggPopUpTest, TheAlbumsWildEggPanelShowsTheEggOfTheRarity) {
     CollectionsPopUpView& album = Album();
-    album.SetWildEggSelection(Api::rarity_gold, [](const std::string&, const Api::CollectionItem&) {
-        return Rx::Observable<>::ReturnUnit();
-    });
-    WildEgg::WildEggPanelView& panel = WildEggTemplates::BuildPanel(*album._panelWildEgg);
-    panel.SetData(Api::rarity_gold);
+    const auto select = [&album](Api::CollectionItemRarity rarity) {
+        album.SetWildEggSelection(rarity, [](const std::string&, const Api::CollectionItem&) {
+            return Rx::Observable<>::ReturnUnit();
+        });
+    };
+    select(Api::rarity_gold);
+    WildEgg::WildEggPanelView* panel = nullptr;
+    for (int frame = 0; frame < 10 && panel == nullptr; ++frame) {
+        f.driver.Step();
+        panel = album._panelWildEgg->GetComponentInChildren<WildEgg::WildEggPanelView>();
+    }
+    ASSERT_NE(panel, nullptr) << "the holder loads the panel from its address";
+    EXPECT_TRUE(panel->_eggRarityView->Object().ActiveInHierarchy());
+    EXPECT_TRUE(panel->_eggRarityView->_goldEgg->ActiveSelf());
+    EXPECT_FALSE(panel->_eggRarityView->_plainEgg->ActiveSelf());
+    select(Api::rarity_silver);
     f.driver.Step();
-    EXPECT_TRUE(panel._eggRarityView->Object().ActiveInHierarchy());
-    EXPECT_TRUE(panel._eggRarityView->_goldEgg->ActiveSelf());
-    EXPECT_FALSE(panel._eggRarityView->_plainEgg->ActiveSelf());
+    EXPECT_TRUE(panel->_eggRarityView->_silverEgg->ActiveSelf());
+    EXPECT_FALSE(panel->_eggRarityView->_goldEgg->ActiveSelf());
     Shoot("wild-selection");
 }
 
