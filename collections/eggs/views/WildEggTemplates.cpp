@@ -14,6 +14,8 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 
 namespace Tovak::Application::Views::WildEggTemplates {
 namespace {
