@@ -182,48 +182,45 @@ Rx::Observable<int> OrchardBonusScratchCardView::ShowNumbers(std::vector<float> 
     });
 }
 
-Rx::Observable<int> OrchardBonusScratchCardView::RestoreNumbers(std::vector<float> multipliers,
-                                                                std::vector<int> daubed) {
+Rx::Observable<int> OrchardBonusScratchCardView::PaceDaubedCells(
+    std::vector<float> multipliers, std::vector<int> daubed, bool aroundDaubs,
+    void (OrchardBonusScratchCardView::*show)(int, float)) {
     Engine::Ref<OrchardBonusScratchCardView> self(this);
     auto values = std::make_shared<const std::vector<float>>(std::move(multipliers));
     auto cells = std::make_shared<const std::vector<int>>(std::move(daubed));
-    return Rx::Observable<>::Defer([self, values, cells]() -> Rx::Observable<int> {
+    return Rx::Observable<>::Defer([self, values, cells, aroundDaubs, show]() -> Rx::Observable<int> {
         if (!self) {
             return Rx::Observable<>::Empty<int>();
         }
-        self->SetNumbers(*values);
-        return Paced(cells->size(), 0, CellStepSeconds)
+        if (aroundDaubs) {
+            self->SetNumbers(*values, *cells);
+        } else {
+            self->SetNumbers(*values);
+        }
+        const double due = aroundDaubs ? ResultDelaySeconds : 0;
+        const double step = aroundDaubs ? self->_revealResultNumbersSec : CellStepSeconds;
+        return Paced(cells->size(), due, step)
             .Where([self](std::size_t) { return static_cast<bool>(self); })
-            .Select([self, values, cells](std::size_t k) {
+            .Select([self, values, cells, show](std::size_t k) {
                 const int index = (*cells)[k];
                 if (index >= 0 && static_cast<std::size_t>(index) < values->size()) {
-                    self->DaubNumber(index, (*values)[static_cast<std::size_t>(index)]);
+                    ((*self).*show)(index, (*values)[static_cast<std::size_t>(index)]);
                 }
                 return index;
             });
     });
 }
 
+Rx::Observable<int> OrchardBonusScratchCardView::RestoreNumbers(std::vector<float> multipliers,
+                                                                std::vector<int> daubed) {
+    return PaceDaubedCells(std::move(multipliers), std::move(daubed), false,
+                           &OrchardBonusScratchCardView::DaubNumber);
+}
+
 Rx::Observable<int> OrchardBonusScratchCardView::AnimateResultNumbers(std::vector<float> multipliers,
                                                                       std::vector<int> daubed) {
-    Engine::Ref<OrchardBonusScratchCardView> self(this);
-    auto values = std::make_shared<const std::vector<float>>(std::move(multipliers));
-    auto cells = std::make_shared<const std::vector<int>>(std::move(daubed));
-    return Rx::Observable<>::Defer([self, values, cells]() -> Rx::Observable<int> {
-        if (!self) {
-            return Rx::Observable<>::Empty<int>();
-        }
-        self->SetNumbers(*values, *cells);
-        return Paced(cells->size(), ResultDelaySeconds, self->_revealResultNumbersSec)
-            .Where([self](std::size_t) { return static_cast<bool>(self); })
-            .Select([self, values, cells](std::size_t k) {
-                const int index = (*cells)[k];
-                if (index >= 0 && static_cast<std::size_t>(index) < values->size()) {
-                    self->Reveal(index, (*values)[static_cast<std::size_t>(index)]);
-                }
-                return index;
-            });
-    });
+    return PaceDaubedCells(std::move(multipliers), std::move(daubed), true,
+                           &OrchardBonusScratchCardView::Reveal);
 }
 
 void OrchardBonusScratchCardView::Reveal(int cell, float multiplier) {

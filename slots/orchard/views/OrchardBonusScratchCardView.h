@@ -67,6 +67,11 @@ private:
     // The cells in an order drawn from the round's random source.
     std::vector<int> ShuffledCells(const std::vector<int>& cells) const;
     void Reveal(int cell, float multiplier);
+    // The daubed cells one at a time, after the numbers are placed (around the daubs when asked): each shown
+    // by `show`; from at once 0.05 s apart, or around the daubs from 0.2 s on, one per result step.
+    Rx::Observable<int> PaceDaubedCells(std::vector<float> multipliers, std::vector<int> daubed,
+                                        bool aroundDaubs,
+                                        void (OrchardBonusScratchCardView::*show)(int, float));
 
     bool _isFirstAppearing = true;
     std::vector<float> _sortedMultipliers;
