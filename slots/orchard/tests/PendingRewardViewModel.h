@@ -7,6 +7,7 @@
 
 #include "economy/contracts/IRewardViewModel.h"
 #include "platform/rx/Observable.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::SlotClient::Testing {

@@ -1,6 +1,12 @@
 #include "slots/orchard/views/BonusPayoutView.h"
 
 #include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
+#include "protocol/common/SlotRoomBonusRoundState.pb.h"
+#include "protocol/common/SlotRoomBonusRoundTopPlayer.pb.h"
+#include "protocol/common/SlotRoomCollectionItem.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
+#include "protocol/common/SlotRoomPayRule.pb.h"
+#include "protocol/common/SlotRoomPayline.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
 
 namespace Tovak::SlotClient {

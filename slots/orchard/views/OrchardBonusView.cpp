@@ -11,6 +11,7 @@
 #include "platform/rx/Observable.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
+#include "protocol/common/SlotRoomBonusRoundRunDetails.pb.h"
 #include "slots/contracts/ISlotGameService.h"
 #include "slots/orchard/ISlotBonusViewModel.h"
 #include "slots/orchard/views/OrchardBonusFanfareView.h"

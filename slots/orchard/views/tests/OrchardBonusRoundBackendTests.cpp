@@ -29,6 +29,7 @@
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/testing/Recorder.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/api/CollectRewardsResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
