@@ -79,6 +79,8 @@ public:
     // Asks the server for a spin at BetsPerLine[betPerLineIndex]; when it emits, the result members hold
     // the new spin. Fails with SpinRequestErrorException after an error the model showed.
     virtual Rx::Observable<Rx::Unit> Spin(int betPerLineIndex) = 0;
+    // Daubs a bonus-card cell at the server: one unit once recorded; a failure shows the model's error pop-up
+    // and ends without a value when it has closed, the cell not daubed.
     virtual Rx::Observable<Rx::Unit> Daub(int daubedIndex) = 0;
 
     virtual bool HasUncollectedRewards() const = 0;

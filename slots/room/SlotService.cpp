@@ -289,8 +289,10 @@ Rx::Observable<Rx::Unit> SlotService::Daub(int daubedIndex) {
                 return Rx::Observable<>::Empty<Rx::Unit>();
             }
             Log::Error(error);
-            return GenericPopUpViewModel->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
-                                                         {"SlotDaub"});
+            // The daub was not recorded: the stream ends without a value once the pop-up has closed.
+            return GenericPopUpViewModel
+                ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {"SlotDaub"})
+                .Where([](const Rx::Unit&) { return false; });
         });
 }
 

@@ -1,5 +1,7 @@
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 
+#include <algorithm>
+
 #include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "protocol/common/SlotRoomBonusRoundTopPlayer.pb.h"
@@ -59,6 +61,9 @@ void FakeSlotViewModel::FailSpin(std::exception_ptr error) {
 
 Rx::Observable<Rx::Unit> FakeSlotViewModel::Daub(int daubedIndex) {
     calls->emplace_back("Daub(" + std::to_string(daubedIndex) + ")");
+    if (std::find(failingDaubs.begin(), failingDaubs.end(), daubedIndex) != failingDaubs.end()) {
+        return Rx::Observable<>::Empty<Rx::Unit>();
+    }
     return Rx::Observable<>::ReturnUnit();
 }
 

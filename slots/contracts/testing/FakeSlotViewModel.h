@@ -14,8 +14,9 @@ namespace Tovak::SlotClient {
 
 // The slot room's model for tests. Records its calls as lines in calls, which a test may share with other
 // fakes: "PayForSpin(50, false)", "Spin(1)", "FinalizeSpin", "StartPayoutRoll", "RollPayout(35)",
-// "FinalizePayoutRoll(350)". A spin answers at once unless holdSpins is set; a held spin waits for
-// AnswerSpin or FailSpin. An answer raises JackpotBalancesUpdated before the stream emits.
+// "FinalizePayoutRoll(350)", "Daub(3)", "JoinMainRoom". A spin answers at once unless holdSpins is set; a
+// held spin waits for AnswerSpin or FailSpin. An answer raises JackpotBalancesUpdated before the stream
+// emits.
 class FakeSlotViewModel final : public ISlotViewModel {
 public:
     Core::Event<>& Initialized() override { return initialized; }
@@ -110,6 +111,8 @@ public:
     // By SlotRoomJackpotType value; 0 beyond it.
     std::vector<int> jackpotEligibleBetPerLine;
     bool canPay = true;
+    // Daubs of these cells fail: the stream ends without a value, as after the model's error pop-up.
+    std::vector<int> failingDaubs;
     bool holdSpins = false;
     bool hasUncollectedRewards = false;
     std::shared_ptr<const Api::SlotRoomCollectionItem> collectionItem;

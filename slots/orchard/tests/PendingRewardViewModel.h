@@ -7,13 +7,17 @@
 
 #include "economy/contracts/IRewardViewModel.h"
 #include "platform/rx/Observable.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::SlotClient::Testing {
 
 // The reward service as the bonus round meets it: FetchRewards recorded in calls and answered by the
 // scripted streams in turn (at once with a value when none is left), and the pending bonus-round reward the
-// test sets. Everything else answers nothing.
-class PendingRewardViewModel final : public Application::IRewardViewModel {
+// test sets. CollectBonusReward records "CollectBonusReward(id)" and yields at once; it takes the reward out
+// of the pending one unless failCollect is set (as the service keeps a reward it could not collect, after its
+// error pop-up). Everything else answers nothing.
+class PendingRewardViewModel : public Application::IRewardViewModel {
 public:
     Rx::Observable<Rx::Unit> FetchRewards() override {
         calls->emplace_back("FetchRewards");
@@ -44,9 +48,20 @@ public:
     Rx::Observable<Rx::Unit> ShowPendingLeagueChangeRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingLeagueCompleteRewards() override { return Done(); }
     Rx::Observable<Rx::Unit> ShowPendingReferralLoginRewards() override { return Done(); }
-    Reward GetBonusRewardByRewardId(const std::string&) const override { return nullptr; }
+    Reward GetBonusRewardByRewardId(const std::string& rewardId) const override {
+        return pendingSlotRoomBonusRoundReward != nullptr &&
+                       pendingSlotRoomBonusRoundReward->reward_id() == rewardId
+                   ? pendingSlotRoomBonusRoundReward
+                   : nullptr;
+    }
     std::vector<Reward> GetBonusRewardsByType(Api::BonusRewardType) const override { return {}; }
-    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward&, const Api::CollectRewardsRequest*) override {
+    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward& reward,
+                                                const Api::CollectRewardsRequest*) override {
+        calls->push_back("CollectBonusReward(" + (reward != nullptr ? reward->reward_id() : "") + ")");
+        if (!failCollect && reward != nullptr && pendingSlotRoomBonusRoundReward != nullptr &&
+            pendingSlotRoomBonusRoundReward->reward_id() == reward->reward_id()) {
+            pendingSlotRoomBonusRoundReward = nullptr;
+        }
         return Done();
     }
     Rx::Observable<Rx::Unit> ShowPendingCollectionRewards() override { return Done(); }
@@ -65,6 +80,7 @@ public:
 
     Reward pendingSlotRoomBonusRoundReward;
     std::deque<Rx::Observable<Rx::Unit>> fetchReplies;
+    bool failCollect = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 
 private:

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "framework/contracts/IAudioService.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
+#include "protocol/common/SlotRoomBonusRoundRunDetails.pb.h"
 #include "slots/contracts/ISlotGameService.h"
 #include "slots/orchard/ISlotBonusViewModel.h"
+#include "slots/orchard/views/OrchardBonusFanfareView.h"
+#include "slots/orchard/views/OrchardBonusScratchView.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusTitleView.h"
+#include "slots/orchard/views/OrchardBonusWheelView.h"
 
 namespace Tovak::SlotClient {
 
@@ -29,6 +37,10 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
 OrchardBonusView::OrchardBonusView(const OrchardBonusView& other)
     : ADisposableView(other),
       _slotView(other._slotView),
+      _wheelView(other._wheelView),
+      _scratchView(other._scratchView),
+      _fanfareView(other._fanfareView),
+      _titleView(other._titleView),
       _slotAnticipation(other._slotAnticipation),
       _coinsTransition(other._coinsTransition),
       _getReadyAlert(other._getReadyAlert),
@@ -68,6 +80,24 @@ void OrchardBonusView::OnStart() {
         Rx::Observable<>::FromEvent(model.Finished())
             .Subscribe([this] { OnFinished(); })
             .AddTo(DisposeOnDestroy());
+        Rx::Observable<>::FromEvent(model.WheelStarted())
+            .Subscribe([this](const std::tuple<std::vector<int>, int>& wheel) {
+                OnWheelStarted(std::get<0>(wheel), std::get<1>(wheel));
+            })
+            .AddTo(DisposeOnDestroy());
+        Rx::Observable<>::FromEvent(model.ScratchStarted())
+            .Subscribe([this](const std::tuple<ISlotBonusViewModel::CardDetails, int>& scratch) {
+                OnScratchStarted(std::get<0>(scratch), std::get<1>(scratch));
+            })
+            .AddTo(DisposeOnDestroy());
+        Rx::Observable<>::FromEvent(model.RewardsStarted())
+            .Subscribe([this](const ISlotBonusViewModel::Reward& reward) { OnRewardsStarted(reward); })
+            .AddTo(DisposeOnDestroy());
+    }
+    if (OrchardBonusScratchView* scratch = _scratchView.Get()) {
+        Rx::Observable<>::FromEvent(scratch->Finished())
+            .Subscribe([this] { OnDaubingFinished(); })
+            .AddTo(DisposeOnDestroy());
     }
     if (OrchardBonusSlotView* slot = _slotView.Get()) {
         Rx::Observable<>::FromEvent(slot->OnStopSpin())
@@ -79,6 +109,7 @@ void OrchardBonusView::OnStart() {
 void OrchardBonusView::OnDestroy() {
     ADisposableView::OnDestroy();
     _scheduledStateDisposable->Dispose();
+    _currentStateDisposable->Dispose();
 }
 
 void OrchardBonusView::SetQualificationProgress(int value) {
@@ -177,6 +208,90 @@ void OrchardBonusView::OnFinished() {
         }
     }
     SetQualificationProgress(0);
+}
+
+void OrchardBonusView::SwitchPhase(std::function<void(OrchardBonusView&)> phase) {
+    Engine::Ref<OrchardBonusView> self(this);
+    _currentStateDisposable->Set(Rx::Observable<>::NextFrame().Subscribe([self, phase](Rx::Unit) {
+        if (self) {
+            phase(*self);
+        }
+    }));
+}
+
+void OrchardBonusView::HideBonusSlot() {
+    if (OrchardBonusSlotView* slot = _slotView.Get()) {
+        slot->Object().SetActive(false);
+    }
+    SetActive(_slotAnticipation, false);
+}
+
+void OrchardBonusView::OnWheelStarted(const std::vector<int>& wedges, int winningIndex) {
+    Log::Warn(Core::Format("OnWheelStarted({0})", winningIndex));
+    if (OrchardBonusTitleView* title = _titleView.Get()) {
+        title->Show();
+    }
+    SwitchPhase([wedges, winningIndex](OrchardBonusView& view) {
+        view.HideBonusSlot();
+        if (OrchardBonusWheelView* wheel = view._wheelView.Get()) {
+            wheel->Show(wedges, winningIndex);
+        }
+    });
+}
+
+void OrchardBonusView::OnScratchStarted(const ISlotBonusViewModel::CardDetails& card, int seconds) {
+    Log::Warn(Core::Format("OnScratchStarted({0} sec)", seconds));
+    SwitchPhase([card, seconds](OrchardBonusView& view) {
+        view.HideBonusSlot();
+        if (OrchardBonusWheelView* wheel = view._wheelView.Get()) {
+            wheel->Hide();
+        }
+        if (OrchardBonusScratchView* scratch = view._scratchView.Get()) {
+            scratch->Show(card, seconds);
+        }
+    });
+}
+
+void OrchardBonusView::OnDaubingFinished() {
+    Log::Warn("OnDaubingFinished()");
+    if (_slotBonusViewModel) {
+        _slotBonusViewModel->CancelBonusRewardsDelay();
+    }
+}
+
+void OrchardBonusView::OnRewardsStarted(const ISlotBonusViewModel::Reward& reward) {
+    Log::Warn(Core::Format("OnRewardsStarted({0})", reward != nullptr
+                                                        ? std::to_string(static_cast<int>(reward->type()))
+                                                        : std::string()));
+    if (OrchardBonusTitleView* title = _titleView.Get()) {
+        title->Hide();
+    }
+    SwitchPhase([reward](OrchardBonusView& view) {
+        OrchardBonusFanfareView* fanfare = view._fanfareView.Get();
+        if (fanfare != nullptr && view.AudioService) {
+            view.AudioService->PlaySound(fanfare->SoundClip(), fanfare->SoundDelay(), fanfare->SoundVolume());
+        }
+        OrchardBonusScratchView* scratch = view._scratchView.Get();
+        if (scratch != nullptr) {
+            scratch->Hide();
+        }
+        if (reward == nullptr || fanfare == nullptr) {
+            return;
+        }
+        // The card as the model holds it now; the cells this phase daubed on the same card count too.
+        const ISlotBonusViewModel::CardDetails card =
+            view._slotBonusViewModel ? view._slotBonusViewModel->BonusRoundCardDetails() : nullptr;
+        std::vector<float> numbers;
+        std::vector<int> daubed;
+        if (card != nullptr) {
+            numbers.assign(card->all_card_numbers().begin(), card->all_card_numbers().end());
+            daubed.assign(card->daubed_indexes().begin(), card->daubed_indexes().end());
+            if (scratch != nullptr && scratch->Card() == card) {
+                daubed = scratch->DaubedIndexes();
+            }
+        }
+        fanfare->Show(reward, std::move(numbers), std::move(daubed));
+    });
 }
 
 }  // namespace Tovak::SlotClient

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,18 +22,28 @@ class SceneObject;
 
 namespace Tovak::SlotClient {
 
+class OrchardBonusFanfareView;
+class OrchardBonusScratchView;
 class OrchardBonusSlotView;
+class OrchardBonusTitleView;
+class OrchardBonusWheelView;
 
-// The slot room's bonus round on screen, between the rounds: the bonus slot spun to each state's letters,
-// the get-ready alert while the game is in Bonus, the coins transition before the wheel, the bonus slot's
-// in-progress state, and the qualification decoded from the server's number. It owns the round's shared
-// random source, made anew at every bonus start. Main thread only.
+// The slot room's bonus round on screen: between the rounds the bonus slot spun to each state's letters, the
+// get-ready alert while the game is in Bonus, the coins transition before the wheel, the bonus slot's
+// in-progress state and the qualification decoded from the server's number; in a round, each server-timed
+// phase handed to its view one frame after its event (the title and the wheel, the scratch card, the reward
+// fanfare), a newer phase ending a switch still pending. It owns the round's shared random source, made anew
+// at every bonus start. Main thread only.
 class OrchardBonusView final : public Framework::ADisposableView, public IOrchardBonusView {
 public:
     static constexpr double CoinsTransitionSeconds = 3;
 
     // Set in the template.
     Engine::Ref<OrchardBonusSlotView> _slotView;
+    Engine::Ref<OrchardBonusWheelView> _wheelView;
+    Engine::Ref<OrchardBonusScratchView> _scratchView;
+    Engine::Ref<OrchardBonusFanfareView> _fanfareView;
+    Engine::Ref<OrchardBonusTitleView> _titleView;
     Engine::Ref<Engine::SceneObject> _slotAnticipation;
     Engine::Ref<Engine::SceneObject> _coinsTransition;
     Engine::Ref<Engine::SceneObject> _getReadyAlert;
@@ -48,7 +59,9 @@ public:
     using Level = Di::Level<OrchardBonusView, Framework::ADisposableView>;
     using Injection = Di::Method<&OrchardBonusView::InitBonus>;
     using References =
-        Engine::References<&OrchardBonusView::_slotView, &OrchardBonusView::_slotAnticipation,
+        Engine::References<&OrchardBonusView::_slotView, &OrchardBonusView::_wheelView,
+                           &OrchardBonusView::_scratchView, &OrchardBonusView::_fanfareView,
+                           &OrchardBonusView::_titleView, &OrchardBonusView::_slotAnticipation,
                            &OrchardBonusView::_coinsTransition, &OrchardBonusView::_getReadyAlert>;
 
     // The round's random source: the scratch card's cell orders come from it. A test may seed it.
@@ -68,12 +81,20 @@ private:
     void OnSlotSpun(const std::vector<int>& stops);
     void OnSlotStopSpin();
     void OnFinished();
+    void OnWheelStarted(const std::vector<int>& wedges, int winningIndex);
+    void OnScratchStarted(const ISlotBonusViewModel::CardDetails& card, int seconds);
+    void OnRewardsStarted(const ISlotBonusViewModel::Reward& reward);
+    void OnDaubingFinished();
+    // Ends a pending phase switch and runs this one next frame.
+    void SwitchPhase(std::function<void(OrchardBonusView&)> phase);
+    void HideBonusSlot();
     void MarkInProgress();
 
     std::shared_ptr<ISlotGameService> _slotGameService;
     std::shared_ptr<ISlotBonusViewModel> _slotBonusViewModel;
     bool _isInProgress = false;
     Engine::NotCopied<Rx::SerialDisposable> _scheduledStateDisposable;
+    Engine::NotCopied<Rx::SerialDisposable> _currentStateDisposable;
 };
 
 }  // namespace Tovak::SlotClient

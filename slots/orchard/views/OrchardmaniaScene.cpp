@@ -24,9 +24,14 @@
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/contracts/ISymbolSettings.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/OrchardBonusFanfareView.h"
+#include "slots/orchard/views/OrchardBonusRoundTemplates.h"
+#include "slots/orchard/views/OrchardBonusScratchView.h"
 #include "slots/orchard/views/OrchardBonusSlotTemplates.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusTitleView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
+#include "slots/orchard/views/OrchardBonusWheelView.h"
 #include "slots/room/views/ReelsAnticipationTemplates.h"
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SlotReelTemplates.h"
@@ -91,6 +96,12 @@ void Build(Engine::Scene& scene) {
     bonusView._slotAnticipation->SetActive(false);
     bonusView._coinsTransition = &bonus.CreateChild("CoinsTransition");
     bonusView._getReadyAlert = &bonus.CreateChild("GetReadyAlert");
+    // The round's screens over everything, each hidden until its phase.
+    bonusView._titleView = &OrchardBonusRoundTemplates::Title(bonus);
+    bonusView._wheelView = &OrchardBonusRoundTemplates::Wheel(bonus);
+    bonusView._scratchView = &OrchardBonusRoundTemplates::Scratch(bonus);
+    bonusView._fanfareView = &OrchardBonusRoundTemplates::Fanfare(bonus);
+    OrchardBonusRoundTemplates::Winners(bonus);
     game._orchardBonusView = &bonusView;
     // A landing that runs a little past its stop and settles back.
     game._landingCurve = std::make_shared<Engine::AnimationCurve>(

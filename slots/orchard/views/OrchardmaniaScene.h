@@ -13,7 +13,8 @@ namespace Tovak::SlotClient {
 class OrchardmaniaSlotGameService;
 
 // The slot room's scene content: a camera, the machine (cabinet and five reels over Orchardmania's symbols),
-// the bonus round's slot and flow view above it, and the game service on its own object, the machine its
+// the bonus round's slot and flow view above it with the round's title, wheel, card, reward fanfare and
+// winners board, and the game service on its own object, the machine its
 // `_slotMachine` and the flow view its `_orchardBonusView`.
 namespace OrchardmaniaScene {
 

@@ -247,13 +247,13 @@ TEST_F(SlotRoomBackendTest, TheJackpotIsCreditedFromItsLeastBetUpAndTheDisplayAg
     EXPECT_EQ(inventory->DiveVoded().Value(), ServerSlotBucks());
 }
 
-TEST_F(SlotRoomBackendTest, AFailedDaubShowsThePopUpAndTheDaubFlowGoesOn) {
+TEST_F(SlotRoomBackendTest, AFailedDaubShowsThePopUpAndEndsWithoutAValue) {
     JoinRoom();
     ASSERT_EQ(Run(model->Daub(3)).values.size(), 1u);
     EXPECT_EQ(model->BonusRoundCurrentScore(), 1);
     backend.Area<SlotRoomArea>().FailNextDaub(400, 1);
     const auto failed = Run(model->Daub(4));
-    EXPECT_EQ(failed.values.size(), 1u);
+    EXPECT_TRUE(failed.values.empty());
     EXPECT_EQ(popUps->shown.size(), 1u);
     EXPECT_EQ(model->BonusRoundCurrentScore(), 1);
     const auto daubs = backend.RequestsTo("/slots/room-bonus-round-daub");

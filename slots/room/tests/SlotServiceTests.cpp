@@ -332,7 +332,7 @@ TEST_F(SlotServiceTest, AnyOtherSpinFailureShowsThePopUpThenFailsTheSpin) {
     EXPECT_TRUE(service->ReelStops().empty()) << "nothing of a failed spin is stored";
 }
 
-TEST_F(SlotServiceTest, ADaubStoresTheScoresAndAFailedOneShowsThePopUpAndCarriesOn) {
+TEST_F(SlotServiceTest, ADaubStoresTheScoresAndAFailedOneShowsThePopUpAndEndsWithoutAValue) {
     api->gameJoined.Raise(RoomState());
     auto reply = std::make_shared<Api::SlotRoomBonusRoundDaubResponse>();
     reply->set_current_score(40);
@@ -351,7 +351,8 @@ TEST_F(SlotServiceTest, ADaubStoresTheScoresAndAFailedOneShowsThePopUpAndCarries
         std::runtime_error("lost"));
     Rx::Testing::Recorder<Rx::Unit> failed;
     failed.Watch(service->Daub(7));
-    EXPECT_EQ(failed.values.size(), 1u);
+    EXPECT_TRUE(failed.values.empty());
+    EXPECT_TRUE(failed.Ended());
     EXPECT_TRUE(failed.errors.empty());
     ASSERT_EQ(popUps->shown.size(), 1u);
     EXPECT_NE(popUps->shown[0].find("SlotDaub"), std::string::npos);

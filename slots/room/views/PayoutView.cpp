@@ -136,10 +136,14 @@ void PayoutView::SetRolling(std::int64_t amount) {
     }
 }
 
+std::int64_t PayoutView::CollectAmount() const {
+    return _slotGameService ? _slotGameService->TotalPayout() : 0;
+}
+
 Rx::Observable<Rx::Unit> PayoutView::Collect() {
     Engine::Ref<PayoutView> self(this);
     return Rx::Observable<>::Defer([self]() -> Rx::Observable<Rx::Unit> {
-        if (!self || !self->_flyingTokenViewModel || !self->_slotGameService) {
+        if (!self || !self->_flyingTokenViewModel) {
             return Rx::Observable<>::ReturnUnit();
         }
         Framework::IFlyingTokenViewModel& tokens = *self->_flyingTokenViewModel;
@@ -151,8 +155,8 @@ Rx::Observable<Rx::Unit> PayoutView::Collect() {
         const Engine::Vector3 world = start.Position();
         const Engine::Vector3 screen = camera != nullptr ? camera->WorldToScreenPoint(world) : world;
         // The volley carries a 32-bit amount: a larger total is sent as the most it can carry, never wrapped.
-        const std::int64_t total = std::clamp<std::int64_t>(self->_slotGameService->TotalPayout(), 0,
-                                                            std::numeric_limits<std::int32_t>::max());
+        const std::int64_t total =
+            std::clamp<std::int64_t>(self->CollectAmount(), 0, std::numeric_limits<std::int32_t>::max());
         return tokens
             .SendItemTokenVolley(Api::DiveVoded, Engine::Vector2(screen.x, screen.y), static_cast<int>(total),
                                  0, 0.4f, 0.1f, 0, 0, 0)

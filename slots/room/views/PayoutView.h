@@ -60,6 +60,8 @@ protected:
     void OnDestroy() override;
 
     virtual void SubscribeForRollingPayoutUpdate();
+    // What Collect sends: the spin's total win.
+    virtual std::int64_t CollectAmount() const;
     virtual void UpdatePayout();
     void AnimatePayoutFromZero(std::int64_t amount);
     void SetPayout(std::int64_t amount);

@@ -5,18 +5,29 @@
 #include <vector>
 
 #include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/sprites/SpriteRendererButton.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/AText.h"
+#include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/SlotRoomBonusRoundCardDetails.pb.h"
 #include "protocol/common/SlotRoomBonusRoundRunDetails.pb.h"
 #include "slots/orchard/ISlotBonusViewModel.h"
+#include "slots/orchard/views/OrchardBonusFanfareView.h"
+#include "slots/orchard/views/OrchardBonusRoundTemplates.h"
+#include "slots/orchard/views/OrchardBonusScratchCardCellView.h"
+#include "slots/orchard/views/OrchardBonusScratchCardView.h"
+#include "slots/orchard/views/OrchardBonusScratchView.h"
 #include "slots/orchard/views/OrchardBonusSlotTemplates.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusTitleView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
+#include "slots/orchard/views/OrchardBonusWheelView.h"
+#include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 
 namespace Tovak::SlotClient {
 namespace {
@@ -49,12 +60,19 @@ public:
 };
 
 struct BonusViewFixture {
-    BonusViewFixture() {
+    explicit BonusViewFixture(bool phases = false) {
         Engine::SceneObject& root = render.scene.CreateObject("Room");
         slot = &OrchardBonusSlotTemplates::Build(root, Engine::Vector3(0, 1, 0));
         slot->Init(Di::Optional<Framework::IAudioService>(audio));
         Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
         view = &bonus.AddComponent<OrchardBonusView>();
+        if (phases) {
+            view->_titleView = &OrchardBonusRoundTemplates::Title(bonus);
+            view->_wheelView = &OrchardBonusRoundTemplates::Wheel(bonus);
+            view->_scratchView = &OrchardBonusRoundTemplates::Scratch(bonus);
+            view->_scratchView->InitScratch(room, {});
+            view->_fanfareView = &OrchardBonusRoundTemplates::Fanfare(bonus);
+        }
         view->_slotView = slot;
         view->_slotAnticipation = &bonus.CreateChild("SlotAnticipation");
         view->_coinsTransition = &bonus.CreateChild("CoinsTransition");
@@ -79,6 +97,7 @@ struct BonusViewFixture {
     Engine::Testing::RenderFixture render;
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<FakeSlotBonusViewModel> model = std::make_shared<FakeSlotBonusViewModel>();
+    std::shared_ptr<FakeSlotViewModel> room = std::make_shared<FakeSlotViewModel>();
     OrchardBonusSlotView* slot = nullptr;
     OrchardBonusView* view = nullptr;
 };
@@ -139,6 +158,68 @@ TEST(OrchardBonusViewTest, TheBonusStartPlaysTheCoinsBeforeTheWheelOrMarksTheSlo
     EXPECT_FALSE(f.Bar()._inProgressState->ActiveSelf());
     EXPECT_NE(f.slot->SlotGameState(), SlotGameState::Idle);
     EXPECT_EQ(f.slot->ReelStops(), (std::vector<int>{0, 0, 0, 0, 0}));
+}
+
+TEST(OrchardBonusViewTest, EachPhaseTakesOverOneFrameAfterItsEventAndANewerOneEndsAPendingSwitch) {
+    BonusViewFixture f(true);
+    const std::vector<int> wedges{5, 3, 4, 6, 3, 5, 4, 3, 6, 4, 5, 10};
+    f.model->wheelStarted.Raise(wedges, 3);
+    EXPECT_EQ(f.view->_titleView->_animator->GetInteger("state"), 1);
+    EXPECT_TRUE(f.slot->Object().ActiveSelf());
+    f.render.driver.Step();
+    f.render.driver.Step();
+    EXPECT_FALSE(f.slot->Object().ActiveSelf());
+    EXPECT_EQ(f.view->_wheelView->SpinIndex(), 3);
+
+    // A card event before the wheel's switch ran: the wheel is never shown, the card is.
+    BonusViewFixture g(true);
+    auto card =
+        std::make_shared<const Api::SlotRoomBonusRoundCardDetails>(*Testing::BonusRoundFixture::Card(false));
+    g.model->wheelStarted.Raise(wedges, 3);
+    g.model->scratchStarted.Raise(card, 30);
+    g.Run(1);
+    EXPECT_EQ(g.view->_wheelView->SpinIndex(), -1);
+    EXPECT_EQ(g.view->_scratchView->Card(), card);
+    EXPECT_EQ(g.view->_scratchView->_animator->GetInteger("state"), 1);
+}
+
+TEST(OrchardBonusViewTest, ThePlayersLastPickEndsTheWaitForTheRewardsOnce) {
+    BonusViewFixture f(true);
+    auto card =
+        std::make_shared<Api::SlotRoomBonusRoundCardDetails>(*Testing::BonusRoundFixture::Card(false));
+    while (card->player_numbers_size() > 1) {
+        card->mutable_player_numbers()->RemoveLast();
+    }
+    f.model->scratchStarted.Raise(card, 30);
+    f.Run(3);
+    ASSERT_TRUE(f.view->_scratchView->IsInputAllowed());
+    f.view->_scratchView->_cardView->Cell(3)->_daubButton->Press();
+    f.view->_scratchView->_cardView->Cell(4)->_daubButton->Press();
+    f.render.driver.Step();
+    EXPECT_EQ(f.model->cancels, 1);
+}
+
+TEST(OrchardBonusViewTest, TheRewardsReplayThePlayersCardOrOnlyHideItWithoutAReward) {
+    for (const bool withReward : {true, false}) {
+        BonusViewFixture f(true);
+        auto card =
+            std::make_shared<Api::SlotRoomBonusRoundCardDetails>(*Testing::BonusRoundFixture::Card(false));
+        f.model->card = card;
+        f.model->scratchStarted.Raise(card, 30);
+        f.Run(3);
+        f.view->_scratchView->_cardView->Cell(8)->_daubButton->Press();
+        f.render.driver.Step();
+        auto reward = std::make_shared<Api::BonusReward>();
+        reward->set_reward_id("r-1");
+        f.model->rewardsStarted.Raise(withReward ? reward : nullptr);
+        EXPECT_EQ(f.view->_titleView->_animator->GetInteger("state"), 0);
+        f.render.driver.Step();
+        f.render.driver.Step();
+        EXPECT_EQ(f.view->_scratchView->_animator->GetInteger("state"), 0);
+        OrchardBonusFanfareView& fanfare = *f.view->_fanfareView;
+        EXPECT_EQ(fanfare.BonusReward() != nullptr, withReward);
+        EXPECT_EQ(fanfare.Object().GetComponent<Engine::Animator>()->GetInteger("state"), withReward ? 1 : 0);
+    }
 }
 
 }  // namespace

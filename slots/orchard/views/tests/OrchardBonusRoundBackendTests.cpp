@@ -1,0 +1,287 @@
+// One whole bonus round of the slot room over the local back end and the real network stack: the composed
+// room (the game, the bonus slot and the round's screens) on the REST session and the room socket.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/testing/FakePlayerViewModel.h"
+#include "app/inventory/InventoryService.h"
+#include "app/testing/AppLogCapture.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/SlotRoomArea.h"
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakePlayerService.h"
+#include "framework/sprites/SpriteRendererButton.h"
+#include "net/ApplicationApiService.h"
+#include "net/HttpApiRequestService.h"
+#include "net/SessionSettings.h"
+#include "net/TokenData.h"
+#include "platform/core/IoActivity.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/rx/testing/Recorder.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/CollectRewardsResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "room/contracts/testing/FakeRoomServices.h"
+#include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/BonusPayoutView.h"
+#include "slots/orchard/views/OrchardBonusFanfareView.h"
+#include "slots/orchard/views/OrchardBonusScratchCardView.h"
+#include "slots/orchard/views/OrchardBonusScratchView.h"
+#include "slots/orchard/views/OrchardBonusSlotView.h"
+#include "slots/orchard/views/OrchardBonusView.h"
+#include "slots/orchard/views/OrchardBonusWinnersView.h"
+#include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
+#include "slots/room/SlotApiService.h"
+#include "slots/room/SlotService.h"
+#include "slots/room/views/SymbolView.h"
+
+namespace Tovak::SlotClient {
+namespace {
+
+using Backend::SlotRoomArea;
+
+// The reward service's bonus-round half over the server: the pending list fetched at "rewards/", a reward
+// collected at "rewards/{id}/collect" and taken off the list only once the server paid it.
+class ServerRewards final : public Testing::PendingRewardViewModel {
+public:
+    explicit ServerRewards(std::shared_ptr<Net::ApplicationApiService> session)
+        : session_(std::move(session)) {}
+
+    Rx::Observable<Rx::Unit> FetchRewards() override {
+        calls->emplace_back("FetchRewards");
+        return session_->SendApiRequest<Api::RewardsListResponse>("rewards/", Framework::HttpApiMethod::GET)
+            .Select([this](const std::shared_ptr<Api::RewardsListResponse>& list) {
+                pendingSlotRoomBonusRoundReward = nullptr;
+                for (const Api::BonusReward& reward : list->bonus_rewards()) {
+                    if (reward.type() == Api::slot_room_bonus_round_reward) {
+                        pendingSlotRoomBonusRoundReward = std::make_shared<Api::BonusReward>(reward);
+                    }
+                }
+                return Rx::Unit{};
+            });
+    }
+    Rx::Observable<Rx::Unit> CollectBonusReward(const Reward& reward,
+                                                const Api::CollectRewardsRequest*) override {
+        calls->push_back("CollectBonusReward(" + reward->reward_id() + ")");
+        const std::string id = reward->reward_id();
+        return session_
+            ->SendApiRequest<Api::CollectRewardsResponse>("rewards/" + id + "/collect",
+                                                          Framework::HttpApiMethod::POST)
+            .Select([this](const std::shared_ptr<Api::CollectRewardsResponse>&) {
+                pendingSlotRoomBonusRoundReward = nullptr;
+                return Rx::Unit{};
+            })
+            .Catch([](std::exception_ptr) { return Rx::Observable<>::ReturnUnit(); });
+    }
+
+private:
+    std::shared_ptr<Net::ApplicationApiService> session_;
+};
+
+const std::int64_t Now =
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+
+class OrchardBonusRoundBackendTest : public ::testing::Test {
+protected:
+    OrchardBonusRoundBackendTest() {
+        Framework::Config::ResetToDefaults();
+        Framework::TestEnvironment environment = backend.Environment();
+        environment.GameWebSocketUri = backend.SocketUrl();
+        Framework::Config::SetTestEnvironment(environment);
+        Framework::Config::SetPlayerId("player-1");
+        Net::TokenData token;
+        token.Token = backend.SessionToken();
+        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now + 24 * 3600);
+        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
+        f.render.driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now));
+        session->Initialize();
+        inventory->Initialize();
+        api = std::make_shared<SlotApiService>(Net::RoomApiServices{inventory, application, {}, {}});
+        api->Init(session, http);
+        api->Initialize();
+        model = std::make_shared<SlotService>(SlotServiceDependencies{api, api, inventory, show, nullptr});
+        model->Inject(popUps);
+        model->Initialize();
+        rewards = std::make_shared<ServerRewards>(session);
+        ComposeRoom();
+    }
+    ~OrchardBonusRoundBackendTest() override {
+        game->Dispose();
+        model->Dispose();
+        api->Dispose();
+        inventory->Dispose();
+        session->Dispose();
+        backend.ForgetHeldRequests();
+        f.render.driver.PumpIo(std::chrono::seconds(2));
+        Framework::Config::ResetToDefaults();
+    }
+
+    // The room's scene with its game and screens injected as the room's installer would.
+    void ComposeRoom() {
+        OrchardmaniaScene::Build(f.render.scene);
+        game = OrchardmaniaScene::FindGame(f.render.scene);
+        game->Init(nullptr, model, f.audio, rewards, std::make_shared<Application::FakeCollectionsService>(),
+                   application, storage, std::make_shared<FakeSlotLimitService>(),
+                   std::make_shared<SymbolViewPoolFactory>());
+        game->InitBonusRound(Di::Optional<Application::IChatService>(f.chat), {});
+        Engine::SceneObject& root = *f.render.scene.FindRoot(OrchardmaniaScene::RootName);
+        bonus = root.GetComponentInChildren<OrchardBonusView>(true);
+        std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
+        bonus->Init(Di::Optional<Framework::IAudioService>(f.audio));
+        bonus->_slotView->Init(Di::Optional<Framework::IAudioService>(f.audio));
+        bonus->InitBonus(shared, shared);
+        scratch = bonus->_scratchView.Get();
+        scratch->InitScratch(model, {});
+        fanfare = bonus->_fanfareView.Get();
+        fanfare->InitBonus(Di::Optional<Framework::ITransparentLoadingScreenViewModel>(f.loading), rewards);
+        fanfare->_payoutView->Init(model, shared, Di::Optional<Framework::IFlyingTokenViewModel>(f.tokens));
+        winners = root.GetComponentInChildren<OrchardBonusWinnersView>(true);
+        winners->InitWinners(model, {}, Di::Optional<Application::IChatService>(f.chat));
+        game->Initialize();
+        f.Step();
+    }
+
+    // The clock in tenths of a second, each step's I/O waited for but the open room socket, until the
+    // condition holds or the seconds run out.
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        for (double run = 0; run < seconds; run += 0.1) {
+            if (condition()) {
+                return true;
+            }
+            f.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.1));
+            f.render.driver.PumpIoUntil(
+                [&] {
+                    return Core::IoActivity::InFlight() <= backend.HeldRequests() + backend.OpenSockets();
+                },
+                std::chrono::seconds(2));
+        }
+        return condition();
+    }
+
+    template <class T>
+    Rx::Testing::Recorder<T> Run(Rx::Observable<T> stream) {
+        Rx::Testing::Recorder<T> recorder;
+        recorder.Watch(stream);
+        EXPECT_TRUE(f.render.driver.PumpIoUntil([&] { return recorder.Ended(); }));
+        return recorder;
+    }
+
+    std::int64_t ServerSlotBucks() const {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Amount(Api::DiveVoded);
+    }
+    // The first cell the card offers to a tap.
+    int FreeCell() {
+        OrchardBonusScratchCardView& card = *scratch->_cardView;
+        for (int i = 0; i < card.CellsCount(); ++i) {
+            if (card.Cell(i)->IsInteractable()) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    Testing::BonusRoundFixture f;
+    Application::Testing::AppLogCapture log{&f.render.driver.Clock()};
+    Backend::LocalBackend backend;
+    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
+        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
+        Net::HttpTransportOptions{backend.CertificatePem()});
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Net::ApplicationApiService> session = std::make_shared<Net::ApplicationApiService>(
+        http, storage, Net::SessionSettings{}, f.render.driver.Clock());
+    std::shared_ptr<Application::InventoryService> inventory =
+        std::make_shared<Application::InventoryService>(
+            session, std::make_shared<Framework::FakePlayerService>(),
+            std::make_shared<Application::FakePlayerViewModel>(), storage, f.render.driver.Clock(),
+            Application::InventorySettings{});
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Application::FakeShowViewModel> show = std::make_shared<Application::FakeShowViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<SlotApiService> api;
+    std::shared_ptr<SlotService> model;
+    std::shared_ptr<ServerRewards> rewards;
+    OrchardmaniaSlotGameService* game = nullptr;
+    OrchardBonusView* bonus = nullptr;
+    OrchardBonusScratchView* scratch = nullptr;
+    OrchardBonusFanfareView* fanfare = nullptr;
+    OrchardBonusWinnersView* winners = nullptr;
+};
+
+TEST_F(OrchardBonusRoundBackendTest, ARoundIsDaubedCollectedOnceAndEndsInTheMainRoom) {
+    Run(inventory->UpdateInventory(false));
+    const auto join = Run(api->JoinGame(SlotRoomArea::GameId));
+    ASSERT_EQ(join.values.size(), 1u) << (join.errors.empty() ? "" : join.errors[0]);
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 5));
+
+    // The next spin deals the card; the round's state with its times follows at once. (The room's spin, not
+    // the machine's: the scene has no win fanfare or payout views yet, without which a landing never ends.)
+    backend.Area<SlotRoomArea>().StartBonusRound();
+    ASSERT_TRUE(model->PayForSpin(model->BetsPerLine()[0] * model->LinesCount(), false));
+    ASSERT_EQ(Run(model->Spin(0)).values.size(), 1u);
+    Run(model->FinalizeSpin());
+    ASSERT_TRUE(RunUntil([&] { return model->BonusRoundCardDetails() != nullptr; }, 10));
+
+    const auto card = model->BonusRoundCardDetails();
+    ASSERT_TRUE(RunUntil([&] { return scratch->IsInputAllowed(); }, 40));
+
+    // The player's four picks; the friend daubs the second pick with a request of its own.
+    std::vector<int> own;
+    for (int pick = 0; pick < 4; ++pick) {
+        ASSERT_TRUE(RunUntil([&] { return scratch->IsInputAllowed(); }, 5)) << pick;
+        const int cell = FreeCell();
+        own.push_back(cell);
+        scratch->_cardView->Cell(cell)->_daubButton->Press();
+        ASSERT_TRUE(
+            RunUntil([&] { return scratch->DaubedIndexes().size() >= own.size() + (pick >= 1 ? 1 : 0); }, 5))
+            << pick;
+    }
+    ASSERT_TRUE(RunUntil([&] { return scratch->CurrentPlayerIndex() == 5; }, 5));
+    std::vector<int> daubs = backend.Area<SlotRoomArea>().BonusDaubs();
+    std::vector<int> shown = scratch->DaubedIndexes();
+    std::sort(daubs.begin(), daubs.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(daubs, shown);
+    EXPECT_EQ(daubs.size(), 5u);
+
+    // The last pick ends the wait: the rewards come a second on, the fanfare replays the card, COLLECT pays.
+    ASSERT_TRUE(RunUntil([&] { return fanfare->BonusReward() != nullptr; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return fanfare->_collectButton->Object().ActiveInHierarchy(); }, 10));
+    const std::int64_t before = ServerSlotBucks();
+    fanfare->_collectButton->Press();
+    ASSERT_TRUE(RunUntil([&] { return !f.tokens->calls.empty(); }, 10));
+    EXPECT_EQ(f.tokens->calls,
+              std::vector<std::string>{"Volley(" + std::to_string(card->final_score()) + ")"});
+    EXPECT_EQ(ServerSlotBucks(), before + card->final_score());
+    EXPECT_EQ(
+        backend.RequestsTo("/rewards/" + backend.Area<SlotRoomArea>().BonusRewardId() + "/collect").size(),
+        1u);
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 10));
+
+    // The winners board, the room closing, and the main room.
+    backend.Area<SlotRoomArea>().FinishBonusRound();
+    ASSERT_TRUE(RunUntil([&] { return winners->IsShown(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return !show->calls->empty() && show->calls->back() == "JoinMainRoom"; }, 8));
+    EXPECT_TRUE(model->IsRoomClosing());
+    EXPECT_TRUE(Framework::Config::RoomClosed);
+    EXPECT_TRUE(popUps->shown.empty());
+}
+
+}  // namespace
+}  // namespace Tovak::SlotClient
