@@ -1,4 +1,5 @@
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
+#include "mocks/scenes/common/MockBingoHallService.h"
 
 #include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
@@ -133,7 +134,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
     BindNull<NullGoldenBallDropViewModel, IGoldenBallDropViewModel>(container);
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
-    BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
+    container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     container.BindInterfacesTo<MockMenuViewModel>().AsSingle();
     BindNull<MockInboxService, IInboxService>(container);
     container.BindInterfacesTo<MockVideoBreakService>().AsSingle();
