@@ -1,6 +1,7 @@
 #include "backend/BackendAreas.h"
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/BingoHallArea.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/CrmArea.h"
@@ -56,6 +57,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
     backend.AddArea<HostArea>();
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
+    backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -59,6 +59,12 @@ void BackendState::TellDaub(const Api::Card& card, int cellIndex, const std::vec
     }
 }
 
+void BackendState::TellRoundEnd(const std::string& roundId, bool playerPlayed) const {
+    for (const RoundEndPart& part : roundEndParts_) {
+        part(roundId, playerPlayed);
+    }
+}
+
 bool BackendState::DispatchClientFrame(const std::string& type, const std::string& payload) const {
     const auto found = frameHandlers_.find(type);
     if (found == frameHandlers_.end()) {

@@ -115,6 +115,11 @@ public:
     void FillRules(const std::string& roundId, Api::RoundRules& rules) const;
     void FillCard(Api::Card& card) const;
     void TellDaub(const Api::Card& card, int cellIndex, const std::vector<int>& called) const;
+    // What other areas do when the room ends a round: its id and whether the player held cards in it.
+    // Registered at install; run under the lock.
+    using RoundEndPart = std::function<void(const std::string& roundId, bool playerPlayed)>;
+    void AddRoundEndPart(RoundEndPart part) { roundEndParts_.push_back(std::move(part)); }
+    void TellRoundEnd(const std::string& roundId, bool playerPlayed) const;
 
 private:
     Net::Testing::LoopbackWebSocketServer& socket_;
@@ -127,6 +132,7 @@ private:
         DaubPart daub;
     };
     std::vector<RoundParts> roundParts_;
+    std::vector<RoundEndPart> roundEndParts_;
 };
 
 }  // namespace Tovak::Backend

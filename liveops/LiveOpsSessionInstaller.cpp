@@ -1,16 +1,19 @@
 #include "liveops/LiveOpsSessionInstaller.h"
 
 #include "economy/contracts/IRewardViewModel.h"
+#include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ITransparentLoadingScreenService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/images/IImageService.h"
+#include "liveops/bingohall/BingoHallService.h"
 #include "liveops/contracts/popups/ILiveOpsPopUps.h"
 #include "liveops/events/EventService.h"
 #include "liveops/goldenball/GoldenBallDropRewardService.h"
 #include "liveops/goldenball/GoldenBallDropService.h"
 #include "net/IApplicationApiService.h"
+#include "net/IBingoHallApiService.h"
 #include "net/IGoldenBallDropApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "platform/di/Container.h"
@@ -21,6 +24,7 @@ void LiveOpsSessionInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<EventService>().AsSingle();
     container.BindInterfacesTo<GoldenBallDropService>().AsSingle();
     container.BindInterfacesTo<GoldenBallDropRewardService>().AsSingle();
+    container.BindInterfacesTo<BingoHallService>().AsSingle();
 }
 
 }  // namespace Tovak::Application

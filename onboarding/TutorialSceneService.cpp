@@ -79,7 +79,7 @@ void TutorialSceneService::Initialize() {
             }
         }));
     }
-    if (deps_.BingoHall->Enabled()) {
+    if (deps_.BingoHall->Enabled().Value()) {
         DisposeWithService->Add(deps_.Rewards->ShowPendingBingoHallMilestoneRewards().Subscribe(
             [] {},
             [](std::exception_ptr error) {

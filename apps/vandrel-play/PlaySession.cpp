@@ -14,6 +14,7 @@
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
+#include "backend/areas/BingoHallArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/LogInArea.h"
@@ -25,6 +26,7 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
+#include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/storage/DataPaths.h"
@@ -135,6 +137,15 @@ void PlaySession::Start(Apps::AppContext& app) {
                          : Purchasing::LocalPurchasingSdk::Sheet::BuyAtOnce);
         backend_->Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
         composition.outside.purchasing = purchasing;
+        // The player comes as a bingo hall's player would: its link's install data names the back end's hall.
+        // Not on a tour yet: its stops expect the lobby's pop-ups without the hall's install reward.
+        auto attribution =
+            std::dynamic_pointer_cast<Attribution::LocalAttributionSdk>(composition.outside.attributionSdk);
+        if (attribution != nullptr && options_.tour.empty()) {
+            attribution->SetInstallData({{"af_status", "Non-organic"},
+                                         {"campaign", "bingo-hall"},
+                                         {"deep_link_value", Backend::BingoHallArea::HallId}});
+        }
         outgoing_->RecordCrashFields(composition.outside);
         if (!options_.tour.empty()) {
             composition.outside.urlOpener = pages_;

@@ -475,6 +475,9 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
         }
     }
     r.finished.push_back(winners);
+    const bool played = std::any_of(r.cards.begin(), r.cards.end(),
+                                    [&r](const Api::Card& card) { return card.round_id() == r.roundId; });
+    state_.TellRoundEnd(r.roundId, played);
     r.roundId = "round-" + std::to_string(++r.roundNumber);
     r.roundStartIso = nextRoundStartIso;
     r.balls.clear();

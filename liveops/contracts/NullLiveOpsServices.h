@@ -101,10 +101,38 @@ public:
     int GetTokensAmountForMultiplier(int) const override { return 0; }
 };
 
+// Bound where no bingo hall is: switched off, no hall, no track or code, streams complete at once and the
+// agent's validation answers false.
 class NullBingoHallViewModel final : public IBingoHallViewModel {
 public:
+    Core::Event<>& UnclaimedRewardsUpdated() override { return unclaimedRewardsUpdated_; }
+    Rx::ReadOnlyReactiveProperty<bool> Enabled() const override { return enabled_; }
+    bool IsAgent() const override { return false; }
+    std::string Name() const override { return {}; }
+    std::optional<std::string> LogoUrl() const override { return std::nullopt; }
+    std::optional<std::string> IconUrl() const override { return std::nullopt; }
+    std::int32_t MilestoneIndex() const override { return milestoneIndex_; }
+    void SetMilestoneIndex(std::int32_t milestoneIndex) override { milestoneIndex_ = milestoneIndex; }
+    std::int32_t UnclaimedRewards() const override { return 0; }
+    std::shared_ptr<const Api::BingoHallProgressResponse> Progress() const override { return nullptr; }
+    std::shared_ptr<const Api::BingoHallCodeResponse> Code() const override { return nullptr; }
+    Rx::Observable<bool> ActiveBingoHallCode(const std::string&) override {
+        return Rx::Observable<>::Return(false);
+    }
+    Rx::Observable<Rx::Unit> FetchBingoHallProgress() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> FetchBingoHallCode(std::int32_t) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
     Rx::Observable<Rx::Unit> LinkBingoHall() override { return Rx::Observable<>::ReturnUnit(); }
-    bool Enabled() const override { return false; }
+    Rx::Observable<Rx::Unit> ShowPopUp() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> ShowRewardClaimPopUp(std::int32_t) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+
+private:
+    Core::Event<> unclaimedRewardsUpdated_;
+    Rx::ReactiveProperty<bool> enabled_{false};
+    std::int32_t milestoneIndex_ = 0;
 };
 
 class NullGoldenBallDropRewardViewModel final : public IGoldenBallDropRewardViewModel {

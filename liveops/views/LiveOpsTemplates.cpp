@@ -4,6 +4,7 @@
 
 #include "liveops/contracts/popups/LiveOpsPopUpAddresses.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
+#include "liveops/views/bingohall/BingoHallTemplates.h"
 #include "liveops/views/events/CollectionEventBarTemplates.h"
 #include "liveops/views/events/EventIconTemplates.h"
 #include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
@@ -29,6 +30,8 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return Tovak::Views::GoldenBallButtonTemplates::BuildHolder(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButton,
                                        [] { return Tovak::Views::GoldenBallButtonTemplates::BuildButton(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyBingoHallIcon,
+                                       [] { return Tovak::Views::BingoHallTemplates::BuildIcon(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,
                                        [] { return EventIconTemplates::BuildTopBarHolder(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::CollectionEventBars,
@@ -48,6 +51,17 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::GoldenBallEventFinishedPopUp), [] {
         return Tovak::Views::GoldenBallEventFinishedPopUpTemplate::Build();
     });
+    namespace Hall = Tovak::Views::BingoHallTemplates;
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoHallPopUp),
+                                       [] { return Hall::BuildTrackPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoHallAgentPopUp),
+                                       [] { return Hall::BuildAgentPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoHallRewardClaimPopUp),
+                                       [] { return Hall::BuildRewardClaimPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoHallRewardPopUp),
+                                       [] { return Hall::BuildRewardPopUp(); });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoHallRewardClaimedPopUp),
+                                       [] { return Hall::BuildRewardClaimedPopUp(); });
 }
 
 }  // namespace Tovak::Application::Views::LiveOpsTemplates

@@ -69,8 +69,8 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
 }
 
 // The egg icon under the league icon while an egg is ready, the partners event's button, the golden ball
-// drop's, then the running events' icons, the CRM's offers and the chain offers, each container loaded by
-// address from its feature's views into its own slot of one stack.
+// drop's, then the running events' icons, the CRM's offers, the chain offers and the bingo hall's icon, each
+// container loaded by address from its feature's views into its own slot of one stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::RectTransform& frame =
         Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
@@ -95,7 +95,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
           std::pair{"Slot_GoldenBall", EventIconAddresses::LobbyGoldenBallButtonHolder},
           std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
           std::pair{"Slot_CrmOffers", EventIconAddresses::LobbyCrmOffers},
-          std::pair{"Slot_ChainOffers", EventIconAddresses::LobbyChainOffers}}) {
+          std::pair{"Slot_ChainOffers", EventIconAddresses::LobbyChainOffers},
+          std::pair{"Slot_BingoHall", EventIconAddresses::LobbyBingoHallIcon}}) {
         auto& slot = stack.Object().CreateChild<Engine::RectTransform>(name);
         FitChildren(slot.Object(), 0);
         slot.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =

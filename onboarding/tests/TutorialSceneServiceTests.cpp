@@ -113,7 +113,7 @@ TEST(TutorialSceneService, InitialisationReportsTheLoadAndTakesTheLoadingScreens
     Api::ClientConfig config = TutorialClientConfig();
     config.add_gifts_config()->set_gift_id(Api::ItemId(101));
     Framework::Config::SetClientConfig(&config);
-    f.bingoHall->enabled = true;
+    f.bingoHall->enabled.SetValue(true);
     f.service->Initialize();
     EXPECT_EQ(f.log.Sent(Framework::AnalyticsHook::loading_end),
               std::vector<std::string>{"loading_end, [[game_place: ftue]]"});

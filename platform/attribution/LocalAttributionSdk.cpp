@@ -11,6 +11,13 @@ LocalAttributionSdk::LocalAttributionSdk(std::shared_ptr<Analytics::AnalyticsJou
         "Attribution is not available on this platform: its events go to the analytics file");
 }
 
+void LocalAttributionSdk::Start() {
+    if (installData_) {
+        Core::PostToMainThread(alive_.Token(),
+                               [this, data = *installData_] { ConversionDataReceived().Raise(data); });
+    }
+}
+
 void LocalAttributionSdk::SetCustomerUserId(std::string_view userId) {
     if (!userId.empty()) {
         userId_ = std::string(userId);

@@ -264,7 +264,7 @@ std::vector<Row> OverlayRows() {
         Bound<IMomentsShadowService>("overlay 36 IMomentsShadowService", 16),
         Bound<IMomentsViewModel>("overlay 37 IMomentsViewModel", 16),
         Bound<IEggsViewModel>("overlay 38 IEggsViewModel", 16),
-        StillToCome(Bound<IBingoHallViewModel>("overlay 39 IBingoHallViewModel", 13)),
+        Bound<IBingoHallViewModel>("overlay 39 IBingoHallViewModel", 13),
         Bound<ICellTransformRequester>("overlay 40 ICellTransformRequester", 16),
         Bound<IAutoDaubViewModel>("overlay 41 IAutoDaubViewModel", 5),
         Bound<IHapticService>("overlay 42 IHapticService", 1),

@@ -71,6 +71,7 @@
 #include "framework/storage/JsonSerializer.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "framework/time/TimeService.h"
+#include "liveops/bingohall/BingoHallService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/popups/LiveOpsPopUpService.h"
 #include "liveops/events/EventService.h"
@@ -270,7 +271,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IEmailCollectionViewModel, PlayerDataCollectionService>("IEmailCollectionViewModel"),
         Bound<IFeaturesUnlockService, FeaturesUnlockService>("IFeaturesUnlockService"),
         // Live-ops.
-        Bound<IBingoHallViewModel, NullBingoHallViewModel>("IBingoHallViewModel"),
+        Bound<IBingoHallViewModel, BingoHallService>("IBingoHallViewModel"),
         Bound<IEventService, EventService>("IEventService"),
         Bound<IGoldenBallDropViewModel, GoldenBallDropService>("IGoldenBallDropViewModel"),
         Bound<IGoldenBallDropRewardViewModel, GoldenBallDropRewardService>("IGoldenBallDropRewardViewModel"),

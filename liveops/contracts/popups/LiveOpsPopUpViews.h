@@ -73,9 +73,10 @@ public:
     virtual void SetData() = 0;
 };
 
-class BingoHallRewardPopUpView : public Framework::ARewardPopUpView {
+// A reached milestone's reward: closes 1.5 s after its close begins, as a bonus reward pop-up does.
+class BingoHallRewardPopUpView : public BonusRewardPopUpView {
 public:
-    using Level = Di::Level<BingoHallRewardPopUpView, Framework::ARewardPopUpView>;
+    using Level = Di::Level<BingoHallRewardPopUpView, BonusRewardPopUpView>;
     virtual void SetData(const Api::BingoHallUnclaimedRewardData& data) = 0;
 };
 

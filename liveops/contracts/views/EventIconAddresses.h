@@ -12,6 +12,8 @@ inline constexpr const char* LobbyChainOffers = "Lobby/Icons/ChainOffers";
 // The lobby column's place for the golden ball drop's button, and the button it loads.
 inline constexpr const char* LobbyGoldenBallButtonHolder = "Lobby/Icons/GoldenBallButtonHolder";
 inline constexpr const char* LobbyGoldenBallButton = "Lobby/Icons/GoldenBallButton";
+// The lobby column's bingo-hall icon, with its badge; it hides itself while the promotion is off.
+inline constexpr const char* LobbyBingoHallIcon = "Lobby/Icons/BingoHallIcon";
 // The small row of event icons on the top bar in rooms.
 inline constexpr const char* TopBarEventIconHolder = "Hud/EventIconHolder";
 // The bars of the running collection events, for the round screen: the animal quest's over the item

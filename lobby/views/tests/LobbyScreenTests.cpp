@@ -296,7 +296,8 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
                                            std::string(EventIconAddresses::LobbyGoldenBallButtonHolder),
                                            std::string(EventIconAddresses::LobbyEventIconHolder),
                                            std::string(EventIconAddresses::LobbyCrmOffers),
-                                           std::string(EventIconAddresses::LobbyChainOffers)}) {
+                                           std::string(EventIconAddresses::LobbyChainOffers),
+                                           std::string(EventIconAddresses::LobbyBingoHallIcon)}) {
             catalog->Add<Engine::SceneTemplate>(address, [fill] { return IconStack("Icons", 1, fill); });
         }
         assets->AddCatalog(catalog);

@@ -1,4 +1,5 @@
 #include "mocks/scenes/flyingtokens/MockFlyingTokenMonoInstaller.h"
+#include "mocks/scenes/common/MockBingoHallService.h"
 
 #include "app/composition/ContractNulls.h"
 #include "bingo/LuckyDaubService.h"
@@ -52,13 +53,13 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     // The seconds the daily bonus pop-up's premium boost panel counts by.
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
     container.BindInterfacesTo<MockEventService>().AsSingle();
-    // Until the referral, collections, moments, eggs, bingo-hall, mini-game and inbox mocks and services:
+    // Until the referral, collections, moments, eggs, mini-game and inbox mocks and services:
     // their contracts' null objects.
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
-    BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
+    container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
     BindNull<MockInboxService, IInboxService>(container);
     // The scene's flying tokens with their pool of 12 and their volleys, and the feature pop-ups.

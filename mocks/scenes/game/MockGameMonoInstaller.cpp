@@ -1,4 +1,5 @@
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
+#include "mocks/scenes/common/MockBingoHallService.h"
 
 #include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
@@ -136,7 +137,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
     container.BindInterfacesTo<MockGoldenBallDropService>().AsSingle();
     container.BindInterfacesTo<BingoClient::LuckyDaubService>().AsSingle();
-    BindNull<NullBingoHallViewModel, IBingoHallViewModel>(container);
+    container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     container.BindInterfacesTo<MockMenuViewModel>().AsSingle();
     BindNull<MockInboxService, IInboxService>(container);
     container.BindInterfacesTo<MockVideoBreakService>().AsSingle();

@@ -1,4 +1,5 @@
 #include "mocks/scenes/lobby/MockLobbyMonoInstaller.h"
+#include "mocks/scenes/common/MockBingoHallService.h"
 
 #include "app/composition/ContractNulls.h"
 #include "app/loading/HostLoadingScreenService.h"
@@ -86,7 +87,8 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockShowService>().AsSingle();
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
     container.BindInterfacesTo<MockEventService>().AsSingle();
-    // The eggs, collections, moments and bingo hall have no mock yet: their null objects.
+    container.BindInterfacesTo<MockBingoHallService>().AsSingle();
+    // The eggs, collections and moments have no mock yet: their null objects.
     BindContractNullsOfSession(container);
 }
 

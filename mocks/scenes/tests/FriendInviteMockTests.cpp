@@ -12,6 +12,7 @@
 #include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
 #include "platform/rx/Disposable.h"
+#include "protocol/common/Friend.pb.h"
 #include "protocol/common/ReferralTrackGoalInfo.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "social/contracts/IFriendInviteService.h"
