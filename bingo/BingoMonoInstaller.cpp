@@ -47,6 +47,8 @@
 #include "protocol/api/BingoCallNotification.pb.h"
 #include "protocol/api/BingoCallRequest.pb.h"
 #include "protocol/api/BingoCallResponse.pb.h"
+#include "protocol/api/BingoHallCodeResponse.pb.h"
+#include "protocol/api/BingoHallProgressResponse.pb.h"
 #include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/api/CollectRewardsResponse.pb.h"
 #include "protocol/api/DaubCellRequest.pb.h"

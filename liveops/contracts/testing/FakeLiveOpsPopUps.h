@@ -8,6 +8,7 @@
 #include "liveops/contracts/popups/ILiveOpsPopUps.h"
 #include "protocol/api/BingoHallCodeResponse.pb.h"
 #include "protocol/api/BingoHallProgressResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application {
 

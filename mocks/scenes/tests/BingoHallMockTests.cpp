@@ -15,6 +15,9 @@
 #include "platform/rx/Subject.h"
 #include "protocol/api/BingoHallCodeResponse.pb.h"
 #include "protocol/api/BingoHallProgressResponse.pb.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CRMPopup.pb.h"
 
 namespace Tovak::Mock {
 namespace {
