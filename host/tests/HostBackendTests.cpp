@@ -35,6 +35,7 @@
 #include "protocol/api/GiftResponse.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/Round.pb.h"
 #include "room/gifts/GiftService.h"
 #include "room/show/ShowApiService.h"
 

@@ -33,6 +33,7 @@
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/Collection.pb.h"
 #include "room/contracts/IChatService.h"
+#include "room/contracts/IChatViewModel.h"
 #include "simulators/games/ZodiacItemDraw.h"
 #include "simulators/room/MockApplicationService.h"
 #include "simulators/room/MockCollectionsService.h"
