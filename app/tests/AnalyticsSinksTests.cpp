@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string_view>
+
 #include "app/analytics/AnalyticsAppenders.h"
 #include "app/analytics/AwsAnalyticsService.h"
 #include "app/analytics/FirebaseAnalyticsService.h"
@@ -217,9 +220,10 @@ TEST_F(AnalyticsSinksTest, AnEventBeforeTheLogInIsPostedAheadOfTheFirstOneAfterI
     EXPECT_THAT(posted, ::testing::IsSupersetOf({"funnel_login_splash_shown", "store_visit"}));
     // Sent in that order, each as its own request.
     std::vector<std::string> sent;
-    for (const Core::ConsoleLine& line : console.Lines()) {
-        if (line.text.starts_with("Logging event to AWS: ")) {
-            sent.push_back(nlohmann::ordered_json::parse(line.text.substr(22))["EventName"]);
+    constexpr std::string_view awsLine = "INFO|Logging event to AWS: ";
+    for (const std::string& line : LogTexts()) {
+        if (line.starts_with(awsLine)) {
+            sent.push_back(nlohmann::ordered_json::parse(line.substr(awsLine.size()))["EventName"]);
         }
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"funnel_login_splash_shown", "store_visit"}));
@@ -254,8 +258,10 @@ TEST_F(AnalyticsSinksTest, WithoutAnInstanceTheBackendSinkWarnsAndDrops) {
     aws.reset();
     AnalyticsEvent::Send(AnalyticsHook::store_visit);
     EXPECT_THAT(Posted(), IsEmpty());
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning,
-                                 "Can't send event store_visit. AWS Analytics Service is not initialized"));
+    const std::vector<std::string> lines = LogTexts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "WARN|Can't send event store_visit. AWS Analytics Service is not initialized"),
+              lines.end());
 }
 
 }  // namespace

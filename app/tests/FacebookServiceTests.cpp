@@ -5,10 +5,9 @@
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
-#include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/native/UrlPolicy.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/rx/testing/Recorder.h"
 #include "platform/signin/testing/FakeFacebookSdk.h"
 #include "platform/tasks/OperationCanceledException.h"
@@ -88,8 +87,8 @@ TEST_F(FacebookServiceTest, TheLogInAsksForTheFriendsPermissionOnlyWithSyncAndLi
     ASSERT_EQ(sdk->LogIns().size(), 2u);
     EXPECT_EQ(sdk->LogIns()[0], (std::vector<std::string>{"public_profile", "email"}));
     EXPECT_EQ(sdk->LogIns()[1], (std::vector<std::string>{"public_profile", "email", "user_friends"}));
-    EXPECT_TRUE(
-        log.HasLineContaining("WARN|Facebook Login with read permissions [public_profile, email, user_friends]"));
+    EXPECT_TRUE(log.HasLineContaining(
+        "WARN|Facebook Login with read permissions [public_profile, email, user_friends]"));
 
     EXPECT_EQ(service->DeviceUserId(), "fb-42") << "the first linked user stays";
     EXPECT_EQ(storage->texts.at("DeviceFacebookUserId"), "\"fb-42\"");
@@ -139,11 +138,12 @@ TEST_F(FacebookServiceTest, OnlyATokenLivingPastFiveSecondsIsRefreshed) {
         sdk->SetLoggedIn(true);
         const int refreshes = sdk->RefreshCount();
         const std::size_t logIns = sdk->LogIns().size();
-        Core::ConsoleCapture console;
+        const int refreshLines = log.Count("INFO|Refreshing Facebook token");
         EXPECT_EQ(Run(service->RefreshCurrentAccessToken()), "");
         EXPECT_EQ(sdk->RefreshCount() - refreshes, c.refreshed ? 1 : 0) << c.life.TotalSeconds();
         EXPECT_EQ(sdk->LogIns().size() - logIns, c.refreshed ? 0u : 1u) << c.life.TotalSeconds();
-        EXPECT_EQ(console.Contains("Refreshing Facebook token"), c.refreshed);
+        EXPECT_EQ(log.Count("INFO|Refreshing Facebook token") - refreshLines, c.refreshed ? 1 : 0)
+            << c.life.TotalSeconds();
     }
     EXPECT_TRUE(log.HasLineContaining("WARN|FB Access Token invalid or expired. Perform login procedure."));
 }

@@ -15,7 +15,6 @@
 #include "framework/api/SessionExceptions.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "net/testing/FakeApplicationApiService.h"
-#include "platform/core/Console.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/tasks/OperationCanceledException.h"
 
@@ -143,7 +142,6 @@ TEST_F(LogInServiceTest, TheRoadIsChosenByTheStoredMethodTheDeviceSwitchesAndThe
 TEST_F(LogInServiceTest, ASilentLogInThatFailsTwiceClearsTheTokenAndShowsTheScreen) {
     session->storedMethod = Net::LogInMethod::Device;
     session->outcomes = {Failure(), Failure()};
-    Core::ConsoleCapture console;
     Start();
     Settle();
     EXPECT_EQ(session->logIns, std::vector<std::string>{"silent"});
@@ -165,7 +163,7 @@ TEST_F(LogInServiceTest, ASilentLogInThatFailsTwiceClearsTheTokenAndShowsTheScre
     EXPECT_FALSE(parts.LoggedIn());
     EXPECT_TRUE(log.HasLineContaining("Retrying (1) connection..."));
     EXPECT_TRUE(log.HasLineContaining("Retrying (2) connection..."));
-    EXPECT_TRUE(console.Contains("Silent login failed, showing user a regular login screen."));
+    EXPECT_TRUE(log.HasLineContaining("INFO|Silent login failed, showing user a regular login screen."));
 }
 
 TEST_F(LogInServiceTest, TheDeviceRoadRetriesThreeSecondsAfterEachPopUpWithoutEnd) {

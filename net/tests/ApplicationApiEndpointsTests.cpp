@@ -6,6 +6,7 @@
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -16,7 +17,6 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "net/tests/SessionTestSupport.h"
-#include "platform/core/Console.h"
 #include "protocol/api/AddReferralLinkRequest.pb.h"
 #include "protocol/api/AndroidPurchaseRequest.pb.h"
 #include "protocol/api/ApplyBoosterRequest.pb.h"
@@ -745,12 +745,12 @@ TEST_F(EndpointTest, FailedMessageCallsAreLoggedAndCompleteEmpty) {
 
 TEST_F(EndpointTest, ADismissedEggWarnsOnTheConsole) {
     LogInWith("token-live");
-    Core::ConsoleCapture console;
     Recorder<Unit> call;
     (void)call.Watch(session->DismissEgg("egg-1"));
     ASSERT_TRUE(driver.PumpIoUntil([&] { return call.Ended(); }));
     EXPECT_EQ(call.values.size(), 1u);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "unallocated egg responded"));
+    const auto lines = LogTexts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "WARN|unallocated egg responded"), lines.end());
 }
 
 TEST_F(EndpointTest, EveryLogInSetsAnEqualBaseConfigurationRaisesItsEventAndReportsTheBalance) {

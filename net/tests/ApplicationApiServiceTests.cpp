@@ -14,7 +14,6 @@
 #include "framework/utils/Utils.h"
 #include "net/ApplicationApiService.h"
 #include "net/tests/SessionTestSupport.h"
-#include "platform/core/Console.h"
 #include "platform/core/TimeZone.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -215,10 +214,9 @@ TEST_F(SessionTest, TheRequestWaitsForTheAdvertisingIdAndGoesWithoutOneWhenItFai
 
     advertisingId->SetDeferred(false);
     advertisingId->SetResult({std::nullopt, "service missing"});
-    Core::ConsoleCapture console;
     LogInAsGuest();
     EXPECT_EQ(LogInRequest(1).gaid(), "");
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Error fetching GAID: service missing"));
+    EXPECT_TRUE(Logged(LogTexts(), "ERROR|Error fetching GAID: service missing"));
 }
 
 TEST_F(SessionTest, ARetentionDayAlreadySentIsNotSentAgain) {

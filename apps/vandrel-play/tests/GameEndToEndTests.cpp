@@ -264,7 +264,7 @@ TEST_F(GameEndToEndTest, ATokenTheBackEndDoesNotKnowFallsBackToTheLogInScreen) {
         ASSERT_TRUE(ClosePopUp());
     }
     ASSERT_TRUE(RunUntil([&] { return methodsShown == 1; })) << Tail();
-    EXPECT_TRUE(console.Contains("Silent login failed, showing user a regular login screen."));
+    EXPECT_TRUE(log.HasLineContaining("INFO|Silent login failed, showing user a regular login screen."));
     EXPECT_EQ(backend.RequestsTo("/authorization/v2").size(), 3u);
     NewPlayer();
     ASSERT_TRUE(RunUntil([&] { return InLobbyWithPlayAllowed(); })) << Tail();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "bingo/contracts/testing/FakeCardViewModel.h"
+#include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
-#include "platform/core/Console.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -423,7 +423,8 @@ TEST(BuyCardsViewTests, ALoadCutShortLowersTheLoadingMarkOnce) {
         if (!destroyedMidLoad) {
             container._buyCardsViewReference = Engine::AssetReference<Engine::SceneTemplate>("Bingo/Broken");
         }
-        Core::ConsoleCapture console;
+        // The fixture logs analytics only; the failure goes to the default logger.
+        s.memory = Testing::LogToMemory(s.f.driver, s.logScope);
         s.context->Container().InjectSceneObject(holder);
         s.f.driver.Step();
         if (destroyedMidLoad) {
@@ -434,7 +435,12 @@ TEST(BuyCardsViewTests, ALoadCutShortLowersTheLoadingMarkOnce) {
         EXPECT_THAT(s.player->calls,
                     ElementsAre("SetLoadingAdditionalContent(true)", "SetLoadingAdditionalContent(false)"))
             << (destroyedMidLoad ? "destroyed mid-load" : "the copy failing");
-        EXPECT_EQ(console.Contains(Core::ConsoleLevel::Exception, "this part cannot be made"),
+        const std::vector<std::string> lines = s.memory->Texts();
+        EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                              [](const std::string& line) {
+                                  return line.starts_with("ERROR|") &&
+                                         line.find("this part cannot be made") != std::string::npos;
+                              }),
                   !destroyedMidLoad);
     }
 }

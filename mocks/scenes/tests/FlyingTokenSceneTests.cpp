@@ -16,7 +16,6 @@
 #include "mocks/scenes/flyingtokens/FlyingTokenSceneTester.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
-#include "platform/core/Console.h"
 #include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
@@ -25,7 +24,6 @@ namespace {
 using Core::TimeSpan;
 
 struct FlyingTokens : MockSceneFixture {
-    Core::ConsoleCapture console;
     FlyingTokenSceneTester* tester = nullptr;
     FlyingTokenVolleyTester* volley = nullptr;
 
@@ -109,7 +107,9 @@ TEST(FlyingTokenSceneTest, TheRewardPopUpsOpenOneAfterAnother) {
     f.tester->ShowFriendInvitePopUp();
     f.driver.RunFor(TimeSpan::FromSeconds(1.5));
     f.Shoot("FlyingTokensDailyBonus.png");
-    EXPECT_FALSE(f.console.Contains("Collected")) << "nothing collected before a tap";
+    const std::vector<std::string> lines = f.log->Texts();
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "INFO|Collected"), lines.end())
+        << "nothing collected before a tap";
     // The daily bonus's pop-up is up, each of its payouts on a tile with its item's picture.
     Application::BonusRewardPopUpView* popUp = nullptr;
     for (Engine::SceneObject* root : f.scene->Roots()) {
@@ -141,11 +141,8 @@ TEST(FlyingTokenSceneTest, AVolleyBetweenTwoPointsLandsEachToken) {
     f.Shoot("FlyingTokensVolley.png");
     f.volley->SpeedUp();
     f.driver.RunFor(TimeSpan::FromSeconds(3));
-    int landed = 0;
-    for (const Core::ConsoleLine& line : f.console.Lines()) {
-        landed += line.text == "Token Landed" ? 1 : 0;
-    }
-    EXPECT_EQ(landed, 10);
+    const std::vector<std::string> lines = f.log->Texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "INFO|Token Landed"), 10);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bingo/Bingo75Utils.h"
@@ -37,6 +39,7 @@ std::vector<std::string> Rows(const std::string& grid) {
 }
 
 struct TestViewsScene : MockSceneFixture {
+    // The engine's own lines (an asset released twice warns there); the views log through the facade.
     Core::ConsoleCapture console;
 
     // The scene, started.
@@ -54,15 +57,37 @@ struct TestViewsScene : MockSceneFixture {
         }
         throw std::logic_error("no such view in the test scene");
     }
-    // The console lines among the texts, in order, from now on.
+    // The messages of the log lines at the level ("INFO", "WARN", ...; any level when empty), in order.
+    std::vector<std::string> Messages(std::string_view level = {}) const {
+        std::vector<std::string> messages;
+        for (const std::string& line : log->Texts()) {
+            const std::size_t bar = line.find('|');
+            if (bar != std::string::npos && (level.empty() || line.compare(0, bar, level) == 0)) {
+                messages.push_back(line.substr(bar + 1));
+            }
+        }
+        return messages;
+    }
+    // Whether a log line at the level (any level when empty) contains the text.
+    bool Logged(std::string_view level, std::string_view text) const {
+        const std::vector<std::string> messages = Messages(level);
+        return std::any_of(messages.begin(), messages.end(), [&](const std::string& message) {
+            return message.find(text) != std::string::npos;
+        });
+    }
+    // The log lines among the texts, in order, from the last clear on.
     std::vector<std::string> Printed(const std::set<std::string>& texts) const {
         std::vector<std::string> printed;
-        for (const Core::ConsoleLine& line : console.Lines()) {
-            if (texts.count(line.text) != 0) {
-                printed.push_back(line.text);
+        for (const std::string& message : Messages()) {
+            if (texts.count(message) != 0) {
+                printed.push_back(message);
             }
         }
         return printed;
+    }
+    void ClearLines() {
+        log->Clear();
+        console.Clear();
     }
 };
 
@@ -84,7 +109,7 @@ TEST(TestViewsTest, TheCancellationSequenceRunsItsFiveSecondsOrEndsAtTheCancel) 
     EXPECT_EQ(f.Printed(sequence),
               (std::vector<std::string>{"TestStarted", "Sequence started", "5 secs passed",
                                         "Sequence completed", "Following sequence completed"}));
-    f.console.Clear();
+    f.ClearLines();
     view.Object().SetActive(false);
     view.Object().SetActive(true);
     f.driver.RunFor(TimeSpan::FromSeconds(2));
@@ -97,8 +122,8 @@ TEST(TestViewsTest, TheCancellationSequenceRunsItsFiveSecondsOrEndsAtTheCancel) 
 
 TEST(TestViewsTest, CardsPrintAsGridsWithTheFreeCentreMarked) {
     TestViewsScene f;
-    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Warning, "5x5 Card Configuration:\n"));
-    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Warning, "3x3 Card Configuration:\n"));
+    EXPECT_TRUE(f.Logged("WARN", "5x5 Card Configuration:\n"));
+    EXPECT_TRUE(f.Logged("WARN", "3x3 Card Configuration:\n"));
     const std::vector<std::string> five = Rows(Bingo75UtilsTester::GridText(5).substr(1));
     ASSERT_EQ(five.size(), 5U);
     for (std::size_t row = 0; row < five.size(); ++row) {
@@ -113,8 +138,8 @@ TEST(TestViewsTest, CardsPrintAsGridsWithTheFreeCentreMarked) {
     }
     EXPECT_EQ(BingoClient::Bingo75Utils::ColumnsCount(), 5) << "the shared card geometry is put back";
     f.View<Bingo75UtilsTester>().TestBingoConfig(4);
-    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "Unsupported Number of Columns: 4"));
-    EXPECT_FALSE(f.console.Contains("4x4 Card Configuration"));
+    EXPECT_TRUE(f.Logged("ERROR", "Unsupported Number of Columns: 4"));
+    EXPECT_FALSE(f.Logged("", "4x4 Card Configuration"));
 }
 
 // Each load gives back what the last one held, so a handle or an object is never left behind.
@@ -124,7 +149,7 @@ TEST(TestViewsTest, AssetLoadsReleaseWhatTheyHeldBeforeTheNextOne) {
     view.LoadAsyncOp();
     const Engine::AssetHandle<Engine::SceneTemplate> first = view.AsyncOp();
     f.driver.StepFrames(3);
-    EXPECT_TRUE(f.console.Contains("Loading done, asyncOp=" + first.DebugName()));
+    EXPECT_TRUE(f.Logged("INFO", "Loading done, asyncOp=" + first.DebugName()));
     view.LoadAsyncOp();
     EXPECT_FALSE(first.IsValid()) << "released by the second load";
     EXPECT_EQ(view.AsyncOp().ReferenceCount(), 1);
@@ -134,20 +159,21 @@ TEST(TestViewsTest, AssetLoadsReleaseWhatTheyHeldBeforeTheNextOne) {
     view.LoadObject();
     f.driver.StepFrames(3);
     ASSERT_NE(view.HeldObject(), nullptr);
-    EXPECT_TRUE(f.console.Contains("Sequence finished"));
-    f.console.Clear();
+    EXPECT_TRUE(f.Logged("INFO", "Sequence finished"));
+    f.ClearLines();
     view.ReleaseObject();
     view.ReleaseObject();
     EXPECT_EQ(view.HeldObject(), nullptr);
     EXPECT_EQ(f.console.Count(Core::ConsoleLevel::Warning), 0U) << "released once";
+    EXPECT_THAT(f.Messages("WARN"), ::testing::IsEmpty());
 
-    f.console.Clear();
+    f.ClearLines();
     view.LoadCancelTest();
     f.driver.StepFrames(3);
-    EXPECT_FALSE(f.console.Contains("Loaded successfully"));
+    EXPECT_FALSE(f.Logged("", "Loaded successfully"));
     view.LoadWithCancellationToken();
     f.driver.StepFrames(3);
-    EXPECT_TRUE(f.console.Contains("Loaded successfully Bingo/CardView"));
+    EXPECT_TRUE(f.Logged("INFO", "Loaded successfully Bingo/CardView"));
     EXPECT_NE(view.HeldObject(), nullptr);
 }
 
