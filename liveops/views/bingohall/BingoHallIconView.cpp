@@ -51,9 +51,12 @@ void BingoHallIconView::OnStart() {
     if (bingoHallViewModel_->Enabled().Value()) {
         SetData();
     }
-    DisposeOnDestroy().Add(bingoHallViewModel_->Enabled().Subscribe([this](bool) {
+    // Switched off, the icon loads nothing: its picture is fetched once the promotion is on.
+    DisposeOnDestroy().Add(bingoHallViewModel_->Enabled().Subscribe([this](bool enabled) {
         SetBingoHallButtonState();
-        SetData();
+        if (enabled) {
+            SetData();
+        }
     }));
 }
 

@@ -7,6 +7,8 @@
 #include "app/testing/ApplicationFixture.h"
 #include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "collections/eggs/views/EggsViewsFeature.h"
+#include "collections/views/CollectionsViewsFeature.h"
 #include "economy/views/EconomyTemplates.h"
 #include "liveops/views/LiveOpsTemplates.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
@@ -46,6 +48,9 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
         Application::Views::LobbyViewTemplates::Add(*catalog);
         Application::Views::PartnersTemplates::Add(*catalog);
         Application::Views::LiveOpsTemplates::Add(*catalog);
+        // The lobby loads the collections' and the eggs' icons by address, as the program registers them.
+        Application::Views::CollectionsViewsFeature().templates(*catalog);
+        Application::Views::EggsViewsFeature().templates(*catalog);
         Application::Views::EconomyTemplates::Add(*catalog,
                                                   Application::Views::GiftTemplates::BuildGiftCollection());
         AddMockScenes(registry);
