@@ -353,14 +353,12 @@ TEST_F(ScreenLayoutLoopbackTest, AGiftsNameTagLiesClearOfTheBingosLeftCounter) {
     ASSERT_NE(thumbs, nullptr);
     thumbs->SendGift();
     Views::SimpleGiftAnimationView* gift = nullptr;
-    // On a loaded machine the purchase and the room's push come close to the usual ten-second cap.
-    ASSERT_TRUE(client.PumpUntil(
-        [&] {
-            gift = Find<Views::SimpleGiftAnimationView>(false);
-            return gift != nullptr && gift->_nameState && gift->_nameState->ActiveInHierarchy();
-        },
-        std::chrono::seconds(30)))
-        << Tail();
+    // Frame by frame: the gift's animation may start its name tag a frame after the room's push, which a wait
+    // on the I/O alone (the clock standing still) would never see.
+    ASSERT_TRUE(client.RunUntil([&] {
+        gift = Find<Views::SimpleGiftAnimationView>(false);
+        return gift != nullptr && gift->_nameState && gift->_nameState->ActiveInHierarchy();
+    })) << Tail();
     client.RunFor(Core::TimeSpan::FromSeconds(0.5));
     client.Shoot("room-gift-name-tag", "layout");
 
