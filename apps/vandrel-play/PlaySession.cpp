@@ -138,10 +138,10 @@ void PlaySession::Start(Apps::AppContext& app) {
         backend_->Area<Backend::StoreArea>().SetReceiptKey(purchasing->PublicKey());
         composition.outside.purchasing = purchasing;
         // The player comes as a bingo hall's player would: its link's install data names the back end's hall.
-        // Not on a tour yet: its stops expect the lobby's pop-ups without the hall's install reward.
+        // On a tour too: every group's first lobby meets the hall's install reward.
         auto attribution =
             std::dynamic_pointer_cast<Attribution::LocalAttributionSdk>(composition.outside.attributionSdk);
-        if (attribution != nullptr && options_.tour.empty()) {
+        if (attribution != nullptr) {
             attribution->SetInstallData({{"af_status", "Non-organic"},
                                          {"campaign", "bingo-hall"},
                                          {"deep_link_value", Backend::BingoHallArea::HallId}});

@@ -14,6 +14,7 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/TourRunner.h"
 #include "apps/vandrel-play/TourStarts.h"
+#include "apps/vandrel-play/probes/BingoHallProbe.h"
 #include "apps/vandrel-play/probes/CollectionsProbe.h"
 #include "apps/vandrel-play/probes/EconomyProbe.h"
 #include "apps/vandrel-play/probes/EggsProbe.h"
@@ -30,6 +31,7 @@
 #include "apps/vandrel-play/probes/SocialProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/BingoHallArea.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EggsArea.h"
@@ -135,6 +137,8 @@ public:
                  [this] {
                      return InState(ApplicationState::Loading) || InState(ApplicationState::Tutorial);
                  }},
+            // The tutorial's scene shows the bingo hall's install reward first.
+            HallRewardClosed("tutorial-hall-reward-closed"),
             {.name = "tutorial-buy", .picture = true, .until = at(1), .settle = Settle},
             {.name = "tutorial-patterns",
              .picture = true,
@@ -375,7 +379,7 @@ public:
     // after a break that holds the show's games.
     std::vector<TourStep> RoundEndSteps() {
         Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
-        return {
+        std::vector<TourStep> steps = {
             {.name = "trivia-after-win",
              .picture = true,
              .script =
@@ -412,16 +416,24 @@ public:
              .tap = [this] { return economy_.RoundRewardCollect(); },
              .until = [this] { return room_.LeaguePointsFlying(); }},
             {.name = "round-reward-closed", .until = [this] { return !economy_.RoundRewardOpen(); }},
-            // The staged event's pop-up after the cards bought moved it on, closed.
-            {.name = "event-progress",
-             .picture = true,
-             .until = [this] { return events_.EventPopUpClose().has_value(); },
-             .settle = 1},
-            {.name = "event-progress-closed",
-             .tap = [this] { return events_.EventPopUpClose(); },
-             .until = [this] { return !events_.EventPopUpOpen(); },
-             .settle = 0.5},
         };
+        if (options_.faults) {
+            // Without the replayed tutorial, which collects it, the bingo hall's install reward waits for the
+            // round's end.
+            steps.push_back(HallRewardClosed("round-hall-reward-closed"));
+        }
+        steps.insert(steps.end(), {
+                                      // The staged event's pop-up after the cards bought moved it on, closed.
+                                      {.name = "event-progress",
+                                       .picture = true,
+                                       .until = [this] { return events_.EventPopUpClose().has_value(); },
+                                       .settle = 1},
+                                      {.name = "event-progress-closed",
+                                       .tap = [this] { return events_.EventPopUpClose(); },
+                                       .until = [this] { return !events_.EventPopUpOpen(); },
+                                       .settle = 0.5},
+                                  });
+        return steps;
     }
 
     // The show's games in the break after the round (the guided round takes none before its start): a trivia
@@ -1198,7 +1210,85 @@ public:
         };
     }
 
+    // The bingo hall (the group's start has the program's install data link the player to the back end's
+    // hall): the lobby's pop-ups end with the hall's install reward, "You joined <name> and won:", confirmed;
+    // the claim pop-up counts its code down; the back end validates the code as the hall's agent (the player
+    // has played rounds since), and the pop-up's next refresh closes it; the prize redeemed is collected
+    // once, the track at those rounds drawn and closed; the lobby's icon with the badge of the milestone
+    // reached.
+    std::vector<TourStep> BingoHallSteps() {
+        Backend::BingoHallArea& area = backend_.Area<Backend::BingoHallArea>();
+        return {
+            {.name = "bingo-hall-reward",
+             .picture = true,
+             .play =
+                 [this] {
+                     if (bingoHall_.RewardOpen()) {
+                         return true;
+                     }
+                     CloseLobbyPopUp();
+                     return false;
+                 },
+             .until =
+                 [this] {
+                     return bingoHall_.RewardConfirm().has_value() &&
+                            bingoHall_.RewardTitle().starts_with("You joined ");
+                 },
+             .settle = 1.5},
+            // The lobby's other pop-ups, which come on after the install reward, are closed undrawn.
+            {.name = "bingo-hall-code",
+             .picture = true,
+             .tap = [this] { return bingoHall_.RewardConfirm(); },
+             .play = [this] { return OtherPopUpsClosed(&BingoHallProbe::IsBingoHallPopUp); },
+             .until =
+                 [this, &area] {
+                     return bingoHall_.ClaimOpen() && !area.LastCode().empty() &&
+                            bingoHall_.ClaimCode() == area.LastCode() && !bingoHall_.ClaimCountdown().empty();
+                 },
+             .settle = 1},
+            {.name = "bingo-hall-validated",
+             .script =
+                 [&area] {
+                     area.SetRoundsPlayed(TourHallRounds);
+                     area.ValidateCode(area.LastCode());
+                 },
+             .play = [this] { return OtherPopUpsClosed(&BingoHallProbe::IsBingoHallPopUp); },
+             .until = [this, &area] { return area.ValidatedCodes().size() == 1 && !bingoHall_.ClaimOpen(); }},
+            {.name = "bingo-hall-claimed",
+             .picture = true,
+             .until = [this] { return bingoHall_.ClaimedConfirm().has_value(); },
+             .settle = 1},
+            {.name = "bingo-hall-track",
+             .picture = true,
+             .tap = [this] { return bingoHall_.ClaimedConfirm(); },
+             .until =
+                 [this] {
+                     return bingoHall_.TrackOpen() &&
+                            bingoHall_.TrackRounds() == "Rounds Played: " + std::to_string(TourHallRounds) &&
+                            NoPendingReward(Api::bingo_hall_claimed_reward);
+                 },
+             .settle = 2},
+            {.name = "bingo-hall-track-closed",
+             .tap = [this] { return bingoHall_.TrackClose(); },
+             .until = [this] { return !bingoHall_.TrackOpen() && WatchLobby(); }},
+            {.name = "bingo-hall-icon",
+             .picture = true,
+             .until =
+                 [this] { return bingoHall_.LobbyIcon().has_value() && bingoHall_.LobbyIconBadge() == "1"; },
+             .settle = 0.5},
+        };
+    }
+
 private:
+    // A step that closes the bingo hall's install reward (its close collects it without a claim) once its
+    // close shows; reached once it has gone.
+    TourStep HallRewardClosed(const char* name) {
+        return {.name = name,
+                .tap = [this] { return bingoHall_.RewardClose(); },
+                .until = [this] { return !bingoHall_.RewardOpen(); },
+                .settle = 0.5};
+    }
+
     // A step that schedules the back end's round that many seconds ahead and enters the coded room by its
     // code; reached once the player is in the room.
     TourStep CodedRoomEntered(const char* name, double countDownSeconds) {
@@ -1273,7 +1363,7 @@ private:
     bool CallTheGoldenBallsNumber();
     bool DaubTheGoldenBall();
     bool PopUpsClosed();
-    bool OtherPopUpsClosed();
+    bool OtherPopUpsClosed(bool (*kept)(const Framework::APopUpView&) = &EggsProbe::IsEggsPopUp);
     bool CloseLobbyPopUp();
     bool EggNotified() const;
     bool NoPendingReward(Api::BonusRewardType type) const;
@@ -1300,6 +1390,7 @@ private:
     CollectionsProbe collections_;
     GoldenBallProbe goldenBall_;
     EggsProbe eggs_;
+    BingoHallProbe bingoHall_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1355,6 +1446,8 @@ const std::vector<TourStop>& Table() {
         {.name = "golden-ball", .start = &GoldenBallStart, .steps = &PlayTour::GoldenBallSteps},
         // The eggs' block.
         {.name = "eggs", .start = &EggsInTheIncubator, .steps = &PlayTour::EggsSteps},
+        // The bingo hall's block.
+        {.name = "bingo-hall", .start = &BingoHallStart, .steps = &PlayTour::BingoHallSteps},
     };
     return table;
 }
@@ -1395,7 +1488,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       partners_({app.world, project}),
       collections_({app.world, project}),
       goldenBall_({app.world, project}),
-      eggs_({app.world, project}) {
+      eggs_({app.world, project}),
+      bingoHall_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -1784,11 +1878,11 @@ bool PlayTour::PopUpsClosed() {
     return false;
 }
 
-// True while no pop-up but the eggs' is open; another one that is open is closed (its close, else its
-// confirm), undrawn.
-bool PlayTour::OtherPopUpsClosed() {
+// True while no pop-up but those kept (the eggs' unless told otherwise) is open; another one that is open is
+// closed (its close, else its confirm), undrawn.
+bool PlayTour::OtherPopUpsClosed(bool (*kept)(const Framework::APopUpView&)) {
     for (Framework::APopUpView* popUp : app_.world.FindObjectsOfType<Framework::APopUpView>(false)) {
-        if (popUp->IsClosed() || EggsProbe::IsEggsPopUp(*popUp)) {
+        if (popUp->IsClosed() || kept(*popUp)) {
             continue;
         }
         for (const auto& at : {ClosePoint(popUp), ConfirmPoint(popUp)}) {
@@ -1925,6 +2019,9 @@ void PrepareTourStart(Apps::AppContext& app, Backend::LocalBackend& backend, con
         return static_cast<std::int64_t>(
             (loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
     });
+    // The bingo hall's codes run on that clock.
+    backend.Area<Backend::BingoHallArea>().SetClock(
+        [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
     // The canned events end on that clock.
     backend.Area<Backend::EventArea>().SetClock(
         [&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });

@@ -14,8 +14,8 @@
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
-#include "protocol/api/GoldenBallEventResponse.pb.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "protocol/api/GoldenBallEventResponse.pb.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
@@ -135,6 +135,15 @@ FreshStart EggsInTheIncubator(const PlayTourOptions&) {
         eggs.GiveEgg(Api::EggsSilver, TourEggSeconds);
         eggs.GiveEgg(Api::EggsGold);
         eggs.GiveEgg(Api::EggsPlain);
+    };
+    return start;
+}
+
+FreshStart BingoHallStart(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
     };
     return start;
 }

@@ -18,6 +18,9 @@ struct PlayTourOptions;
 inline constexpr const char* TourCoinsPack = "com.tovak.coins.2";
 // The seconds the eggs' start has its silver egg incubate for.
 inline constexpr int TourEggSeconds = 20;
+// The rounds the bingo hall counts once its install reward's code is validated: past its 20 rounds'
+// milestone.
+inline constexpr int TourHallRounds = 30;
 
 // What the fresh player of a group of stops starts from, as the stops before the group leave a player.
 struct FreshStart {
@@ -66,5 +69,11 @@ FreshStart HotRounds(const PlayTourOptions& options);
 // fills: a silver egg incubating, ready 20 s on the program's stepped clock, a gold and a plain egg waiting
 // to start. The incubator's introduction was seen before, so the album opens straight onto it.
 FreshStart EggsInTheIncubator(const PlayTourOptions& options);
+
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, the timed events off (the lobby's icon column holds the
+// hall's icon in sight), linked to the bingo hall by the program's install data: the lobby's pop-ups end with
+// the hall's install reward.
+FreshStart BingoHallStart(const PlayTourOptions& options);
 
 }  // namespace Tovak::Play
