@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,20 +9,14 @@
 #include "app/testing/AppLogCapture.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/BingoHallArea.h"
+#include "backend/testing/LoopbackSession.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
-#include "framework/Config.h"
-#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeSocialServices.h"
 #include "liveops/bingohall/BingoHallService.h"
 #include "liveops/contracts/testing/FakeLiveOpsImages.h"
 #include "liveops/contracts/testing/FakeLiveOpsPopUps.h"
 #include "net/ApplicationApiService.h"
-#include "net/HttpApiRequestService.h"
-#include "net/HttpApiSettings.h"
-#include "net/SessionSettings.h"
-#include "net/TokenData.h"
-#include "platform/core/IoActivity.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
 
@@ -37,24 +28,11 @@ namespace Tovak::Application::Testing {
 class BingoHallBackendTest : public ::testing::Test {
 protected:
     BingoHallBackendTest() {
-        Framework::Config::ResetToDefaults();
-        Framework::Config::SetTestEnvironment(backend.Environment());
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = driver.Clock().UtcNow().AddDays(1);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        area().SetClock([this] { return serverNow.load(); });
-        session->Initialize();
+        area().SetClock(loopback.ServerClock());
         unclaimedConnection = service->UnclaimedRewardsUpdated().Connect(
             [this] { unclaimedRaised.push_back(service->UnclaimedRewards()); });
     }
-    ~BingoHallBackendTest() override {
-        service->Dispose();
-        session->Dispose();
-        backend.ForgetHeldRequests();
-        driver.PumpIo(std::chrono::seconds(2));
-        Framework::Config::ResetToDefaults();
-    }
+    ~BingoHallBackendTest() override { service->Dispose(); }
 
     Backend::BingoHallArea& area() { return backend.Area<Backend::BingoHallArea>(); }
 
@@ -70,8 +48,8 @@ protected:
         rewards->calls->clear();
     }
 
-    // Runs the stream to its end: loopback I/O waited for, the clock moved on half a second whenever nothing
-    // is in flight (the HTTP layer's retry delays), up to the seconds given.
+    // Runs the stream to its end: loopback I/O waited for, the clock moved on half a second at a time (the
+    // HTTP layer's retry delays), up to the seconds given.
     template <class T>
     Rx::Testing::Recorder<T> Run(Rx::Observable<T> stream, double seconds = 30) {
         Rx::Testing::Recorder<T> recorder;
@@ -80,21 +58,11 @@ protected:
         return recorder;
     }
     bool RunUntil(const std::function<bool()>& condition, double seconds = 30) {
-        for (double passed = 0; passed <= seconds && !condition(); passed += 0.5) {
-            driver.PumpIoUntil([&] { return condition() || Core::IoActivity::InFlight() == 0; },
-                               std::chrono::seconds(5));
-            if (!condition()) {
-                Advance(0.5);
-            }
-        }
-        return condition();
+        return loopback.RunUntil(condition, seconds, 0.5);
     }
 
     // Moves the manual clock on, the back end's with it.
-    void Advance(double seconds) {
-        driver.RunFor(Core::TimeSpan::FromSeconds(seconds));
-        serverNow = driver.Clock().UtcNow().ToUnixTimeSeconds();
-    }
+    void Advance(double seconds) { loopback.Advance(seconds); }
 
     std::size_t Requests(const std::string& path) const { return backend.RequestsTo(path).size(); }
     std::size_t AllRequests() const {
@@ -107,17 +75,10 @@ protected:
     }
 
     Core::TestDriver driver;
-    // The back end's clock, read on its thread: the manual clock's seconds as the test last moved it.
-    std::atomic<std::int64_t> serverNow{driver.Clock().UtcNow().ToUnixTimeSeconds()};
     AppLogCapture log{&driver.Clock()};
     Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session =
-        std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
+    Backend::Testing::LoopbackSession loopback{driver, backend};
+    std::shared_ptr<Net::ApplicationApiService> session = loopback.session;
     std::shared_ptr<FakeLiveOpsPopUps> popUps = std::make_shared<FakeLiveOpsPopUps>();
     std::shared_ptr<Framework::FakeAppsFlyerService> appsFlyer =
         std::make_shared<Framework::FakeAppsFlyerService>();

@@ -3,25 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/testing/LoopbackSession.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "liveops/contracts/testing/FakeLiveOpsPopUps.h"
 #include "liveops/goldenball/GoldenBallDropService.h"
 #include "net/ApplicationApiService.h"
-#include "net/HttpApiRequestService.h"
-#include "net/HttpApiSettings.h"
-#include "net/SessionSettings.h"
-#include "net/TokenData.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/IoActivity.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
 
@@ -40,25 +36,11 @@ protected:
     }
 
     GoldenBallBackendTest() {
-        Framework::Config::ResetToDefaults();
-        Framework::Config::SetTestEnvironment(backend.Environment());
         Framework::Config::SetPlayerId("player-1");
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now() + 24 * 3600);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now()));
         area().SetClock([] { return Now(); });
         area().StartEvent();
-        session->Initialize();
     }
-    ~GoldenBallBackendTest() override {
-        service->Dispose();
-        session->Dispose();
-        backend.ForgetHeldRequests();
-        driver.PumpIo(std::chrono::seconds(2));
-        Framework::Config::ResetToDefaults();
-    }
+    ~GoldenBallBackendTest() override { service->Dispose(); }
 
     Backend::GoldenBallArea& area() { return backend.Area<Backend::GoldenBallArea>(); }
 
@@ -78,32 +60,9 @@ protected:
     }
 
     // The clock in quarter seconds, each step's I/O waited for but the held requests, until the condition
-    // holds or the seconds run out. A held request the client has given up is let go (the loopback server
-    // serves one at a time), so that the next reaches the server. A held one stands for a request in flight
-    // only until the client's time-out has passed on the clock: the network thread may report that time-out a
-    // moment later, so it is let go then and the step waits for everything in flight.
+    // holds or the seconds run out (LoopbackSession::RunUntil).
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        std::optional<Core::DateTime> heldSince;
-        for (double passed = 0; passed < seconds && !condition(); passed += 0.25) {
-            driver.RunFor(Core::TimeSpan::FromSeconds(0.25));
-            const Core::DateTime now = driver.Clock().UtcNow();
-            if (backend.HeldRequests() == 0) {
-                heldSince.reset();
-            } else if (!heldSince) {
-                heldSince = now;
-            } else if ((now - *heldSince).TotalSeconds() > Net::HttpApiSettings{}.webRequestTimeoutSeconds) {
-                backend.ForgetHeldRequests();
-                heldSince.reset();
-            }
-            driver.PumpIoUntil(
-                [&] { return condition() || Core::IoActivity::InFlight() <= backend.HeldRequests(); },
-                std::chrono::seconds(2));
-            if (backend.HeldRequests() > 0 && Core::IoActivity::InFlight() == 0) {
-                backend.ForgetHeldRequests();
-                heldSince.reset();
-            }
-        }
-        return condition();
+        return loopback.RunUntil(condition, seconds);
     }
 
     // A granted drop's landings as the board reports them, in the baskets' shown values.
@@ -128,13 +87,9 @@ protected:
     Core::TestDriver driver;
     AppLogCapture log{&driver.Clock()};
     Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session =
-        std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
+    Backend::Testing::LoopbackSession loopback{driver, backend, Core::DateTime::FromUnixTimeSeconds(Now())};
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage = loopback.storage;
+    std::shared_ptr<Net::ApplicationApiService> session = loopback.session;
     std::shared_ptr<FakeLiveOpsPopUps> popUps = std::make_shared<FakeLiveOpsPopUps>();
     std::shared_ptr<GoldenBallDropService> service =
         std::make_shared<GoldenBallDropService>(session, popUps, storage);
