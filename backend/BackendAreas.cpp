@@ -56,7 +56,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<SlotRoomArea>(backend.Area<RewardArea>());
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
     backend.AddArea<HostArea>();
-    backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
+    backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
 }
 

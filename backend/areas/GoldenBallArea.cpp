@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "backend/areas/RewardArea.h"
+#include "backend/areas/StoreArea.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/Random.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
@@ -225,8 +228,19 @@ struct GoldenBallArea::Held {
     }
 };
 
-GoldenBallArea::GoldenBallArea(BackendState& state, RewardArea& rewards)
-    : state_(state), rewards_(rewards), held_(std::make_unique<Held>(state.options.seed)) {}
+GoldenBallArea::GoldenBallArea(BackendState& state, RewardArea& rewards, StoreArea& store)
+    : state_(state), rewards_(rewards), held_(std::make_unique<Held>(state.options.seed)) {
+    // A validated purchase of the store's golden ball tokens adds them to the running event's balance.
+    store.AddItemGrant([this](Api::ItemId item, std::int64_t amount) -> std::optional<std::int64_t> {
+        if (item != Api::GoldenBallTokens || !held_->event) {
+            return std::nullopt;
+        }
+        const std::int64_t balance = std::clamp<std::int64_t>(
+            held_->event->golden_ball_tokens_balance() + amount, 0, std::numeric_limits<std::int32_t>::max());
+        held_->event->set_golden_ball_tokens_balance(static_cast<std::int32_t>(balance));
+        return balance;
+    });
+}
 
 GoldenBallArea::~GoldenBallArea() = default;
 

@@ -16,6 +16,7 @@ namespace Tovak::Backend {
 
 class BackendState;
 class RewardArea;
+class StoreArea;
 
 // The golden ball drop, answered by the area on its own, as a server would: the event drawn from the back
 // end's seed (multipliers 1, 2, 3, 5, 10 and 25, baskets worth 1, 2, 3, 4, 3, 2 and 1, three bumpers, five
@@ -29,8 +30,9 @@ class RewardArea;
 // points reach a `golden_ball_milestone` reward, in the reward area. "events/status-and-balances" carries
 // the event's status and balance. While the event runs, each card dealt carries a golden ball (`GoldenBall`
 // with `GoldenBallTokens`) on cell 3, whose daub once its number is called adds the tokens. Ending the
-// event converts its points into a `golden_ball_event_finish_reward`. No event runs until a test or the
-// play program starts one. Without one the event's paths answer code 22.
+// event converts its points into a `golden_ball_event_finish_reward`. The store's golden ball tokens' bundle
+// (`StoreArea::GoldenBallBundle`), once its purchase is validated, adds its tokens to the event's balance. No
+// event runs until a test or the play program starts one. Without one the event's paths answer code 22.
 class GoldenBallArea : public BackendArea {
 public:
     static constexpr int StartTokens = 120;
@@ -42,7 +44,7 @@ public:
     static constexpr std::int64_t Week = 7 * 24 * 60 * 60;
     static constexpr const char* EventId = "golden-ball-1";
 
-    GoldenBallArea(BackendState& state, RewardArea& rewards);
+    GoldenBallArea(BackendState& state, RewardArea& rewards, StoreArea& store);
     ~GoldenBallArea() override;
     void Install(BackendRoutes& routes) override;
 

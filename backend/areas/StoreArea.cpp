@@ -130,6 +130,10 @@ const std::vector<BundleRow>& BundleRows() {
          Api::no_limits},
         {"com.tovak.storebundle.65", "YESTERDAY'S DEAL", 299, {{Api::Coins, 8000}},
          R"({"IsStoreAvailable": true, "Order": 4, "TimerUntil": "-24h"})", Api::no_limits},
+        // The golden ball drop's offer sells it; the offers tab does not list it.
+        {StoreArea::GoldenBallBundle, "GOLDEN BALLS", 299,
+         {{Api::GoldenBallTokens, StoreArea::GoldenBallBundleTokens}}, R"({"IsStoreAvailable": false})",
+         Api::no_limits},
     };
     return rows;
 }
@@ -268,14 +272,28 @@ const Api::StoreItem* StoreArea::Find(const std::string& id) const {
 void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationResponse& reply) const {
     state_.player.purchasedProducts.push_back(item.item_id());
     for (const Api::RewardItem& reward : item.bundle().rewards()) {
-        state_.player.Grant(reward.item_id(), reward.amount());
+        std::int64_t held = 0;
+        if (state_.player.Grant(reward.item_id(), reward.amount())) {
+            held = state_.player.Amount(reward.item_id());
+        } else {
+            for (const ItemGrant& grant : itemGrants_) {
+                if (const std::optional<std::int64_t> balance = grant(reward.item_id(), reward.amount())) {
+                    held = *balance;
+                    break;
+                }
+            }
+        }
         Api::PurchaseValidationItem& granted = *reply.add_processed_items();
         granted.set_item_id(Api::ItemIdExtensions::ToText(reward.item_id()));
-        const std::int64_t held = state_.player.Amount(reward.item_id());
         granted.set_remaining_uses(static_cast<std::int32_t>(
             std::min<std::int64_t>(held, std::numeric_limits<std::int32_t>::max())));
         granted.set_uses_incremented_by(reward.amount());
     }
+}
+
+void StoreArea::AddItemGrant(ItemGrant grant) {
+    const std::lock_guard lock(state_.mutex);
+    itemGrants_.push_back(std::move(grant));
 }
 
 void StoreArea::SetBoughtBefore(const std::string& productId) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "backend/BackendArea.h"
 #include "platform/core/DateTime.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Api {
 class PurchaseValidationResponse;
@@ -31,7 +34,9 @@ struct BackendRequest;
 // purchases with coins (the coins spent, refused when short); Google Play receipts (their signature checked
 // with the key the program gives, a transaction validated once: a repeat is refused with code 13,
 // repeated_request) and subscription receipts. What a purchase
-// grants is added to the player, so "inventory/v2" shows it.
+// grants is added to the player, so "inventory/v2" shows it; an item the player's inventory does not keep
+// (the golden ball tokens of `GoldenBallBundle`, a bundle the offers tab does not list) goes to the area that
+// keeps it (`AddItemGrant`).
 class StoreArea : public BackendArea {
 public:
     // What the next validations of a receipt meet, one per request, before the normal answer.
@@ -75,6 +80,15 @@ public:
     // The prices of the catalogue's real-money products in US dollars, as the program hands them to the local
     // platform store.
     std::map<std::string, Purchasing::LocalPrice, std::less<>> LocalPrices() const;
+    // The golden ball tokens' bundle that the golden ball drop's not-enough-funds offer sells; not listed on
+    // the offers tab.
+    static constexpr const char* GoldenBallBundle = "com.tovak.storebundle.goldenball";
+    static constexpr int GoldenBallBundleTokens = 30;
+    // What a purchase grants of an item the player's inventory does not keep goes to these handlers (a
+    // feature's area keeping the balance), in order, under the state's lock: the first that takes it answers
+    // the balance it holds then; none answers for an item it does not keep.
+    using ItemGrant = std::function<std::optional<std::int64_t>(Api::ItemId item, std::int64_t amount)>;
+    void AddItemGrant(ItemGrant grant);
     // The transactions validated and granted, in order.
     std::vector<std::string> GrantedTransactions() const;
     int ValidationRequests() const;
@@ -98,6 +112,7 @@ private:
     std::deque<Fault> faults_;
     std::set<std::string> validated_;
     std::vector<std::string> granted_;
+    std::vector<ItemGrant> itemGrants_;
     int validationRequests_ = 0;
     std::optional<Core::DateTime> now_;
     bool unreadableCountdown_ = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/StoreArea.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
@@ -180,6 +182,37 @@ TEST_F(StoreAreaTest, AProductBoughtBeforeTheRunIsGrantedAndCountedAsBought) {
         EXPECT_EQ(backend.State().player.purchasedProducts, std::vector<std::string>{"com.tovak.coins.1"});
     }
     EXPECT_THROW(backend.Area<StoreArea>().SetBoughtBefore("com.tovak.nothing"), std::invalid_argument);
+}
+
+// The golden ball tokens' bundle is in the catalogue but not on the offers tab; a validated purchase adds its
+// tokens to the running event's balance, which the reply names; without an event they go nowhere.
+TEST_F(StoreAreaTest, TheGoldenBallBundleAddsItsTokensToTheRunningEventsBalance) {
+    Api::StoreResponse catalog;
+    ASSERT_TRUE(Api::Parse(Send("GET", "store/all-items/").body, catalog));
+    const auto bundle = std::find_if(catalog.items().begin(), catalog.items().end(),
+                                     [](const Api::StoreItem& item) { return item.item_id() == StoreArea::GoldenBallBundle; });
+    ASSERT_NE(bundle, catalog.items().end());
+    EXPECT_TRUE(bundle->has_bundle_flag());
+    EXPECT_FALSE(nlohmann::json::parse(bundle->custom_data()).value("IsStoreAvailable", true));
+
+    const auto buy = [this](const std::string& transaction) {
+        Api::PurchaseValidationResponse granted;
+        const std::string receipt = Api::Encode(Receipt(StoreArea::GoldenBallBundle, transaction));
+        EXPECT_TRUE(Api::Parse(Send("POST", "store/validate-android-purchase/", receipt).body, granted));
+        return granted;
+    };
+    GoldenBallArea& goldenBall = backend.Area<GoldenBallArea>();
+    const Api::PurchaseValidationResponse noEvent = buy("GPA.1");
+    ASSERT_EQ(noEvent.processed_items_size(), 1);
+    EXPECT_EQ(noEvent.processed_items(0).remaining_uses(), 0) << "no event keeps the tokens";
+
+    goldenBall.StartEvent(GoldenBallArea::Week, 4);
+    const Api::PurchaseValidationResponse granted = buy("GPA.2");
+    ASSERT_EQ(granted.processed_items_size(), 1);
+    EXPECT_EQ(granted.processed_items(0).item_id(), "GoldenBallTokens");
+    EXPECT_EQ(granted.processed_items(0).uses_incremented_by(), StoreArea::GoldenBallBundleTokens);
+    EXPECT_EQ(granted.processed_items(0).remaining_uses(), 4 + StoreArea::GoldenBallBundleTokens);
+    EXPECT_EQ(goldenBall.Tokens(), 4 + StoreArea::GoldenBallBundleTokens);
 }
 
 }  // namespace
