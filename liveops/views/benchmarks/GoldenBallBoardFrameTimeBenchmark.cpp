@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
@@ -71,12 +70,6 @@ struct BoardScreen : Application::Views::Testing::EventViewsFixture {
     std::unique_ptr<Engine::SceneRenderer> renderer;
 };
 
-double Mean(const std::vector<double>& values) {
-    return values.empty()
-               ? 0.0
-               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
 void GoldenBallBoardFrameTime(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const int frames = Tovak::Benchmarks::Runs(DropFrames);
@@ -103,10 +96,10 @@ void GoldenBallBoardFrameTime(benchmark::State& state) {
     state.counters["landed"] = static_cast<double>(screen.model->landed.size());
     Engine::Benchmarks::ReportFrameTimes(state, all);
     if (draw) {
-        state.counters["copies"] = Mean(copies);
-        state.counters["pixels"] = Mean(pixels);
+        state.counters["copies"] = Engine::Benchmarks::Mean(copies);
+        state.counters["pixels"] = Engine::Benchmarks::Mean(pixels);
         Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-        bare.AddSquares(Mean(copies), Mean(pixels));
+        bare.AddSquares(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
         recording.Report(state, all, Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&bare] {
                              bare.Draw({0x24, 0x10, 0x4A, 255});
                          }));
