@@ -422,17 +422,15 @@ public:
             // round's end.
             steps.push_back(HallRewardClosed("round-hall-reward-closed"));
         }
-        steps.insert(steps.end(), {
-                                      // The staged event's pop-up after the cards bought moved it on, closed.
-                                      {.name = "event-progress",
-                                       .picture = true,
-                                       .until = [this] { return events_.EventPopUpClose().has_value(); },
-                                       .settle = 1},
-                                      {.name = "event-progress-closed",
-                                       .tap = [this] { return events_.EventPopUpClose(); },
-                                       .until = [this] { return !events_.EventPopUpOpen(); },
-                                       .settle = 0.5},
-                                  });
+        // The staged event's pop-up after the cards bought moved it on, closed.
+        steps.push_back({.name = "event-progress",
+                         .picture = true,
+                         .until = [this] { return events_.EventPopUpClose().has_value(); },
+                         .settle = 1});
+        steps.push_back({.name = "event-progress-closed",
+                         .tap = [this] { return events_.EventPopUpClose(); },
+                         .until = [this] { return !events_.EventPopUpOpen(); },
+                         .settle = 0.5});
         return steps;
     }
 
