@@ -25,6 +25,10 @@
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/StoreResponse.pb.h"
+#include "protocol/common/StoreTimedLimit.pb.h"
 
 namespace Tovak::RoundLoopback {
 namespace {
