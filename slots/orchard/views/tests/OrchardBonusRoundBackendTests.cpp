@@ -230,16 +230,17 @@ TEST_F(OrchardBonusRoundBackendTest, ARoundIsDaubedCollectedOnceAndEndsInTheMain
     ASSERT_EQ(join.values.size(), 1u) << (join.errors.empty() ? "" : join.errors[0]);
     ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 5));
 
-    // The next spin deals the card; the round's state with its times follows at once. (The room's spin, not
-    // the machine's: the scene has no win fanfare or payout views yet, without which a landing never ends.)
+    // The machine's own spin deals the card; the round's state with its times follows at once. The bonus
+    // start stops the reels while they still land: the spin ends on its result and the game enters Bonus.
     backend.Area<SlotRoomArea>().StartBonusRound();
-    ASSERT_TRUE(model->PayForSpin(model->BetsPerLine()[0] * model->LinesCount(), false));
-    ASSERT_EQ(Run(model->Spin(0)).values.size(), 1u);
-    Run(model->FinalizeSpin());
+    game->Spin(false);
     ASSERT_TRUE(RunUntil([&] { return model->BonusRoundCardDetails() != nullptr; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Bonus; }, 10));
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 1);
 
     const auto card = model->BonusRoundCardDetails();
     ASSERT_TRUE(RunUntil([&] { return scratch->IsInputAllowed(); }, 40));
+    EXPECT_EQ(game->SlotGameState(), SlotGameState::Bonus);
 
     // The player's four picks; the friend daubs the second pick with a request of its own.
     std::vector<int> own;
