@@ -45,6 +45,7 @@
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
+#include "slots/room/views/FanfareView.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient {
@@ -150,6 +151,7 @@ protected:
         fanfare->_payoutView->Init(model, shared, Di::Optional<Framework::IFlyingTokenViewModel>(f.tokens));
         winners = root.GetComponentInChildren<OrchardBonusWinnersView>(true);
         winners->InitWinners(model, {}, Di::Optional<Application::IChatService>(f.chat));
+        Testing::InjectMachineViews(root, shared, model, f.audio, f.tokens);
         game->Initialize();
         f.Step();
     }
@@ -282,6 +284,35 @@ TEST_F(OrchardBonusRoundBackendTest, ARoundIsDaubedCollectedOnceAndEndsInTheMain
     EXPECT_TRUE(model->IsRoomClosing());
     EXPECT_TRUE(Framework::Config::RoomClosed);
     EXPECT_TRUE(popUps->shown.empty());
+}
+
+// The machine's own spin over the composed room: a scripted big win lands, its fanfare waits for COLLECT,
+// the win box shows the server's credit, and the game is Idle again for the next spin.
+TEST_F(OrchardBonusRoundBackendTest, TheMachinesBigWinLandsShowsItsFanfareUntilCollectedAndPays) {
+    Run(inventory->UpdateInventory(false));
+    ASSERT_EQ(Run(api->JoinGame(SlotRoomArea::GameId)).values.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 5));
+    const std::int64_t before = ServerSlotBucks();
+    backend.Area<SlotRoomArea>().SendBigWin(140);
+    game->Spin(false);
+    auto* bigWin = dynamic_cast<FanfareView*>(game->_fanfares[0]);
+    ASSERT_NE(bigWin, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bigWin->_collectButton->Object().ActiveInHierarchy(); }, 20));
+    EXPECT_EQ(game->LastFanfareType(), ABaseSlotGameService::FanfareType::BigWin);
+    // The scripted line on top of the spin's own wins: the client shows what the server credited.
+    const std::int64_t win = game->TotalPayout();
+    EXPECT_GE(win, static_cast<std::int64_t>(game->BetPerLine()) * 140);
+    EXPECT_EQ(ServerSlotBucks(), before - game->TotalBet() + win);
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(game->SlotGameState(), SlotGameState::SpinLanding) << "the fanfare holds the spin";
+    f.Shoot("slot-room-big-win");
+
+    bigWin->_collectButton->Press();
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 10));
+    EXPECT_EQ(f.tokens->calls, std::vector<std::string>{"Volley(" + std::to_string(win) + ")"});
+    game->Spin(false);
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 30));
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 2);
 }
 
 }  // namespace

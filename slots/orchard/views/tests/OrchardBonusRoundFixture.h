@@ -17,6 +17,11 @@
 #include "room/contracts/testing/FakeChatViewModel.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/orchard/tests/PendingRewardViewModel.h"
+#include "slots/room/views/ASlotGameInputView.h"
+#include "slots/room/views/FreeSpinFanfareView.h"
+#include "slots/room/views/FreeSpinView.h"
+#include "slots/room/views/JackpotFanfareView.h"
+#include "slots/room/views/PayoutView.h"
 
 namespace Tovak::SlotClient::Testing {
 
@@ -39,6 +44,32 @@ public:
 
     std::vector<std::string> calls;
 };
+
+// The machine's views of a built room scene injected as the room's installer would: the controls, win boxes,
+// fanfares and free spins' views over the game and the room model, every view with the audio.
+inline void InjectMachineViews(Engine::SceneObject& root, const std::shared_ptr<ISlotGameService>& game,
+                               const std::shared_ptr<ISlotViewModel>& model,
+                               const std::shared_ptr<Framework::IAudioService>& audio,
+                               const std::shared_ptr<Framework::IFlyingTokenViewModel>& tokens) {
+    for (auto* view : root.GetComponentsInChildren<Framework::ADisposableView>(true)) {
+        view->Init(Di::Optional<Framework::IAudioService>(audio));
+    }
+    for (auto* view : root.GetComponentsInChildren<PayoutView>(true)) {
+        view->Init(model, game, Di::Optional<Framework::IFlyingTokenViewModel>(tokens));
+    }
+    for (auto* view : root.GetComponentsInChildren<ASlotGameInputView>(true)) {
+        view->Init(game, model);
+    }
+    for (auto* view : root.GetComponentsInChildren<JackpotFanfareView>(true)) {
+        view->Init(model);
+    }
+    for (auto* view : root.GetComponentsInChildren<FreeSpinFanfareView>(true)) {
+        view->Init(model);
+    }
+    for (auto* view : root.GetComponentsInChildren<FreeSpinView>(true)) {
+        view->Init(model, game);
+    }
+}
 
 // The bonus round's screens on the room's camera (ortho size 9) over a 1080 x 1920 frame, on the manual
 // clock, with the room model, reward service, chat and audio as fakes.

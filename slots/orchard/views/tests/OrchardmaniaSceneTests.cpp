@@ -23,6 +23,7 @@
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -57,6 +58,8 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     bonus._slotView->Init(Di::Optional<Framework::IAudioService>(audio));
     std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
     bonus.InitBonus(shared, shared);
+    Testing::InjectMachineViews(*render.scene.FindRoot(OrchardmaniaScene::RootName), shared, model, audio,
+                                std::make_shared<Testing::VolleyRecorder>());
     game->Initialize();
     render.driver.Step();
     model->initialized.Raise();
