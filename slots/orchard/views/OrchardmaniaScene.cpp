@@ -44,6 +44,7 @@
 #include "slots/room/views/SlotLinesView.h"
 #include "slots/room/views/SlotPayoutTemplates.h"
 #include "slots/room/views/SlotReelTemplates.h"
+#include "slots/room/views/SlotShapes.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient::OrchardmaniaScene {
@@ -86,6 +87,10 @@ void BuildMachineViews(Engine::SceneObject& machine, Engine::SceneObject& root,
     }
     game._linesView = &SlotLineTemplates::BuildLines(machine, reels);
     Place(SlotFanfareTemplates::FreeSpinCounter(), machine, {0, MachineTop - 5.5f, 0});
+    // A spinning reel's lowest slot runs past the cabinet's bottom cover: the night hides it down to the
+    // controls.
+    SlotShapes::Sliced(machine, "ShadeBelowCabinet", "UI/Panel", {0, MachineTop - 7.45f, 0}, {10.2f, 1.6f},
+                       SlotShapes::CoverOrder, SlotShapes::Colors::Night);
     Place(SlotControlTemplates::Controls(), machine, {0, MachineTop - 8.35f, 0});
 
     Engine::SceneObject& fanfares = root.CreateChild("Fanfares");
