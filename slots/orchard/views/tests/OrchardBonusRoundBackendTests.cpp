@@ -45,6 +45,7 @@
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
+#include "slots/room/tests/SlotRoomSession.h"
 #include "slots/room/views/FanfareView.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -91,44 +92,21 @@ private:
     std::shared_ptr<Net::ApplicationApiService> session_;
 };
 
-const std::int64_t Now =
-    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+// The room's screens and their driver, made before the session that runs on it.
+struct RoomScreens {
+    Testing::BonusRoundFixture f;
+};
 
-class OrchardBonusRoundBackendTest : public ::testing::Test {
+class OrchardBonusRoundBackendTest : public ::testing::Test,
+                                     protected RoomScreens,
+                                     protected Testing::SlotRoomSession {
 protected:
-    OrchardBonusRoundBackendTest() {
-        Framework::Config::ResetToDefaults();
-        Framework::TestEnvironment environment = backend.Environment();
-        environment.GameWebSocketUri = backend.SocketUrl();
-        Framework::Config::SetTestEnvironment(environment);
-        Framework::Config::SetPlayerId("player-1");
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now + 24 * 3600);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        f.render.driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now));
-        session->Initialize();
-        inventory->Initialize();
-        api = std::make_shared<SlotApiService>(Net::RoomApiServices{inventory, application, {}, {}});
-        api->Init(session, http);
-        api->Initialize();
-        model = std::make_shared<SlotService>(SlotServiceDependencies{api, api, inventory, show, nullptr});
-        model->Inject(popUps);
-        model->Initialize();
+    OrchardBonusRoundBackendTest() : SlotRoomSession(f.render.driver) {
         rewards = std::make_shared<ServerRewards>(session);
         ComposeRoom();
     }
-    ~OrchardBonusRoundBackendTest() override {
-        game->Dispose();
-        model->Dispose();
-        api->Dispose();
-        inventory->Dispose();
-        session->Dispose();
-        backend.ForgetHeldRequests();
-        f.render.driver.PumpIo(std::chrono::seconds(2));
-        Framework::Config::ResetToDefaults();
-    }
+    ~OrchardBonusRoundBackendTest() override { game->Dispose(); }
+    using SlotRoomSession::Run;
 
     // The room's scene with its game and screens injected as the room's installer would.
     void ComposeRoom() {
@@ -173,18 +151,6 @@ protected:
         return condition();
     }
 
-    template <class T>
-    Rx::Testing::Recorder<T> Run(Rx::Observable<T> stream) {
-        Rx::Testing::Recorder<T> recorder;
-        recorder.Watch(stream);
-        EXPECT_TRUE(f.render.driver.PumpIoUntil([&] { return recorder.Ended(); }));
-        return recorder;
-    }
-
-    std::int64_t ServerSlotBucks() const {
-        std::lock_guard lock(backend.State().mutex);
-        return backend.State().player.Amount(Api::DiveVoded);
-    }
     // The first cell the card offers to a tap.
     int FreeCell() {
         OrchardBonusScratchCardView& card = *scratch->_cardView;
@@ -196,28 +162,7 @@ protected:
         return -1;
     }
 
-    Testing::BonusRoundFixture f;
     Application::Testing::AppLogCapture log{&f.render.driver.Clock()};
-    Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session = std::make_shared<Net::ApplicationApiService>(
-        http, storage, Net::SessionSettings{}, f.render.driver.Clock());
-    std::shared_ptr<Application::InventoryService> inventory =
-        std::make_shared<Application::InventoryService>(
-            session, std::make_shared<Framework::FakePlayerService>(),
-            std::make_shared<Application::FakePlayerViewModel>(), storage, f.render.driver.Clock(),
-            Application::InventorySettings{});
-    std::shared_ptr<Framework::FakeApplicationService> application =
-        std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Application::FakeShowViewModel> show = std::make_shared<Application::FakeShowViewModel>();
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<SlotApiService> api;
-    std::shared_ptr<SlotService> model;
     std::shared_ptr<ServerRewards> rewards;
     OrchardmaniaSlotGameService* game = nullptr;
     OrchardBonusView* bonus = nullptr;
