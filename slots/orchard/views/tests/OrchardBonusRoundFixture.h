@@ -45,6 +45,21 @@ public:
     std::vector<std::string> calls;
 };
 
+// The room model's fake as Orchardmania's scene meets it: five like strips with the jackpot symbols, bets 10
+// and 100 on 35 lines, the reels at the stops, the bonus round open from the first bet at x1 and 40%.
+inline std::shared_ptr<FakeSlotViewModel> OrchardRoomModel(std::vector<int> stops) {
+    auto model = std::make_shared<FakeSlotViewModel>();
+    model->reels = std::vector<ISlotViewModel::Strip>(
+        5, ISlotViewModel::Strip{"H1", "L2", "Wild", "H3", "L5", "MinorJP", "H2", "L1", "H4", "L3", "H5",
+                                 "L4", "MajorJP", "L1", "H2"});
+    model->betsPerLine = {10, 100};
+    model->linesCount = 35;
+    model->reelStops = std::move(stops);
+    model->bonusRoundEligibleBetPerLine = 10;
+    model->bonusRoundQualificationProgress = 140;
+    return model;
+}
+
 // The machine's views of a built room scene injected as the room's installer would: the controls, win boxes,
 // fanfares and free spins' views over the game and the room model, every view with the audio.
 inline void InjectMachineViews(Engine::SceneObject& root, const std::shared_ptr<ISlotGameService>& game,

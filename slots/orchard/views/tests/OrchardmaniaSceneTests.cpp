@@ -37,15 +37,7 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     OrchardmaniaScene::Build(render.scene);
     OrchardmaniaSlotGameService* game = OrchardmaniaScene::FindGame(render.scene);
     ASSERT_NE(game, nullptr);
-    auto model = std::make_shared<FakeSlotViewModel>();
-    model->reels = std::vector<ISlotViewModel::Strip>(
-        5, ISlotViewModel::Strip{"H1", "L2", "Wild", "H3", "L5", "MinorJP", "H2", "L1", "H4", "L3", "H5",
-                                 "L4", "MajorJP", "L1", "H2"});
-    model->betsPerLine = {10, 100};
-    model->linesCount = 35;
-    model->reelStops = {0, 0, 0, 0, 0};
-    model->bonusRoundEligibleBetPerLine = 10;
-    model->bonusRoundQualificationProgress = 140;
+    const std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({0, 0, 0, 0, 0});
     auto audio = std::make_shared<Framework::FakeAudioService>();
     game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
                std::make_shared<Application::FakeCollectionsService>(),
