@@ -16,7 +16,8 @@ enum class ServicesKind { Production, Mock };
 
 // The test scene the mock services open: the lobby on a canned show, a game on the scripted room, the
 // trivia or the prize-wheel show, the flying tokens, the booster tokens, the test views, the partners
-// event, or the golden ball drop on its canned event or its statistics simulation.
+// event, the golden ball drop on its canned event or its statistics simulation, or the slot room on its
+// simulator.
 enum class MockScene {
     Lobby,
     Game,
@@ -27,7 +28,8 @@ enum class MockScene {
     TestViews,
     Partners,
     GoldenBall,
-    GoldenBallSimulation
+    GoldenBallSimulation,
+    SlotRoom
 };
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.

@@ -32,6 +32,7 @@
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
+#include "mocks/scenes/slotroom/SlotRoomScene.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
@@ -155,6 +156,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::GoldenBallSceneName;
         case MockScene::GoldenBallSimulation:
             return Mock::GoldenBallSimulationSceneName;
+        case MockScene::SlotRoom:
+            return Mock::SlotRoomSceneName;
     }
     return Mock::MockLobbySceneName;
 }
@@ -278,6 +281,10 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     if (app.options.services == ServicesKind::Mock) {
         Mock::AddMockScenes(runtime->registry);
         Mock::AddManualTestScenes(runtime->registry);
+        // The slot room's scene brings its own small collections' art, so it is added only when chosen.
+        if (app.options.mockScene == MockScene::SlotRoom) {
+            Mock::AddSlotRoomScene(runtime->registry, *runtime->catalog);
+        }
         const std::string_view scene = MockSceneAddress(app.options.mockScene);
         auto opening = std::shared_ptr<Rx::Disposable>(
             new Rx::Disposable(Mock::OpenMockSceneWhenComposed(project, scene)), [](Rx::Disposable* held) {

@@ -126,7 +126,10 @@ void OrchardmaniaSlotGameService::StartBonus(const BonusRoundTimes& times) {
     AnalyticsEvent::Send(AnalyticsHook::slot_room_bonus_trigger,
                          AnalyticsData{{"slot_game_id", SlotGameId()}},
                          std::vector<std::string>{"room_name", "round_id"});
+    // The reels stop at once; a spin still landing ends on its result (reels waiting their turn land without
+    // the wait), so that it finishes and enters Bonus before the wheel hides the machine.
     StopReels().Forget();
+    StopSpin();
     _scheduled.Raise(times.gaps[BonusRoundTimes::WheelSpin] - 1);
 }
 

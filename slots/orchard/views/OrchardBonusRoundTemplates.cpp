@@ -16,9 +16,11 @@
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/AnimationProperties.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/Material.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/math/Quaternion.h"
@@ -273,6 +275,36 @@ OrchardBonusWheelWedgeView& Wedge(SceneObject& parent, const std::string& name, 
     return wedge;
 }
 
+// The shine's band position as clips move it; registered once for every clip that names it.
+void RegisterShineOffset() {
+    static const bool registered = [] {
+        Engine::AnimationProperties::RegisterComponent<SpriteShineFXController>(
+            "shineOffset", {},
+            [](const SpriteShineFXController& shine) {
+                return Engine::PropertyValues{shine.shineOffset, 0, 0, 0};
+            },
+            [](SpriteShineFXController& shine, const Engine::PropertyValues& values) {
+                shine.shineOffset = values[0];
+            });
+        return true;
+    }();
+    (void)registered;
+}
+
+// A looping animator on the object that sweeps its shine across it, then lets it rest.
+void AddShineSweep(SceneObject& object) {
+    RegisterShineOffset();
+    auto clip = std::make_shared<Engine::AnimationClip>("OrchardBonusTitleShineSweep");
+    clip->SetLength(ShineSweepPeriod);
+    clip->SetWrapMode(Engine::WrapMode::Loop);
+    clip->SetCurve(
+        "", "shineOffset",
+        AnimationCurve(
+            {{0, ShineSweepStart}, {ShineSweepSeconds, ShineSweepEnd}, {ShineSweepPeriod, ShineSweepEnd}}));
+    object.AddComponent<Engine::Animator>().SetController(
+        StateController("OrchardBonusTitleShine", {{"Sweep", std::move(clip)}}));
+}
+
 }  // namespace
 
 OrchardBonusTitleView& Title(SceneObject& parent) {
@@ -281,8 +313,15 @@ OrchardBonusTitleView& Title(SceneObject& parent) {
     auto& title = root.AddComponent<OrchardBonusTitleView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusTitle");
     Engine::SpriteRenderer& ribbon = Board(panel, "IMG_Ribbon", {}, Vector2(8.6f, 1.9f), Order, Colors::Ink);
-    // The ribbon's shine, swept across it while the banner shows.
-    ribbon.Object().AddComponent<SpriteShineFXController>().shineColor = Color(1, 0.95f, 0.7f, 0.6f);
+    // The ribbon's shine, swept across it again and again while the banner shows.
+    auto& shine = ribbon.Object().AddComponent<SpriteShineFXController>();
+    shine.shineColor = Color(1, 0.95f, 0.7f, 0.6f);
+    shine.shineDirection = 20;
+    shine.headLength = 0.12f;
+    shine.tailLength = 0.25f;
+    shine.shineOffset = ShineSweepStart;
+    shine.defaultMaterial = std::make_shared<Engine::Material>("Sprites/Shine", "OrchardBonusTitleShine");
+    AddShineSweep(ribbon.Object());
     Text(panel, "TMP_Title", "BINGO BONUS", 8.5f, Colors::Gold, Vector3(0, 0.05f, 0), Order + 3);
     title._animator = root.GetComponent<Engine::Animator>();
     return title;

@@ -29,6 +29,12 @@ constexpr int WheelWedges = 12;
 constexpr int WinnerRows = 5;
 
 OrchardBonusTitleView& Title(Engine::SceneObject& parent);
+// The title ribbon's shine ("shineOffset" of its SpriteShineFXController, which clips may move): from
+// ShineSweepStart to ShineSweepEnd in ShineSweepSeconds, then at rest, every ShineSweepPeriod seconds.
+constexpr float ShineSweepStart = -0.3f;
+constexpr float ShineSweepEnd = 1.3f;
+constexpr float ShineSweepSeconds = 1.2f;
+constexpr float ShineSweepPeriod = 2.4f;
 OrchardBonusWheelView& Wheel(Engine::SceneObject& parent);
 OrchardBonusScratchView& Scratch(Engine::SceneObject& parent);
 OrchardBonusFanfareView& Fanfare(Engine::SceneObject& parent);

@@ -32,9 +32,19 @@
 #include "slots/orchard/views/OrchardBonusTitleView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardBonusWheelView.h"
+#include "slots/room/views/FanfareView.h"
+#include "slots/room/views/FreeSpinFanfareView.h"
+#include "slots/room/views/JackpotFanfareView.h"
+#include "slots/room/views/JackpotView.h"
 #include "slots/room/views/ReelsAnticipationTemplates.h"
 #include "slots/room/views/ReelsAnticipationView.h"
+#include "slots/room/views/SlotControlTemplates.h"
+#include "slots/room/views/SlotFanfareTemplates.h"
+#include "slots/room/views/SlotLineTemplates.h"
+#include "slots/room/views/SlotLinesView.h"
+#include "slots/room/views/SlotPayoutTemplates.h"
 #include "slots/room/views/SlotReelTemplates.h"
+#include "slots/room/views/SlotShapes.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient::OrchardmaniaScene {
@@ -52,6 +62,50 @@ const std::pair<const char*, const char*> Symbols[] = {
     {"MiniJP", "Slots/Coin"}, {"MinorJP", "Slots/Coin"}, {"MajorJP", "Slots/Coin"},
 };
 
+// A copy of the template under the parent at its local point.
+Engine::SceneObject& Place(const std::shared_ptr<Engine::SceneTemplate>& source, Engine::SceneObject& parent,
+                           Engine::Vector3 at = {}) {
+    const std::shared_ptr<Di::ISceneObject> copy = source->Instantiate(&parent, {});
+    Engine::SceneObject& object = *Engine::SceneObject::From(copy.get());
+    object.Transform().SetLocalPosition(at);
+    return object;
+}
+
+// The machine's other views: its pots, win box, lines, free spins' counter and controls in the machine's
+// units, and the fanfares over the whole screen (by the game's fanfare type: three win sizes, a jackpot
+// below grand, the grand jackpot).
+void BuildMachineViews(Engine::SceneObject& machine, Engine::SceneObject& root,
+                       OrchardmaniaSlotGameService& game) {
+    for (JackpotView* pot : Place(SlotFanfareTemplates::Jackpots(), machine, {0, MachineTop + 4.3f, 0})
+                                .GetComponentsInChildren<JackpotView>(true)) {
+        game._jackpotViews.push_back(pot);
+    }
+    Place(SlotPayoutTemplates::WinPanel(), machine, {0, MachineTop + 1.85f, 0});
+    std::vector<SlotReelView*> reels;
+    for (const Engine::Ref<SlotReelView>& reel : game._reelViews) {
+        reels.push_back(reel.Get());
+    }
+    game._linesView = &SlotLineTemplates::BuildLines(machine, reels);
+    Place(SlotFanfareTemplates::FreeSpinCounter(), machine, {0, MachineTop - 5.5f, 0});
+    // A spinning reel's lowest slot runs past the cabinet's bottom cover: the night hides it down to the
+    // controls.
+    SlotShapes::Sliced(machine, "ShadeBelowCabinet", "UI/Panel", {0, MachineTop - 7.45f, 0}, {10.2f, 1.6f},
+                       SlotShapes::CoverOrder, SlotShapes::Colors::Night);
+    Place(SlotControlTemplates::Controls(), machine, {0, MachineTop - 8.35f, 0});
+
+    Engine::SceneObject& fanfares = root.CreateChild("Fanfares");
+    for (const char* title : {"BIG WIN", "HUGE WIN", "MASSIVE WIN"}) {
+        game._fanfares.push_back(
+            Place(SlotFanfareTemplates::Fanfare(title), fanfares).GetComponent<FanfareView>());
+    }
+    game._fanfares.push_back(
+        Place(SlotFanfareTemplates::JackpotFanfare(), fanfares).GetComponent<JackpotFanfareView>());
+    game._fanfares.push_back(
+        Place(SlotFanfareTemplates::Fanfare("GRAND JACKPOT"), fanfares).GetComponent<FanfareView>());
+    game._freeSpinFanfare =
+        Place(SlotFanfareTemplates::FreeSpinFanfare(), fanfares).GetComponent<FreeSpinFanfareView>();
+}
+
 }  // namespace
 
 void Build(Engine::Scene& scene) {
@@ -65,10 +119,13 @@ void Build(Engine::Scene& scene) {
     camera.SetBackgroundColor(Engine::Color::FromBytes(0x1B, 0x0B, 0x2E));
 
     Engine::SceneObject& machine = root.CreateChild("SlotMachine");
+    machine.Transform().SetLocalPosition({0, MachineY, 0});
+    machine.Transform().SetLocalScale(Engine::Vector3(MachineScale, MachineScale, 1));
     Engine::SceneObject& cabinet = machine.CreateChild("Cabinet");
     Templates::BuildCabinet(cabinet, MachineTop);
     Engine::SceneObject& reels = machine.CreateChild("Reels");
-    Engine::SceneObject& pool = root.CreateChild("SymbolPool");
+    // Under the machine, so that the symbols take its scale.
+    Engine::SceneObject& pool = machine.CreateChild("SymbolPool");
 
     auto& game = root.CreateChild(GameName).AddComponent<OrchardmaniaSlotGameService>();
     game._slotMachine = &machine;
@@ -82,11 +139,12 @@ void Build(Engine::Scene& scene) {
         const std::shared_ptr<Di::ISceneObject> copy = reel->Instantiate(&reels, {});
         Engine::SceneObject& object = *Engine::SceneObject::From(copy.get());
         object.SetName("Reel" + std::to_string(i));
-        object.Transform().SetPosition(Engine::Vector3(Templates::ReelStep * static_cast<float>(i - 2),
-                                                       MachineTop + Templates::CellHeight, 0));
+        object.Transform().SetLocalPosition(Engine::Vector3(Templates::ReelStep * static_cast<float>(i - 2),
+                                                            MachineTop + Templates::CellHeight, 0));
         game._reelViews.emplace_back(object.GetComponent<SlotReelView>());
     }
     game._reelsAnticipationView = &ReelsAnticipationTemplates::Build(machine, MachineTop);
+    BuildMachineViews(machine, root, game);
     // The bonus round above the machine: the B-I-N-G-O slot and its flow.
     Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
     OrchardBonusSlotView& slot = OrchardBonusSlotTemplates::Build(bonus, {0, BonusSlotY, 0});

@@ -12,16 +12,22 @@ namespace Tovak::SlotClient {
 
 class OrchardmaniaSlotGameService;
 
-// The slot room's scene content: a camera, the machine (cabinet and five reels over Orchardmania's symbols),
-// the bonus round's slot and flow view above it with the round's title, wheel, card, reward fanfare and
-// winners board, and the game service on its own object, the machine its
-// `_slotMachine` and the flow view its `_orchardBonusView`.
+// The slot room's scene content: a camera; the machine (the jackpots' pots, the cabinet with its win box,
+// five reels over Orchardmania's symbols, their pay lines and anticipation frames, the free spins' counter,
+// and the controls under it); the win, jackpot and free-spin fanfares over the screen; the bonus round's
+// slot and flow view above the machine with the round's title, wheel, card, reward fanfare and winners
+// board; and the game service on its own object, the machine its `_slotMachine` and the flow view its
+// `_orchardBonusView`.
 namespace OrchardmaniaScene {
 
 constexpr const char* RootName = "Screen_Slot";
 constexpr const char* GameName = "OrchardmaniaSlotGame";
-constexpr float MachineTop = -1.0f;
-constexpr float BonusSlotY = 7.4f;
+// The machine is laid out in its own units (its first visible row at MachineTop) and shown scaled down at
+// MachineY, so that the pots, cabinet and controls fit under the bonus slot on the 10.1 x 18 view.
+constexpr float MachineTop = 2.0f;
+constexpr float MachineY = -2.82f;
+constexpr float MachineScale = 0.76f;
+constexpr float BonusSlotY = 7.6f;
 
 void Build(Engine::Scene& scene);
 // The game service of a built scene; null when the scene has none.

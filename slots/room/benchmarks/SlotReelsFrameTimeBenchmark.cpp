@@ -12,13 +12,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <numeric>
+#include <memory>
 #include <vector>
 
 #include "platform/core/benchmarks/Smoke.h"
 #include "platform/engine/benchmarks/RawSdlFrame.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/render/DrawList.h"
+#include "slots/room/benchmarks/SlotFrameTime.h"
 #include "slots/room/tests/SlotReelsFixture.h"
 
 namespace Tovak::SlotClient {
@@ -58,64 +59,15 @@ struct Machine {
         }
     }
 
+    Engine::Testing::RenderFixture& Render() { return fixture.render; }
+
     ReelFixture fixture;
     const Engine::AnimationCurve overshoot{{{0, 0}, {0.8f, 1.05f}, {1, 1}}};
 };
 
-double Mean(const std::vector<double>& values) {
-    return values.empty()
-               ? 0
-               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-// What the renderer was asked for in its last frame: copies and their pixels.
-void Count(const Engine::SceneRenderer& renderer, std::vector<double>& copies, std::vector<double>& pixels) {
-    double frameCopies = 0;
-    double framePixels = 0;
-    for (const Engine::DrawList::Command& command : renderer.LastDrawList().Commands()) {
-        const SDL_Rect shown = Engine::DrawList::Intersect(command.target, command.clip);
-        frameCopies += 1;
-        framePixels += static_cast<double>(shown.w) * static_cast<double>(shown.h);
-    }
-    copies.push_back(frameCopies);
-    pixels.push_back(framePixels);
-}
-
-struct BareFloor {
-    BareFloor(double copies, double pixels) : frame(1080, 1920) { frame.AddSquares(copies, pixels); }
-    void Draw() { frame.Draw({0x1B, 0x0B, 0x2E, 255}); }
-    Engine::Benchmarks::RawSdlFrame frame;
-};
-
 void SlotReelsFrameTime(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
-    std::vector<double> all;
-    std::vector<double> copies;
-    std::vector<double> pixels;
-    Engine::Benchmarks::ScreenRecording recording(AllFrames);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Machine machine(draw);
-        state.ResumeTiming();
-        const std::vector<double> played = Engine::Benchmarks::TimeFrames(
-            AllFrames, [&, frame = 0]() mutable { machine.Frame(frame++); },
-            [&](int frame) {
-                if (draw) {
-                    recording.After(frame, *machine.fixture.render.renderer, *machine.fixture.render.target);
-                    Count(*machine.fixture.render.renderer, copies, pixels);
-                }
-            });
-        all.insert(all.end(), played.begin(), played.end());
-    }
-    state.counters["frames"] = static_cast<double>(all.size());
-    Engine::Benchmarks::ReportFrameTimes(state, all);
-    if (draw) {
-        state.counters["copies"] = Mean(copies);
-        state.counters["pixels"] = Mean(pixels);
-        BareFloor bare(Mean(copies), Mean(pixels));
-        recording.Report(state, all,
-                         Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&] { bare.Draw(); }));
-    }
+    Benchmarks::MeasureFrameTimes(state, AllFrames,
+                                  [](bool draw) { return std::make_unique<Machine>(draw); });
 }
 BENCHMARK(SlotReelsFrameTime)
     ->Arg(0)
@@ -132,10 +84,10 @@ void SlotReelsFrameTimeFloor(benchmark::State& state) {
         Machine machine(true);
         for (int frame = 0; frame < Tovak::Benchmarks::Runs(CycleFrames); ++frame) {
             machine.Frame(frame);
-            Count(*machine.fixture.render.renderer, copies, pixels);
+            Benchmarks::Count(*machine.fixture.render.renderer, copies, pixels);
         }
     }
-    BareFloor bare(Mean(copies), Mean(pixels));
+    Benchmarks::BareFloor bare(Benchmarks::Mean(copies), Benchmarks::Mean(pixels));
     for (auto _ : state) {
         bare.Draw();
     }

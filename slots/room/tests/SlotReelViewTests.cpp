@@ -224,6 +224,27 @@ TEST(SlotReelViewTest, StopAtOnceLeavesTheReelBetweenSymbols) {
     EXPECT_EQ(reel.Speed(), 0);
 }
 
+TEST(SlotReelViewTest, AStopAtOnceEndsALandingOnItsTargetAndTellsItsWaiter) {
+    ReelFixture f(20);
+    SlotReelView& reel = f.AddReel(Counting(20), 0);
+    f.Step();
+    ASSERT_TRUE(f.RunUntilDone(reel.Spin(10, 0, std::nullopt)));
+    const Engine::AnimationCurve linear = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    bool landed = false;
+    f.subscriptions.push_back(
+        reel.LandToTarget(7, nullptr, &linear, 3, 1, 0, std::nullopt).Subscribe([&](Rx::Unit) {
+            landed = true;
+        }));
+    f.Step();
+    f.Step();
+    ASSERT_FALSE(landed);
+    (void)reel.Stop(0).Subscribe();
+    EXPECT_TRUE(landed);
+    EXPECT_FALSE(reel.IsSpinning());
+    f.Step();
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{7, 8, 9}));
+}
+
 TEST(SlotReelViewTest, AReplacementStripBecomesTheReelsOnlyWhenSpunWith) {
     ReelFixture f(30);
     SlotReelView& reel = f.AddReel(Counting(20), 0);

@@ -39,57 +39,22 @@
 #include "slots/contracts/ISlotOutcome.h"
 #include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
+#include "slots/room/tests/SlotRoomSession.h"
 
 namespace Tovak::SlotClient {
 namespace {
 
 using Backend::SlotRoomArea;
 
-const std::int64_t Now =
-    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+// The test's own driver, made before the session that runs on it.
+struct OwnDriver {
+    Core::TestDriver ownDriver;
+};
 
-class SlotRoomBackendTest : public ::testing::Test {
+class SlotRoomBackendTest : public ::testing::Test, private OwnDriver, protected Testing::SlotRoomSession {
 protected:
-    SlotRoomBackendTest() {
-        Framework::Config::ResetToDefaults();
-        // The room socket's address, which the log-in reply would carry.
-        Framework::TestEnvironment environment = backend.Environment();
-        environment.GameWebSocketUri = backend.SocketUrl();
-        Framework::Config::SetTestEnvironment(environment);
-        Framework::Config::SetPlayerId("player-1");
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now + 24 * 3600);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now));
-        session->Initialize();
-        inventory->Initialize();
-        api = std::make_shared<SlotApiService>(Net::RoomApiServices{inventory, application, {}, {}});
-        api->Init(session, http);
-        api->Initialize();
-        model = std::make_shared<SlotService>(SlotServiceDependencies{api, api, inventory, show, nullptr});
-        model->Inject(popUps);
-        model->Initialize();
-    }
-    ~SlotRoomBackendTest() override {
-        model->Dispose();
-        api->Dispose();
-        inventory->Dispose();
-        session->Dispose();
-        backend.ForgetHeldRequests();
-        driver.PumpIo(std::chrono::seconds(2));
-        Framework::Config::ResetToDefaults();
-    }
-
-    // Runs the stream to its end, waited for as loopback I/O.
-    template <class T>
-    Rx::Testing::Recorder<T> Run(Rx::Observable<T> stream) {
-        Rx::Testing::Recorder<T> recorder;
-        recorder.Watch(stream);
-        EXPECT_TRUE(driver.PumpIoUntil([&] { return recorder.Ended(); }));
-        return recorder;
-    }
+    SlotRoomBackendTest() : SlotRoomSession(ownDriver) {}
+    using SlotRoomSession::Run;
 
     // The clock in quarter seconds, each step's I/O waited for but the held requests and the open room
     // socket, until the stream ends or the steps run out.
@@ -117,34 +82,9 @@ protected:
         ASSERT_TRUE(driver.PumpIoUntil([&] { return backend.OpenSockets() == 1; }));
     }
 
-    std::int64_t ServerSlotBucks() const {
-        std::lock_guard lock(backend.State().mutex);
-        return backend.State().player.Amount(Api::DiveVoded);
-    }
     std::size_t SpinRequests() const { return backend.RequestsTo("/slots/room-spin").size(); }
 
-    Core::TestDriver driver;
     Application::Testing::AppLogCapture log{&driver.Clock()};
-    Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session =
-        std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
-    std::shared_ptr<Application::InventoryService> inventory =
-        std::make_shared<Application::InventoryService>(
-            session, std::make_shared<Framework::FakePlayerService>(),
-            std::make_shared<Application::FakePlayerViewModel>(), storage, driver.Clock(),
-            Application::InventorySettings{});
-    std::shared_ptr<Framework::FakeApplicationService> application =
-        std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Application::FakeShowViewModel> show = std::make_shared<Application::FakeShowViewModel>();
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<SlotApiService> api;
-    std::shared_ptr<SlotService> model;
 };
 
 TEST_F(SlotRoomBackendTest, TheJoinBringsTheMachineAndAPushAfterItReachesTheModel) {

@@ -265,10 +265,20 @@ Rx::Observable<Rx::Unit> SlotReelView::Stop(float stopDuration) {
             _isSymbolUpdateRequired = false;
         });
     }
-    KillTweener();
+    // A landing cut short ends on its target and its waiter goes on, as does one waiting for a ramp: a
+    // spin flow that awaits them would otherwise never end.
+    const TweenKind cut = _tweener.kind;
+    if (cut == TweenKind::Landing) {
+        FinishLanding();
+    } else {
+        KillTweener();
+    }
     _speed = 0;
     MarkStopped();
     _isSymbolUpdateRequired = false;
+    if (cut == TweenKind::Ramp) {
+        Fire();
+    }
     return Rx::Observable<>::ReturnUnit();
 }
 

@@ -45,6 +45,8 @@
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/SlotApiService.h"
 #include "slots/room/SlotService.h"
+#include "slots/room/tests/SlotRoomSession.h"
+#include "slots/room/views/FanfareView.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient {
@@ -90,44 +92,21 @@ private:
     std::shared_ptr<Net::ApplicationApiService> session_;
 };
 
-const std::int64_t Now =
-    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+// The room's screens and their driver, made before the session that runs on it.
+struct RoomScreens {
+    Testing::BonusRoundFixture f;
+};
 
-class OrchardBonusRoundBackendTest : public ::testing::Test {
+class OrchardBonusRoundBackendTest : public ::testing::Test,
+                                     protected RoomScreens,
+                                     protected Testing::SlotRoomSession {
 protected:
-    OrchardBonusRoundBackendTest() {
-        Framework::Config::ResetToDefaults();
-        Framework::TestEnvironment environment = backend.Environment();
-        environment.GameWebSocketUri = backend.SocketUrl();
-        Framework::Config::SetTestEnvironment(environment);
-        Framework::Config::SetPlayerId("player-1");
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now + 24 * 3600);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        f.render.driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now));
-        session->Initialize();
-        inventory->Initialize();
-        api = std::make_shared<SlotApiService>(Net::RoomApiServices{inventory, application, {}, {}});
-        api->Init(session, http);
-        api->Initialize();
-        model = std::make_shared<SlotService>(SlotServiceDependencies{api, api, inventory, show, nullptr});
-        model->Inject(popUps);
-        model->Initialize();
+    OrchardBonusRoundBackendTest() : SlotRoomSession(f.render.driver) {
         rewards = std::make_shared<ServerRewards>(session);
         ComposeRoom();
     }
-    ~OrchardBonusRoundBackendTest() override {
-        game->Dispose();
-        model->Dispose();
-        api->Dispose();
-        inventory->Dispose();
-        session->Dispose();
-        backend.ForgetHeldRequests();
-        f.render.driver.PumpIo(std::chrono::seconds(2));
-        Framework::Config::ResetToDefaults();
-    }
+    ~OrchardBonusRoundBackendTest() override { game->Dispose(); }
+    using SlotRoomSession::Run;
 
     // The room's scene with its game and screens injected as the room's installer would.
     void ComposeRoom() {
@@ -150,6 +129,7 @@ protected:
         fanfare->_payoutView->Init(model, shared, Di::Optional<Framework::IFlyingTokenViewModel>(f.tokens));
         winners = root.GetComponentInChildren<OrchardBonusWinnersView>(true);
         winners->InitWinners(model, {}, Di::Optional<Application::IChatService>(f.chat));
+        Testing::InjectMachineViews(root, shared, model, f.audio, f.tokens);
         game->Initialize();
         f.Step();
     }
@@ -171,18 +151,6 @@ protected:
         return condition();
     }
 
-    template <class T>
-    Rx::Testing::Recorder<T> Run(Rx::Observable<T> stream) {
-        Rx::Testing::Recorder<T> recorder;
-        recorder.Watch(stream);
-        EXPECT_TRUE(f.render.driver.PumpIoUntil([&] { return recorder.Ended(); }));
-        return recorder;
-    }
-
-    std::int64_t ServerSlotBucks() const {
-        std::lock_guard lock(backend.State().mutex);
-        return backend.State().player.Amount(Api::DiveVoded);
-    }
     // The first cell the card offers to a tap.
     int FreeCell() {
         OrchardBonusScratchCardView& card = *scratch->_cardView;
@@ -194,28 +162,7 @@ protected:
         return -1;
     }
 
-    Testing::BonusRoundFixture f;
     Application::Testing::AppLogCapture log{&f.render.driver.Clock()};
-    Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session = std::make_shared<Net::ApplicationApiService>(
-        http, storage, Net::SessionSettings{}, f.render.driver.Clock());
-    std::shared_ptr<Application::InventoryService> inventory =
-        std::make_shared<Application::InventoryService>(
-            session, std::make_shared<Framework::FakePlayerService>(),
-            std::make_shared<Application::FakePlayerViewModel>(), storage, f.render.driver.Clock(),
-            Application::InventorySettings{});
-    std::shared_ptr<Framework::FakeApplicationService> application =
-        std::make_shared<Framework::FakeApplicationService>();
-    std::shared_ptr<Application::FakeShowViewModel> show = std::make_shared<Application::FakeShowViewModel>();
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<SlotApiService> api;
-    std::shared_ptr<SlotService> model;
     std::shared_ptr<ServerRewards> rewards;
     OrchardmaniaSlotGameService* game = nullptr;
     OrchardBonusView* bonus = nullptr;
@@ -230,16 +177,17 @@ TEST_F(OrchardBonusRoundBackendTest, ARoundIsDaubedCollectedOnceAndEndsInTheMain
     ASSERT_EQ(join.values.size(), 1u) << (join.errors.empty() ? "" : join.errors[0]);
     ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 5));
 
-    // The next spin deals the card; the round's state with its times follows at once. (The room's spin, not
-    // the machine's: the scene has no win fanfare or payout views yet, without which a landing never ends.)
+    // The machine's own spin deals the card; the round's state with its times follows at once. The bonus
+    // start stops the reels while they still land: the spin ends on its result and the game enters Bonus.
     backend.Area<SlotRoomArea>().StartBonusRound();
-    ASSERT_TRUE(model->PayForSpin(model->BetsPerLine()[0] * model->LinesCount(), false));
-    ASSERT_EQ(Run(model->Spin(0)).values.size(), 1u);
-    Run(model->FinalizeSpin());
+    game->Spin(false);
     ASSERT_TRUE(RunUntil([&] { return model->BonusRoundCardDetails() != nullptr; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Bonus; }, 10));
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 1);
 
     const auto card = model->BonusRoundCardDetails();
     ASSERT_TRUE(RunUntil([&] { return scratch->IsInputAllowed(); }, 40));
+    EXPECT_EQ(game->SlotGameState(), SlotGameState::Bonus);
 
     // The player's four picks; the friend daubs the second pick with a request of its own.
     std::vector<int> own;
@@ -281,6 +229,35 @@ TEST_F(OrchardBonusRoundBackendTest, ARoundIsDaubedCollectedOnceAndEndsInTheMain
     EXPECT_TRUE(model->IsRoomClosing());
     EXPECT_TRUE(Framework::Config::RoomClosed);
     EXPECT_TRUE(popUps->shown.empty());
+}
+
+// The machine's own spin over the composed room: a scripted big win lands, its fanfare waits for COLLECT,
+// the win box shows the server's credit, and the game is Idle again for the next spin.
+TEST_F(OrchardBonusRoundBackendTest, TheMachinesBigWinLandsShowsItsFanfareUntilCollectedAndPays) {
+    Run(inventory->UpdateInventory(false));
+    ASSERT_EQ(Run(api->JoinGame(SlotRoomArea::GameId)).values.size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 5));
+    const std::int64_t before = ServerSlotBucks();
+    backend.Area<SlotRoomArea>().SendBigWin(140);
+    game->Spin(false);
+    auto* bigWin = dynamic_cast<FanfareView*>(game->_fanfares[0]);
+    ASSERT_NE(bigWin, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bigWin->_collectButton->Object().ActiveInHierarchy(); }, 20));
+    EXPECT_EQ(game->LastFanfareType(), ABaseSlotGameService::FanfareType::BigWin);
+    // The scripted line on top of the spin's own wins: the client shows what the server credited.
+    const std::int64_t win = game->TotalPayout();
+    EXPECT_GE(win, static_cast<std::int64_t>(game->BetPerLine()) * 140);
+    EXPECT_EQ(ServerSlotBucks(), before - game->TotalBet() + win);
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(game->SlotGameState(), SlotGameState::SpinLanding) << "the fanfare holds the spin";
+    f.Shoot("slot-room-big-win");
+
+    bigWin->_collectButton->Press();
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 10));
+    EXPECT_EQ(f.tokens->calls, std::vector<std::string>{"Volley(" + std::to_string(win) + ")"});
+    game->Spin(false);
+    ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 30));
+    EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 2);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@
 #include "room/contracts/testing/FakeChatViewModel.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/orchard/tests/PendingRewardViewModel.h"
+#include "slots/room/views/ASlotGameInputView.h"
+#include "slots/room/views/FreeSpinFanfareView.h"
+#include "slots/room/views/FreeSpinView.h"
+#include "slots/room/views/JackpotFanfareView.h"
+#include "slots/room/views/PayoutView.h"
 
 namespace Tovak::SlotClient::Testing {
 
@@ -39,6 +44,47 @@ public:
 
     std::vector<std::string> calls;
 };
+
+// The room model's fake as Orchardmania's scene meets it: five like strips with the jackpot symbols, bets 10
+// and 100 on 35 lines, the reels at the stops, the bonus round open from the first bet at x1 and 40%.
+inline std::shared_ptr<FakeSlotViewModel> OrchardRoomModel(std::vector<int> stops) {
+    auto model = std::make_shared<FakeSlotViewModel>();
+    model->reels = std::vector<ISlotViewModel::Strip>(
+        5, ISlotViewModel::Strip{"H1", "L2", "Wild", "H3", "L5", "MinorJP", "H2", "L1", "H4", "L3", "H5",
+                                 "L4", "MajorJP", "L1", "H2"});
+    model->betsPerLine = {10, 100};
+    model->linesCount = 35;
+    model->reelStops = std::move(stops);
+    model->bonusRoundEligibleBetPerLine = 10;
+    model->bonusRoundQualificationProgress = 140;
+    return model;
+}
+
+// The machine's views of a built room scene injected as the room's installer would: the controls, win boxes,
+// fanfares and free spins' views over the game and the room model, every view with the audio.
+inline void InjectMachineViews(Engine::SceneObject& root, const std::shared_ptr<ISlotGameService>& game,
+                               const std::shared_ptr<ISlotViewModel>& model,
+                               const std::shared_ptr<Framework::IAudioService>& audio,
+                               const std::shared_ptr<Framework::IFlyingTokenViewModel>& tokens) {
+    for (auto* view : root.GetComponentsInChildren<Framework::ADisposableView>(true)) {
+        view->Init(Di::Optional<Framework::IAudioService>(audio));
+    }
+    for (auto* view : root.GetComponentsInChildren<PayoutView>(true)) {
+        view->Init(model, game, Di::Optional<Framework::IFlyingTokenViewModel>(tokens));
+    }
+    for (auto* view : root.GetComponentsInChildren<ASlotGameInputView>(true)) {
+        view->Init(game, model);
+    }
+    for (auto* view : root.GetComponentsInChildren<JackpotFanfareView>(true)) {
+        view->Init(model);
+    }
+    for (auto* view : root.GetComponentsInChildren<FreeSpinFanfareView>(true)) {
+        view->Init(model);
+    }
+    for (auto* view : root.GetComponentsInChildren<FreeSpinView>(true)) {
+        view->Init(model, game);
+    }
+}
 
 // The bonus round's screens on the room's camera (ortho size 9) over a 1080 x 1920 frame, on the manual
 // clock, with the room model, reward service, chat and audio as fakes.

@@ -5,8 +5,11 @@
 
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/graphics/Material.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/AText.h"
+#include "slots/engine/SpriteShineFXController.h"
 #include "slots/orchard/views/OrchardBonusRoundTemplates.h"
 #include "slots/orchard/views/OrchardBonusTitleView.h"
 #include "slots/orchard/views/OrchardBonusWheelView.h"
@@ -117,6 +120,35 @@ TEST(OrchardBonusWheelViewTest, TheTitleAndTheWheelLookFinished) {
     f.wheel->Show(Wedges, 3);
     f.Run(6);
     f.Shoot("bonus-wheel");
+}
+
+// The ribbon's band crosses it while the banner shows, rests, and crosses again each period; the material
+// the renderer draws with follows every step of the animation.
+TEST(OrchardBonusWheelViewTest, TheTitlesShineSweepsAcrossItsRibbonAgainAndAgainWhileShown) {
+    namespace Templates = OrchardBonusRoundTemplates;
+    WheelFixture f;
+    OrchardBonusTitleView& title = Templates::Title(*f.root);
+    f.Step();
+    auto* shine = title.Object().GetComponentInChildren<SpriteShineFXController>(true);
+    ASSERT_NE(shine, nullptr);
+    title.Show();
+    f.Step();
+    ASSERT_NE(shine->Image()->SharedMaterial(), nullptr);
+    const auto offset = [&] { return shine->Image()->SharedMaterial()->GetFloat("ShineOffset"); };
+    const double start = f.Now();
+    std::vector<float> seen;
+    for (const double at : {0.3, 0.6, 0.9, 1.8, Templates::ShineSweepPeriod + 0.3}) {
+        f.Run(start + at - f.Now());
+        seen.push_back(offset());
+        EXPECT_FLOAT_EQ(shine->shineOffset, seen.back()) << at;
+    }
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_LT(seen[1], seen[2]);
+    EXPECT_GT(seen[0], Templates::ShineSweepStart);
+    EXPECT_FLOAT_EQ(seen[3], Templates::ShineSweepEnd) << "at rest after the sweep";
+    EXPECT_NEAR(seen[4], seen[0], 0.05f) << "the next period sweeps again";
+    f.Run(0.3);
+    f.Shoot("bonus-title-shine");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -36,15 +37,7 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     OrchardmaniaScene::Build(render.scene);
     OrchardmaniaSlotGameService* game = OrchardmaniaScene::FindGame(render.scene);
     ASSERT_NE(game, nullptr);
-    auto model = std::make_shared<FakeSlotViewModel>();
-    model->reels = std::vector<ISlotViewModel::Strip>(
-        5, ISlotViewModel::Strip{"H1", "L2", "Wild", "H3", "L5", "MinorJP", "H2", "L1", "H4", "L3", "H5",
-                                 "L4", "MajorJP", "L1", "H2"});
-    model->betsPerLine = {10, 100};
-    model->linesCount = 35;
-    model->reelStops = {0, 0, 0, 0, 0};
-    model->bonusRoundEligibleBetPerLine = 10;
-    model->bonusRoundQualificationProgress = 140;
+    const std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({0, 0, 0, 0, 0});
     auto audio = std::make_shared<Framework::FakeAudioService>();
     game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
                std::make_shared<Application::FakeCollectionsService>(),
@@ -57,6 +50,8 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     bonus._slotView->Init(Di::Optional<Framework::IAudioService>(audio));
     std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
     bonus.InitBonus(shared, shared);
+    Testing::InjectMachineViews(*render.scene.FindRoot(OrchardmaniaScene::RootName), shared, model, audio,
+                                std::make_shared<Testing::VolleyRecorder>());
     game->Initialize();
     render.driver.Step();
     model->initialized.Raise();

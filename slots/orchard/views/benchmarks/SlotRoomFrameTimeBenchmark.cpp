@@ -1,0 +1,96 @@
+// Main-thread time per frame of the composed slot room (the "Game_Slot" scene's content: the machine with
+// its pots, win box, lines and controls, the bonus slot, and the bonus round's title shown with its shine
+// sweeping), on the 1080 x 1920 frame, the game over the room model's fake: each cycle spins the machine,
+// stops it after 20 frames and lets it land and show its win, the clock moved 1/64 s a frame. Headless
+// without drawing (draw 0) and with drawing to the off-screen surface (draw 1). The counters give the frames'
+// mean, median, 95th percentile and worst in milliseconds; the drawn run gives its ratios to the replay of
+// its own frames and to its bare floor (platform/engine/benchmarks/ScreenFloors.h), SDL alone drawing as many
+// copies over as many pixels as the drawn room's frames did on average.
+//
+//   build/bench/slots/orchard/views/slots_orchard_views_benchmarks --benchmark_filter=SlotRoomFrameTime
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "collections/contracts/testing/FakeCollectionsServices.h"
+#include "economy/contracts/testing/FakeEconomyServices.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "platform/core/benchmarks/Smoke.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/RenderTesting.h"
+#include "slots/contracts/testing/FakeSlotViewModel.h"
+#include "slots/orchard/OrchardmaniaSlotGameService.h"
+#include "slots/orchard/views/OrchardBonusTitleView.h"
+#include "slots/orchard/views/OrchardBonusView.h"
+#include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
+#include "slots/room/benchmarks/SlotFrameTime.h"
+#include "slots/room/views/SymbolView.h"
+
+namespace Tovak::SlotClient {
+namespace {
+
+constexpr int CycleFrames = 512;
+const int AllFrames = Tovak::Benchmarks::Runs(3 * CycleFrames, CycleFrames);
+const Core::TimeSpan FrameStep = Core::TimeSpan::FromSeconds(1.0 / 64);
+
+struct Room {
+    explicit Room(bool draw) {
+        OrchardmaniaScene::Build(render.scene);
+        game = OrchardmaniaScene::FindGame(render.scene);
+        game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
+                   std::make_shared<Application::FakeCollectionsService>(),
+                   std::make_shared<Framework::FakeApplicationService>(),
+                   std::make_shared<Framework::FakeKeyValueStorage>(),
+                   std::make_shared<FakeSlotLimitService>(), std::make_shared<SymbolViewPoolFactory>());
+        Engine::SceneObject& root = *render.scene.FindRoot(OrchardmaniaScene::RootName);
+        OrchardBonusView& bonus = *root.GetComponentInChildren<OrchardBonusView>(true);
+        std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
+        bonus.InitBonus(shared, shared);
+        Testing::InjectMachineViews(root, shared, model, audio, std::make_shared<Testing::VolleyRecorder>());
+        game->Initialize();
+        render.driver.Step(FrameStep);
+        model->initialized.Raise();
+        bonus._titleView->Show();
+        if (!draw) {
+            render.renderer.reset();
+        }
+    }
+    ~Room() { game->Dispose(); }
+    // The frame's work: a spin started when the game is idle, its stop 20 frames into the cycle, the step.
+    void Frame(int frame) {
+        const int at = frame % CycleFrames;
+        if (at == 0 && game->SlotGameState() == SlotGameState::Idle) {
+            game->Spin(false);
+        }
+        if (at == 20) {
+            game->StopSpin();
+        }
+        render.driver.Step(FrameStep);
+    }
+
+    Engine::Testing::RenderFixture& Render() { return render; }
+
+    Engine::Testing::RenderFixture render{1080, 1920};
+    std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({2, 5, 8, 11, 14});
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    OrchardmaniaSlotGameService* game = nullptr;
+};
+
+void SlotRoomFrameTime(benchmark::State& state) {
+    Benchmarks::MeasureFrameTimes(state, AllFrames, [](bool draw) { return std::make_unique<Room>(draw); });
+}
+BENCHMARK(SlotRoomFrameTime)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"draw"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Tovak::SlotClient

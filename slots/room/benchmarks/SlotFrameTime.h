@@ -1,0 +1,79 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "platform/engine/benchmarks/RawSdlFrame.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/testing/RenderTesting.h"
+
+namespace Tovak::SlotClient::Benchmarks {
+
+inline double Mean(const std::vector<double>& values) {
+    return values.empty()
+               ? 0
+               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+// What the renderer was asked for in its last frame: copies and their pixels.
+inline void Count(const Engine::SceneRenderer& renderer, std::vector<double>& copies,
+                  std::vector<double>& pixels) {
+    double frameCopies = 0;
+    double framePixels = 0;
+    for (const Engine::DrawList::Command& command : renderer.LastDrawList().Commands()) {
+        const SDL_Rect shown = Engine::DrawList::Intersect(command.target, command.clip);
+        frameCopies += 1;
+        framePixels += static_cast<double>(shown.w) * static_cast<double>(shown.h);
+    }
+    copies.push_back(frameCopies);
+    pixels.push_back(framePixels);
+}
+
+// The bare floor: SDL alone drawing as many copies over as many pixels on the slot screens' night.
+struct BareFloor {
+    BareFloor(double copies, double pixels) : frame(1080, 1920) { frame.AddSquares(copies, pixels); }
+    void Draw() { frame.Draw({0x1B, 0x0B, 0x2E, 255}); }
+    Engine::Benchmarks::RawSdlFrame frame;
+};
+
+// A slot screen's frames timed, each iteration on a screen made anew outside the time (make(draw) gives a
+// unique_ptr to a screen with Frame(int) and Render(), its render fixture): the frames' counters, and with
+// drawing (the benchmark's range 0) the ratios to the replay of its own frames and to its bare floor.
+template <class Make>
+void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
+    const bool draw = state.range(0) != 0;
+    std::vector<double> all;
+    std::vector<double> copies;
+    std::vector<double> pixels;
+    Engine::Benchmarks::ScreenRecording recording(frames);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = make(draw);
+        state.ResumeTiming();
+        const std::vector<double> played = Engine::Benchmarks::TimeFrames(
+            frames, [&, frame = 0]() mutable { screen->Frame(frame++); },
+            [&](int frame) {
+                if (draw) {
+                    Engine::Testing::RenderFixture& render = screen->Render();
+                    recording.After(frame, *render.renderer, *render.target);
+                    Count(*render.renderer, copies, pixels);
+                }
+            });
+        all.insert(all.end(), played.begin(), played.end());
+    }
+    state.counters["frames"] = static_cast<double>(all.size());
+    Engine::Benchmarks::ReportFrameTimes(state, all);
+    if (draw) {
+        state.counters["copies"] = Mean(copies);
+        state.counters["pixels"] = Mean(pixels);
+        BareFloor bare(Mean(copies), Mean(pixels));
+        recording.Report(state, all,
+                         Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&] { bare.Draw(); }));
+    }
+}
+
+}  // namespace Tovak::SlotClient::Benchmarks
