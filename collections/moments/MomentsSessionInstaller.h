@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/di/IInstaller.h"
+
+namespace Tovak::Application {
+
+// The session-wide moments service under IMomentsViewModel and its shadow mode under IMomentsShadowService.
+class MomentsSessionInstaller final : public Di::IInstaller {
+public:
+    void InstallBindings(Di::Container& container) override;
+};
+
+}  // namespace Tovak::Application
