@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "collections/contracts/IMomentsViewModel.h"
-#include "collections/contracts/MomentsAlbum.h"
 #include "collections/moments/MomentsAnalytics.h"
 #include "framework/analytics/AnalyticsEvent.h"
-#include "protocol/common/CardReward.pb.h"
 #include "protocol/common/MomentsCard.pb.h"
 #include "protocol/common/MomentsPackPurchaseRewardData.pb.h"
 #include "protocol/common/PackReward.pb.h"
@@ -22,12 +19,12 @@ using Framework::AnalyticsHook;
 
 MomentsPackAnalytics MomentsPackAnalytics::Of(const Api::PackReward& reward,
                                               const Api::MomentsPackPurchaseRewardData* purchaseRewardData,
-                                              const IMomentsViewModel& moments) {
+                                              const std::string& albumId,
+                                              const std::vector<const Api::MomentsCard*>& cards) {
     MomentsPackAnalytics made;
-    const std::shared_ptr<MomentsAlbum> album = moments.Album();
     made.shown.Set("pack_id", reward.pack_id());
     // The analytics data has no null: an absent album reads as an empty id.
-    made.shown.Set("album_id", album ? album->Id : std::string());
+    made.shown.Set("album_id", albumId);
     made.shown.Set("trigger", reward.trigger_name());
     if (purchaseRewardData != nullptr) {
         made.shown.Set("transaction_id", purchaseRewardData->purchase_id());
@@ -38,11 +35,7 @@ MomentsPackAnalytics MomentsPackAnalytics::Of(const Api::PackReward& reward,
     Api::MomentsRarity highest = Api::moment_rarity_common;
     std::int64_t sum = 0;
     std::int64_t most = 0;
-    for (const Api::CardReward& given : reward.cards()) {
-        const Api::MomentsCard* card = moments.GetCard(given.set_id(), given.card_id());
-        if (card == nullptr) {
-            continue;
-        }
+    for (const Api::MomentsCard* card : cards) {
         ids.push_back(card->card_id());
         stars.push_back(card->star_rating());
         types.push_back(Api::MomentsRarity_Name(card->rarity_type()));

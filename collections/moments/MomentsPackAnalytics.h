@@ -1,18 +1,21 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/analytics/AnalyticsData.h"
 
 namespace Tovak::Api {
+class MomentsCard;
 class MomentsPackPurchaseRewardData;
 class PackReward;
 }  // namespace Tovak::Api
 
 namespace Tovak::Application {
 
-class IMomentsViewModel;
-
-// What a pack's shown and opened events carry, from the album's own cards (the pack's cards the album does
-// not hold are left out). Shared by the pack pop-up and shadow mode, so both send the same keys.
+// What a pack's shown and opened events carry, from the cards as the caller found them (shadow mode leaves
+// out the cards the album does not hold, the pack pop-up shows those from the reward). Shared by both, so
+// they send the same keys.
 struct MomentsPackAnalytics {
     Framework::AnalyticsData shown;
     // The opened-data's entries followed by the shown-data's.
@@ -20,7 +23,8 @@ struct MomentsPackAnalytics {
 
     static MomentsPackAnalytics Of(const Api::PackReward& reward,
                                    const Api::MomentsPackPurchaseRewardData* purchaseRewardData,
-                                   const IMomentsViewModel& moments);
+                                   const std::string& albumId,
+                                   const std::vector<const Api::MomentsCard*>& cards);
     // Sends the shown event, then the opened one: the intro's for the welcome pack, the pack's otherwise.
     void Send(bool isWelcomePack) const;
 };

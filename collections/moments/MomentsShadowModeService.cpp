@@ -2,11 +2,14 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "collections/contracts/IMomentsViewModel.h"
 #include "collections/contracts/MomentsAlbum.h"
 #include "collections/moments/MomentsPackAnalytics.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "protocol/common/CardReward.pb.h"
+#include "protocol/common/PackReward.pb.h"
 
 namespace Tovak::Application {
 
@@ -23,7 +26,16 @@ void MomentsShadowModeService::LogIntroPackShow() {
 void MomentsShadowModeService::LogShadowPackShownAndOpened(
     const Api::PackReward& reward, const Api::MomentsPackPurchaseRewardData* purchaseRewardData,
     bool isWelcomePack) {
-    MomentsPackAnalytics::Of(reward, purchaseRewardData, *_momentsViewModel).Send(isWelcomePack);
+    // The album's own cards; those it does not hold are left out.
+    std::vector<const Api::MomentsCard*> cards;
+    for (const Api::CardReward& given : reward.cards()) {
+        if (const Api::MomentsCard* card = _momentsViewModel->GetCard(given.set_id(), given.card_id())) {
+            cards.push_back(card);
+        }
+    }
+    const std::shared_ptr<MomentsAlbum> album = _momentsViewModel->Album();
+    MomentsPackAnalytics::Of(reward, purchaseRewardData, album ? album->Id : std::string(), cards)
+        .Send(isWelcomePack);
 }
 
 }  // namespace Tovak::Application

@@ -43,6 +43,8 @@
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
 #include "collections/eggs/EggsService.h"
+#include "collections/moments/MomentsService.h"
+#include "collections/moments/MomentsShadowModeService.h"
 #include "collections/views/CollectionTopHudView.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/ChainOfferService.h"
@@ -249,8 +251,8 @@ std::vector<Binding> SessionBindings() {
         Bound<IMomentsAlbumLoader, NullMomentsAlbumLoader>("IMomentsAlbumLoader"),
         Bound<ICollectionsService, CollectionsService>("ICollectionsService"),
         Bound<ICellTransformRequester, CellTransformRequester>("ICellTransformRequester"),
-        Bound<IMomentsShadowService, NullMomentsShadowService>("IMomentsShadowService"),
-        Bound<IMomentsViewModel, NullMomentsViewModel>("IMomentsViewModel"),
+        Bound<IMomentsShadowService, MomentsShadowModeService>("IMomentsShadowService"),
+        Bound<IMomentsViewModel, MomentsService>("IMomentsViewModel"),
         Bound<IEggsViewModel, EggsService>("IEggsViewModel"),
         // Social.
         Bound<IInboxService, NullInboxService>("IInboxService"),
