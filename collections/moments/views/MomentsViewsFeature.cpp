@@ -1,0 +1,22 @@
+#include "collections/moments/views/MomentsViewsFeature.h"
+
+#include <string>
+
+#include "collections/contracts/popups/CollectionsPopUpAddresses.h"
+#include "collections/moments/views/MomentsViewTemplates.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application::Views {
+
+Feature MomentsViewsFeature() {
+    Feature feature;
+    feature.name = "moments views";
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsPackRewardPopUp),
+                                           [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
+    };
+    return feature;
+}
+
+}  // namespace Tovak::Application::Views
