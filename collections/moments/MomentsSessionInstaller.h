@@ -4,7 +4,8 @@
 
 namespace Tovak::Application {
 
-// The session-wide moments service under IMomentsViewModel and its shadow mode under IMomentsShadowService.
+// The session-wide moments service under IMomentsViewModel, its shadow mode under IMomentsShadowService and
+// the album loader under IMomentsAlbumLoader.
 class MomentsSessionInstaller final : public Di::IInstaller {
 public:
     void InstallBindings(Di::Container& container) override;

@@ -43,6 +43,7 @@
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
 #include "collections/eggs/EggsService.h"
+#include "collections/moments/MomentsAlbumLoader.h"
 #include "collections/moments/MomentsService.h"
 #include "collections/moments/MomentsShadowModeService.h"
 #include "collections/views/CollectionTopHudView.h"
@@ -248,7 +249,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IStoreService, StoreService>("IStoreService"),
         Bound<IStoreViewModel, StoreService>("IStoreViewModel"),
         // Collections.
-        Bound<IMomentsAlbumLoader, NullMomentsAlbumLoader>("IMomentsAlbumLoader"),
+        Bound<IMomentsAlbumLoader, MomentsAlbumLoader>("IMomentsAlbumLoader"),
         Bound<ICollectionsService, CollectionsService>("ICollectionsService"),
         Bound<ICellTransformRequester, CellTransformRequester>("ICellTransformRequester"),
         Bound<IMomentsShadowService, MomentsShadowModeService>("IMomentsShadowService"),

@@ -133,8 +133,8 @@ Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsSetCompletedRewardP
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsAlbumPopup(
-    std::function<void(MomentsAlbumPopUpView&)> doBeforeOpen) {
-    return Show<MomentsAlbumPopUpView>(Addresses::MomentsAlbumPopUp, std::move(doBeforeOpen));
+    std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) {
+    return Show<AMomentsAlbumPopupView>(Addresses::MomentsAlbumPopUp, std::move(doBeforeOpen));
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowEggIncubatorIntroPopup(bool firstTime) {

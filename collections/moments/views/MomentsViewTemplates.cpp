@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "collections/moments/views/CardLayoutContainer.h"
+#include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
+#include "collections/moments/views/MomentsSetPopUpView.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
+#include "collections/moments/views/ZoomObjectService.h"
 #include "collections/views/CollectionsViewKit.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
@@ -212,6 +215,170 @@ std::shared_ptr<Engine::SceneTemplate> BuildPackRewardPopUp() {
     ui.Object().SetActive(false);
     stage.StageUI = &ui.Object();
 
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+namespace {
+
+Engine::Button& WideButton(Engine::SceneObject& parent, const char* name, const char* text,
+                           Engine::Vector2 at, Engine::Vector2 size, Color color) {
+    RectTransform& rect = Kit::PlaceFromTop(parent, name, at, size);
+    Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    Kit::AddLabel(CollectionsViewKit::Stretched(rect.Object(), "TMP_Label"), text, 46, Color::White())
+        .SetWordWrapping(false);
+    return button;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsSetButton");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& view = root.AddComponent<MomentsSetButtonView>();
+    Engine::Image& face =
+        Kit::AddImage(CollectionsViewKit::Stretched(root, "IMG_Tile"), "UI/Panel", Kit::Palette::Cell);
+    view._button = &root.AddComponent<Engine::Button>();
+    view._button->SetTargetGraphic(&face);
+    RectTransform& picture =
+        Kit::Place(root, "GRP_Picture", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 30}, {-30, -110});
+    view._pictureParent = &picture.Object();
+    Engine::Label& loading = Kit::AddLabel(CollectionsViewKit::Stretched(picture.Object(), "TMP_Loading"),
+                                           "...", 40, Kit::Palette::Ink);
+    view._loadingView = &loading.Object();
+    Engine::Label& name =
+        Kit::AddLabel(Kit::Place(root, "TMP_Name", {0, 0}, {1, 0}, {0.5F, 0}, {0, 30}, {-30, 50}), "", 38,
+                      Kit::Palette::Ink);
+    name.SetWordWrapping(false);
+    view._nameLabel = &name;
+    RectTransform& progress = Kit::Place(root, "GRP_Progress", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {120, 56});
+    Kit::AddImage(progress, "UI/Pill", Kit::Palette::Purple).SetRaycastTarget(false);
+    Engine::Label& count = Kit::AddLabel(CollectionsViewKit::Stretched(progress.Object(), "TMP_Progress"),
+                                         "0/0", 34, Color::White());
+    count.SetWordWrapping(false);
+    view._setProgressLabel = &count;
+    RectTransform& done = Kit::Place(root, "GRP_Completed", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {170, 56});
+    Kit::AddImage(done, "UI/Pill", Kit::Palette::Green).SetRaycastTarget(false);
+    Kit::AddLabel(CollectionsViewKit::Stretched(done.Object(), "TMP_Done"), "DONE", 34, Color::White())
+        .SetWordWrapping(false);
+    view._setCompletedOverlay = &done.Object();
+    RectTransform& badge = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0, 1}, {12, -12}, {110, 56});
+    Kit::AddImage(badge, "UI/Pill", Kit::Palette::Pink).SetRaycastTarget(false);
+    Kit::AddLabel(CollectionsViewKit::Stretched(badge.Object(), "TMP_New"), "NEW", 34, Color::White())
+        .SetWordWrapping(false);
+    view._newBadge = &badge.Object();
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
+    constexpr float Width = 1000;
+    constexpr float Height = 1640;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsSetPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsSetPopUpView>();
+    view._cardLoaderPrefab = BuildCard();
+    view._setNameLabel = &CollectionsViewKit::Band(panel, Width, "", 120);
+    view._closeButton = &CollectionsViewKit::CloseButton(panel, Width);
+    Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 90}, {Width - 80, 60}),
+                                          "Collect every card to win", 40, Kit::Palette::Gold);
+    status.SetWordWrapping(false);
+    view._statusLabel = &status;
+    RectTransform& content = Kit::PlaceFromTop(panel, "GRP_Cards", {0, 170}, {Width - 60, 1130});
+    view._contentParent = &content.Object();
+    RectTransform& reward = Kit::PlaceFromTop(panel, "GRP_Reward", {0, 1310}, {Width - 120, 80});
+    Kit::AddImage(reward, "UI/Pill", Kit::Palette::Background).SetRaycastTarget(false);
+    Engine::Label& rewardText =
+        Kit::AddLabel(CollectionsViewKit::Stretched(reward.Object(), "TMP_Reward"), "", 38, Color::White());
+    rewardText.SetWordWrapping(false);
+    view._rewardLabel = &rewardText;
+    view._rewardObject = &reward.Object();
+    Engine::Label& ended = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Ended", {0, 1310}, {Width - 120, 80}),
+                                         "EVENT ENDED", 44, Kit::Palette::Pink);
+    ended.Object().SetActive(false);
+    view._eventEnded = &ended.Object();
+    view._getCardsButton =
+        &WideButton(panel, "BTN_GetCards", "GET CARDS", {0, 1420}, {440, 130}, Kit::Palette::Green);
+    view._backToLobbyButton =
+        &WideButton(panel, "BTN_BackToLobby", "BACK TO LOBBY", {0, 1420}, {520, 130}, Kit::Palette::Blue);
+
+    RectTransform& zoomRect = CollectionsViewKit::Stretched(root, "GRP_Zoom");
+    auto& zoom = zoomRect.Object().AddComponent<ZoomObjectService>();
+    RectTransform& overlay = CollectionsViewKit::Stretched(zoomRect.Object(), "BTN_ZoomOverlay");
+    Engine::Image& shade = overlay.Object().AddComponent<Engine::Image>();
+    shade.SetColor(Color(0.05F, 0.02F, 0.12F, 0.75F));
+    zoom._touchOverlay = &overlay.Object().AddComponent<Engine::Button>();
+    zoom._zoomObjectParent = &Kit::Centred(zoomRect.Object(), "GRP_ZoomParent", {CardWidth, CardHeight});
+    view._zoomObjectService = &zoom;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
+    constexpr float Width = 900;
+    constexpr float Height = 1100;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsTutorialPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsTutorialPopUpView>();
+    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    const char* titles[] = {"Collect photo cards", "Complete the sets", "Fill the album"};
+    const char* texts[] = {"Win packs in bingo rounds, quests and the store. Each pack holds new cards.",
+                           "Every set has nine cards. Find them all to win the set's reward.",
+                           "Complete every set before the season ends to win the album's grand prize."};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& page =
+            Kit::PlaceFromTop(panel, "GRP_Page" + std::to_string(i), {0, 120}, {Width - 80, 700});
+        CollectionsViewKit::Disc(page.Object(), "IMG_Art", 300, RarityColors[i])
+            .Object()
+            .TransformAs<RectTransform>()
+            .SetAnchoredPosition({0, 150});
+        Kit::AddLabel(Kit::PlaceFromTop(page.Object(), "TMP_Title", {0, 420}, {Width - 100, 80}), titles[i],
+                      54, Kit::Palette::Gold)
+            .SetWordWrapping(false);
+        Kit::AddLabel(Kit::PlaceFromTop(page.Object(), "TMP_Text", {0, 510}, {Width - 140, 180}), texts[i],
+                      40, Color::White(), Engine::FontStyle::Normal);
+        view._pages.emplace_back(&page.Object());
+    }
+    view._prevButton = &WideButton(panel, "BTN_Prev", "BACK", {-220, 880}, {340, 130}, Kit::Palette::Purple);
+    view._nextButton = &WideButton(panel, "BTN_Next", "NEXT", {220, 880}, {340, 130}, Kit::Palette::Green);
+    view._doneButton =
+        &WideButton(panel, "BTN_Done", "LET'S GO", {220, 880}, {340, 130}, Kit::Palette::Green);
+    view._closeButton = view._doneButton;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
+    constexpr float Width = 1040;
+    constexpr float Height = 1740;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsAlbumPopUpView>();
+    view._loaderPrefab = BuildSetButton();
+    view._setPopupPrefab = BuildSetPopUp();
+    view._tutorialPopupPrefab = BuildTutorialPopUp();
+    view._albumNameLabel = &CollectionsViewKit::Band(panel, Width, "MOMENTS", 140);
+    view._titleParent = &Kit::PlaceFromTop(panel, "GRP_Title", {0, 80}, {Width - 80, 90}).Object();
+    Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 80}, {Width - 80, 100}),
+                                          "Open packs to fill your album", 40, Kit::Palette::Gold);
+    view._statusLabel = &status;
+    RectTransform& active = Kit::PlaceFromTop(panel, "GRP_Active", {0, 190}, {Width - 40, 1330});
+    view._activeAlbumView = &active.Object();
+    view._setButtonsParent = &active.Object();
+    Engine::Label& empty = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Empty", {0, 640}, {Width - 120, 200}),
+                                         "A new album is coming soon!", 52, Color::White());
+    view._emptyAlbumView = &empty.Object();
+    Engine::Button& close = WideButton(panel, "BTN_Back", "", {0, 1570}, {560, 130}, Kit::Palette::Blue);
+    view._closeButton = &close;
+    view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
+    view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
 }

@@ -15,6 +15,8 @@ Feature MomentsViewsFeature() {
     feature.templates = [](Engine::AssetCatalog& catalog) {
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsPackRewardPopUp),
                                            [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
+                                           [] { return MomentsViewTemplates::BuildAlbumPopUp(); });
     };
     return feature;
 }

@@ -4,7 +4,8 @@
 
 namespace Tovak::Application::Views {
 
-// The moments' views as a feature of the game: the pack reward pop-up's template at its overlay address.
+// The moments' views as a feature of the game: the pack reward and album pop-ups' templates at
+// their overlay addresses.
 Feature MomentsViewsFeature();
 
 }  // namespace Tovak::Application::Views

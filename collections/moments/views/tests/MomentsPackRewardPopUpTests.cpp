@@ -2,46 +2,10 @@
 // best card, its opening on a tap or by itself, the dealing, the analytics and the cards counted.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "collections/contracts/MomentsAlbum.h"
-#include "collections/contracts/popups/CollectionsPopUpAddresses.h"
-#include "collections/contracts/testing/FakeCollectionsServices.h"
-#include "collections/contracts/testing/FakeMomentsAlbumLoader.h"
-#include "collections/moments/views/MomentsCardView.h"
-#include "collections/moments/views/MomentsPackRewardPopUpView.h"
-#include "collections/moments/views/MomentsViewTemplates.h"
-#include "collections/moments/views/MomentsViewsFeature.h"
-#include "collections/moments/views/ReceivingPacksDummy.h"
-#include "framework/analytics/AnalyticsEvent.h"
-#include "framework/contracts/testing/FakeAudioService.h"
-#include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/logging/LogScope.h"
-#include "platform/di/Context.h"
-#include "platform/engine/assets/AssetCatalog.h"
-#include "platform/engine/assets/AssetSystem.h"
-#include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
-#include "platform/engine/testing/SceneFixture.h"
-#include "platform/engine/testing/ScreenshotFolder.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/Label.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/logging/MemoryAppender.h"
-#include "protocol/api/MomentsAlbumResponse.pb.h"
-#include "protocol/common/CardReward.pb.h"
-#include "protocol/common/MomentsCard.pb.h"
-#include "protocol/common/MomentsSet.pb.h"
-#include "protocol/common/PackReward.pb.h"
+#include "collections/moments/views/tests/MomentsViewsFixture.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -49,55 +13,8 @@ namespace {
 using Core::TimeSpan;
 using State = ReceivingPacksDummy::State;
 
-class MomentsPackRewardPopUpTest : public ::testing::Test {
+class MomentsPackRewardPopUpTest : public MomentsViewsFixture {
 protected:
-    MomentsPackRewardPopUpTest() : canvas(f.scene.CreateObject<Engine::RectTransform>("Canvas").Object()) {
-        logScope.emplace(R"(<logging>
-  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
-  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
-  <logger name="analytics" level="ANALYTICS"><appender-ref ref="memory"/></logger>
-</logging>)",
-                         &f.driver.Loop(), &f.driver.Clock());
-        log = logScope->Appender<Logging::MemoryAppender>("memory");
-        assets.AddCatalog(catalog);
-        MomentsViewsFeature().templates(*catalog);
-        MomentsViewTemplates::AddPictures(*catalog, "set-stage", 9);
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
-        canvas.AddComponent<Engine::Canvas>();
-        canvas.AddComponent<Engine::CanvasScaler>();
-        Di::Container& bindings = context->Container();
-        bindings.Bind<IMomentsViewModel>().FromInstance(std::static_pointer_cast<IMomentsViewModel>(moments));
-        bindings.Bind<IMomentsAlbumLoader>().FromInstance(
-            std::static_pointer_cast<IMomentsAlbumLoader>(albums));
-        bindings.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
-            std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
-        bindings.Bind<Framework::IAudioService>().FromInstance(
-            std::static_pointer_cast<Framework::IAudioService>(audio));
-        context->Start();
-        Api::MomentsAlbumResponse album;
-        album.set_album_id("album-summer");
-        Api::MomentsSet& set = *album.add_sets();
-        set.set_set_id("set-stage");
-        for (int c = 1; c <= 9; ++c) {
-            Api::MomentsCard& card = *set.add_cards();
-            card.set_card_id("set-stage-" + std::to_string(c));
-            card.set_display_name("Card " + std::to_string(c));
-            card.set_prefab_address("Moments/Cards/set-stage-" + std::to_string(c));
-            card.set_star_rating(1 + c % 3);
-            card.set_rarity_type(c == 8   ? Api::moment_rarity_gold
-                                 : c == 9 ? Api::moment_rarity_ace
-                                          : Api::moment_rarity_common);
-            card.set_collected_counter(c == 2 ? 1 : 0);
-        }
-        moments->album = MomentsAlbum::From(album);
-    }
-    ~MomentsPackRewardPopUpTest() override {
-        canvas.Destroy();
-        f.driver.Step();
-        context->Dispose();
-        logScope.reset();
-    }
-
     static Api::PackReward Pack(const std::vector<int>& cards, const std::string& trigger = "bingo_round") {
         Api::PackReward pack;
         pack.set_pack_id("pack-1");
@@ -125,43 +42,6 @@ protected:
         f.driver.Step();
         return view;
     }
-    std::vector<Framework::AnalyticsData> Analytics(Framework::AnalyticsHook hook) const {
-        std::vector<Framework::AnalyticsData> sent;
-        for (const auto& entry : log->Entries()) {
-            const auto* event = entry.event.message.As<Framework::AnalyticsEvent>();
-            if (event != nullptr && event->Hook == hook) {
-                sent.push_back(event->Data.value_or(Framework::AnalyticsData()));
-            }
-        }
-        return sent;
-    }
-    static std::string Value(const Framework::AnalyticsData& data, const std::string& key) {
-        const Framework::AnalyticsValue* value = data.Find(key);
-        return value ? value->ToString() : "(none)";
-    }
-    void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("moments") / (name + ".png")));
-    }
-
-    Engine::Testing::SceneFixture f;
-    std::optional<Framework::LogScope> logScope;
-    std::shared_ptr<Logging::MemoryAppender> log;
-    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
-    Engine::AssetSystem assets{f.driver.Loop(), types};
-    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneObject& canvas;
-    std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
-    std::shared_ptr<FakeMomentsViewModel> moments = std::make_shared<FakeMomentsViewModel>();
-    std::shared_ptr<FakeMomentsAlbumLoader> albums = std::make_shared<FakeMomentsAlbumLoader>();
-    std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
-        std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::vector<std::shared_ptr<Engine::SceneTemplate>> templates;
-    int collected = 0;
 };
 
 TEST_F(MomentsPackRewardPopUpTest, AGoldAndTwoCommonCardsShowTheGoldWrapperAndOpenAfterOneAndAHalfSeconds) {
@@ -210,7 +90,8 @@ TEST_F(MomentsPackRewardPopUpTest, ATapOpensAtOnceAndTheWelcomePacksAlbumButtonO
     MomentsPackRewardPopUpView& view = PopUp(Pack({9, 1}, "my <b>own</b> trigger"), true, true);
     ReceivingPacksDummy& stage = *view._animationScript;
     EXPECT_EQ(stage.Wrapper(), stage.WrapperAce.Get()) << "an ace beats the rest";
-    EXPECT_EQ(view._triggerLabel->PlainText(), "my <b>own</b> trigger") << "an unlisted trigger shows as written";
+    EXPECT_EQ(view._triggerLabel->PlainText(), "my <b>own</b> trigger")
+        << "an unlisted trigger shows as written";
     view._stageButton->Press();
     EXPECT_EQ(stage.CurrentState(), State::PackOpening);
     EXPECT_FALSE(stage.IsAutoOpenScheduled());
