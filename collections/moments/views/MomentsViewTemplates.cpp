@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collections/moments/views/CardLayoutContainer.h"
@@ -39,6 +40,17 @@ constexpr float CardHeight = 330;
 constexpr Color RarityColors[] = {Color::FromBytes(0x8F, 0xB8, 0xE8), Color::FromBytes(0xFF, 0xC1, 0x2E),
                                   Color::FromBytes(0xE0, 0x40, 0xFB)};
 constexpr Color Locked = Color::FromBytes(0x4B, 0x3E, 0x6B);
+
+// A badge: the shape in the colour with a white one-line text over it; its label.
+Engine::Label& Badge(RectTransform& rect, const char* sprite, Color color, const char* text, float size) {
+    const bool round = std::string_view(sprite) == "UI/Circle";
+    Kit::AddImage(rect, sprite, color, round ? Engine::ImageType::Simple : Engine::ImageType::Sliced)
+        .SetRaycastTarget(false);
+    Engine::Label& label =
+        Kit::AddLabel(CollectionsViewKit::Stretched(rect.Object(), "TMP_Text"), text, size, Color::White());
+    label.SetWordWrapping(false);
+    return label;
+}
 
 MomentsCardStars& Stars(Engine::SceneObject& card, const char* name, Color color) {
     RectTransform& row = Kit::Place(card, name, {0, 0}, {1, 0}, {0.5F, 0}, {0, 78}, {-30, 34});
@@ -91,15 +103,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildCard() {
     view._starsAce = &Stars(root, "GRP_StarsAce", Color::FromBytes(0xFF, 0x6E, 0xC7));
 
     RectTransform& badge = Kit::Place(root, "GRP_Count", {1, 1}, {1, 1}, {0.5F, 0.5F}, {-18, -18}, {64, 64});
-    Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple).SetRaycastTarget(false);
-    Engine::Label& count =
-        Kit::AddLabel(CollectionsViewKit::Stretched(badge.Object(), "TMP_Count"), "0", 32, Color::White());
+    Engine::Label& count = Badge(badge, "UI/Circle", Kit::Palette::Pink, "0", 32);
     count.SetWordWrapping(false);
     view._collectedLabel = &count;
     RectTransform& marker = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0.5F, 0.5F}, {44, -18}, {96, 44});
-    Kit::AddImage(marker, "UI/Pill", Kit::Palette::Green).SetRaycastTarget(false);
-    Kit::AddLabel(CollectionsViewKit::Stretched(marker.Object(), "TMP_New"), "NEW", 28, Color::White())
-        .SetWordWrapping(false);
+    Badge(marker, "UI/Pill", Kit::Palette::Green, "NEW", 28);
     view._newMarker = &marker.Object();
     view._button = &root.AddComponent<Engine::Button>();
     return made;
@@ -263,14 +271,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
     count.SetWordWrapping(false);
     view._setProgressLabel = &count;
     RectTransform& done = Kit::Place(root, "GRP_Completed", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {170, 56});
-    Kit::AddImage(done, "UI/Pill", Kit::Palette::Green).SetRaycastTarget(false);
-    Kit::AddLabel(CollectionsViewKit::Stretched(done.Object(), "TMP_Done"), "DONE", 34, Color::White())
-        .SetWordWrapping(false);
+    Badge(done, "UI/Pill", Kit::Palette::Green, "DONE", 34);
     view._setCompletedOverlay = &done.Object();
     RectTransform& badge = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0, 1}, {12, -12}, {110, 56});
-    Kit::AddImage(badge, "UI/Pill", Kit::Palette::Pink).SetRaycastTarget(false);
-    Kit::AddLabel(CollectionsViewKit::Stretched(badge.Object(), "TMP_New"), "NEW", 34, Color::White())
-        .SetWordWrapping(false);
+    Badge(badge, "UI/Pill", Kit::Palette::Pink, "NEW", 34);
     view._newBadge = &badge.Object();
     return made;
 }
@@ -292,9 +296,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
     RectTransform& content = Kit::PlaceFromTop(panel, "GRP_Cards", {0, 170}, {Width - 60, 1130});
     view._contentParent = &content.Object();
     RectTransform& reward = Kit::PlaceFromTop(panel, "GRP_Reward", {0, 1310}, {Width - 120, 80});
-    Kit::AddImage(reward, "UI/Pill", Kit::Palette::Background).SetRaycastTarget(false);
-    Engine::Label& rewardText =
-        Kit::AddLabel(CollectionsViewKit::Stretched(reward.Object(), "TMP_Reward"), "", 38, Color::White());
+    Engine::Label& rewardText = Badge(reward, "UI/Button", Kit::Palette::Background, "", 38);
     rewardText.SetWordWrapping(false);
     view._rewardLabel = &rewardText;
     view._rewardObject = &reward.Object();
