@@ -180,7 +180,9 @@ void MomentsService::CollectCard(const std::string& setId, const std::string& ca
     if (card == nullptr) {
         return;
     }
-    card->set_is_first_time_seen(card->collected_counter() == 0);
+    // A first copy is new; a further copy of a card the player has not looked at yet (a second copy in the
+    // same pack) keeps the mark, which only looking at the set clears.
+    card->set_is_first_time_seen(card->collected_counter() == 0 || card->is_first_time_seen());
     card->set_collected_counter(card->collected_counter() + 1);
     UpdateUnseenCards();
 }

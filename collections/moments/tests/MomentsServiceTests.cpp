@@ -130,26 +130,40 @@ TEST_F(MomentsServiceTests, TheAlbumBalanceGoesOncePerServiceLifeWithEveryCardOf
     EXPECT_EQ(std::count(amounts.begin(), amounts.end(), '2'), 45) << amounts;
 }
 
-TEST_F(MomentsServiceTests, CollectingACardCountsItAndMarksItNewOnlyTheFirstTime) {
+TEST_F(MomentsServiceTests, CollectingACardCountsItMarksItNewAndASecondCopyKeepsTheMarkUntilTheSetIsSeen) {
     api->album = MakeAlbum("a1", 2, 2);
+    api->album.mutable_sets(1)->mutable_cards(1)->set_collected_counter(4);
     Start();
     Status(true);
-    // A view holding the album sees the card change in place.
+    // A view holding the album sees the cards change in place.
     const std::shared_ptr<MomentsAlbum> held = service->Album();
     const Api::MomentsCard& card = held->Sets[1]->cards(0);
+    const Api::MomentsCard& owned = held->Sets[1]->cards(1);
     ASSERT_EQ(card.card_id(), "s2c1");
     struct Step {
+        const char* what;
+        const Api::MomentsCard& card;
         int counter;
         bool isNew;
         bool unseen;
     };
-    const Step steps[] = {{1, true, true}, {2, false, false}, {3, false, false}};
+    const Step steps[] = {
+        {"a first copy is new", card, 1, true, true},
+        {"a second copy of a card not yet seen keeps the mark", card, 2, true, true},
+        {"a copy of a card owned and seen is not new", owned, 5, false, true},
+    };
     for (const Step& step : steps) {
-        service->CollectCard("s2", "s2c1");
-        EXPECT_EQ(card.collected_counter(), step.counter);
-        EXPECT_EQ(card.is_first_time_seen(), step.isNew);
+        SCOPED_TRACE(step.what);
+        service->CollectCard("s2", step.card.card_id());
+        EXPECT_EQ(step.card.collected_counter(), step.counter);
+        EXPECT_EQ(step.card.is_first_time_seen(), step.isNew);
         EXPECT_EQ(service->HasUnseenCards().Value(), step.unseen);
     }
+    service->SetDisplayed("s2");
+    EXPECT_FALSE(service->HasUnseenCards().Value());
+    service->CollectCard("s2", "s2c1");
+    EXPECT_EQ(card.collected_counter(), 3);
+    EXPECT_FALSE(card.is_first_time_seen()) << "a copy after the set was seen is not new";
     // Unknown cards and sets change nothing; lookups are exact.
     service->CollectCard("s2", "S2C1");
     service->CollectCard("s9", "s2c1");
