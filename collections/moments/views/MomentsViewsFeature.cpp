@@ -17,6 +17,10 @@ Feature MomentsViewsFeature() {
                                            [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
                                            [] { return MomentsViewTemplates::BuildAlbumPopUp(); });
+        // The local back end's sets but the one whose pictures no catalogue holds.
+        for (const char* set : {"set-stage", "set-crowd", "set-hosts", "set-summer"}) {
+            MomentsViewTemplates::AddPictures(catalog, set, 9);
+        }
     };
     return feature;
 }

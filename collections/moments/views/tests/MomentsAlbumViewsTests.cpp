@@ -16,8 +16,6 @@ using Core::TimeSpan;
 
 class MomentsAlbumViewsTest : public MomentsViewsFixture {
 protected:
-    MomentsAlbumViewsTest() { MomentsViewTemplates::AddPictures(*catalog, "set-crowd", 9); }
-
     // A set of nine cards at "Moments/Sets/<id>", the first `owned` collected `copies` times.
     static void AddSet(Api::MomentsAlbumResponse& album, const std::string& id, const std::string& name,
                        int owned, int copies = 1) {

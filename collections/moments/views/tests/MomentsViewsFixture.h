@@ -1,7 +1,7 @@
 #pragma once
 
 // The moments' views over a context with the moments, the album loader, the loading screen and the audio
-// faked, an asset system whose catalogue holds the views and the pictures of one set of nine cards, headless
+// faked, an asset system whose catalogue holds the feature's views and pictures, headless
 // on a 1080 x 1920 canvas and a manual clock, its log and analytics in memory.
 #include <gtest/gtest.h>
 
@@ -61,7 +61,6 @@ protected:
         log = logScope->Appender<Logging::MemoryAppender>("memory");
         assets.AddCatalog(catalog);
         MomentsViewsFeature().templates(*catalog);
-        MomentsViewTemplates::AddPictures(*catalog, "set-stage", 9);
         f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
