@@ -67,6 +67,8 @@ TEST_F(MomentsAlbumViewsTest, ACompletedSetShowsTheCopiesTowardsTheNextCompletio
     set.mutable_cards(0)->set_collected_counter(2);
     set.mutable_cards(1)->set_display_position(1);
     set.mutable_cards(1)->set_collected_counter(3);
+    // A rarity the client does not know takes common's frame.
+    set.mutable_cards(1)->set_rarity_type(static_cast<Api::MomentsRarity>(7));
     set.mutable_cards(2)->set_display_position(2);
     set.mutable_cards(2)->set_collected_counter(1);
     moments->album = MomentsAlbum::From(data);
@@ -78,6 +80,7 @@ TEST_F(MomentsAlbumViewsTest, ACompletedSetShowsTheCopiesTowardsTheNextCompletio
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Counts(*popup), (std::vector<std::string>{"2", "0", "1"}));
     EXPECT_EQ(popup->_statusLabel->Text(), "Set Complete! Collect again to win");
+    EXPECT_TRUE(popup->Cards()[0]->_rarityFrames[0]->ActiveSelf());
     EXPECT_EQ(*moments->calls, std::vector<std::string>{"SetDisplayed(set-crowd)"});
     Shoot("set-complete");
 
