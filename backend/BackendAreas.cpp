@@ -14,6 +14,7 @@
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/MomentsArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ReferralArea.h"
@@ -79,6 +80,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<HostArea>();
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
+    backend.AddArea<MomentsArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -10,6 +10,7 @@
 #include "collections/CollectionsFeature.h"
 #include "collections/eggs/EggsFeature.h"
 #include "collections/eggs/views/EggsViewsFeature.h"
+#include "collections/moments/views/MomentsViewsFeature.h"
 #include "collections/views/CollectionsViewsFeature.h"
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
@@ -156,6 +157,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::Views::CollectionsViewsFeature());
     features.push_back(Application::EggsFeature());
     features.push_back(Application::Views::EggsViewsFeature());
+    features.push_back(Application::Views::MomentsViewsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
     features.push_back(SlotClient::SlotsFeature(

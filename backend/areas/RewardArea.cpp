@@ -11,6 +11,7 @@
 #include "backend/BackendState.h"
 #include "protocol/api/CollectRewardsResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/PackReward.pb.h"
 
 namespace Tovak::Backend {
 
@@ -39,6 +40,7 @@ struct RewardArea::Held {
     int next = 0;
     std::vector<std::function<void(const Api::BonusReward&)>> onBonusCollected;
     std::vector<BonusCheck> bonusChecks;
+    PackDrawer drawPacks;
 };
 
 RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
@@ -126,8 +128,14 @@ void RewardArea::TakeRoundWins() const {
         line.set_ball_call(win.ballCall);
         AddItem(*line.mutable_payout(), Api::BingoCredits, win.credits);
         AddItem(*line.mutable_payout(), Api::Xp, XpPerPlace);
-        for (int pack = 1; pack <= win.packs; ++pack) {
-            line.add_pack_rewards()->set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
+        if (held_->drawPacks) {
+            for (const Api::PackReward& pack : held_->drawPacks(win)) {
+                *line.add_pack_rewards() = pack;
+            }
+        } else {
+            for (int pack = 1; pack <= win.packs; ++pack) {
+                line.add_pack_rewards()->set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
+            }
         }
         if (win.multiplier > 1) {
             Api::RoundRewardItem& multiplied = *reward->add_round_reward_items();
@@ -235,6 +243,8 @@ Api::RewardsListResponse RewardArea::Pending() const {
 void RewardArea::CheckBonusCollect(BonusCheck check) {
     held_->bonusChecks.push_back(std::move(check));
 }
+
+void RewardArea::DrawRoundPacks(PackDrawer drawer) { held_->drawPacks = std::move(drawer); }
 
 void RewardArea::OnBonusCollected(std::function<void(const Api::BonusReward&)> hook) {
     held_->onBonusCollected.push_back(std::move(hook));

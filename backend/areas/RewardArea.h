@@ -12,6 +12,7 @@
 
 namespace Tovak::Api {
 class BonusReward;
+class PackReward;
 class RewardsListResponse;
 enum ItemId : int;
 }  // namespace Tovak::Api
@@ -19,6 +20,7 @@ enum ItemId : int;
 namespace Tovak::Backend {
 
 class BackendState;
+struct RoundWin;
 
 // The player's pending rewards: "rewards/" lists them, "rewards/{id}/collect" pays one out to the player
 // (so "inventory/v2" shows it; its experience goes onto the level) and forgets it; a reward collected before answers code 9 (already
@@ -61,6 +63,10 @@ public:
     void CheckBonusCollect(BonusCheck check);
     // Told of each bonus reward the player collects, under the state's lock (registered at install).
     void OnBonusCollected(std::function<void(const Api::BonusReward&)> hook);
+    // Draws the moments packs a place won carries on its line, under the state's lock (registered at install);
+    // without a drawer the line carries the win's count of packs, without cards.
+    using PackDrawer = std::function<std::vector<Api::PackReward>(const RoundWin&)>;
+    void DrawRoundPacks(PackDrawer drawer);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);
 

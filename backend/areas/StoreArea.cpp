@@ -289,6 +289,13 @@ void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationRespons
             std::min<std::int64_t>(held, std::numeric_limits<std::int32_t>::max())));
         granted.set_uses_incremented_by(reward.amount());
     }
+    for (const auto& hook : onGranted_) {
+        hook(item);
+    }
+}
+
+void StoreArea::OnGranted(std::function<void(const Api::StoreItem&)> hook) {
+    onGranted_.push_back(std::move(hook));
 }
 
 void StoreArea::AddItemGrant(ItemGrant grant) {

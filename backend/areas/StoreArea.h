@@ -73,6 +73,8 @@ public:
     static constexpr const char* UnreadableCountdownBundle = "com.tovak.storebundle.64";
     void SetUnreadableCountdown(bool unreadable);
     void ScriptValidations(std::vector<Fault> faults);
+    // Told of each item granted to the player, under the state's lock (registered at install).
+    void OnGranted(std::function<void(const Api::StoreItem&)> hook);
     // A product of the catalogue the player bought before this run: its bundle granted and the product among
     // the player's purchases, as a validated receipt leaves them. Throws std::invalid_argument for a product
     // the catalogue does not have.
@@ -113,6 +115,7 @@ private:
     std::set<std::string> validated_;
     std::vector<std::string> granted_;
     std::vector<ItemGrant> itemGrants_;
+    std::vector<std::function<void(const Api::StoreItem&)>> onGranted_;
     int validationRequests_ = 0;
     std::optional<Core::DateTime> now_;
     bool unreadableCountdown_ = false;

@@ -6,6 +6,7 @@
 #include "collections/contracts/IMomentsAlbumLoader.h"
 #include "collections/contracts/IMomentsShadowService.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "collections/contracts/MomentsAlbum.h"
 
 namespace Tovak::Application {
 
@@ -88,19 +89,39 @@ private:
 
 class NullMomentsViewModel final : public IMomentsViewModel {
 public:
-    Rx::Observable<Rx::Unit> UpdateMomentsStatus() override { return Rx::Observable<>::ReturnUnit(); }
-    bool MomentsAvailableForPlayer() const override { return false; }
-    Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime_; }
-    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards_; }
-    const Api::MomentsAlbumResponse* Album() const override { return nullptr; }
-    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled_; }
+    std::shared_ptr<MomentsAlbum> Album() const override { return nullptr; }
+    Api::MomentsSet* GetSet(const std::string&) const override { return nullptr; }
+    Api::MomentsCard* GetCard(const std::string&, const std::string&) const override { return nullptr; }
     Rx::Observable<Rx::Unit> FetchAlbumData() override { return Rx::Observable<>::ReturnUnit(); }
     Rx::Observable<Rx::Unit> FetchIfEmptyAlbumData() override { return Rx::Observable<>::ReturnUnit(); }
+    Rx::Observable<Rx::Unit> UpdateMomentsStatus() override { return Rx::Observable<>::ReturnUnit(); }
+    void CollectCard(const std::string&, const std::string&) override {}
+    std::shared_ptr<MomentsAlbum> GetAlbum(const std::string&) const override { return nullptr; }
+    void SetDisplayed(const std::string&) override {}
+    Rx::Observable<std::shared_ptr<Api::MomentsCardsHistoryResponse>> GetHistory(
+        const std::string&) override {
+        return Rx::Observable<>::Return(std::shared_ptr<Api::MomentsCardsHistoryResponse>());
+    }
+    Rx::Observable<std::shared_ptr<Api::MomentsAlbumsResponse>> GetAlbumsHistory() override {
+        return Rx::Observable<>::Return(std::shared_ptr<Api::MomentsAlbumsResponse>());
+    }
+    Rx::Observable<std::shared_ptr<Api::MomentsAlbumResponse>> GetPastAlbum(const std::string&) override {
+        return Rx::Observable<>::Return(std::shared_ptr<Api::MomentsAlbumResponse>());
+    }
+    bool IsTutorialCompleted() const override { return true; }
+    void SetTutorialCompleted(bool) override {}
+    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return off_; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return off_; }
+    Rx::ReadOnlyReactiveProperty<bool> ShadowModeEnabled() const override { return off_; }
+    Rx::ReadOnlyReactiveProperty<bool> ShowTimer() const override { return off_; }
+    Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime_; }
+    Rx::ReadOnlyReactiveProperty<int> LevelRequired() const override { return levelRequired_; }
+    bool MomentsAvailableForPlayer() const override { return false; }
 
 private:
     Rx::ReactiveProperty<Core::DateTime> albumEndTime_{Core::DateTime()};
-    Rx::ReactiveProperty<bool> hasUnseenCards_{false};
-    Rx::ReactiveProperty<bool> momentsEnabled_{false};
+    Rx::ReactiveProperty<bool> off_{false};
+    Rx::ReactiveProperty<int> levelRequired_{0};
 };
 
 class NullEggsViewModel final : public IEggsViewModel {

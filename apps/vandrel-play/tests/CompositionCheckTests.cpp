@@ -177,7 +177,9 @@ Row Unreached(std::string name, int subsystem, std::string note) {
 // events (the bingo hall and the pull-tab party still to come) and the partners event.
 const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14};
 // Rows of subsystems built in part whose feature has landed: they bind its service too.
-const std::set<std::string> BuiltRows{"overlay 15 IFriendInviteViewModel", "overlay 38 IEggsViewModel"};
+const std::set<std::string> BuiltRows{"overlay 6 IMomentsAlbumLoader", "overlay 15 IFriendInviteViewModel",
+                                      "overlay 36 IMomentsShadowService", "overlay 37 IMomentsViewModel",
+                                      "overlay 38 IEggsViewModel"};
 
 // Whether the class is a stand-in rather than the feature's service: a null object, a fake or a mock.
 bool IsStandIn(const std::string& boundClass) {
@@ -344,6 +346,8 @@ TEST(CompositionCheckTest, EveryRowOfTheBuiltFeaturesBindsItsServiceInTheCompose
         listing.find("overlay 15 IFriendInviteViewModel [17]: Tovak::Application::FriendInviteService\n"),
         std::string::npos);
     EXPECT_NE(listing.find("overlay 38 IEggsViewModel [16]: Tovak::Application::EggsService\n"),
+              std::string::npos);
+    EXPECT_NE(listing.find("overlay 37 IMomentsViewModel [16]: Tovak::Application::MomentsService\n"),
               std::string::npos);
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }

@@ -43,6 +43,9 @@
 #include "collections/contracts/NullCollectionsServices.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
 #include "collections/eggs/EggsService.h"
+#include "collections/moments/MomentsAlbumLoader.h"
+#include "collections/moments/MomentsService.h"
+#include "collections/moments/MomentsShadowModeService.h"
 #include "collections/views/CollectionTopHudView.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/ChainOfferService.h"
@@ -246,11 +249,11 @@ std::vector<Binding> SessionBindings() {
         Bound<IStoreService, StoreService>("IStoreService"),
         Bound<IStoreViewModel, StoreService>("IStoreViewModel"),
         // Collections.
-        Bound<IMomentsAlbumLoader, NullMomentsAlbumLoader>("IMomentsAlbumLoader"),
+        Bound<IMomentsAlbumLoader, MomentsAlbumLoader>("IMomentsAlbumLoader"),
         Bound<ICollectionsService, CollectionsService>("ICollectionsService"),
         Bound<ICellTransformRequester, CellTransformRequester>("ICellTransformRequester"),
-        Bound<IMomentsShadowService, NullMomentsShadowService>("IMomentsShadowService"),
-        Bound<IMomentsViewModel, NullMomentsViewModel>("IMomentsViewModel"),
+        Bound<IMomentsShadowService, MomentsShadowModeService>("IMomentsShadowService"),
+        Bound<IMomentsViewModel, MomentsService>("IMomentsViewModel"),
         Bound<IEggsViewModel, EggsService>("IEggsViewModel"),
         // Social.
         Bound<IInboxService, NullInboxService>("IInboxService"),

@@ -82,6 +82,10 @@ Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsPackRewardPopUp(
         momentsShadowService_->LogShadowPackShownAndOpened(packReward, purchaseRewardData, isWelcomePack);
         return ShowMomentsShadow(std::move(doOnCollect));
     }
+    // A pack without cards has nothing to deal: no pop-up, collected at once.
+    if (packReward.cards_size() == 0) {
+        return ShowMomentsShadow(std::move(doOnCollect));
+    }
     // The purchase data is copied: the caller's may be gone by the time the pop-up opens.
     std::shared_ptr<const Api::MomentsPackPurchaseRewardData> purchase =
         purchaseRewardData != nullptr
@@ -129,8 +133,8 @@ Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsSetCompletedRewardP
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsAlbumPopup(
-    std::function<void(MomentsAlbumPopUpView&)> doBeforeOpen) {
-    return Show<MomentsAlbumPopUpView>(Addresses::MomentsAlbumPopUp, std::move(doBeforeOpen));
+    std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) {
+    return Show<AMomentsAlbumPopupView>(Addresses::MomentsAlbumPopUp, std::move(doBeforeOpen));
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowEggIncubatorIntroPopup(bool firstTime) {

@@ -16,18 +16,22 @@ class CollectionItem;
 class CollectionItemRewardData;
 class CollectionRewardData;
 class Egg;
+class MomentsAlbumResponse;
 class MomentsPackPurchaseRewardData;
+class MomentsSet;
 class PackReward;
 class RewardItem;
 enum CollectionItemRarity : int;
 }  // namespace Tovak::Api
 
 namespace Tovak::Engine {
+class SceneTemplate;
 class Sprite;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Application {
 
+class MomentsAlbum;
 struct CollectionData;
 struct SpriteItemData;
 
@@ -38,7 +42,8 @@ class CollectionsPopUpView : public Framework::APopUpView {
 public:
     using Level = Di::Level<CollectionsPopUpView, Framework::APopUpView>;
     // The collection's id and the item the player picked.
-    using ItemSelected = std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)>;
+    using ItemSelected =
+        std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)>;
     virtual void DoOnOpen() = 0;
     virtual void SetWildEggSelection(Api::CollectionItemRarity rarity, ItemSelected onItemSelectedAsync) = 0;
 };
@@ -90,10 +95,23 @@ public:
     virtual void SetData(const Api::BonusReward& rewardData) = 0;
 };
 
-// Prepared by its caller's action.
-class MomentsAlbumPopUpView : public Framework::APopUpView {
+// The moments album pop-up as the album loader drives it; prepared by the loader's action before it opens.
+class AMomentsAlbumPopupView : public Framework::APopUpView {
 public:
-    using Level = Di::Level<MomentsAlbumPopUpView, Framework::APopUpView>;
+    using Level = Di::Level<AMomentsAlbumPopupView, Framework::APopUpView>;
+    // The active album, or none when the player has none; `isLobby` when opened from the lobby.
+    virtual void SetData(std::shared_ptr<MomentsAlbum> album, bool isLobby) = 0;
+    // A past album over the album pop-up, with its title art (or none).
+    virtual void ShowPastAlbum(std::shared_ptr<Api::MomentsAlbumResponse> album,
+                               std::shared_ptr<Engine::SceneTemplate> title) = 0;
+    virtual void SetTitle(std::shared_ptr<Engine::SceneTemplate> albumTitle) = 0;
+};
+
+// A moments set pop-up as the album drives it; `isPast` for a set of a past album.
+class AMomentsPopupView : public Framework::APopUpView {
+public:
+    using Level = Di::Level<AMomentsPopupView, Framework::APopUpView>;
+    virtual void SetData(const Api::MomentsSet* setData, bool isPast) = 0;
 };
 
 class MomentsIntroPopUpView : public Framework::ARewardPopUpView {

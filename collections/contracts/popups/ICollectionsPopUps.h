@@ -21,7 +21,7 @@ class Sprite;
 
 namespace Tovak::Application {
 
-class MomentsAlbumPopUpView;
+class AMomentsAlbumPopupView;
 struct CollectionData;
 struct SpriteItemData;
 
@@ -50,7 +50,7 @@ public:
                                                         CollectAction doOnCollect) = 0;
     virtual Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward& bonusReward,
                                                       CollectAction doOnCollect) = 0;
-    virtual Stream ShowMomentsAlbumPopup(std::function<void(MomentsAlbumPopUpView&)> doBeforeOpen) = 0;
+    virtual Stream ShowMomentsAlbumPopup(std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) = 0;
     virtual Stream ShowEggIncubatorIntroPopup(bool firstTime) = 0;
     virtual Stream ShowFullIncubatorPopup(const Api::Egg& egg) = 0;
     virtual Stream ShowForceOpenEggPopup(const Api::Egg& egg, bool showImmediately) = 0;

@@ -39,7 +39,7 @@ public:
     Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("MomentsSetCompletedReward", std::move(collect));
     }
-    Stream ShowMomentsAlbumPopup(std::function<void(MomentsAlbumPopUpView&)>) override {
+    Stream ShowMomentsAlbumPopup(std::function<void(AMomentsAlbumPopupView&)>) override {
         return Shown("MomentsAlbum");
     }
     Stream ShowEggIncubatorIntroPopup(bool) override { return Shown("EggIncubatorIntro"); }

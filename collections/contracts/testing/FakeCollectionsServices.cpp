@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/api/MomentsAlbumsResponse.pb.h"
+#include "protocol/api/MomentsCardsHistoryResponse.pb.h"
 #include "protocol/common/Collection.pb.h"
 #include "protocol/common/Round.pb.h"
 
@@ -154,6 +156,23 @@ void FakeCellTransformRequester::AddMethod(CellLookup lookup, Core::LivenessToke
 Rx::Observable<Rx::Unit> FakeMomentsViewModel::UpdateMomentsStatus() {
     calls->emplace_back("UpdateMomentsStatus");
     return updateFailure ? Rx::Observable<>::Throw(updateFailure) : Rx::Observable<>::ReturnUnit();
+}
+
+Api::MomentsSet* FakeMomentsViewModel::GetSet(const std::string& setId) const {
+    return album ? album->GetSetById(setId) : nullptr;
+}
+
+Api::MomentsCard* FakeMomentsViewModel::GetCard(const std::string& setId, const std::string& cardId) const {
+    Api::MomentsSet* set = GetSet(setId);
+    return set ? MomentsAlbum::GetCardById(*set, cardId) : nullptr;
+}
+
+Rx::Observable<std::shared_ptr<Api::MomentsCardsHistoryResponse>> FakeMomentsViewModel::GetHistory(
+    const std::string& from) {
+    calls->push_back("GetHistory(" + from + ")");
+    auto page = historyPages.find(from);
+    return Rx::Observable<>::Return(
+        page != historyPages.end() ? page->second : std::shared_ptr<Api::MomentsCardsHistoryResponse>());
 }
 
 }  // namespace Tovak::Application

@@ -10,6 +10,7 @@
 #include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "collections/contracts/MomentsAlbum.h"
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Application {
@@ -127,12 +128,9 @@ public:
 
 class FakeMomentsViewModel final : public IMomentsViewModel {
 public:
-    Rx::Observable<Rx::Unit> UpdateMomentsStatus() override;
-    bool MomentsAvailableForPlayer() const override { return momentsAvailableForPlayer; }
-    Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
-    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards; }
-    const Api::MomentsAlbumResponse* Album() const override { return album; }
-    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled; }
+    std::shared_ptr<MomentsAlbum> Album() const override { return album; }
+    Api::MomentsSet* GetSet(const std::string& setId) const override;
+    Api::MomentsCard* GetCard(const std::string& setId, const std::string& cardId) const override;
     Rx::Observable<Rx::Unit> FetchAlbumData() override {
         calls->emplace_back("FetchAlbumData");
         return Rx::Observable<>::ReturnUnit();
@@ -141,12 +139,45 @@ public:
         calls->emplace_back("FetchIfEmptyAlbumData");
         return Rx::Observable<>::ReturnUnit();
     }
+    Rx::Observable<Rx::Unit> UpdateMomentsStatus() override;
+    void CollectCard(const std::string& setId, const std::string& cardId) override {
+        calls->push_back("CollectCard(" + setId + ", " + cardId + ")");
+    }
+    std::shared_ptr<MomentsAlbum> GetAlbum(const std::string&) const override { return album; }
+    void SetDisplayed(const std::string& setId) override { calls->push_back("SetDisplayed(" + setId + ")"); }
+    Rx::Observable<std::shared_ptr<Api::MomentsCardsHistoryResponse>> GetHistory(
+        const std::string& from) override;
+    Rx::Observable<std::shared_ptr<Api::MomentsAlbumsResponse>> GetAlbumsHistory() override {
+        calls->emplace_back("GetAlbumsHistory");
+        return Rx::Observable<>::Return(pastAlbums);
+    }
+    Rx::Observable<std::shared_ptr<Api::MomentsAlbumResponse>> GetPastAlbum(const std::string& id) override {
+        calls->push_back("GetPastAlbum(" + id + ")");
+        return Rx::Observable<>::Return(pastAlbum);
+    }
+    bool IsTutorialCompleted() const override { return tutorialCompleted; }
+    void SetTutorialCompleted(bool completed) override { tutorialCompleted = completed; }
+    Rx::ReadOnlyReactiveProperty<bool> HasUnseenCards() const override { return hasUnseenCards; }
+    Rx::ReadOnlyReactiveProperty<bool> MomentsEnabled() const override { return momentsEnabled; }
+    Rx::ReadOnlyReactiveProperty<bool> ShadowModeEnabled() const override { return shadowModeEnabled; }
+    Rx::ReadOnlyReactiveProperty<bool> ShowTimer() const override { return showTimer; }
+    Rx::ReadOnlyReactiveProperty<Core::DateTime> AlbumEndTime() const override { return albumEndTime; }
+    Rx::ReadOnlyReactiveProperty<int> LevelRequired() const override { return levelRequired; }
+    bool MomentsAvailableForPlayer() const override { return momentsAvailableForPlayer; }
 
     bool momentsAvailableForPlayer = false;
+    bool tutorialCompleted = false;
     Rx::ReactiveProperty<bool> hasUnseenCards{false};
     Rx::ReactiveProperty<bool> momentsEnabled{false};
-    // Not owned; none until a test sets one.
-    const Api::MomentsAlbumResponse* album = nullptr;
+    Rx::ReactiveProperty<bool> shadowModeEnabled{false};
+    Rx::ReactiveProperty<bool> showTimer{false};
+    Rx::ReactiveProperty<int> levelRequired{0};
+    // None until a test sets one (MomentsAlbum::From copies a reply).
+    std::shared_ptr<MomentsAlbum> album;
+    // The pages GetHistory answers, by paging key; an unknown key answers none.
+    std::map<std::string, std::shared_ptr<Api::MomentsCardsHistoryResponse>> historyPages;
+    std::shared_ptr<Api::MomentsAlbumsResponse> pastAlbums;
+    std::shared_ptr<Api::MomentsAlbumResponse> pastAlbum;
     // Set, UpdateMomentsStatus fails with it.
     std::exception_ptr updateFailure;
     Rx::ReactiveProperty<Core::DateTime> albumEndTime{Core::DateTime()};

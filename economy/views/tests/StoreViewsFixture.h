@@ -61,7 +61,6 @@ struct StoreViewsFixture : RewardViewsFixture {
     std::shared_ptr<FakeRewardedVideoService> videos = std::make_shared<FakeRewardedVideoService>();
     std::shared_ptr<FakeXsollaViewModel> webShop = std::make_shared<FakeXsollaViewModel>();
     std::shared_ptr<ArtImages> art = std::make_shared<ArtImages>();
-    Api::MomentsAlbumResponse album;
     std::unique_ptr<Di::Context> context = tokens.context->CreateChild("Store");
     // The limited analytics' counts, in a file of this fixture's own.
     std::filesystem::path counts = CountsFile();
@@ -81,7 +80,7 @@ struct StoreViewsFixture : RewardViewsFixture {
     StoreViewsFixture() {
         Framework::AnalyticsEvent::UsePreferences(&preferences);
         moments->momentsAvailableForPlayer = true;
-        moments->album = &album;
+        moments->album = MomentsAlbum::From(Api::MomentsAlbumResponse());
         luckyDaub->isLuckyDaubEnabled = true;
         Bind<IStoreViewModel>(store);
         Bind<Framework::IOverlayPopUpViewModel>(overlay);

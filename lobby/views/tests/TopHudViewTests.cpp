@@ -349,8 +349,7 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_luckyCoins));
 
     moments->momentsAvailableForPlayer = true;
-    Api::MomentsAlbumResponse albumData;
-    moments->album = &albumData;
+    moments->album = MomentsAlbum::From(Api::MomentsAlbumResponse());
     EnterRoom();
     RoomBackdrop();
     EXPECT_TRUE(Shown(hud->_buyButton));
@@ -397,8 +396,7 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
 // updates.
 TEST_F(TopHudTest, TheRoomButtonsKeepToTheirRulesWhenTheBarIsShownAgainAndAtLaterUpdates) {
     moments->momentsAvailableForPlayer = true;
-    Api::MomentsAlbumResponse albumData;
-    moments->album = &albumData;
+    moments->album = MomentsAlbum::From(Api::MomentsAlbumResponse());
     application->state = ApplicationState::Lobby;
     Open();
     auto roomButtons = [this] {

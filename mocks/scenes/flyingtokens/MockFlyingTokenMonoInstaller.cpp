@@ -19,6 +19,7 @@
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "platform/core/Random.h"
@@ -53,11 +54,12 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     // The seconds the daily bonus pop-up's premium boost panel counts by.
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
     container.BindInterfacesTo<MockEventService>().AsSingle();
-    // Until the referral, collections, moments, eggs, mini-game and inbox mocks and services:
-    // their contracts' null objects.
+    container.BindInterfacesTo<MockMomentsService>().AsSingle();
+    container.BindInterfacesTo<MockMomentsShadowModeService>().AsSingle();
+    // Until the referral, collections, eggs, mini-game and inbox mocks and services: their contracts' null
+    // objects.
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
     BindNull<NullCollectionsService, ICollectionsService>(container);
-    BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
     container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);

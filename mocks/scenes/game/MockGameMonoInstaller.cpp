@@ -45,6 +45,7 @@
 #include "mocks/scenes/noops/MockFriendInviteService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/player/MockPlayerProfileService.h"
+#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "mocks/scenes/player/MockPlayerService.h"
 #include "mocks/scenes/room/MockBingoApiService.h"
 #include "mocks/scenes/room/MockBingoPopUpService.h"
@@ -132,7 +133,7 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockNotificationsService>().AsSingle();
     container.Bind<Framework::ICheatService>().To<MockCheatService>().AsSingle();
     container.BindInterfacesTo<MockImageLoader>().AsSingle().NonLazy();
-    BindNull<NullMomentsViewModel, IMomentsViewModel>(container);
+    container.BindInterfacesTo<MockMomentsService>().AsSingle();
     container.Bind<ISlotContainerViewModel>().To<MockSlotContainerService>().AsSingle();
     container.BindInterfacesTo<MockEventStatusService>().AsSingle();
     container.BindInterfacesTo<MockGoldenBallDropService>().AsSingle();

@@ -2,6 +2,7 @@
 #include "mocks/scenes/common/MockBingoHallService.h"
 
 #include "app/composition/ContractNulls.h"
+#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/time/TimeService.h"
@@ -88,7 +89,10 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     Views::BindViewFactories(container, Views::LobbyScreen::ObjectsOf(scene_));
     container.BindInterfacesTo<MockEventService>().AsSingle();
     container.BindInterfacesTo<MockBingoHallService>().AsSingle();
-    // The eggs, collections and moments have no mock yet: their null objects.
+    // The moments' mocks; the eggs and collections have no mock yet: their null objects.
+    container.BindInterfacesTo<MockMomentsService>().AsSingle();
+    container.BindInterfacesTo<MockMomentsAlbumLoader>().AsSingle();
+    container.BindInterfacesTo<MockMomentsShadowModeService>().AsSingle();
     BindContractNullsOfSession(container);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/composition/ContractNulls.h"
+#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/images/IImageService.h"
 #include "mocks/MockApplicationService.h"
@@ -47,6 +48,7 @@ void MockPartnersMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
     container.BindInterfacesTo<MockRewardService>().AsSingle();
     // What else the overlay's objects ask of the session and no mock answers here.
+    container.BindInterfacesTo<MockMomentsShadowModeService>().AsSingle();
     BindContractNullsOfSession(container);
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Api {
+class MomentsAlbumResponse;
+class PackReward;
+}  // namespace Tovak::Api
+
+namespace Tovak::Backend {
+
+class BackendState;
+class RewardArea;
+class StoreArea;
+
+// The moments albums: GET "/moments/get-moments-status" (off at start; `SetStatus`),
+// "/moments/get-active-album" (five sets of nine cards: the fourth time-limited, the fifth's pictures at an
+// address no catalogue holds; an empty album while the feature and shadow mode are off),
+// "/moments/get-player-album-history" (two past albums) and "/moments/get-album-by-id/{}" (a past album or
+// the active one; 404 for any other id); POST
+// "/moments/mark-set-as-displayed" (clears the set's new marks) and "/moments/get-cards-history" (newest
+// first, pages of ten, the key the index of the next page's first card). Packs carry cards drawn from the
+// seed and counted in the album at once (a first copy marked new, each card in the history): a round
+// reward's line carries one pack of three cards while the feature or shadow mode is on, the welcome pack
+// (`moments_welcome_pack`, five cards) is queued once the feature is first on, a store bundle's
+// `moments_pack_purchase` carries its packs while the feature or shadow mode is on. A set completed by a pack
+// queues `moments_set`, the album completed `moments_album`.
+class MomentsArea : public BackendArea {
+public:
+    static constexpr int SetCount = 5;
+    static constexpr int CardsPerSet = 9;
+    static constexpr int RoundPackCards = 3;
+    static constexpr int WelcomePackCards = 5;
+    static constexpr int HistoryPageSize = 10;
+    static constexpr const char* AlbumId = "album-summer";
+    // The address of the fifth set's pictures, which no catalogue holds.
+    static constexpr const char* UnknownAddress = "Moments/Sets/backstage";
+
+    MomentsArea(BackendState& state, RewardArea& rewards, StoreArea& store);
+    ~MomentsArea() override;
+    void Install(BackendRoutes& routes) override;
+
+    // The status the server answers; the welcome pack is queued the first time the feature is on.
+    void SetStatus(bool enabled, bool shadowMode, int unlockLevel);
+    // A pack of `cards` cards drawn from the seed and counted in the album, with its trigger; the same under
+    // the state's lock from another area's handler.
+    Api::PackReward DrawPack(int cards, const std::string& trigger);
+    Api::PackReward DrawPackLocked(int cards, const std::string& trigger);
+    // A store bundle's `moments_pack_purchase` with `packs` packs of three cards, for the purchase; its id.
+    std::string AddPurchasedPacksLocked(int packs, const std::string& purchaseId);
+    // Every card of the set counted at least once but the last, not owned, so that one card completes it.
+    void FillSetButOne(const std::string& setId);
+
+    // What "/moments/get-active-album" answers now (the album while the feature or shadow mode is on).
+    Api::MomentsAlbumResponse Album() const;
+
+private:
+    struct Held;
+
+    BackendState& state_;
+    RewardArea& rewards_;
+    StoreArea& store_;
+    std::unique_ptr<Held> held_;
+};
+
+}  // namespace Tovak::Backend

@@ -1,0 +1,120 @@
+#include "collections/moments/MomentsAlbumLoader.h"
+
+#include <utility>
+
+#include "collections/contracts/IMomentsViewModel.h"
+#include "collections/contracts/MomentsAlbum.h"
+#include "collections/contracts/popups/CollectionsPopUpViews.h"
+#include "collections/contracts/popups/ICollectionsPopUps.h"
+#include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/ITransparentLoadingScreenViewModel.h"
+#include "framework/logging/Log.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
+
+namespace Tovak::Application {
+
+using Framework::Log;
+
+MomentsAlbumLoader::MomentsAlbumLoader(
+    std::shared_ptr<Framework::IApplicationService> applicationService,
+    std::shared_ptr<ICollectionsPopUps> overlayPopUpViewModel,
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> transparentLoadingScreenViewModel,
+    std::shared_ptr<IMomentsViewModel> momentsViewModel)
+    : _applicationService(std::move(applicationService)),
+      _overlayPopUpViewModel(std::move(overlayPopUpViewModel)),
+      _transparentLoadingScreenViewModel(std::move(transparentLoadingScreenViewModel)),
+      _momentsViewModel(std::move(momentsViewModel)) {}
+
+MomentsAlbumLoader::~MomentsAlbumLoader() = default;
+
+void MomentsAlbumLoader::Dispose() {
+    alive_.Kill();
+    AService::Dispose();
+}
+
+void MomentsAlbumLoader::ShowError(const char* context) {
+    _transparentLoadingScreenViewModel->SetLoadingScreenActive(false);
+    if (GenericPopUpViewModel) {
+        DisposeWithService->Add(
+            GenericPopUpViewModel
+                ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {context})
+                .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Log::Error(std::move(error)); }));
+    }
+}
+
+void MomentsAlbumLoader::Open(const std::string&) {
+    const Core::LivenessToken alive = alive_.Token();
+    _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
+    DisposeWithService->Add(
+        _momentsViewModel->FetchAlbumData()
+            .SelectMany([this, alive](Rx::Unit) {
+                if (!alive) {
+                    return Rx::Observable<>::Empty<Rx::Unit>();
+                }
+                return _overlayPopUpViewModel->ShowMomentsAlbumPopup(
+                    [this, alive](AMomentsAlbumPopupView& popup) {
+                        if (!alive) {
+                            return;
+                        }
+                        _popup = &popup;
+                        _popupAlive = popup.Token();
+                        // The loader forgets its pop-up when the pop-up closes.
+                        popup.SetDoOnClose([this, alive, closing = &popup] {
+                            if (alive && _popup == closing) {
+                                _popup = nullptr;
+                                _popupAlive = Core::LivenessToken();
+                            }
+                        });
+                        popup.SetData(_momentsViewModel->Album(),
+                                      _applicationService->State() == Framework::ApplicationState::Lobby);
+                        popup.SetTitle(AlbumTitle());
+                    });
+            })
+            .Subscribe([](Rx::Unit) {},
+                       [this, alive](std::exception_ptr error) {
+                           Log::Error("[MomentsAlbumLoader] the album could not be opened", std::move(error));
+                           if (alive) {
+                               ShowError("MomentsAlbumLoader -> Open");
+                           }
+                       },
+                       [this, alive] {
+                           if (alive) {
+                               _transparentLoadingScreenViewModel->SetLoadingScreenActive(false);
+                           }
+                       }));
+}
+
+void MomentsAlbumLoader::OpenPastAlbum(const std::string& albumId) {
+    const Core::LivenessToken alive = alive_.Token();
+    _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
+    DisposeWithService->Add(_momentsViewModel->GetPastAlbum(albumId).Subscribe(
+        [this, alive](const std::shared_ptr<Api::MomentsAlbumResponse>& album) {
+            if (alive && _popup != nullptr && _popupAlive) {
+                _popup->ShowPastAlbum(album, AlbumTitle());
+            }
+        },
+        [this, alive](std::exception_ptr error) {
+            Log::Error("[MomentsAlbumLoader] the past album could not be opened", std::move(error));
+            if (alive) {
+                ShowError("");
+            }
+        },
+        [this, alive] {
+            if (alive) {
+                _transparentLoadingScreenViewModel->SetLoadingScreenActive(false);
+            }
+        }));
+}
+
+void MomentsAlbumLoader::Close() {
+    AMomentsAlbumPopupView* popup = _popup;
+    const bool open = popup != nullptr && _popupAlive;
+    _popup = nullptr;
+    _popupAlive = Core::LivenessToken();
+    if (open) {
+        popup->Close();
+    }
+}
+
+}  // namespace Tovak::Application

@@ -1,0 +1,422 @@
+#include "collections/moments/views/MomentsViewTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collections/moments/views/CardLayoutContainer.h"
+#include "collections/moments/views/MomentsAlbumPopUpView.h"
+#include "collections/moments/views/MomentsCardView.h"
+#include "collections/moments/views/MomentsPackRewardPopUpView.h"
+#include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/ReceivingPacksDummy.h"
+#include "collections/moments/views/ZoomObjectService.h"
+#include "collections/views/CollectionsViewKit.h"
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Application::Views::MomentsViewTemplates {
+
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Engine::Color;
+using Engine::RectTransform;
+
+constexpr float CardWidth = 230;
+constexpr float CardHeight = 330;
+// Common, gold, ace.
+constexpr Color RarityColors[] = {Color::FromBytes(0x8F, 0xB8, 0xE8), Color::FromBytes(0xFF, 0xC1, 0x2E),
+                                  Color::FromBytes(0xE0, 0x40, 0xFB)};
+constexpr Color Locked = Color::FromBytes(0x4B, 0x3E, 0x6B);
+
+// A badge: the shape in the colour with a white one-line text over it; its label.
+Engine::Label& Badge(RectTransform& rect, const char* sprite, Color color, const char* text, float size) {
+    const bool round = std::string_view(sprite) == "UI/Circle";
+    Kit::AddImage(rect, sprite, color, round ? Engine::ImageType::Simple : Engine::ImageType::Sliced)
+        .SetRaycastTarget(false);
+    Engine::Label& label =
+        Kit::AddLabel(CollectionsViewKit::Stretched(rect.Object(), "TMP_Text"), text, size, Color::White());
+    label.SetWordWrapping(false);
+    return label;
+}
+
+MomentsCardStars& Stars(Engine::SceneObject& card, const char* name, Color color) {
+    RectTransform& row = Kit::Place(card, name, {0, 0}, {1, 0}, {0.5F, 0}, {0, 78}, {-30, 34});
+    auto& stars = row.Object().AddComponent<MomentsCardStars>();
+    stars._activeColor = color;
+    for (int i = 0; i < 5; ++i) {
+        RectTransform& star =
+            Kit::Place(row.Object(), "IMG_Star" + std::to_string(i), {0.5F, 0.5F}, {0.5F, 0.5F}, {0.5F, 0.5F},
+                       {(static_cast<float>(i) - 2) * 36, 0}, {32, 32});
+        Engine::Image& image = Kit::AddImage(star, "Icons/Star", color, Engine::ImageType::Simple);
+        image.SetRaycastTarget(false);
+        stars._stars.emplace_back(&image);
+    }
+    return stars;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildCard() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsCard");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = root.TransformAs<RectTransform>();
+    rootRect.SetSizeDelta({CardWidth, CardHeight});
+    auto& view = root.AddComponent<MomentsCardView>();
+    view._cardViewTransform = &rootRect;
+    for (int rarity = 0; rarity < 3; ++rarity) {
+        RectTransform& empty = CollectionsViewKit::Stretched(root, "IMG_Empty" + std::to_string(rarity));
+        Kit::AddImage(empty, "UI/Panel", Locked).SetRaycastTarget(false);
+        Kit::AddImage(Kit::Place(empty.Object(), "IMG_Rim", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-16, -16}),
+                      "UI/Panel", RarityColors[rarity] * Color(0.45F, 0.45F, 0.45F, 1))
+            .SetRaycastTarget(false);
+        view._emptyFrames.emplace_back(&empty.Object());
+        RectTransform& owned = CollectionsViewKit::Stretched(root, "IMG_Frame" + std::to_string(rarity));
+        Kit::AddImage(owned, "UI/Panel", RarityColors[rarity]).SetRaycastTarget(false);
+        view._rarityFrames.emplace_back(&owned.Object());
+    }
+    RectTransform& picture =
+        Kit::Place(root, "IMG_Picture", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 30}, {-24, -84});
+    Engine::Image& area = Kit::AddImage(picture, "UI/Panel", Color(1, 1, 1, 0.6F));
+    area.SetRaycastTarget(false);
+    view.frame = &area;
+
+    RectTransform& banner = Kit::Place(root, "GRP_NameBanner", {0, 0}, {1, 0}, {0.5F, 0}, {0, 10}, {-16, 64});
+    Kit::AddImage(banner, "UI/Button", Kit::Palette::Background).SetRaycastTarget(false);
+    Engine::Label& name = Kit::AddLabel(Kit::Inset(banner.Object(), "TMP_Name", 10), "", 30, Color::White());
+    name.SetWordWrapping(false);
+    view._nameBanner = &banner.Object();
+    view._name = &name;
+    view._stars = &Stars(root, "GRP_Stars", Kit::Palette::Gold);
+    view._starsAce = &Stars(root, "GRP_StarsAce", Color::FromBytes(0xFF, 0x6E, 0xC7));
+
+    RectTransform& badge = Kit::Place(root, "GRP_Count", {1, 1}, {1, 1}, {0.5F, 0.5F}, {-18, -18}, {64, 64});
+    Engine::Label& count = Badge(badge, "UI/Circle", Kit::Palette::Pink, "0", 32);
+    count.SetWordWrapping(false);
+    view._collectedLabel = &count;
+    RectTransform& marker = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0.5F, 0.5F}, {44, -18}, {96, 44});
+    Badge(marker, "UI/Pill", Kit::Palette::Green, "NEW", 28);
+    view._newMarker = &marker.Object();
+    view._button = &root.AddComponent<Engine::Button>();
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPackRewardPopUp() {
+    constexpr float Width = 1000;
+    constexpr float Height = 1560;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPackRewardPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsPackRewardPopUpView>();
+    view._cardViewPrefab = BuildCard();
+    CollectionsViewKit::Band(panel, Width, "MOMENTS", 120);
+    Engine::Label& info = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_PackInfo", {0, 100}, {Width - 80, 200}),
+                                        "You've just received", 52, Color::White());
+    view._packInfoLabel = &info;
+    Engine::Label& trigger = Kit::AddLabel(
+        Kit::PlaceFromTop(panel, "TMP_Trigger", {0, 300}, {Width - 80, 70}), "", 46, Kit::Palette::Gold);
+    trigger.SetWordWrapping(false);
+    view._triggerLabel = &trigger;
+
+    RectTransform& stageRect = Kit::PlaceFromTop(panel, "GRP_Stage", {0, 390}, {Width - 40, 1150});
+    auto& stage = stageRect.Object().AddComponent<ReceivingPacksDummy>();
+    view._animationScript = &stage;
+    RectTransform& tap = CollectionsViewKit::Stretched(stageRect.Object(), "BTN_Stage");
+    Engine::Image& tapArea = tap.Object().AddComponent<Engine::Image>();
+    tapArea.SetColor(Color(0, 0, 0, 0));
+    view._stageButton = &tap.Object().AddComponent<Engine::Button>();
+    stage.Starburst =
+        &CollectionsViewKit::Disc(stageRect.Object(), "IMG_Starburst", 760, Color(1, 0.84F, 0.3F, 0.18F))
+             .Object();
+    const char* wrapperNames[] = {"GRP_WrapperBasic", "GRP_WrapperGold", "GRP_WrapperAce"};
+    const char* wrapperTexts[] = {"COMMON", "GOLD", "ACE"};
+    Engine::Ref<Engine::SceneObject>* wrappers[] = {&stage.WrapperBasic, &stage.WrapperGold,
+                                                    &stage.WrapperAce};
+    constexpr Color WrapperColors[] = {Color::FromBytes(0x1E, 0x88, 0xE5), Color::FromBytes(0xF9, 0xA8, 0x25),
+                                       Color::FromBytes(0x9C, 0x27, 0xB0)};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& wrapper = Kit::Centred(stageRect.Object(), wrapperNames[i], {420, 600});
+        wrapper.SetAnchoredPosition({0, 80});
+        Kit::AddImage(wrapper, "UI/Panel", WrapperColors[i]).SetRaycastTarget(false);
+        Kit::AddImage(
+            Kit::Place(wrapper.Object(), "IMG_Foil", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-40, -40}),
+            "UI/Frame", Color(1, 1, 1, 0.55F))
+            .SetRaycastTarget(false);
+        Kit::AddLabel(Kit::PlaceFromTop(wrapper.Object(), "TMP_Brand", {0, 120}, {380, 90}), "MOMENTS", 64,
+                      Color::White())
+            .SetWordWrapping(false);
+        Kit::AddLabel(Kit::PlaceFromTop(wrapper.Object(), "TMP_Kind", {0, 240}, {380, 80}), wrapperTexts[i],
+                      56, Kit::Palette::Cell)
+            .SetWordWrapping(false);
+        Kit::AddLabel(Kit::PlaceFromTop(wrapper.Object(), "TMP_Tap", {0, 470}, {380, 60}), "TAP TO OPEN", 38,
+                      Color::White())
+            .SetWordWrapping(false);
+        wrapper.Object().SetActive(false);
+        *wrappers[i] = &wrapper.Object();
+    }
+    RectTransform& start = Kit::Centred(stageRect.Object(), "GRP_CardsStart", {CardWidth, CardHeight});
+    start.SetAnchoredPosition({0, 80});
+    stage.InitialCardContainer = &start;
+
+    // Layouts for one to seven cards: up to four in a row, then two rows.
+    RectTransform& layoutsRect = CollectionsViewKit::Stretched(stageRect.Object(), "GRP_Layouts");
+    auto& layouts = layoutsRect.Object().AddComponent<CardLayoutContainer>();
+    for (int count = 1; count <= ReceivingPacksDummy::MaxDealtCards; ++count) {
+        RectTransform& layout =
+            CollectionsViewKit::Stretched(layoutsRect.Object(), "GRP_Layout" + std::to_string(count));
+        const int top = count <= 4 ? count : (count + 1) / 2;
+        for (int i = 0; i < count; ++i) {
+            const bool upper = i < top;
+            const int inRow = upper ? top : count - top;
+            const int index = upper ? i : i - top;
+            const float x = (static_cast<float>(index) - static_cast<float>(inRow - 1) / 2) * 240;
+            const float y = count <= 4 ? 80 : (upper ? 280 : -110);
+            Kit::Centred(layout.Object(), "Place" + std::to_string(i), {CardWidth, CardHeight})
+                .SetAnchoredPosition({x, y});
+        }
+        layout.Object().SetActive(false);
+        layouts.packContainer.emplace_back(&layout);
+    }
+    stage.CardLayouts = &layouts;
+    view._cardLayout = &layouts;
+
+    Engine::Label& wow = Kit::AddLabel(Kit::PlaceFromTop(stageRect.Object(), "TMP_Wow", {0, 0}, {600, 90}),
+                                       "WOW!", 72, Kit::Palette::Gold);
+    stage.WowTitle = &wow.Object();
+    Engine::Label& amazing =
+        Kit::AddLabel(Kit::PlaceFromTop(stageRect.Object(), "TMP_Amazing", {0, 0}, {600, 90}), "AMAZING!", 72,
+                      Kit::Palette::Gold);
+    amazing.Object().SetActive(false);
+    stage.AmazingTitle = &amazing.Object();
+
+    RectTransform& ui = CollectionsViewKit::Stretched(stageRect.Object(), "GRP_StageUI");
+    RectTransform& collect =
+        Kit::Place(ui.Object(), "BTN_Collect", {0.5F, 0}, {0.5F, 0}, {0.5F, 0}, {-230, 40}, {400, 130});
+    Engine::Image& collectFace = Kit::AddImage(collect, "UI/Button", Kit::Palette::Green);
+    auto& collectButton = collect.Object().AddComponent<Engine::Button>();
+    collectButton.SetTargetGraphic(&collectFace);
+    Kit::AddLabel(CollectionsViewKit::Stretched(collect.Object(), "TMP_Collect"), "COLLECT", 52,
+                  Color::White())
+        .SetWordWrapping(false);
+    view._confirmButton = &collectButton;
+    RectTransform& album =
+        Kit::Place(ui.Object(), "BTN_GoToAlbum", {0.5F, 0}, {0.5F, 0}, {0.5F, 0}, {230, 40}, {400, 130});
+    Engine::Image& albumFace = Kit::AddImage(album, "UI/Button", Kit::Palette::Blue);
+    auto& albumButton = album.Object().AddComponent<Engine::Button>();
+    albumButton.SetTargetGraphic(&albumFace);
+    Kit::AddLabel(CollectionsViewKit::Stretched(album.Object(), "TMP_GoToAlbum"), "SEE ALBUM", 52,
+                  Color::White())
+        .SetWordWrapping(false);
+    view._goToAlbumButton = &albumButton;
+    ui.Object().SetActive(false);
+    stage.StageUI = &ui.Object();
+
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+namespace {
+
+Engine::Button& WideButton(Engine::SceneObject& parent, const char* name, const char* text,
+                           Engine::Vector2 at, Engine::Vector2 size, Color color) {
+    RectTransform& rect = Kit::PlaceFromTop(parent, name, at, size);
+    Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    Kit::AddLabel(CollectionsViewKit::Stretched(rect.Object(), "TMP_Label"), text, 46, Color::White())
+        .SetWordWrapping(false);
+    return button;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsSetButton");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& view = root.AddComponent<MomentsSetButtonView>();
+    Engine::Image& face =
+        Kit::AddImage(CollectionsViewKit::Stretched(root, "IMG_Tile"), "UI/Panel", Kit::Palette::Cell);
+    view._button = &root.AddComponent<Engine::Button>();
+    view._button->SetTargetGraphic(&face);
+    RectTransform& picture =
+        Kit::Place(root, "GRP_Picture", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 30}, {-30, -110});
+    view._pictureParent = &picture.Object();
+    Engine::Label& loading = Kit::AddLabel(CollectionsViewKit::Stretched(picture.Object(), "TMP_Loading"),
+                                           "...", 40, Kit::Palette::Ink);
+    view._loadingView = &loading.Object();
+    Engine::Label& name =
+        Kit::AddLabel(Kit::Place(root, "TMP_Name", {0, 0}, {1, 0}, {0.5F, 0}, {0, 30}, {-30, 50}), "", 38,
+                      Kit::Palette::Ink);
+    name.SetWordWrapping(false);
+    view._nameLabel = &name;
+    RectTransform& progress = Kit::Place(root, "GRP_Progress", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {120, 56});
+    Kit::AddImage(progress, "UI/Pill", Kit::Palette::Purple).SetRaycastTarget(false);
+    Engine::Label& count = Kit::AddLabel(CollectionsViewKit::Stretched(progress.Object(), "TMP_Progress"),
+                                         "0/0", 34, Color::White());
+    count.SetWordWrapping(false);
+    view._setProgressLabel = &count;
+    RectTransform& done = Kit::Place(root, "GRP_Completed", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {170, 56});
+    Badge(done, "UI/Pill", Kit::Palette::Green, "DONE", 34);
+    view._setCompletedOverlay = &done.Object();
+    RectTransform& badge = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0, 1}, {12, -12}, {110, 56});
+    Badge(badge, "UI/Pill", Kit::Palette::Pink, "NEW", 34);
+    view._newBadge = &badge.Object();
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
+    constexpr float Width = 1000;
+    constexpr float Height = 1640;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsSetPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsSetPopUpView>();
+    view._cardLoaderPrefab = BuildCard();
+    view._setNameLabel = &CollectionsViewKit::Band(panel, Width, "", 120);
+    view._closeButton = &CollectionsViewKit::CloseButton(panel, Width);
+    Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 90}, {Width - 80, 60}),
+                                          "Collect every card to win", 40, Kit::Palette::Gold);
+    status.SetWordWrapping(false);
+    view._statusLabel = &status;
+    RectTransform& content = Kit::PlaceFromTop(panel, "GRP_Cards", {0, 170}, {Width - 60, 1130});
+    view._contentParent = &content.Object();
+    RectTransform& reward = Kit::PlaceFromTop(panel, "GRP_Reward", {0, 1310}, {Width - 120, 80});
+    Engine::Label& rewardText = Badge(reward, "UI/Button", Kit::Palette::Background, "", 38);
+    rewardText.SetWordWrapping(false);
+    view._rewardLabel = &rewardText;
+    view._rewardObject = &reward.Object();
+    Engine::Label& ended = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Ended", {0, 1310}, {Width - 120, 80}),
+                                         "EVENT ENDED", 44, Kit::Palette::Pink);
+    ended.Object().SetActive(false);
+    view._eventEnded = &ended.Object();
+    view._getCardsButton =
+        &WideButton(panel, "BTN_GetCards", "GET CARDS", {0, 1420}, {440, 130}, Kit::Palette::Green);
+    view._backToLobbyButton =
+        &WideButton(panel, "BTN_BackToLobby", "BACK TO LOBBY", {0, 1420}, {520, 130}, Kit::Palette::Blue);
+
+    RectTransform& zoomRect = CollectionsViewKit::Stretched(root, "GRP_Zoom");
+    auto& zoom = zoomRect.Object().AddComponent<ZoomObjectService>();
+    RectTransform& overlay = CollectionsViewKit::Stretched(zoomRect.Object(), "BTN_ZoomOverlay");
+    Engine::Image& shade = overlay.Object().AddComponent<Engine::Image>();
+    shade.SetColor(Color(0.05F, 0.02F, 0.12F, 0.75F));
+    zoom._touchOverlay = &overlay.Object().AddComponent<Engine::Button>();
+    zoom._zoomObjectParent = &Kit::Centred(zoomRect.Object(), "GRP_ZoomParent", {CardWidth, CardHeight});
+    view._zoomObjectService = &zoom;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
+    constexpr float Width = 900;
+    constexpr float Height = 1100;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsTutorialPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsTutorialPopUpView>();
+    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    const char* titles[] = {"Collect photo cards", "Complete the sets", "Fill the album"};
+    const char* texts[] = {"Win packs in bingo rounds, quests and the store. Each pack holds new cards.",
+                           "Every set has nine cards. Find them all to win the set's reward.",
+                           "Complete every set before the season ends to win the album's grand prize."};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& page =
+            Kit::PlaceFromTop(panel, "GRP_Page" + std::to_string(i), {0, 120}, {Width - 80, 700});
+        CollectionsViewKit::Disc(page.Object(), "IMG_Art", 300, RarityColors[i])
+            .Object()
+            .TransformAs<RectTransform>()
+            .SetAnchoredPosition({0, 150});
+        Kit::AddLabel(Kit::PlaceFromTop(page.Object(), "TMP_Title", {0, 420}, {Width - 100, 80}), titles[i],
+                      54, Kit::Palette::Gold)
+            .SetWordWrapping(false);
+        Kit::AddLabel(Kit::PlaceFromTop(page.Object(), "TMP_Text", {0, 510}, {Width - 140, 180}), texts[i],
+                      40, Color::White(), Engine::FontStyle::Normal);
+        view._pages.emplace_back(&page.Object());
+    }
+    view._prevButton = &WideButton(panel, "BTN_Prev", "BACK", {-220, 880}, {340, 130}, Kit::Palette::Purple);
+    view._nextButton = &WideButton(panel, "BTN_Next", "NEXT", {220, 880}, {340, 130}, Kit::Palette::Green);
+    view._doneButton =
+        &WideButton(panel, "BTN_Done", "LET'S GO", {220, 880}, {340, 130}, Kit::Palette::Green);
+    view._closeButton = view._doneButton;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
+    constexpr float Width = 1040;
+    constexpr float Height = 1740;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsAlbumPopUpView>();
+    view._loaderPrefab = BuildSetButton();
+    view._setPopupPrefab = BuildSetPopUp();
+    view._tutorialPopupPrefab = BuildTutorialPopUp();
+    view._albumNameLabel = &CollectionsViewKit::Band(panel, Width, "MOMENTS", 140);
+    view._titleParent = &Kit::PlaceFromTop(panel, "GRP_Title", {0, 80}, {Width - 80, 90}).Object();
+    Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 80}, {Width - 80, 100}),
+                                          "Open packs to fill your album", 40, Kit::Palette::Gold);
+    view._statusLabel = &status;
+    RectTransform& active = Kit::PlaceFromTop(panel, "GRP_Active", {0, 190}, {Width - 40, 1330});
+    view._activeAlbumView = &active.Object();
+    view._setButtonsParent = &active.Object();
+    Engine::Label& empty = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Empty", {0, 640}, {Width - 120, 200}),
+                                         "A new album is coming soon!", 52, Color::White());
+    view._emptyAlbumView = &empty.Object();
+    Engine::Button& close = WideButton(panel, "BTN_Back", "", {0, 1570}, {560, 130}, Kit::Palette::Blue);
+    view._closeButton = &close;
+    view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
+    view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed) {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPicture");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    const float hue = static_cast<float>(colorSeed % 12) / 12.0F;
+    auto channel = [hue](float shift) {
+        return 0.35F + 0.4F * (0.5F + 0.5F * std::cos(6.2831853F * (hue + shift)));
+    };
+    const Color sky(channel(0), channel(0.33F), channel(0.66F), 1);
+    Kit::AddImage(CollectionsViewKit::Stretched(root, "IMG_Sky"), "UI/Panel", sky).SetRaycastTarget(false);
+    CollectionsViewKit::Disc(root, "IMG_Spot", 110, Color(1, 0.95F, 0.7F, 0.85F))
+        .Object()
+        .TransformAs<RectTransform>()
+        .SetAnchoredPosition({0, 10});
+    Engine::Label& text =
+        Kit::AddLabel(Kit::Place(root, "TMP_Caption", {0, 1}, {1, 1}, {0.5F, 1}, {0, -8}, {-12, 40}), caption,
+                      26, Kit::Palette::Ink);
+    text.SetWordWrapping(false);
+    return made;
+}
+
+void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards) {
+    const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(setId) % 1000);
+    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId,
+                                       [setId, seed] { return BuildPicture(setId, seed); });
+    for (int c = 1; c <= cards; ++c) {
+        const std::string id = setId + "-" + std::to_string(c);
+        catalog.Add<Engine::SceneTemplate>(
+            "Moments/Cards/" + id, [c, seed] { return BuildPicture("#" + std::to_string(c), seed + c); });
+    }
+}
+
+}  // namespace Tovak::Application::Views::MomentsViewTemplates

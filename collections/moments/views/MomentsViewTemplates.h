@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Tovak::Engine {
+class AssetCatalog;
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+// The moments' templates, built in code on the collections' look.
+namespace Tovak::Application::Views::MomentsViewTemplates {
+
+// A card: its frames per rarity, picture area, name banner, stars, copy badge and new marker.
+std::shared_ptr<Engine::SceneTemplate> BuildCard();
+// The pack reward pop-up, with layouts for one to seven cards.
+std::shared_ptr<Engine::SceneTemplate> BuildPackRewardPopUp();
+// A set's tile in the album grid.
+std::shared_ptr<Engine::SceneTemplate> BuildSetButton();
+// A set's pop-up with its card grid and the zoom over it.
+std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp();
+// The tutorial's three pages.
+std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp();
+// The album pop-up, holding the templates of the pop-ups it opens.
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp();
+// A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given.
+std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed);
+// The pictures of the cards `<setId>-1` to `<setId>-<cards>` at "Moments/Cards/<card id>" and of the set at
+// "Moments/Sets/<set id>": the local catalogue's, for the local back end's album.
+void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards);
+
+}  // namespace Tovak::Application::Views::MomentsViewTemplates

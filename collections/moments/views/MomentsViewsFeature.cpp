@@ -1,0 +1,28 @@
+#include "collections/moments/views/MomentsViewsFeature.h"
+
+#include <string>
+
+#include "collections/contracts/popups/CollectionsPopUpAddresses.h"
+#include "collections/moments/views/MomentsViewTemplates.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/scene/SceneTemplate.h"
+
+namespace Tovak::Application::Views {
+
+Feature MomentsViewsFeature() {
+    Feature feature;
+    feature.name = "moments views";
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsPackRewardPopUp),
+                                           [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
+                                           [] { return MomentsViewTemplates::BuildAlbumPopUp(); });
+        // The local back end's sets but the one whose pictures no catalogue holds.
+        for (const char* set : {"set-stage", "set-crowd", "set-hosts", "set-summer"}) {
+            MomentsViewTemplates::AddPictures(catalog, set, 9);
+        }
+    };
+    return feature;
+}
+
+}  // namespace Tovak::Application::Views

@@ -1,0 +1,160 @@
+// The moments album pop-up, its set pop-ups, the card zoom and the tutorial, headless.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "collections/moments/views/MomentsAlbumPopUpView.h"
+#include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/ZoomObjectService.h"
+#include "collections/moments/views/tests/MomentsViewsFixture.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using Core::TimeSpan;
+
+class MomentsAlbumViewsTest : public MomentsViewsFixture {
+protected:
+    // A set of nine cards at "Moments/Sets/<id>", the first `owned` collected `copies` times.
+    static void AddSet(Api::MomentsAlbumResponse& album, const std::string& id, const std::string& name,
+                       int owned, int copies = 1) {
+        Api::MomentsSet& set = *album.add_sets();
+        set.set_set_id(id);
+        set.set_display_name(name);
+        set.set_prefab_address("Moments/Sets/" + id);
+        Api::RewardItem& reward = *set.add_reward_for_the_completion();
+        reward.set_item_id(Api::BingoCredits);
+        reward.set_amount(500);
+        for (int c = 1; c <= 9; ++c) {
+            Api::MomentsCard& card = *set.add_cards();
+            card.set_card_id(id + "-" + std::to_string(c));
+            card.set_display_name("Card " + std::to_string(c));
+            card.set_display_position(c);
+            card.set_prefab_address("Moments/Cards/" + card.card_id());
+            card.set_star_rating(1 + c % 3);
+            card.set_rarity_type(c == 8   ? Api::moment_rarity_gold
+                                 : c == 9 ? Api::moment_rarity_ace
+                                          : Api::moment_rarity_common);
+            card.set_collected_counter(c <= owned ? copies : 0);
+            card.set_is_first_time_seen(c == 1);
+        }
+    }
+    MomentsAlbumPopUpView& Album(bool isLobby = true) {
+        auto& album = Make<MomentsAlbumPopUpView>(CollectionsPopUpAddresses::MomentsAlbumPopUp);
+        album.SetData(moments->album, isLobby);
+        album.Open();
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        return album;
+    }
+    static std::vector<std::string> Counts(const MomentsSetPopUpView& set) {
+        std::vector<std::string> counts;
+        for (MomentsCardView* card : set.Cards()) {
+            counts.push_back(card->IsActive() ? card->_collectedLabel->Text() : "locked");
+        }
+        return counts;
+    }
+};
+
+TEST_F(MomentsAlbumViewsTest, ACompletedSetShowsTheCopiesTowardsTheNextCompletionAndATapOnlyUnzooms) {
+    Api::MomentsAlbumResponse data;
+    data.set_album_id("album-summer");
+    AddSet(data, "set-crowd", "The Crowd", 9);
+    // Three cards, out of order, holding 3, 1 and 2 copies.
+    Api::MomentsSet& set = *data.mutable_sets(0);
+    set.mutable_cards()->DeleteSubrange(3, 6);
+    set.mutable_cards(0)->set_display_position(3);
+    set.mutable_cards(0)->set_collected_counter(2);
+    set.mutable_cards(1)->set_display_position(1);
+    set.mutable_cards(1)->set_collected_counter(3);
+    // A rarity the client does not know takes common's frame.
+    set.mutable_cards(1)->set_rarity_type(static_cast<Api::MomentsRarity>(7));
+    set.mutable_cards(2)->set_display_position(2);
+    set.mutable_cards(2)->set_collected_counter(1);
+    moments->album = MomentsAlbum::From(data);
+    moments->tutorialCompleted = true;
+    MomentsAlbumPopUpView& album = Album();
+    album.SetButtons().at(0)->OpenSet();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    MomentsSetPopUpView* popup = album.OpenedSet();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Counts(*popup), (std::vector<std::string>{"2", "0", "1"}));
+    EXPECT_EQ(popup->_statusLabel->Text(), "Set Complete! Collect again to win");
+    EXPECT_TRUE(popup->Cards()[0]->_rarityFrames[0]->ActiveSelf());
+    EXPECT_EQ(*moments->calls, std::vector<std::string>{"SetDisplayed(set-crowd)"});
+    Shoot("set-complete");
+
+    ZoomObjectService& zoom = *popup->_zoomObjectService;
+    popup->Cards()[0]->_button->Press();
+    EXPECT_EQ(zoom.Zoomed(), popup->Cards()[0]->_cardViewTransform.Get());
+    // The overlay is deaf while the card grows.
+    zoom._touchOverlay->Press();
+    f.driver.RunFor(TimeSpan::FromSeconds(0.5));
+    EXPECT_NE(zoom.Zoomed(), nullptr);
+    Shoot("card-zoom");
+    popup->Cards()[1]->_button->Press();
+    f.driver.RunFor(TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(zoom.Zoomed(), nullptr) << "the second tap only zooms the first card out";
+    EXPECT_EQ(popup->Cards()[0]->Object().Parent()->Name(), "Cell0");
+}
+
+TEST_F(MomentsAlbumViewsTest, TheFirstOpeningShowsTheTutorialWhoseCloseOpensTheFullestSet) {
+    Api::MomentsAlbumResponse data;
+    data.set_album_id("album-summer");
+    data.set_display_name("Summer <Stars>");
+    AddSet(data, "set-stage", "On Stage", 4);
+    AddSet(data, "set-crowd", "The Crowd", 6);
+    AddSet(data, "set-backstage", "Backstage", 2);
+    moments->album = MomentsAlbum::From(data);
+    MomentsAlbumPopUpView& album = Album(false);
+    EXPECT_EQ(album.SetButtons().size(), 2U) << "the set at an unknown address gets no button";
+    bool missing = false;
+    for (const std::string& line : log->Texts()) {
+        missing = missing ||
+                  line == "ERROR|Missing prefab at address Moments/Sets/set-backstage for set set-backstage!";
+    }
+    EXPECT_TRUE(missing);
+    EXPECT_EQ(album._closeBtnText->Text(), "Back to Round");
+    EXPECT_EQ(album._albumNameLabel->PlainText(), "Summer <Stars>");
+    EXPECT_EQ(album.SetButtons()[1]->_setProgressLabel->Text(), "6/9");
+    ASSERT_NE(album.Tutorial(), nullptr);
+    EXPECT_TRUE(moments->tutorialCompleted) << "stored when the tutorial opens";
+    ASSERT_EQ(Analytics(Framework::AnalyticsHook::bingo_moments_intro_screen1).size(), 1U);
+    Shoot("tutorial");
+
+    MomentsTutorialPopUpView& tutorial = *album.Tutorial();
+    tutorial._nextButton->Press();
+    tutorial._nextButton->Press();
+    EXPECT_EQ(tutorial.PageIndex(), 2);
+    EXPECT_TRUE(tutorial._doneButton->Object().ActiveSelf());
+    EXPECT_FALSE(tutorial._nextButton->Object().ActiveSelf());
+    tutorial._doneButton->Press();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    ASSERT_NE(album.OpenedSet(), nullptr);
+    EXPECT_EQ(*moments->calls, std::vector<std::string>{"SetDisplayed(set-crowd)"});
+    EXPECT_EQ(Analytics(Framework::AnalyticsHook::bingo_moments_intro_closed).size(), 1U);
+    Shoot("set");
+    album.OpenedSet()->_closeButton->Press();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    Shoot("album");
+}
+
+TEST_F(MomentsAlbumViewsTest, AnAlbumWithEveryCardOwnedSaysSoAndTheLobbyLabelReadsBackToLobby) {
+    for (int missing : {0, 1}) {
+        SCOPED_TRACE(missing);
+        Api::MomentsAlbumResponse data;
+        data.set_album_id("album-summer");
+        AddSet(data, "set-stage", "On Stage", 9 - missing);
+        moments->album = MomentsAlbum::From(data);
+        moments->tutorialCompleted = true;
+        MomentsAlbumPopUpView& album = Album(true);
+        EXPECT_EQ(album._closeBtnText->Text(), "Back to Lobby");
+        EXPECT_EQ(album._statusLabel->Text(),
+                  missing == 0 ? "Album Complete!\n Collect again to win" : "Open packs to fill your album");
+        album.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing
