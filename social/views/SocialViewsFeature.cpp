@@ -10,6 +10,7 @@
 #include "social/views/email/EmailSharePopUpTemplate.h"
 #include "social/views/hud/SocialHudTemplates.h"
 #include "social/views/inbox/InboxTemplates.h"
+#include "social/views/messages/MessagePopUpTemplates.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"
 
 namespace Tovak::Application {
@@ -41,6 +42,7 @@ Feature SocialViewsFeature() {
         Views::CodePopUpTemplates::Add(catalog);
         Views::EmailSharePopUpTemplate::Add(catalog);
         Views::InboxTemplates::Add(catalog);
+        Views::MessagePopUpTemplates::Add(catalog);
     };
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {
