@@ -35,6 +35,8 @@ struct InboxFixture {
     std::shared_ptr<FakePlayerViewModel> playerView = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<FakeSupportService> support = std::make_shared<FakeSupportService>();
     CardRarityLookup cards;
+    // When set, the service speaks to it instead of the fake.
+    std::shared_ptr<Net::IApplicationApiService> realApi;
     std::shared_ptr<InboxService> service;
 
     InboxFixture() { playerView->name = "Rosa"; }
@@ -57,7 +59,11 @@ struct InboxFixture {
     }
 
     InboxService& Start() {
-        InboxService::Dependencies d{popUps, api, player, playerView, support, cards};
+        std::shared_ptr<Net::IApplicationApiService> used = realApi;
+        if (used == nullptr) {
+            used = api;
+        }
+        InboxService::Dependencies d{popUps, used, player, playerView, support, cards};
         service = std::make_shared<InboxService>(std::move(d));
         service->Initialize();
         return *service;
