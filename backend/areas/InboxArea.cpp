@@ -105,8 +105,16 @@ std::vector<std::string> InboxArea::RecordIds() {
     return ids;
 }
 
+void InboxArea::UseCannedMessages() {
+    const std::lock_guard lock(state_.mutex);
+    canned_ = true;
+}
+
 std::vector<Api::PlayerMessageData> InboxArea::Unread(const BackendRequest& request) const {
     std::vector<Api::PlayerMessageData> unread;
+    if (!canned_) {
+        return unread;
+    }
     for (Api::PlayerMessageData& record : Canned(&request, utcNow_())) {
         if (std::find(read_.begin(), read_.end(), record.id()) == read_.end()) {
             unread.push_back(std::move(record));
@@ -140,7 +148,7 @@ void InboxArea::Install(BackendRoutes& routes) {
             step = Reply(reply);
         });
     state_.AddJoinPart([this](Api::JoinGameNotificationV2& reply) {
-        reply.set_unread_player_messages(read_.size() < RecordIds().size());
+        reply.set_unread_player_messages(canned_ && read_.size() < RecordIds().size());
     });
 }
 

@@ -30,11 +30,6 @@ constexpr int UnlockedFrameIds[] = {1, 2};
 constexpr Api::ItemId Unlocked[] = {
     Api::PlayerFrameWhite, Api::PlayerFrameMint,     Api::PlayerFramePink,       Api::PlayerFrameLime,
     Api::PlayerFrameParty, Api::PlayerNameplateBlue, Api::PlayerNameplateOrange, Api::PlayerNameplatePink};
-// What the log-in lists as locked, so that the profile shows the locks.
-constexpr Api::ItemId Locked[] = {Api::PlayerFrameHearty,    Api::PlayerFrameStar,
-                                  Api::PlayerFrameDiamond,   Api::PlayerFrameGold,
-                                  Api::PlayerNameplateOcean, Api::PlayerNameplateRainbow};
-
 }  // namespace
 
 ProfileArea::ProfileArea(BackendState& state, RewardArea& rewards) : state_(state), rewards_(rewards) {}
@@ -142,12 +137,14 @@ void ProfileArea::Install(BackendRoutes& routes) {
         profile.set_unlockable_frame(player.unlockableFrame);
         profile.set_nameplate(player.nameplate);
         response.mutable_player_state()->set_player_name_already_changed(player.nameAlreadyChanged);
-        for (const Api::ItemId item : Locked) {
-            response.add_locked_items(item);
-        }
-        response.mutable_configs()->set_ref_code_enabled(!bonusCodeUsed_);
+        response.mutable_configs()->set_ref_code_enabled(bonusCodesEnabled_ && !bonusCodeUsed_);
         step = Reply(reply);
     });
+}
+
+void ProfileArea::SetBonusCodesEnabled(bool enabled) {
+    const std::lock_guard lock(state_.mutex);
+    bonusCodesEnabled_ = enabled;
 }
 
 std::vector<std::string> ProfileArea::Records() const {

@@ -19,9 +19,9 @@ class RewardArea;
 // name needs a bought "com.tovak.changename" not yet used (else code 30); a frame or nameplate the player
 // has not unlocked is refused (code 32). The profile is kept in BackendPlayer, so the log-in (with the
 // locked items and whether the free change is used) and the chat's echo carry it. POST
-// "/referral-code/{code}": `BonusCode` is taken once and queues a `ref_code_invitee` reward, after which the
-// log-in's `ref_code_enabled` is false; a used code is refused with 29, `ExpiredBonusCode` with 68 and any
-// other with 20.
+// "/referral-code/{code}": `BonusCode` is taken once and queues a `ref_code_invitee` reward; the log-in's
+// `ref_code_enabled` is on once `SetBonusCodesEnabled` says so, and off again after a code is taken; a used
+// code is refused with 29, `ExpiredBonusCode` with 68 and any other with 20.
 class ProfileArea : public BackendArea {
 public:
     static constexpr int NameChangeNotPaidCode = 30;
@@ -43,6 +43,10 @@ public:
     // The client's name rules: 3 to 10 characters, ASCII letters, digits and spaces.
     static bool IsValidName(const std::string& name);
 
+    // --- Script
+    // The log-in's `ref_code_enabled` (off at start, so the enter-code button stays hidden).
+    void SetBonusCodesEnabled(bool enabled);
+
     // --- Records
     // "name <name>", "profile <name> <picture> <frame> <nameplate>", "refused <code> <reason>" and
     // "code <code> <accepted|code>", in the order the requests came.
@@ -51,6 +55,7 @@ public:
 private:
     BackendState& state_;
     RewardArea& rewards_;
+    bool bonusCodesEnabled_ = false;
     bool bonusCodeUsed_ = false;
     std::vector<std::string> records_;
 };

@@ -48,6 +48,8 @@ protected:
             200);
     }
 
+    void SetUp() override { backend.Area<InboxArea>().UseCannedMessages(); }
+
     Core::TestDriver driver;
     LocalBackend backend;
     Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
@@ -76,6 +78,16 @@ TEST_F(InboxAreaTest, TheListHoldsOneRecordOfEachKindAndTheCameoPointsAtItsClip)
     EXPECT_EQ(cameo.host_id(), InboxArea::CameoHost);
     EXPECT_TRUE(cameo.video_url().starts_with("https://"));
     EXPECT_TRUE(cameo.video_url().ends_with("/clips/HostCameo.mp4"));
+}
+
+TEST(InboxAreaStartTest, NoMessageIsListedUntilTheCannedOnesAreAskedFor) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    const Net::HttpTransferOutcome outcome = Testing::GetFrom(driver, transport, backend, "player_messages/");
+    Api::UnreadPlayerMessagesResponse reply;
+    ASSERT_TRUE(Api::Parse(outcome.body, reply));
+    EXPECT_EQ(reply.messages_size(), 0);
 }
 
 TEST_F(InboxAreaTest, AMessageReadLeavesTheListAndTheLogInSaysWhenNothingIsLeft) {

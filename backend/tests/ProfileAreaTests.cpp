@@ -84,7 +84,6 @@ TEST_F(ProfileAreaTest, TheFreeChangeComesOnceAndAPaidOneNeedsAReceiptEach) {
     EXPECT_EQ(logIn.player_profile().profile_image_uri(), "profile://3");
     EXPECT_EQ(logIn.player_profile().frame(), Api::PlayerFrameWhite);
     EXPECT_EQ(logIn.player_profile().nameplate(), Api::PlayerNameplateBlue);
-    EXPECT_GT(logIn.locked_items_size(), 0);
 }
 
 TEST_F(ProfileAreaTest, LockedFramesAndNameplatesAreRefused) {
@@ -98,6 +97,8 @@ TEST_F(ProfileAreaTest, LockedFramesAndNameplatesAreRefused) {
 }
 
 TEST_F(ProfileAreaTest, TheBonusCodeIsTakenOnceAndOthersAreRefusedByKind) {
+    EXPECT_FALSE(LogIn().configs().ref_code_enabled());
+    backend.Area<ProfileArea>().SetBonusCodesEnabled(true);
     EXPECT_TRUE(LogIn().configs().ref_code_enabled());
     struct Case {
         std::string code;

@@ -42,6 +42,7 @@ struct InboxBackendFixture : InboxFixture {
         session->Initialize();
         realApi = session;
         backend.Area<Backend::InboxArea>().SetClock([this] { return driver.Clock().UtcNow(); });
+        backend.Area<Backend::InboxArea>().UseCannedMessages();
     }
     ~InboxBackendFixture() {
         if (service != nullptr) {

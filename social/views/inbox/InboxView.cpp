@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/images/IImageHandle.h"
 #include "framework/logging/Log.h"
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "room/contracts/IHostViewModel.h"
 #include "social/views/inbox/InboxTile.h"
 
 namespace Tovak::Application::Views {
@@ -22,11 +24,12 @@ bool ReadOnClose(InboxMessageType type) {
 
 }  // namespace
 
-void InboxView::Init(std::shared_ptr<IInboxService> inboxService,
+void InboxView::Init(std::shared_ptr<IInboxService> inboxService, Di::Optional<IShowViewModel> showViewModel,
                      std::shared_ptr<Di::Instantiator> instantiator,
                      Di::Optional<Framework::IApplicationService> applicationService,
                      Di::Optional<Framework::IInventoryViewModel> inventoryViewModel) {
     _inboxService = std::move(inboxService);
+    _showViewModel = std::move(showViewModel);
     _instantiator = std::move(instantiator);
     _applicationService = std::move(applicationService);
     _inventoryViewModel = std::move(inventoryViewModel);
@@ -74,13 +77,15 @@ void InboxView::AddTile(const std::shared_ptr<IInboxMessage>& message) {
     }
     message->SetData(*tile);
     const std::string& texture = message->TextureName();
+    bool hostTexture = false;
     if (!texture.empty()) {
         if (const auto icon = _texture2Ds.find(texture); icon != _texture2Ds.end()) {
             tile->SetImage(icon->second);
         } else if (texture.find('/') != std::string::npos) {
             tile->SetImage(texture);
+        } else {
+            hostTexture = true;
         }
-        // Any other name is a host's id: the host frame shows, with the tile's own picture.
         if (message->MessageType() == InboxMessageType::HostCameo) {
             tile->SetAsHostMessage();
         }
@@ -104,7 +109,63 @@ void InboxView::AddTile(const std::shared_ptr<IInboxMessage>& message) {
         object->SetAsFirstSibling();
     }
     _tiles->push_back(tile);
+    if (hostTexture && _showViewModel != nullptr) {
+        // Any other name is a host's id, tried now or once the show's hosts are known.
+        const std::optional<std::vector<std::shared_ptr<IHostViewModel>>> hosts = _showViewModel->Hosts();
+        if (!hosts || hosts->empty()) {
+            const IInboxMessage* waiting = message.get();
+            _showUpdated->push_back(
+                _showViewModel->ShowUpdated().Connect([this, waiting] { TryHostIcon(waiting); }));
+        } else {
+            TryHostIcon(message.get());
+        }
+    }
     ShowPlaceholder();
+}
+
+AInboxTileView* InboxView::TileOf(const IInboxMessage* message) const {
+    const auto found = std::find_if(_tiles->begin(), _tiles->end(),
+                                    [message](AInboxTileView* tile) { return tile->Message() == message; });
+    return found != _tiles->end() ? *found : nullptr;
+}
+
+void InboxView::TryHostIcon(const IInboxMessage* message) {
+    if (TileOf(message) == nullptr || _showViewModel == nullptr) {
+        return;
+    }
+    const std::string hostId = message->TextureName();
+    const std::optional<std::vector<std::shared_ptr<IHostViewModel>>> hosts = _showViewModel->Hosts();
+    if (!hosts ||
+        std::none_of(hosts->begin(), hosts->end(), [&hostId](const std::shared_ptr<IHostViewModel>& host) {
+            return host != nullptr && host->Id() == hostId;
+        })) {
+        return;
+    }
+    const std::shared_ptr<IHostViewModel> host = _showViewModel->GetHostById(hostId);
+    std::shared_ptr<Framework::IImageHandle> handle = host != nullptr ? host->ImageHandle() : nullptr;
+    if (handle == nullptr) {
+        return;
+    }
+    _hostToRelease->push_back(handle);
+    DisposeOnDestroy().Add(handle->Load().Subscribe([](const Rx::Unit&) {}, [](std::exception_ptr) {},
+                                                    [this, message, handle] {
+                                                        AInboxTileView* tile = TileOf(message);
+                                                        if (tile != nullptr && handle->IsLoaded()) {
+                                                            tile->SetImage(handle->Sprite());
+                                                            tile->SetAsHostMessage();
+                                                        }
+                                                    }));
+}
+
+void InboxView::OnDestroy() {
+    for (Core::EventConnection& connection : *_showUpdated) {
+        connection.Disconnect();
+    }
+    for (const std::shared_ptr<Framework::IImageHandle>& handle : *_hostToRelease) {
+        handle->Release();
+    }
+    _hostToRelease->clear();
+    Application::InboxView::OnDestroy();
 }
 
 void InboxView::RemoveTile(const std::shared_ptr<IInboxMessage>& message) {

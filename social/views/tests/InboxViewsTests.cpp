@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeInboxService.h"
 #include "social/views/inbox/InboxHudView.h"
 #include "social/views/inbox/InboxTemplates.h"
@@ -49,11 +50,46 @@ struct TestMessage final : IInboxMessage {
     }
 };
 
+// A host whose picture loads at once, counting the references taken and given back.
+class TestHost final : public IHostViewModel, public Framework::IImageHandle {
+public:
+    explicit TestHost(std::string id) : id_(std::move(id)) {}
+    const std::string& Id() const override { return id_; }
+    std::optional<std::string> Name() const override { return std::string("Ivy"); }
+    std::optional<std::vector<std::string>> MetaStrings() const override { return std::nullopt; }
+    std::shared_ptr<Framework::IImageHandle> IconHandle() const override { return ImageHandle(); }
+    std::shared_ptr<Framework::IImageHandle> ImageHandle() const override {
+        ++taken;
+        return std::shared_ptr<Framework::IImageHandle>(self.lock(), const_cast<TestHost*>(this));
+    }
+    bool IsAvatarLoading() const override { return false; }
+    Core::Event<>& Updated() override { return updated_; }
+    const std::string& Uri() const override { return uri_; }
+    bool IsLoaded() const override { return true; }
+    bool IgnoreCache() const override { return false; }
+    void SetIgnoreCache(bool) override {}
+    std::shared_ptr<Engine::Sprite> Sprite() override { return picture; }
+    std::shared_ptr<Engine::Texture> Texture() const override { return nullptr; }
+    Rx::Observable<Rx::Unit> Load() override { return Rx::Observable<>::ReturnUnit(); }
+    void Release() override { ++released; }
+
+    std::weak_ptr<TestHost> self;
+    std::shared_ptr<Engine::Sprite> picture = Engine::DrawnSprites::Ball(7);
+    mutable int taken = 0;
+    int released = 0;
+
+private:
+    std::string id_;
+    std::string uri_ = "https://pictures.test/ivy.png";
+    Core::Event<> updated_;
+};
+
 struct InboxFixture : SocialViewsFixture {
     std::shared_ptr<FakeInboxService> inbox = std::make_shared<FakeInboxService>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<FakePostTutorialService> tutorial = std::make_shared<FakePostTutorialService>();
+    std::shared_ptr<FakeShowViewModel> show = std::make_shared<FakeShowViewModel>();
 
     InboxFixture() {
         inventory->level.SetValue(10);
@@ -62,6 +98,7 @@ struct InboxFixture : SocialViewsFixture {
         c.Bind<Framework::IInventoryViewModel>().FromInstance(
             std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
         c.Bind<IPostTutorialService>().FromInstance(std::static_pointer_cast<IPostTutorialService>(tutorial));
+        c.Bind<IShowViewModel>().FromInstance(std::static_pointer_cast<IShowViewModel>(show));
     }
     ~InboxFixture() { inbox->messages.Clear(); }
 
@@ -161,6 +198,29 @@ TEST(InboxView, EachKindOfMessageGetsItsTileAndALockedOneTakesNoPress) {
     EXPECT_TRUE(tiles[3]->_hostIcon->ActiveSelf());
     EXPECT_TRUE(tiles[0]->_isNew->ActiveSelf());
     EXPECT_FALSE(tiles[5]->_isNew->ActiveSelf());
+}
+
+TEST(InboxView, AHostsMessageShowsTheHostsPictureOnceTheShowKnowsTheHost) {
+    InboxFixture x;
+    auto host = std::make_shared<TestHost>("h1");
+    host->self = host;
+    auto cameo = x.Add("c1", "Ivy recorded a message just for you!", "Watch", "h1");
+    cameo->type = InboxMessageType::HostCameo;
+    x.List(cameo);
+    Views::InboxView& view = x.Open();
+    Views::AInboxTileView* tile = view.Tiles().at(0);
+    EXPECT_TRUE(tile->_hostIcon->ActiveSelf());
+    EXPECT_NE(tile->_hostImage->Sprite(), host->picture);
+
+    x.show->hosts = std::vector<std::shared_ptr<IHostViewModel>>{host};
+    x.show->showUpdated.Raise();
+    EXPECT_EQ(tile->_hostImage->Sprite(), host->picture);
+    view.Object().Destroy();
+    x.f.driver.Step();
+    // The pop-up is gone: its picture given back, and the show's next update reaches nothing of it.
+    EXPECT_EQ(host->released, host->taken);
+    x.show->showUpdated.Raise();
+    EXPECT_EQ(host->released, host->taken);
 }
 
 TEST(InboxView, APressRunsTheActionOnceClearsTheMarkAndClosesWhenTheMessageSaysSo) {
