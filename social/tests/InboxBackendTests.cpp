@@ -14,6 +14,7 @@
 #include "net/HttpApiRequestService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
+#include "protocol/common/enums.pb.h"
 #include "social/codes/ReferralCodeService.h"
 #include "social/tests/InboxFixture.h"
 
@@ -67,6 +68,7 @@ TEST(InboxBackendTest, TheUnreadMessagesArriveAndANewsReadReachesTheServer) {
     EXPECT_THAT(x.popUps->record->shown, ElementsAre("PlayerMessage msg-bypass"));
     EXPECT_EQ(x.At(0).Message(), "Hi Rosa! Great to see you at the tables. Good luck, Rosa!");
     EXPECT_TRUE(x.At(3).ExpireAt().has_value());
+    EXPECT_EQ(static_cast<int>(x.At(4).MessageType()), Api::player_message_news);
 
     x.Click(4);
     ASSERT_TRUE(

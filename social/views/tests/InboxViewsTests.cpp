@@ -7,6 +7,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/enums.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeInboxService.h"
 #include "social/views/inbox/InboxHudView.h"
@@ -21,6 +22,10 @@ namespace {
 
 using ::testing::ElementsAre;
 namespace InboxTemplates = Views::InboxTemplates;
+
+// The tiles tell the kinds apart as the wire numbers them.
+static_assert(static_cast<int>(InboxMessageType::HostCameo) == Api::player_message_host_cameo &&
+              static_cast<int>(InboxMessageType::Maintenance) == Api::player_message_maintenance);
 
 // A message as the inbox lists it, its action counted.
 struct TestMessage final : IInboxMessage {
