@@ -5,17 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "backend/LocalBackend.h"
 #include "backend/areas/InboxArea.h"
 #include "backend/areas/ProfileArea.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
-#include "framework/contracts/testing/FakeKeyValueStorage.h"
-#include "net/ApplicationApiService.h"
-#include "net/HttpApiRequestService.h"
-#include "net/SessionSettings.h"
-#include "net/TokenData.h"
 #include "protocol/common/enums.pb.h"
 #include "social/codes/ReferralCodeService.h"
+#include "social/tests/BackendSession.h"
 #include "social/tests/InboxFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -25,22 +20,11 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 
 struct InboxBackendFixture : InboxFixture {
-    Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session;
+    BackendSession server{driver};
+    Backend::LocalBackend& backend = server.backend;
+    std::shared_ptr<Net::ApplicationApiService> session = server.session;
 
     InboxBackendFixture() {
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = driver.Clock().UtcNow().AddDays(1);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        session = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{},
-                                                               driver.Clock());
-        session->Initialize();
         realApi = session;
         backend.Area<Backend::InboxArea>().SetClock([this] { return driver.Clock().UtcNow(); });
         backend.Area<Backend::InboxArea>().UseCannedMessages();
@@ -50,8 +34,6 @@ struct InboxBackendFixture : InboxFixture {
             service->Dispose();
             service.reset();
         }
-        session->Dispose();
-        driver.PumpIo(std::chrono::seconds(2));
     }
 };
 
