@@ -11,12 +11,14 @@
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/HostArea.h"
+#include "backend/areas/InboxArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/MomentsArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ProfileArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RewardedVideoArea.h"
@@ -81,6 +83,8 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
     backend.AddArea<MomentsArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
+    backend.AddArea<InboxArea>();
+    backend.AddArea<ProfileArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

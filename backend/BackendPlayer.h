@@ -30,6 +30,17 @@ public:
     std::vector<std::string> purchasedProducts;
     // The rewarded videos the player may still watch for free credits, as the log-in reports them.
     int rewardedVideosLeft = 0;
+    // The profile others see (the log-in's player profile, the chat's lines): the picture's address, the
+    // avatar frame (an unlockable one is the item Frame with its id) and the chat nameplate; none of them set
+    // until the player saves a profile.
+    std::string profileImage;
+    Api::ItemId frame = static_cast<Api::ItemId>(0);  // None
+    int unlockableFrame = 0;
+    Api::ItemId nameplate = static_cast<Api::ItemId>(0);  // None
+    // The free name change has been used: later changes are paid for.
+    bool nameAlreadyChanged = false;
+    // The paid name changes applied, each against one bought "com.tovak.changename".
+    int paidNameChanges = 0;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

@@ -5,10 +5,12 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "app/contracts/IShareService.h"
+#include "app/contracts/ISupportService.h"
 #include "app/contracts/popups/IShellPopUps.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IFacebookService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/images/IImageService.h"
@@ -17,8 +19,11 @@
 #include "platform/di/Container.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/storage/DataPaths.h"
+#include "social/codes/ReferralCodeService.h"
 #include "social/contracts/popups/ISocialPopUps.h"
 #include "social/friends/FriendInviteService.h"
+#include "social/inbox/InboxService.h"
+#include "social/inbox/PlayerMessageService.h"
 
 namespace Tovak::Application {
 
@@ -51,6 +56,34 @@ void SocialSessionInstaller::InstallBindings(Di::Container& container) {
             auto service = std::make_shared<FriendInviteService>(std::move(d));
             from.Inject(*service);
             return service;
+        })
+        .AsSingle();
+    container.Bind<IInboxService, InboxService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            InboxService::Dependencies d;
+            d.PopUps = from.Resolve<ISocialPopUps>();
+            d.Api = from.Resolve<Net::IApplicationApiService>();
+            d.Player = from.Resolve<Framework::IPlayerService>();
+            d.PlayerView = from.Resolve<IPlayerViewModel>();
+            d.Support = from.Resolve<ISupportService>();
+            return std::make_shared<InboxService>(std::move(d));
+        })
+        .AsSingle();
+    container.Bind<IPlayerMessageService, PlayerMessageService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<PlayerMessageService>(from.Resolve<Net::IApplicationApiService>(),
+                                                          from.Resolve<Framework::IPlayerService>(),
+                                                          from.Resolve<ISocialPopUps>());
+        })
+        .AsSingle();
+    container.Bind<IReferralCodeService, ReferralCodeService, Di::IInitializable, Core::IDisposable>()
+        .FromMethod([](const Di::InjectContext& request) {
+            Di::Container& from = *request.container;
+            return std::make_shared<ReferralCodeService>(from.Resolve<Net::IApplicationApiService>(),
+                                                         from.Resolve<Framework::IGenericPopUpViewModel>(),
+                                                         from.Resolve<Framework::IImageService>());
         })
         .AsSingle();
 }

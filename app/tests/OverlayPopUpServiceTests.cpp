@@ -214,8 +214,8 @@ TEST(OverlayPopUpServiceTests, APlayerMessageOpensSupportOnConfirmAndIsMarkedRea
         confirm ? view->Confirm() : view->Close();
         EXPECT_EQ(f.support->calls,
                   confirm ? std::vector<std::string>{"OpenSupport"} : std::vector<std::string>{});
-        EXPECT_EQ(order,
-                  confirm ? std::vector<std::string>{} : std::vector<std::string>{"doOnClose, read 0"});
+        // The caller's action runs either way, before the server is told.
+        EXPECT_EQ(order, std::vector<std::string>{"doOnClose, read 0"});
         ASSERT_EQ(f.api->requests.size(), 1U);
         EXPECT_EQ(f.api->requests[0].path, "ReadDirectMessage");
         EXPECT_EQ(shown.values, 1);

@@ -17,9 +17,11 @@
 #include "backend/areas/BingoHallArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
+#include "backend/areas/InboxArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ProfileArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -110,6 +112,9 @@ PlaySession::PlaySession(PlaySessionOptions options)
         backend_->Area<Backend::DailyBonusArea>().SetNextBonusIn(0);
         // The referral programme is on: the friends icon, pop-up and leaderboard are there to play with.
         backend_->Area<Backend::ReferralArea>().SetReferralEnabled(true);
+        // The inbox holds one operators' message of each kind, and the enter-code button takes bonus codes.
+        backend_->Area<Backend::InboxArea>().UseCannedMessages();
+        backend_->Area<Backend::ProfileArea>().SetBonusCodesEnabled(true);
         // The partners event runs for a week, its button in the lobby's icon column, its tutorial first.
         backend_->Area<Backend::PartnersArea>().StartEvent(Backend::PartnersArea::Week,
                                                            Backend::PartnersArea::StartTokens, true);

@@ -483,9 +483,15 @@ public:
              .picture = true,
              .script = [&games] { games.SendWheelWinners(0, 6); },
              .settle = 1.5},
-            // The player's prize comes as a pending reward, collected from its pop-up.
+            // The player's prize comes as a pending reward that waits in the inbox: the top bar's inbox, then
+            // the message's COLLECT opens the reward's pop-up, collected there.
+            {.name = "wheel-reward-inbox",
+             .tap = [this] { return social_.InboxButton(); },
+             .until = [this] { return social_.InboxTileButton("COLLECT").has_value(); },
+             .settle = 0.5},
             {.name = "wheel-reward",
              .picture = true,
+             .tap = [this] { return social_.InboxTileButton("COLLECT"); },
              .until = [this] { return economy_.BonusRewardCollect().has_value(); },
              .settle = 1},
             {.name = "wheel-reward-collected",
@@ -536,6 +542,16 @@ public:
                      purchases_.Dispose();
                      return InState(ApplicationState::Lobby) && !CloseLobbyPopUp() && WatchLobby();
                  },
+             .settle = 0.5},
+            // The stage reward waits in the inbox: its COLLECT opens the reward's pop-up, collected by its
+            // confirm.
+            {.name = "event-reward-inbox",
+             .tap = [this] { return social_.InboxButton(); },
+             .until = [this] { return social_.InboxTileButton("COLLECT").has_value(); },
+             .settle = 0.5},
+            {.name = "event-reward",
+             .tap = [this] { return social_.InboxTileButton("COLLECT"); },
+             .play = [this] { return !social_.InboxOpen() && !CloseLobbyPopUp() && EventRewardCollected(); },
              .settle = 0.5},
             // The stage reward collected: the badge of stage rewards waiting has gone from the event's icon.
             {.name = "event-reward-collected",

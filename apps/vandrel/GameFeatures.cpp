@@ -46,6 +46,7 @@
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 #include "slots/SlotsFeature.h"
 #include "social/SocialFeature.h"
+#include "social/SocialSceneRows.h"
 #include "social/views/SocialViewsFeature.h"
 
 namespace Tovak::Apps {
@@ -115,6 +116,8 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::ShowGames,
                                &Application::Views::ShowGameMonoInstaller::BindShowGames);
     rooms.features.try_emplace(RoomFeature::EventGame, &Application::LiveOpsSceneRows::BindEventGame);
+    rooms.features.try_emplace(RoomFeature::PlayerMessageGame,
+                               &Application::SocialSceneRows::BindPlayerMessageGame);
     Application::Features features;
     features.push_back(BingoClient::RoundEngineFeature(rooms));
     features.push_back(Application::LobbyFeature(lobby));

@@ -142,6 +142,11 @@ void ChatArea::OnClientLine(const std::string& payload) {
         return;
     }
     Api::ChatMessage line = Player(id, state_.player.name, request.message(), state_.player.Level());
+    // The echo carries the profile others see.
+    line.set_profile_image(state_.player.profileImage);
+    line.set_frame(state_.player.frame);
+    line.set_unlockable_frame(state_.player.unlockableFrame);
+    line.set_nameplate(state_.player.nameplate);
     line.set_message_id(NextMessageId());
     SendUnlocked(line);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <vector>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -56,7 +57,9 @@ void VideoArea::Install(BackendRoutes& routes) {
         reply.set_host_id(state_.player.id);
         return Reply(reply);
     });
-    for (const char* clip : BreakClips) {
+    std::vector<const char*> served(std::begin(BreakClips), std::end(BreakClips));
+    served.push_back(CameoClip);
+    for (const char* clip : served) {
         routes.Answer(std::string("/clips/") + clip, [this, clip](const BackendRequest&) {
             std::ifstream file(clipsFolder_ / clip, std::ios::binary);
             if (clipsFolder_.empty() || !file) {

@@ -13,14 +13,17 @@ class BackendState;
 struct BackendRequest;
 
 // The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": granted with a
-// token by default, or busy, or refused during the live show with code 27), the break clips over HTTPS
-// ("/clips/<name>", read from the clips folder; none served without one) and the pushes of the
+// token by default, or busy, or refused during the live show with code 27), the break clips and the host's
+// video message over HTTPS ("/clips/<name>", read from the clips folder; none served without one) and the
+// pushes of the
 // live show ("live_show": started, host changed, finished) and of the video breaks (types 28 to 31).
 class VideoArea : public BackendArea {
 public:
     static constexpr const char* StreamToken = "stream-token-1";
     // The break clips the room's join lists, by file name.
     static constexpr const char* BreakClips[] = {"Break10.mp4", "Break40.mp4"};
+    // The host's video message of the inbox (portrait, 720 x 1280), served beside the break clips.
+    static constexpr const char* CameoClip = "HostCameo.mp4";
     // The clip's https address on the back end that the request reached.
     static std::string ClipAddress(const BackendRequest& request, const std::string& clip);
 

@@ -35,6 +35,12 @@ inline Net::HttpTransferOutcome PostTo(Core::TestDriver& driver, Net::HttpTransp
     return SendTo(driver, transport, backend, "POST", path, body);
 }
 
+// The server error's `code` of a refused request's JSON body; -1 without one.
+inline int ErrorCodeOf(const Net::HttpTransferOutcome& outcome) {
+    const std::size_t at = outcome.body.find("\"code\":");
+    return at == std::string::npos ? -1 : std::stoi(outcome.body.substr(at + 7));
+}
+
 inline Net::HttpTransferOutcome GetFrom(Core::TestDriver& driver, Net::HttpTransport& transport,
                                         const LocalBackend& backend, const std::string& path) {
     return SendTo(driver, transport, backend, "GET", path, std::nullopt);

@@ -118,6 +118,9 @@ TEST_F(ChatAreaTest, APlayersLineComesBackToTheRoomWithANewIdUnlessItMutesThePla
     EXPECT_EQ(line.message(), "Hello room!");
     EXPECT_EQ(line.player_id(), "player-1");
     EXPECT_FALSE(line.message_id().empty());
+    // The echo carries the profile others see: none saved yet.
+    EXPECT_EQ(line.profile_image(), "");
+    EXPECT_EQ(line.nameplate(), Api::None);
 
     Chat().MuteOnWord("spam", "2030-01-01T00:00:00.000Z");
     SendLine("buy spam now");

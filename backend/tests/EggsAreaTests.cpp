@@ -87,10 +87,7 @@ protected:
         backend.State().player.Spend(Api::BingoCredits, backend.State().player.Amount(Api::BingoCredits));
         backend.State().player.Grant(Api::BingoCredits, amount);
     }
-    static int CodeOf(const Net::HttpTransferOutcome& outcome) {
-        const std::size_t at = outcome.body.find("\"code\":");
-        return at == std::string::npos ? -1 : std::stoi(outcome.body.substr(at + 7));
-    }
+    static int CodeOf(const Net::HttpTransferOutcome& outcome) { return Testing::ErrorCodeOf(outcome); }
     EggsArea& Eggs() { return backend.Area<EggsArea>(); }
 
     // 2024-03-01T18:30:00.000Z.

@@ -9,11 +9,20 @@
 namespace Tovak::Application {
 
 // Bound until the social features are built: they answer nothing and record nothing.
+// An empty inbox that takes nothing.
 class NullInboxService final : public IInboxService {
 public:
+    const MessageList& Messages() const override { return messages_; }
+    Rx::ReadOnlyReactiveProperty<int> NewMessages() const override { return newMessages_; }
+    void ShowPopup() override {}
     bool TryAddToInbox(const Api::BonusReward&, std::function<Rx::Observable<Rx::Unit>()>) override {
         return false;
     }
+    void ReceiveNewMessage(const Api::PlayerMessageData&) override {}
+
+private:
+    MessageList messages_;
+    Rx::ReactiveProperty<int> newMessages_{0};
 };
 
 class NullFriendInviteService final : public IFriendInviteService {
@@ -85,6 +94,11 @@ private:
     Core::Event<bool> sendCodeResponseHandled_;
 };
 
-class NullPlayerMessageService final : public IPlayerMessageService {};
+// No queue: nothing is kept and nothing is shown.
+class NullPlayerMessageService final : public IPlayerMessageService {
+public:
+    void ReceiveNewMessage(const Api::PlayerMessageData&) override {}
+    Rx::Observable<Rx::Unit> ShowAllMessages() override { return Rx::Observable<>::ReturnUnit(); }
+};
 
 }  // namespace Tovak::Application

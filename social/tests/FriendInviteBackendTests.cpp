@@ -5,15 +5,10 @@
 #include <memory>
 #include <optional>
 
-#include "backend/LocalBackend.h"
 #include "backend/areas/ReferralArea.h"
-#include "framework/contracts/testing/FakeKeyValueStorage.h"
-#include "net/ApplicationApiService.h"
-#include "net/HttpApiRequestService.h"
-#include "net/SessionSettings.h"
-#include "net/TokenData.h"
 #include "protocol/FriendsLeaderboardWindow.h"
 #include "protocol/api/FriendsLeaderboardResponse.pb.h"
+#include "social/tests/BackendSession.h"
 #include "social/tests/FriendInviteFixture.h"
 
 namespace Tovak::Application::Testing {
@@ -22,31 +17,17 @@ namespace {
 using ::testing::ElementsAre;
 
 struct BackendFixture : FriendInviteFixture {
-    Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session;
+    BackendSession server{driver};
+    Backend::LocalBackend& backend = server.backend;
 
     BackendFixture() {
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = driver.Clock().UtcNow().AddDays(1);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        session = std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{},
-                                                               driver.Clock());
-        session->Initialize();
-        realApi = session;
+        realApi = server.session;
         backend.Area<Backend::ReferralArea>().SetReferralEnabled(true);
         Start();
     }
     ~BackendFixture() {
         service->Dispose();
         service.reset();
-        session->Dispose();
-        driver.PumpIo(std::chrono::seconds(2));
     }
 
     template <class T>

@@ -9,6 +9,8 @@
 #include "social/views/codes/CodePopUpTemplates.h"
 #include "social/views/email/EmailSharePopUpTemplate.h"
 #include "social/views/hud/SocialHudTemplates.h"
+#include "social/views/inbox/InboxTemplates.h"
+#include "social/views/messages/MessagePopUpTemplates.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"
 
 namespace Tovak::Application {
@@ -16,6 +18,7 @@ namespace Tovak::Application {
 namespace {
 
 constexpr std::string_view IconsHolder = "GRP_IconsHolder";
+constexpr std::string_view InboxGroup = "GRP_Inbox";
 
 Engine::SceneObject* FindDeep(Engine::SceneObject& object, std::string_view name) {
     if (object.Name() == name) {
@@ -38,8 +41,16 @@ Feature SocialViewsFeature() {
         Views::FriendsPopUpTemplates::Add(catalog);
         Views::CodePopUpTemplates::Add(catalog);
         Views::EmailSharePopUpTemplate::Add(catalog);
+        Views::InboxTemplates::Add(catalog);
+        Views::MessagePopUpTemplates::Add(catalog);
     };
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
+        for (Engine::SceneObject* root : scene.Roots()) {
+            if (Engine::SceneObject* inbox = FindDeep(*root, InboxGroup)) {
+                Views::InboxTemplates::BuildInboxHud(*inbox);
+                break;
+            }
+        }
         for (Engine::SceneObject* root : scene.Roots()) {
             if (Engine::SceneObject* holder = FindDeep(*root, IconsHolder)) {
                 // The icons stack from the holder's top and a hidden one leaves no gap, so the one a room

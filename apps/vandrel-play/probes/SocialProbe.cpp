@@ -14,6 +14,9 @@
 #include "social/views/friends/FriendRequestsView.h"
 #include "social/views/friends/FriendRowView.h"
 #include "social/views/hud/FriendsIconView.h"
+#include "social/views/inbox/InboxHudView.h"
+#include "social/views/inbox/InboxTile.h"
+#include "social/views/inbox/InboxView.h"
 #include "social/views/leaderboard/FriendsLeaderboardListAdapter.h"
 #include "social/views/leaderboard/FriendsLeaderboardView.h"
 #include "social/views/popups/ReferralFriendInvitePopupView.h"
@@ -60,6 +63,35 @@ bool SocialProbe::FriendsIconMarked() const {
     const auto* icon = scope_.world.FindObjectOfType<Application::FriendsIconView>();
 
     return icon != nullptr && (Shown(icon->_badge) || Shown(icon->_newFriendsNotification));
+}
+
+std::optional<Engine::Vector2> SocialProbe::InboxButton() const {
+    const auto* hud = scope_.world.FindObjectOfType<Application::Views::InboxHudView>();
+    return hud != nullptr && hud->_iconButton ? UiScreenPoint(*hud->_iconButton) : std::nullopt;
+}
+
+bool SocialProbe::InboxOpen() const {
+    return OpenPopUp<Application::Views::InboxView>(scope_.world) != nullptr;
+}
+
+std::optional<Engine::Vector2> SocialProbe::InboxTileButton(const std::string& caption) const {
+    const auto* inbox = OpenPopUp<Application::Views::InboxView>(scope_.world);
+    if (inbox == nullptr) {
+        return std::nullopt;
+    }
+    for (Application::Views::AInboxTileView* tile : inbox->Tiles()) {
+        const auto* small = dynamic_cast<Application::Views::InboxTile*>(tile);
+        if (small != nullptr && small->_button && small->_button->IsInteractable() && small->_buttonText &&
+            small->_buttonText->Text() == caption) {
+            return UiScreenPoint(*small->_button);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Engine::Vector2> SocialProbe::InboxClose() const {
+    const auto* inbox = OpenPopUp<Application::Views::InboxView>(scope_.world);
+    return inbox != nullptr && inbox->_closeButton ? UiScreenPoint(*inbox->_closeButton) : std::nullopt;
 }
 
 bool SocialProbe::FriendsPopUpOpen() const {

@@ -36,6 +36,13 @@ public:
     bool LeaderboardShown() const;
     std::optional<Engine::Vector2> FriendsPopUpClose() const;
 
+    // The top bar's inbox button while it shows; the inbox pop-up is open; the first tile's button that can
+    // still be pressed, with its caption ("COLLECT", "Read", "Watch", "Contact us").
+    std::optional<Engine::Vector2> InboxButton() const;
+    bool InboxOpen() const;
+    std::optional<Engine::Vector2> InboxTileButton(const std::string& caption) const;
+    std::optional<Engine::Vector2> InboxClose() const;
+
     // The side menu's e-mail share button while the menu shows it; the e-mail share pop-up while it is open:
     // its address field and what is typed in it, the terms' toggle (and whether it is on), its send button
     // while it can be pressed, and the code panel's field, typed text and confirm button.

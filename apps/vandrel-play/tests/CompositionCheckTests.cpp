@@ -112,6 +112,7 @@
 #include "social/contracts/IInboxService.h"
 #include "social/contracts/IPlayerMessageService.h"
 #include "social/contracts/IReferralCodeService.h"
+#include "social/inbox/PlayerMessageGameService.h"
 
 namespace Tovak::RoundLoopback {
 namespace {
@@ -175,7 +176,7 @@ Row Unreached(std::string name, int subsystem, std::string note) {
 
 // The subsystems this client has built whole: the live room, the lobby, the economy, onboarding, the timed
 // events (the bingo hall and the pull-tab party still to come) and the partners event.
-const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14};
+const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14, 17};
 // Rows of subsystems built in part whose feature has landed: they bind its service too.
 const std::set<std::string> BuiltRows{"overlay 6 IMomentsAlbumLoader", "overlay 15 IFriendInviteViewModel",
                                       "overlay 36 IMomentsShadowService", "overlay 37 IMomentsViewModel",
@@ -302,7 +303,7 @@ std::vector<Row> RoomFeatureRows() {
         Bound<IVideoBreakViewModel>("room VideoBreak IVideoBreakViewModel", 7),
         Bound<IHostFollowViewModel>("room HostFollow IHostFollowViewModel", 7),
         Bound<EventGameService>("room EventGame EventGameService", 13),
-        Unreached("room PlayerMessageGame", 17, "binds nothing yet"),
+        Bound<PlayerMessageGameService>("room PlayerMessageGame PlayerMessageGameService", 17),
         Bound<IMiniGameContainerService>("room MiniGame IMiniGameContainerService", 18),
         Bound<IShowGameViewModel>("room ShowGames IShowGameViewModel", 7),
     };

@@ -33,6 +33,9 @@
 #include "room/views/gifts/ThumbsUpButtonView.h"
 #include "room/views/showgames/TriviaGameView.h"
 #include "room/views/showgames/WheelGameView.h"
+#include "social/views/inbox/InboxHudView.h"
+#include "social/views/inbox/InboxTile.h"
+#include "social/views/inbox/InboxView.h"
 
 namespace Tovak::RoundLoopback {
 namespace {
@@ -157,6 +160,21 @@ TEST_F(ShowGamesLoopbackTest, TheWheelStopsOnTheServersWedgeAndTheWinnersRewards
     Run(3);
     EXPECT_EQ(backend.RequestsTo("/rewards/").size(), fetchesBefore + 1);
     EXPECT_EQ(Games().WheelRewards().size(), 1U);
+    // The prize waits in the inbox: the top bar's inbox, then its message's COLLECT.
+    auto* hud = client.app.world.FindObjectOfType<Application::Views::InboxHudView>();
+    ASSERT_NE(hud, nullptr);
+    hud->_iconButton->OnClick().Raise();
+    Application::Views::InboxTile* collect = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
+        if (const auto* inbox = client.app.world.FindObjectOfType<Application::Views::InboxView>()) {
+            for (Application::Views::AInboxTileView* tile : inbox->Tiles()) {
+                auto* small = dynamic_cast<Application::Views::InboxTile*>(tile);
+                collect = small != nullptr && small->_buttonText->Text() == "COLLECT" ? small : collect;
+            }
+        }
+        return collect != nullptr;
+    })) << Testing::RoundLoopbackClient::Tail(log);
+    collect->Press();
     // The prize opens the reward pop-up of its own, the payout alone: not the web shop's congratulation,
     // whose package picture repeated the coins.
     Application::BonusRewardPopUpView* prize = nullptr;

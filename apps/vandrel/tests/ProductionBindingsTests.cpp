@@ -105,9 +105,11 @@
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
 #include "room/views/leagues/FlyingTokenLeaderboardIconView.h"
-#include "social/contracts/NullSocialServices.h"
+#include "social/codes/ReferralCodeService.h"
 #include "social/contracts/popups/SocialPopUpService.h"
 #include "social/friends/FriendInviteService.h"
+#include "social/inbox/InboxService.h"
+#include "social/inbox/PlayerMessageService.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -256,11 +258,11 @@ std::vector<Binding> SessionBindings() {
         Bound<IMomentsViewModel, MomentsService>("IMomentsViewModel"),
         Bound<IEggsViewModel, EggsService>("IEggsViewModel"),
         // Social.
-        Bound<IInboxService, NullInboxService>("IInboxService"),
+        Bound<IInboxService, InboxService>("IInboxService"),
         Bound<IFriendInviteViewModel, FriendInviteService>("IFriendInviteViewModel"),
         Bound<IFriendInviteService, FriendInviteService>("IFriendInviteService"),
-        Bound<IReferralCodeService, NullReferralCodeService>("IReferralCodeService"),
-        Bound<IPlayerMessageService, NullPlayerMessageService>("IPlayerMessageService"),
+        Bound<IReferralCodeService, ReferralCodeService>("IReferralCodeService"),
+        Bound<IPlayerMessageService, PlayerMessageService>("IPlayerMessageService"),
         // The live room.
         Bound<IShowApiService, ShowApiService>("IShowApiService"),
         Bound<IShowApiViewModel, ShowApiService>("IShowApiViewModel"),

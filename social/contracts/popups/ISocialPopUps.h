@@ -29,7 +29,7 @@ public:
     virtual Stream ShowReferralBigRewardPopUp(const RewardItems& majorGoalPayout, Action doOnClose) = 0;
     virtual Stream ShowReferralCodePopUp() = 0;
     virtual Stream ShowInboxPopupView() = 0;
-    // Confirming opens the support desk; either way the message is marked read.
+    // Confirming opens the support desk; either way doOnClose runs and the message is marked read.
     virtual Stream ShowPlayerMessagePopup(const Api::PlayerMessageData& message, Action doOnClose) = 0;
     virtual Stream ShowHostCameoPopUp(const Api::PlayerMessageData& message, Action doOnClose) = 0;
 };

@@ -73,7 +73,12 @@ Rx::Observable<Rx::Unit> SocialPopUpService::ShowPlayerMessagePopup(const Api::P
                                         [this, alive, message, doOnClose](auto& view) {
                                             view.SetData(message);
                                             const std::string id = message.id();
-                                            view.SetDoOnConfirm([this, alive, id] {
+                                            // Contact-us closes without the close action; the caller's
+                                            // action still runs, so the message is read here too.
+                                            view.SetDoOnConfirm([this, alive, id, doOnClose] {
+                                                if (doOnClose) {
+                                                    doOnClose();
+                                                }
                                                 if (alive.IsAlive()) {
                                                     supportService_->OpenSupport();
                                                     MarkRead(id);
