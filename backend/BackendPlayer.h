@@ -30,6 +30,9 @@ public:
     std::vector<std::string> purchasedProducts;
     // The rewarded videos the player may still watch for free credits, as the log-in reports them.
     int rewardedVideosLeft = 0;
+    // The account may stream into a room from the phone (host mode): the log-in says so to the client
+    // (a verified account allowed to stream), and the stream slot is refused without it. Off at start.
+    bool canStream = false;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

@@ -325,6 +325,7 @@ namespace {
 TEST_F(LocalBackendTest, TheStreamSlotIsGrantedWithATokenOrBusyOrRefusedDuringTheLiveShow) {
     Api::StartStreamRequest start;
     start.set_game_id(backend.GameId());
+    backend.Area<LogInArea>().SetStreamingAllowed(true);
     const auto granted = Parsed<Api::StartStreamResponse>(
         Send("POST", "zuv/start-stream", Api::Encode(start), backend.SessionToken()));
     EXPECT_FALSE(granted.stream_occupied());
