@@ -30,6 +30,7 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::Partners, "partners"},
     {MockScene::GoldenBall, "golden-ball"},
     {MockScene::GoldenBallSimulation, "golden-ball-simulation"},
+    {MockScene::HostMode, "host-mode"},
 };
 
 }  // namespace
@@ -161,7 +162,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!scene) {
                 parsed.error =
                     "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, "
-                    "test-views, partners, golden-ball or golden-ball-simulation, not \"" +
+                    "test-views, partners, golden-ball, golden-ball-simulation or host-mode, not \"" +
                     text + "\"";
                 return parsed;
             }
@@ -195,8 +196,8 @@ std::string Usage(std::string_view program) {
         "  --backend ENV         production (default), staging or development\n"
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
-        "                        flying-tokens, booster-tokens, test-views, partners, golden-ball or\n"
-        "                        golden-ball-simulation\n"
+        "                        flying-tokens, booster-tokens, test-views, partners, golden-ball,\n"
+        "                        golden-ball-simulation or host-mode\n"
         "  --help                show this text\n";
     return usage;
 }

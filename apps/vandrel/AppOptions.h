@@ -27,7 +27,8 @@ enum class MockScene {
     TestViews,
     Partners,
     GoldenBall,
-    GoldenBallSimulation
+    GoldenBallSimulation,
+    HostMode
 };
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.

@@ -155,6 +155,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::GoldenBallSceneName;
         case MockScene::GoldenBallSimulation:
             return Mock::GoldenBallSimulationSceneName;
+        case MockScene::HostMode:
+            return Mock::MockHostModeSceneName;
     }
     return Mock::MockLobbySceneName;
 }

@@ -48,7 +48,8 @@ TEST(AppOptionsTests, TheMockServicesAreChosenOnlyOutsideAReleaseBuild) {
               std::pair{"booster-tokens", MockScene::BoosterTokens},
               std::pair{"test-views", MockScene::TestViews}, std::pair{"partners", MockScene::Partners},
               std::pair{"golden-ball", MockScene::GoldenBall},
-              std::pair{"golden-ball-simulation", MockScene::GoldenBallSimulation}}) {
+              std::pair{"golden-ball-simulation", MockScene::GoldenBallSimulation},
+              std::pair{"host-mode", MockScene::HostMode}}) {
             EXPECT_EQ(ParseOptions({"--services", "mock", "--mock-scene", name}).options.mockScene, scene)
                 << name;
             EXPECT_EQ(ToString(scene), name);
@@ -73,10 +74,10 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--mock-scene", "game"}, "--mock-scene needs --services mock"},
         {{"--mock-scene", "room"},
          "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
-         "partners, golden-ball or golden-ball-simulation, not \"room\""},
+         "partners, golden-ball, golden-ball-simulation or host-mode, not \"room\""},
         {{"--mock-scene", "Show-Trivia"},
          "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
-         "partners, golden-ball or golden-ball-simulation, not \"Show-Trivia\""},
+         "partners, golden-ball, golden-ball-simulation or host-mode, not \"Show-Trivia\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},

@@ -5,16 +5,22 @@
 #include "framework/ui/ViewKit.h"
 #include "host/views/mode/HostModeHudView.h"
 #include "host/views/mode/HostModeNotificationView.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 namespace {
 
 namespace Kit = Framework::ViewKit;
+
+// Over the round screen and the room's parts, under the overlay's top bar (40).
+constexpr int HostModeSortingOrder = 38;
 
 constexpr Engine::Color Bar = Engine::Color::FromBytes(20, 12, 40, 230);
 constexpr Engine::Color LiveRed = Engine::Color::FromBytes(214, 40, 40);
@@ -128,4 +134,12 @@ HostModeHudView& HostModeHudTemplate::Build(Engine::SceneObject& object) {
     return hud;
 }
 
-}  // namespace Tovak::BingoClient::Views
+HostModeHudView& HostModeHudTemplate::AddToScene(Engine::Scene& scene, float top) {
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas_HostMode").Object();
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(HostModeSortingOrder);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    Engine::RectTransform& place = Kit::PlaceFromTop(canvas, "HostModeHud", {0, top}, {Width, Height});
+    return Build(place.Object());
+}
+
+}  // namespace Tovak::BingoClient

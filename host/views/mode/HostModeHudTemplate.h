@@ -1,10 +1,11 @@
 #pragma once
 
 namespace Tovak::Engine {
+class Scene;
 class SceneObject;
 }  // namespace Tovak::Engine
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 
 class HostModeHudView;
 
@@ -20,6 +21,9 @@ public:
 
     // Adds the HUD to `object` (a rect transform of Width x Height) and builds its parts under it.
     static HostModeHudView& Build(Engine::SceneObject& object);
+    // The HUD on a canvas of its own over a room scene's round screen ("Canvas_HostMode", under the
+    // overlay's top bar), its top `top` below the screen's top edge.
+    static HostModeHudView& AddToScene(Engine::Scene& scene, float top);
 };
 
-}  // namespace Tovak::BingoClient::Views
+}  // namespace Tovak::BingoClient

@@ -13,7 +13,7 @@
 #include "platform/rx/Observable.h"
 #include "room/contracts/IStreamService.h"
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 
 namespace {
 
@@ -211,4 +211,4 @@ void HostModeHudView::CancelCountdown() {
     _countdownDisposable->Set(Rx::Disposable());
 }
 
-}  // namespace Tovak::BingoClient::Views
+}  // namespace Tovak::BingoClient

@@ -20,7 +20,7 @@ class Label;
 class SceneObject;
 }  // namespace Tovak::Engine
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 
 class HostModeNotificationView;
 
@@ -104,4 +104,4 @@ private:
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
 };
 
-}  // namespace Tovak::BingoClient::Views
+}  // namespace Tovak::BingoClient

@@ -8,7 +8,7 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 
 bool HostModeNotificationView::SameColor(const Engine::Color& a, const Engine::Color& b) {
     const double r = static_cast<double>(a.r) - b.r;
@@ -69,4 +69,4 @@ void HostModeNotificationView::ScaleTo(float scale) {
     Tween::DOScale(*_transform, scale, _messageShowSpeed);
 }
 
-}  // namespace Tovak::BingoClient::Views
+}  // namespace Tovak::BingoClient

@@ -14,7 +14,7 @@ class Label;
 class Transform;
 }  // namespace Tovak::Engine
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 
 // Host mode's banner: a notice for the streaming player grows in a beat after it is asked for, stays its
 // seconds and shrinks away; a newer notice or Hide shrinks the running one first. The background follows
@@ -60,4 +60,4 @@ private:
     Engine::NotCopied<Rx::SerialDisposable> _messageDisposable;
 };
 
-}  // namespace Tovak::BingoClient::Views
+}  // namespace Tovak::BingoClient

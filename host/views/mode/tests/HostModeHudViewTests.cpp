@@ -28,7 +28,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "room/contracts/testing/FakeStreamService.h"
 
-namespace Tovak::BingoClient::Views {
+namespace Tovak::BingoClient {
 namespace {
 
 namespace Kit = Framework::ViewKit;
@@ -277,4 +277,4 @@ TEST_F(HostModeHudViewTest, TheBannerTakesTheNoticesColourAndGrowsInAQuarterSeco
 }
 
 }  // namespace
-}  // namespace Tovak::BingoClient::Views
+}  // namespace Tovak::BingoClient

@@ -1,0 +1,88 @@
+#include "apps/vandrel/HostModeScenes.h"
+
+#include "apps/vandrel/hostmode/HostModeMessageView.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "room/views/host/HostViewTemplate.h"
+
+#include <memory>
+#include <utility>
+
+#include "bingo/GameMonoInstaller.h"
+#include "bingo/HostModeBingoMonoInstaller.h"
+#include "bingo/views/BingoViewsInstaller.h"
+#include "bingo/views/RoundScreenComposition.h"
+#include "host/views/mode/HostModeHudTemplate.h"
+#include "lobby/contracts/views/TopHudLayout.h"
+#include "mocks/HostModeRows.h"
+#include "platform/di/Container.h"
+#include "platform/engine/scene/Scene.h"
+#include "room/views/RoomScreenComposition.h"
+
+namespace Tovak::Apps {
+
+namespace {
+
+namespace RoundScreen = BingoClient::RoundScreenComposition;
+
+// The strip's top edge: below the top bar and below the place where the host message box slides in
+// (HostViewTemplate's panel, 240 to 390 from the top).
+constexpr float HostModeStripTop = 400;
+static_assert(HostModeStripTop > Application::Views::TopHudHeight);
+
+void BuildScene(Engine::Scene& scene) {
+    RoundScreen::Build(scene);
+    if (Engine::Camera* camera = RoundScreen::FindRoundCamera(scene)) {
+        Application::Views::RoomScreenComposition::Add(scene, *camera);
+        RoundScreen::SeeThroughBackdrop(scene);
+    }
+    AddHostModeMessages(scene);
+    BingoClient::HostModeHudTemplate::AddToScene(scene, HostModeStripTop);
+}
+
+}  // namespace
+
+void AddHostModeMessages(Engine::Scene& scene) {
+    Engine::SceneObject& canvas =
+        scene.CreateObject<Engine::RectTransform>("Canvas_HostModeMessages").Object();
+    // Over the strip's canvas (38): a message slides down over it for its time and a tap sends it back.
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(39);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    auto& panel = canvas.CreateChild<Engine::RectTransform>("HostModeMessages");
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.SetSizeDelta({0, 0});
+    auto& view = panel.Object().AddComponent<BingoClient::HostModeMessageView>();
+    Application::Views::HostViewTemplate::Build(panel.Object(), view);
+}
+
+BingoClient::HostModeSceneOptions HostModeScenes(
+    std::map<BingoClient::RoomFeature, BingoClient::SceneRow> features) {
+    BingoClient::HostModeSceneOptions options;
+    options.build = &BuildScene;
+    options.standIns = &Mock::HostModeRows::BindViewerStandIns;
+    options.stream = &Mock::HostModeRows::BindStream;
+    options.installRoom = [features = std::move(features)](Di::Container& container, Engine::Scene& scene,
+                                                           BingoClient::SceneRow hostMode,
+                                                           BingoClient::SceneRow collectionsHost) {
+        BingoClient::GameMonoInstallerSettings game;
+        game.hostGameMode = true;
+        game.hostMode = std::move(hostMode);
+        game.features = features;
+        container.Install<BingoClient::GameMonoInstaller>(std::move(game));
+        // The round screen's pop-ups, cards and booster tokens; host mode buys no cards automatically and
+        // flies no lucky rockets.
+        BingoClient::BingoViewsObjects objects = RoundScreen::ObjectsOf(scene);
+        objects.luckyDaubTokensAnchor = {};
+        objects.luckyDaubFxsAnchor = {};
+        objects.autoBuy = false;
+        BingoClient::HostModeBingoMonoInstallerSettings round;
+        round.bingoViews = std::make_shared<BingoClient::BingoViewsInstaller>(std::move(objects));
+        round.collectionsHost = std::move(collectionsHost);
+        container.Install<BingoClient::HostModeBingoMonoInstaller>(std::move(round));
+    };
+    return options;
+}
+
+}  // namespace Tovak::Apps
