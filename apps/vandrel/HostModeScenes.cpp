@@ -71,11 +71,9 @@ BingoClient::HostModeSceneOptions HostModeScenes(
         game.hostMode = std::move(hostMode);
         game.features = features;
         container.Install<BingoClient::GameMonoInstaller>(std::move(game));
-        // The round screen's pop-ups, cards and booster tokens; host mode buys no cards automatically and
-        // flies no lucky rockets.
+        // The round screen's pop-ups, cards and token pools (its lucky-daub views make their rockets from
+        // theirs); host mode buys no cards automatically.
         BingoClient::BingoViewsObjects objects = RoundScreen::ObjectsOf(scene);
-        objects.luckyDaubTokensAnchor = {};
-        objects.luckyDaubFxsAnchor = {};
         objects.autoBuy = false;
         BingoClient::HostModeBingoMonoInstallerSettings round;
         round.bingoViews = std::make_shared<BingoClient::BingoViewsInstaller>(std::move(objects));

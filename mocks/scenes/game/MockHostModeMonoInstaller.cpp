@@ -40,8 +40,6 @@ void MockHostModeMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockBingoStatisticsService>().AsSingle();
     container.BindInterfacesTo<MockAutoBuyService>().AsSingle();
     BingoClient::BingoViewsObjects objects = BingoClient::RoundScreenComposition::ObjectsOf(scene_);
-    objects.luckyDaubTokensAnchor = {};
-    objects.luckyDaubFxsAnchor = {};
     objects.autoBuy = false;
     BingoClient::HostModeBingoMonoInstallerSettings round;
     round.bingoViews = std::make_shared<BingoClient::BingoViewsInstaller>(std::move(objects));

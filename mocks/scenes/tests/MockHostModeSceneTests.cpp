@@ -40,6 +40,11 @@ TEST(MockHostModeSceneTest, TheScriptedRoundRunsUnderHostModeWithTheStripOverThe
     EXPECT_EQ(hud->_liveText->Text(), "3");
     f.Shoot("MockHostModeCountdown.png");
     EXPECT_TRUE(hud->IsActiveStream());
+    // Every view of the round screen was made: none lacked a binding.
+    for (const std::string& line : f.log->Texts()) {
+        EXPECT_EQ(line.find("could not be made"), std::string::npos) << line;
+        EXPECT_EQ(line.find("No binding"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
