@@ -19,7 +19,6 @@
 #include "mocks/HostModeRows.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
-#include "room/views/RoomScreenComposition.h"
 
 namespace Tovak::Apps {
 
@@ -32,12 +31,10 @@ namespace RoundScreen = BingoClient::RoundScreenComposition;
 constexpr float HostModeStripTop = 400;
 static_assert(HostModeStripTop > Application::Views::TopHudHeight);
 
+// The round screen without the viewers' video layer (the streaming player watches no room video and no
+// break clips), host mode's message box and strip over it.
 void BuildScene(Engine::Scene& scene) {
     RoundScreen::Build(scene);
-    if (Engine::Camera* camera = RoundScreen::FindRoundCamera(scene)) {
-        Application::Views::RoomScreenComposition::Add(scene, *camera);
-        RoundScreen::SeeThroughBackdrop(scene);
-    }
     AddHostModeMessages(scene);
     BingoClient::HostModeHudTemplate::AddToScene(scene, HostModeStripTop);
 }
