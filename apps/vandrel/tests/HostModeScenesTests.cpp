@@ -134,7 +134,7 @@ TEST_F(MessageBoxTest, TalkingPointsOfTheDayRotateOnePerRoundEndAndTheDirectorsM
     Engine::SceneRenderer renderer(f.world, *target, false);
     renderer.DrawFrame();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("host") / "host-mode-message.png"));
+        f.world, *target, Engine::Testing::ScreenshotFolder("host") / "host-mode-message-box.png"));
 }
 
 TEST_F(MessageBoxTest, WithTalkingPointsSwitchedOffRoundEndsShowNothing) {

@@ -126,7 +126,7 @@ void PrintTo(const Shown& s, std::ostream* out) {
 TEST_F(HostModeHudViewTest, ATapCountsDownFiveToOneAndAsksForTheStreamFourSecondsLaterThenGoesLive) {
     Start();
     EXPECT_EQ(State(), (Shown{false, false, false, false, false, true, false})) << "at rest";
-    Shoot("host-mode-idle");
+    Shoot("host-mode-hud-idle");
     Tap(hud->_playStopButton);
     EXPECT_EQ(State(), (Shown{true, true, true, false, true, false, false}));
     std::vector<std::string> labels{LiveText()};
@@ -135,7 +135,7 @@ TEST_F(HostModeHudViewTest, ATapCountsDownFiveToOneAndAsksForTheStreamFourSecond
         Run(1);
         labels.push_back(LiveText());
         if (second == 2) {
-            Shoot("host-mode-countdown");
+            Shoot("host-mode-hud-countdown");
         }
     }
     EXPECT_THAT(labels, ElementsAre("5", "4", "3", "2", "1"));
@@ -147,7 +147,7 @@ TEST_F(HostModeHudViewTest, ATapCountsDownFiveToOneAndAsksForTheStreamFourSecond
     service->startStreamComplete.Raise();
     EXPECT_EQ(LiveText(), "LIVE");
     EXPECT_EQ(State(), (Shown{true, true, true, true, false, false, false}));
-    Shoot("host-mode-live");
+    Shoot("host-mode-hud-live");
     // A queue position on air changes nothing.
     service->queuePositionChange.Raise(3);
     EXPECT_EQ(State(), (Shown{true, true, true, true, false, false, false}));
@@ -159,7 +159,7 @@ TEST_F(HostModeHudViewTest, ATapCountsDownFiveToOneAndAsksForTheStreamFourSecond
     EXPECT_EQ(State(), (Shown{false, false, false, true, false, true, false}));
     service->stopStreamComplete.Raise();
     EXPECT_EQ(State(), (Shown{false, false, false, true, false, true, false}));
-    Shoot("host-mode-stopped");
+    Shoot("host-mode-hud-stopped");
 }
 
 TEST_F(HostModeHudViewTest, AStopDuringTheCountdownAsksForNoStream) {
@@ -190,7 +190,7 @@ TEST_F(HostModeHudViewTest, ACancelledStartShowsTheQueueOrOfflineBadgeAndStopsTh
         EXPECT_EQ(State(), (Shown{false, false, false, false, false, !cancelled.queued, cancelled.queued}));
         if (cancelled.queued) {
             EXPECT_EQ(hud->_queuePositionText->Text(), "3 in queue");
-            Shoot("host-mode-queue");
+            Shoot("host-mode-hud-queue");
         }
         Run(5);
         EXPECT_THAT(service->calls, IsEmpty()) << "the countdown ended with the cancel";
@@ -255,7 +255,7 @@ TEST_F(HostModeHudViewTest, TheBannerTakesTheNoticesColourAndGrowsInAQuarterSeco
     Run(0.35);
     EXPECT_FLOAT_EQ(BannerScale(), 1);
     EXPECT_EQ(banner->_text->Text(), "<b>host-9</b> is streaming now");
-    Shoot("host-mode-notice");
+    Shoot("host-mode-hud-notice");
     // A second notice: the first shrinks away, the second grows in a quarter second later.
     service->showNotification.Raise("You can start a stream now", HostModeNotificationView::Green, 3600);
     Run(0.25);
