@@ -41,6 +41,9 @@ public:
     bool nameAlreadyChanged = false;
     // The paid name changes applied, each against one bought "com.tovak.changename".
     int paidNameChanges = 0;
+    // The account may stream into a room from the phone (host mode): the log-in says so to the client
+    // (a verified account allowed to stream), and the stream slot is refused without it. Off at start.
+    bool canStream = false;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

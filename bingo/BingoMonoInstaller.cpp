@@ -99,11 +99,14 @@ std::shared_ptr<Contract> ResolveOrNull(Di::Container& from) {
     return found != nullptr ? found : std::make_shared<Null>();
 }
 
-void BindBingoService(Di::Container& container, std::function<bool()> isBadBingoDenied) {
+}  // namespace
+
+void BingoMonoInstaller::BindRoundService(Di::Container& container, std::function<bool()> isBadBingoDenied,
+                                          RoundServiceFactory make) {
     container
         .Bind<IBingoViewModel, IBoostersViewModel, Framework::IMiniGameContainerService,
               Framework::IControlMinigame, BingoService, Di::IInitializable, Core::IDisposable>()
-        .FromMethod([isBadBingoDenied](const Di::InjectContext& request) {
+        .FromMethod([isBadBingoDenied, make](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             BingoServiceDependencies dependencies;
             dependencies.BingoApi = from.Resolve<Net::IBingoApiService>();
@@ -163,15 +166,14 @@ void BindBingoService(Di::Container& container, std::function<bool()> isBadBingo
             dependencies.InternetReachability = [device] {
                 return device ? Framework::Utils::InternetReachability(*device) : std::string();
             };
-            auto service = std::make_shared<BingoService>(std::move(dependencies));
+            std::shared_ptr<BingoService> service = make(std::move(dependencies));
             from.Inject(*service);
             return service;
         })
         .AsSingle();
 }
 
-// What the round screen's card views and cards panel need of the round and of the services around it.
-void BindCardsRound(Di::Container& container) {
+void BingoMonoInstaller::BindCardsRound(Di::Container& container) {
     container.Bind<ICardViewRound>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -196,8 +198,6 @@ void BindCardsRound(Di::Container& container) {
         .AsSingle();
 }
 
-}  // namespace
-
 BingoMonoInstaller::BingoMonoInstaller(BingoMonoInstallerSettings settings)
     : settings_(std::move(settings)) {}
 
@@ -207,7 +207,9 @@ void BingoMonoInstaller::InstallBindings(Di::Container& container) {
     } else {
         BingoClient::Bingo75Utils::SetupDefaultBingo();
     }
-    BindBingoService(container, settings_.isBadBingoDenied);
+    BindRoundService(container, settings_.isBadBingoDenied, [](BingoServiceDependencies dependencies) {
+        return std::make_shared<BingoService>(std::move(dependencies));
+    });
     container.Bind<IBingoStatisticsViewModel, BingoStatisticsService, Di::IInitializable, Core::IDisposable>()
         .To<BingoStatisticsService>()
         .AsSingle();

@@ -8,6 +8,9 @@
 
 namespace Tovak::BingoClient {
 
+class BingoService;
+struct BingoServiceDependencies;
+
 struct BingoMonoInstallerSettings {
     // The room plays speed bingo on 3x3 cards.
     bool isSpeedBingoMode = false;
@@ -26,6 +29,14 @@ public:
     explicit BingoMonoInstaller(BingoMonoInstallerSettings settings);
 
     void InstallBindings(Di::Container& container) override;
+
+    using RoundServiceFactory = std::function<std::shared_ptr<BingoService>(BingoServiceDependencies)>;
+    // The round service the factory makes over the scene's services, under all its interfaces, once; an
+    // empty isBadBingoDenied asks the player view model. Shared with the host mode's round.
+    static void BindRoundService(Di::Container& container, std::function<bool()> isBadBingoDenied,
+                                 RoundServiceFactory make);
+    // What the round screen's card views and cards panel need of the round and of the services around it.
+    static void BindCardsRound(Di::Container& container);
 
 private:
     BingoMonoInstallerSettings settings_;

@@ -208,6 +208,10 @@ public:
     int CurrentCustomShape() const { return currentCustomShape_; }
     int BingoPool() const { return bingoPool_; }
 
+protected:
+    // Records the round's start time (now + 30 s for an empty text); the host mode's round end calls it.
+    void SetRoundStartTimer(const std::string& roundId, const std::string& roundStart);
+
 private:
     // Joining.
     void OnGameJoined(const std::shared_ptr<Api::RoundState>& state);
@@ -247,7 +251,6 @@ private:
     void SendBallDelayAnalytics(const Api::BallCallNotification& notification);
 
     // Start times and the mini game.
-    void SetRoundStartTimer(const std::string& roundId, const std::string& roundStart);
     Core::DateTime GetRoundStartTimer(const std::string& roundId) const;
     void OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStartTimeChanged>& change);
     void ScheduleMiniGameGetReadyNotification();

@@ -212,8 +212,9 @@ void GameMonoInstaller::InstallFeature(Di::Container& container, RoomFeature fea
 }
 
 void GameMonoInstaller::InstallBindings(Di::Container& container) {
-    if (settings_.hostGameMode) {
-        throw std::logic_error("GameMonoInstaller: the host game mode's room scene is not built yet");
+    const bool hostMode = settings_.hostGameMode;
+    if (hostMode && !settings_.hostMode) {
+        throw std::logic_error("GameMonoInstaller: the host game mode's scene needs its host-mode row");
     }
     const bool slotRoom = settings_.isSlotGame;
     // A slot room's API comes with its feature: the bingo API and its boosters are not bound.
@@ -233,15 +234,19 @@ void GameMonoInstaller::InstallBindings(Di::Container& container) {
     InstallFeature(
         container, RoomFeature::Gifts,
         BindNull<Application::NullGiftService, Application::IGiftService, Application::IGiftViewModel>());
-    InstallFeature(container, RoomFeature::Video,
-                   BindNull<Application::NullVideoViewModel, Application::IVideoViewModel>());
-    InstallFeature(container, RoomFeature::VideoBreak,
-                   BindNull<Application::NullVideoBreakViewModel, Application::IVideoBreakViewModel>());
-    if (!slotRoom) {
-        BindBadBingoPrevention(container);
+    if (hostMode) {
+        settings_.hostMode(container);
+    } else {
+        InstallFeature(container, RoomFeature::Video,
+                       BindNull<Application::NullVideoViewModel, Application::IVideoViewModel>());
+        InstallFeature(container, RoomFeature::VideoBreak,
+                       BindNull<Application::NullVideoBreakViewModel, Application::IVideoBreakViewModel>());
+        if (!slotRoom) {
+            BindBadBingoPrevention(container);
+        }
+        InstallFeature(container, RoomFeature::HostFollow,
+                       BindNull<Application::NullHostFollowViewModel, Application::IHostFollowViewModel>());
     }
-    InstallFeature(container, RoomFeature::HostFollow,
-                   BindNull<Application::NullHostFollowViewModel, Application::IHostFollowViewModel>());
     BindGameService(container, settings_);
     InstallFeature(container, RoomFeature::EventGame, {});
     InstallFeature(container, RoomFeature::PlayerMessageGame, {});

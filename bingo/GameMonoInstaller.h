@@ -14,10 +14,13 @@
 namespace Tovak::BingoClient {
 
 struct GameMonoInstallerSettings {
-    // The host game mode's scene (a player streams from the phone) is not built yet, and asking for it fails
-    // the composition. A slot room binds the API of roomApi (which it needs) and no bingo API, boosters,
-    // bad-bingo saves, mini game or show games.
+    // The host game mode's scene (a player streams from the phone) binds hostMode (which it needs) in place
+    // of the viewers' video, video breaks, host follow and bad-bingo saves. A slot room binds the API of
+    // roomApi (which it needs) and no bingo API, boosters, bad-bingo saves, mini game or show games.
     bool hostGameMode = false;
+    // Host mode's own services: the stand-ins of the video, video breaks, round statistics, automatic
+    // buying, bad-bingo saves and host follow, the stream service and the stream control.
+    SceneRow hostMode;
     bool isSlotGame = false;
     // Binds the room's API: its IGameApiService, its ILiveShowViewModel and its IBingoApiService under
     // GameMonoInstaller::UndecoratedBingoApiId, which the scene's decorated bingo API wraps; empty binds the

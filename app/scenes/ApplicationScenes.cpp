@@ -30,7 +30,8 @@ namespace Tovak::Application {
 namespace {
 
 // The scenes that features build: those of the build's list, in order, and the addressable ones.
-constexpr std::array<std::string_view, 4> FeatureScenes{"Lobby", "Tutorial", "Game", "Game_SpeedBingo"};
+constexpr std::array<std::string_view, 6> FeatureScenes{"Lobby",        "Tutorial",       "Game",
+                                                        "HostGameMode", "HostGameMode43", "Game_SpeedBingo"};
 constexpr std::array<std::string_view, 2> AddressableFeatureScenes{"Lobby_v4", "Game_Slot"};
 
 // Each scene of the table with the feature scene that builds it, if any.

@@ -64,6 +64,7 @@ PlaySession::PlaySession(PlaySessionOptions options)
       result_(std::make_shared<PlayTourResult>()) {
     // A first start shows the log-in screen.
     backend_->LogIn().SetSingleScreenLogIn(true);
+    backend_->LogIn().SetStreamingAllowed(options_.streamer);
     if (options_.faults) {
         Backend::RoomArea& room = backend_->Room();
         room.FailNextPurchases({503, 429});

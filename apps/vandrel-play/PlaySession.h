@@ -25,6 +25,8 @@ struct PlaySessionOptions {
     // The back end's faults for the first round: a card purchase answered 503, then 429, then applied with
     // its reply held past the client's time-out; the bingo claim's reply held past it too.
     bool faults = false;
+    // The player's account may stream (host mode: the side menu's entry, the stream slot).
+    bool streamer = false;
 };
 
 // The play program's run: the local back end, made first and ended last, then the game's start-up over it

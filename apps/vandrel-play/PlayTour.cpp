@@ -21,6 +21,7 @@
 #include "apps/vandrel-play/probes/EventsProbe.h"
 #include "apps/vandrel-play/probes/GoldenBallProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
+#include "apps/vandrel-play/probes/HostModeProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
 #include "apps/vandrel-play/probes/PartnersProbe.h"
@@ -38,6 +39,7 @@
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/areas/HostArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
@@ -498,6 +500,78 @@ public:
              .tap = [this] { return economy_.BonusRewardCollect(); },
              .until = [this] { return !economy_.BonusRewardOpen(); }},
             {.name = "show-games-gone", .until = [this] { return !shows_.WheelUp() && !shows_.TriviaUp(); }},
+        };
+    }
+
+    // Host mode: the player allowed to stream (the group's start) opens the side menu's host-mode entry,
+    // picks the main room and streams into it: the countdown, on air, a stop, a start while another host
+    // holds the slot (queued, with its notice), a directors' message, and a kick by the server.
+    std::vector<TourStep> HostModeSteps() {
+        Backend::VideoArea& video = backend_.Area<Backend::VideoArea>();
+        const auto playStop = [this] { return hostMode_.PlayStopButton(); };
+        return {
+            {.name = "host-mode-menu",
+             .tap = [this] { return WatchLobby() ? lobby_.MenuButton() : std::nullopt; },
+             .until = [this] { return hostMode_.MenuHostModeButton().has_value(); },
+             .settle = 0.8},
+            {.name = "host-mode-pick",
+             .picture = true,
+             .tap = [this] { return hostMode_.MenuHostModeButton(); },
+             .until = [this] { return hostMode_.FirstPickedRoom().has_value(); },
+             .settle = 0.8},
+            {.name = "host-mode-room",
+             .picture = true,
+             .tap = [this] { return hostMode_.FirstPickedRoom(); },
+             .until =
+                 [this] {
+                     return InState(ApplicationState::HostGameMode) && hostMode_.StripShown() &&
+                            hostMode_.OfflineBadgeShown() && !lobby_.HostLoadingShown() &&
+                            hostMode_.PlayStopButton().has_value();
+                 },
+             .settle = 1.5},
+            {.name = "host-mode-countdown",
+             .picture = true,
+             .tap = playStop,
+             .until = [this] { return hostMode_.LiveText() == "3"; },
+             .settle = 0.3},
+            {.name = "host-mode-live",
+             .picture = true,
+             .until = [this] { return hostMode_.LiveText() == "LIVE" && hostMode_.LiveBadgeShown(); },
+             .settle = 0.5},
+            {.name = "host-mode-off-air",
+             .tap = playStop,
+             .until = [this, &video] { return hostMode_.OfflineBadgeShown() && !video.IsStreaming(); }},
+            {.name = "host-mode-queue",
+             .picture = true,
+             .script = [&video] { video.SetStreamBusy("host-9", 3); },
+             .tap = playStop,
+             .until = [this] { return hostMode_.QueueBadgeShown() && hostMode_.QueueText() == "3 in queue"; },
+             .settle = 0.3},
+            {.name = "host-mode-notice",
+             .picture = true,
+             .until = [this] { return hostMode_.BannerShows("<b>host-9</b> is streaming now"); },
+             .settle = 0.3},
+            {.name = "host-mode-message",
+             .picture = true,
+             .script = [this] { backend_.Area<Backend::HostArea>().SendHostMessage("Wave at the camera!", 8); },
+             .until = [this] { return hostMode_.MessageShows("Wave at the camera!"); },
+             .settle = 0.6},
+            {.name = "host-mode-live-again",
+             .script = [&video] { video.GrantStreams(); },
+             .tap = playStop,
+             .until = [this] { return hostMode_.LiveText() == "LIVE" && hostMode_.LiveBadgeShown(); }},
+            {.name = "host-mode-stopped",
+             .picture = true,
+             .script = [&video] { video.KickStreamer(); },
+             .until =
+                 [this] {
+                     // The kick's notice, then the server's end of the live show the stream was, which the
+                     // stream control tells as the directors' stop.
+                     return hostMode_.OfflineBadgeShown() && !hostMode_.LiveBadgeShown() &&
+                            (hostMode_.BannerShows("You were kicked from stream by server") ||
+                             hostMode_.BannerShows("Stream was stopped from Directors App"));
+                 },
+             .settle = 0.5},
         };
     }
 
@@ -1405,6 +1479,7 @@ private:
     GoldenBallProbe goldenBall_;
     EggsProbe eggs_;
     BingoHallProbe bingoHall_;
+    HostModeProbe hostMode_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1462,6 +1537,8 @@ const std::vector<TourStop>& Table() {
         {.name = "eggs", .start = &EggsInTheIncubator, .steps = &PlayTour::EggsSteps},
         // The bingo hall's block.
         {.name = "bingo-hall", .start = &BingoHallStart, .steps = &PlayTour::BingoHallSteps},
+        // Host mode: a player who may stream.
+        {.name = "host-mode", .start = &StreamerStart, .steps = &PlayTour::HostModeSteps},
     };
     return table;
 }
@@ -1503,7 +1580,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       collections_({app.world, project}),
       goldenBall_({app.world, project}),
       eggs_({app.world, project}),
-      bingoHall_({app.world, project}) {
+      bingoHall_({app.world, project}),
+      hostMode_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

@@ -75,6 +75,16 @@ FreshStart PastTheGuidedRooms(const PlayTourOptions&) {
     return StoreDone(true);
 }
 
+FreshStart StreamerStart(const PlayTourOptions&) {
+    FreshStart start = StoreDone(true);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.LogIn().SetStreamingAllowed(true);
+        backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
 FreshStart HotRounds(const PlayTourOptions&) {
     FreshStart start = StoreDone(true);
     start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {

@@ -45,6 +45,10 @@ FreshStart AfterTheStore(const PlayTourOptions& options);
 // guided: the device logs in without the log-in screen.
 FreshStart PastTheGuidedRooms(const PlayTourOptions& options);
 
+// The player the store leaves, past the tutorial, whose account may stream (host mode), with no timed
+// events (their pop-ups would cover the side menu).
+FreshStart StreamerStart(const PlayTourOptions& options);
+
 // A new player past the tutorial, logged in without the log-in screen, with the referral programme and the
 // e-mail verification on: the friends' and the e-mail's stops play no round, so they need nothing the earlier
 // stops leave.

@@ -28,6 +28,7 @@ std::string PlayUsage() {
            "  --faults              the back end's faults in the first round: a card purchase answered\n"
            "                        503, then 429, then its reply held past the time-out; the bingo's\n"
            "                        reply held too (the tour then checks every card and place is shown)\n"
+           "  --streamer            the player may stream: host mode's entry in the side menu\n"
            "\n"
            "The back end runs in this process on 127.0.0.1; without --data-dir the data folder is a fresh\n"
            "temporary one, removed at the end.\n";
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> given = arguments;
     Play::PlaySessionOptions play;
     std::string stops;
-    // --tour DIR, --stops, --tour-groups and --faults are the play program's own; the rest are the game's.
+    // --tour DIR, --stops, --tour-groups, --faults and --streamer are the play program's own; the rest are the
+    // game's.
     for (std::size_t at = 0; at < arguments.size();) {
         std::string value;
         bool missing = false;
@@ -94,6 +96,9 @@ int main(int argc, char** argv) {
             stops = value;
         } else if (arguments[at] == "--faults") {
             play.faults = true;
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (arguments[at] == "--streamer") {
+            play.streamer = true;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
         } else if (arguments[at] == "--tour-groups") {
             for (const std::vector<std::string>& group : Play::TourGroups()) {

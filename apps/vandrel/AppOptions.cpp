@@ -31,6 +31,7 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::GoldenBall, "golden-ball"},
     {MockScene::GoldenBallSimulation, "golden-ball-simulation"},
     {MockScene::SlotRoom, "slot-room"},
+    {MockScene::HostMode, "host-mode"},
 };
 
 }  // namespace
@@ -162,7 +163,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!scene) {
                 parsed.error =
                     "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, "
-                    "test-views, partners, golden-ball, golden-ball-simulation or slot-room, not \"" +
+                    "test-views, partners, golden-ball, golden-ball-simulation, slot-room or host-mode, not \"" +
                     text + "\"";
                 return parsed;
             }
@@ -197,7 +198,7 @@ std::string Usage(std::string_view program) {
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
         "                        flying-tokens, booster-tokens, test-views, partners, golden-ball,\n"
-        "                        golden-ball-simulation or slot-room\n"
+        "                        golden-ball-simulation, slot-room or host-mode\n"
         "  --help                show this text\n";
     return usage;
 }

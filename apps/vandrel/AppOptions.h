@@ -29,7 +29,8 @@ enum class MockScene {
     Partners,
     GoldenBall,
     GoldenBallSimulation,
-    SlotRoom
+    SlotRoom,
+    HostMode
 };
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "apps/vandrel/HostModeScenes.h"
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/views/CardViewCollectionsArt.h"
 #include "bingo/views/RoundScreenComposition.h"
@@ -163,6 +164,7 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::Views::MomentsViewsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
+    features.push_back(BingoClient::HostModeFeature(HostModeScenes(rooms.features)));
     features.push_back(SlotClient::SlotsFeature(
         std::bind_front(&BingoClient::GameMonoInstaller::InstallSlotRoom, rooms.features)));
     return features;

@@ -158,6 +158,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::GoldenBallSimulationSceneName;
         case MockScene::SlotRoom:
             return Mock::SlotRoomSceneName;
+        case MockScene::HostMode:
+            return Mock::MockHostModeSceneName;
     }
     return Mock::MockLobbySceneName;
 }

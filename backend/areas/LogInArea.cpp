@@ -81,6 +81,8 @@ void LogInArea::Install(BackendRoutes& routes) {
         profile.set_name(state_.player.name);
         response.mutable_player_state()->set_round_played(state_.player.roundsPlayed);
         response.set_rewarded_video_left(state_.player.rewardedVideosLeft);
+        response.set_verified_account(state_.player.canStream);
+        response.set_user_can_stream(state_.player.canStream);
         // The balances the client shows from the log-in on, as "inventory/v2" reports them.
         *response.mutable_player_inventory() = state_.player.Inventory();
         Api::ClientConfig& configs = *response.mutable_configs();
@@ -90,7 +92,8 @@ void LogInArea::Install(BackendRoutes& routes) {
         *configs.mutable_pay_rules() = DailyBonusArea::LogInBonusPayRules();
         const std::vector<std::string>& bought = state_.player.purchasedProducts;
         response.set_starter_pack_purchased(
-            std::find(bought.begin(), bought.end(), Application::StoreConfig::StarterPackOffer) != bought.end());
+            std::find(bought.begin(), bought.end(), Application::StoreConfig::StarterPackOffer) !=
+            bought.end());
         return Reply(reply);
     });
     routes.Answer("/events/log", [this](const BackendRequest& request) {
@@ -114,6 +117,11 @@ void LogInArea::Install(BackendRoutes& routes) {
         }
         return Reply(Api::EventsStatusResponse());
     });
+}
+
+void LogInArea::SetStreamingAllowed(bool allowed) {
+    std::lock_guard lock(state_.mutex);
+    state_.player.canStream = allowed;
 }
 
 void LogInArea::SetSingleScreenLogIn(bool single) {

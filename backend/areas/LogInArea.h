@@ -39,6 +39,9 @@ public:
     void SetTokenValidTo(std::int64_t unixSeconds);
     // Log-ins are refused from now on: the player is banned until then (ISO 8601, UTC).
     void BanPlayer(const std::string& untilIso);
+    // Whether the player's account may stream (host mode; off at start): the next log-ins report it as a
+    // verified account allowed to stream, and "zuv/start-stream" grants or refuses the slot by it.
+    void SetStreamingAllowed(bool allowed);
 
 private:
     BackendState& state_;

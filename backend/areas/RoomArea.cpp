@@ -230,6 +230,10 @@ ScriptStep RoomArea::Join(Round& r, const std::string& gameId, const BackendRequ
     Api::JoinGameNotificationV2 reply;
     reply.set_game_id(gameId);
     *reply.mutable_round_state() = CurrentRoundState();
+    // The cards are the player's: any other bearer (a host watching the room) joins without them.
+    if (request.recorded.Header("authorization") != "Bearer " + state_.options.sessionToken) {
+        reply.mutable_round_state()->clear_cards();
+    }
     // The main room's live show: the viewer's video token and user, and the break clips it plays.
     reply.set_live_show(true);
     reply.set_agora_token(ViewerToken);

@@ -9,10 +9,14 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/StartStreamHostNotification.pb.h"
 #include "protocol/api/StartStreamRequest.pb.h"
 #include "protocol/api/StartStreamResponse.pb.h"
+#include "protocol/api/StopStreamHostNotification.pb.h"
 #include "protocol/api/StopStreamRequest.pb.h"
 #include "protocol/api/StopStreamResponse.pb.h"
+#include "protocol/api/StreamEntryHostNotification.pb.h"
+#include "protocol/api/StreamQueuePositionChangeNotification.pb.h"
 #include "protocol/api/VideoRoundBreakListChangedNotification.pb.h"
 #include "protocol/api/VideoRoundBreakScheduledNotification.pb.h"
 #include "protocol/api/VideoRoundBreakStartNotification.pb.h"
@@ -21,8 +25,17 @@
 namespace Tovak::Backend {
 
 namespace {
-// The server's refusal of a stream while the room's live show runs.
+// The server's refusals of a stream: an account without the right, and any stream while the room's live
+// show runs.
+constexpr int StreamIsNotAllowed = 26;
 constexpr int StreamNotAllowedDueToLiveShow = 27;
+
+Api::LiveShowNotification LiveShow(Api::LiveShowStatus status, const std::string& hostId) {
+    Api::LiveShowNotification push;
+    push.set_status(status);
+    push.set_host_id(hostId);
+    return push;
+}
 }  // namespace
 
 VideoArea::VideoArea(BackendState& state) : state_(state), clipsFolder_(state.options.clipsFolder) {}
@@ -41,6 +54,12 @@ void VideoArea::Install(BackendRoutes& routes) {
         Api::StartStreamRequest asked;
         request.recorded.ParseBody(asked);
         Api::StartStreamResponse reply;
+        // The right is the account's: only the player's own session, and only while its account may stream.
+        const bool playersSession =
+            request.recorded.Header("authorization") == "Bearer " + state_.options.sessionToken;
+        if (!playersSession || !state_.player.canStream) {
+            return Error(403, StreamIsNotAllowed, "stream is not allowed");
+        }
         switch (slot_) {
             case Slot::LiveShow:
                 return Error(400, StreamNotAllowedDueToLiveShow, "stream is not allowed due to liveshow");
@@ -55,6 +74,8 @@ void VideoArea::Install(BackendRoutes& routes) {
         reply.set_agora_token(StreamToken);
         reply.set_agora_channel_name(asked.game_id());
         reply.set_host_id(state_.player.id);
+        streaming_ = true;
+        state_.Send("live_show", LiveShow(Api::LiveShowStatus::started, state_.player.id));
         return Reply(reply);
     });
     std::vector<const char*> served(std::begin(BreakClips), std::end(BreakClips));
@@ -74,6 +95,10 @@ void VideoArea::Install(BackendRoutes& routes) {
         Api::StopStreamRequest asked;
         request.recorded.ParseBody(asked);
         stopped_.push_back(asked.game_id());
+        if (streaming_) {
+            streaming_ = false;
+            state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+        }
         return Reply(Api::StopStreamResponse());
     });
 }
@@ -100,24 +125,51 @@ std::vector<std::string> VideoArea::StoppedStreams() const {
     return stopped_;
 }
 
-void VideoArea::StartLiveShow(const std::string& hostId) {
-    Api::LiveShowNotification push;
-    push.set_status(Api::LiveShowStatus::started);
+void VideoArea::KickStreamer() {
+    {
+        const std::lock_guard lock(state_.mutex);
+        if (!streaming_) {
+            return;
+        }
+        streaming_ = false;
+    }
+    Api::StopStreamHostNotification stop;
+    stop.set_reason(Api::stop_stream_kicked);
+    state_.Send("stop_stream_host_notification", stop);
+    state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+}
+
+bool VideoArea::IsStreaming() const {
+    const std::lock_guard lock(state_.mutex);
+    return streaming_;
+}
+
+void VideoArea::SendStreamHostEntered(const std::string& hostId) const {
+    Api::StreamEntryHostNotification push;
     push.set_host_id(hostId);
-    state_.Send("live_show", push);
+    state_.Send("stream_entry_notification", push);
+}
+
+void VideoArea::SendHostCanStart() const {
+    state_.Send("start_stream_host_notification", Api::StartStreamHostNotification());
+}
+
+void VideoArea::SendQueuePosition(int position) const {
+    Api::StreamQueuePositionChangeNotification push;
+    push.set_queue_position(position);
+    state_.Send("stream_queue_position_change", push);
+}
+
+void VideoArea::StartLiveShow(const std::string& hostId) {
+    state_.Send("live_show", LiveShow(Api::LiveShowStatus::started, hostId));
 }
 
 void VideoArea::ChangeLiveHost(const std::string& hostIds) {
-    Api::LiveShowNotification push;
-    push.set_status(Api::LiveShowStatus::host_changed);
-    push.set_host_id(hostIds);
-    state_.Send("live_show", push);
+    state_.Send("live_show", LiveShow(Api::LiveShowStatus::host_changed, hostIds));
 }
 
 void VideoArea::FinishLiveShow() {
-    Api::LiveShowNotification push;
-    push.set_status(Api::LiveShowStatus::finished);
-    state_.Send("live_show", push);
+    state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
 }
 
 void VideoArea::ChangeBreakList(const std::vector<std::string>& videos) {

@@ -12,10 +12,13 @@ class BackendState;
 
 struct BackendRequest;
 
-// The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": granted with a
-// token by default, or busy, or refused during the live show with code 27), the break clips and the host's
-// video message over HTTPS ("/clips/<name>", read from the clips folder; none served without one) and the
-// pushes of the
+// The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": refused with
+// code 26 unless the bearer is the player's session and its account may stream (LogInArea's
+// SetStreamingAllowed), else granted with a token by default, or busy, or refused during the live show
+// with code 27; a granted stream is the room's live show with the streamer as its host, for every socket,
+// until the streamer stops or is kicked), the stream queue's pushes (types 16 to 19), the break clips and the host's video message over
+// HTTPS
+// ("/clips/<name>", read from the clips folder; none served without one) and the pushes of the
 // live show ("live_show": started, host changed, finished) and of the video breaks (types 28 to 31).
 class VideoArea : public BackendArea {
 public:
@@ -37,6 +40,16 @@ public:
     void RefuseStreamsDuringLiveShow();
     // The games the stop-stream requests named, in order.
     std::vector<std::string> StoppedStreams() const;
+    // The streamer is sent off the slot by the server: "stop_stream_host_notification" with the reason
+    // kicked, and the live show it ran is finished. Nothing happens while nobody streams.
+    void KickStreamer();
+    // Whether a granted stream is on air.
+    bool IsStreaming() const;
+
+    // --- The stream queue's pushes to the room
+    void SendStreamHostEntered(const std::string& hostId) const;
+    void SendHostCanStart() const;
+    void SendQueuePosition(int position) const;
 
     // The folder the break clips are served from (the options' clips folder until then).
     void ServeClipsFrom(std::filesystem::path folder);
@@ -60,6 +73,8 @@ private:
     std::string busyHost_;
     int busyPosition_ = 0;
     std::vector<std::string> stopped_;
+    // The player streams: the live show's host.
+    bool streaming_ = false;
     std::filesystem::path clipsFolder_;
 };
 

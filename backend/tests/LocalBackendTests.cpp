@@ -292,6 +292,18 @@ TEST_F(LocalBackendTest, TheCodedRoomsJoinPlaysTheSameRound) {
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
+// The cards are the player's: a host watching the room, on a token of its own, joins without them.
+TEST_F(LocalBackendTest, AnotherBearersJoinCarriesNoneOfThePlayersCards) {
+    ASSERT_EQ(Buy("round-1", 2).statusCode, 200);
+    const std::string path = "games/" + backend.GameId() + "/join";
+    const auto player =
+        Parsed<Api::JoinGameNotificationV2>(Send("POST", path, std::string(), backend.SessionToken()));
+    EXPECT_EQ(player.round_state().cards_size(), 2);
+    const auto host = Parsed<Api::JoinGameNotificationV2>(Send("POST", path, std::string(), "host-token-1"));
+    EXPECT_EQ(host.round_state().cards_size(), 0);
+    EXPECT_EQ(host.round_state().round().round_id(), player.round_state().round().round_id());
+}
+
 TEST_F(LocalBackendTest, UnknownPathsAreAnswered404AndListed) {
     // A room that is not the back end's, a route's shape with a segment missing or added, a path never
     // answered.
@@ -325,6 +337,7 @@ namespace {
 TEST_F(LocalBackendTest, TheStreamSlotIsGrantedWithATokenOrBusyOrRefusedDuringTheLiveShow) {
     Api::StartStreamRequest start;
     start.set_game_id(backend.GameId());
+    backend.Area<LogInArea>().SetStreamingAllowed(true);
     const auto granted = Parsed<Api::StartStreamResponse>(
         Send("POST", "zuv/start-stream", Api::Encode(start), backend.SessionToken()));
     EXPECT_FALSE(granted.stream_occupied());

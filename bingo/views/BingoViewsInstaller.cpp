@@ -38,7 +38,9 @@ private:
 }  // namespace
 
 void BingoViewsInstaller::InstallBindings(Di::Container& container) {
-    container.BindInterfacesTo<AutoBuyService>().AsSingle();
+    if (objects_.autoBuy) {
+        container.BindInterfacesTo<AutoBuyService>().AsSingle();
+    }
     Engine::SceneObject* popUps = objects_.bingoPopUpService.Get();
     if (popUps != nullptr && popUps->GetComponent<BingoPopUpService>() != nullptr) {
         if (!container.HasBinding<IPowerUpsStore>()) {

@@ -18,6 +18,8 @@ struct BingoViewsObjects {
     // The anchors of the lucky rockets' and their landing effects' pools; without one its pool is not bound.
     Engine::Ref<Engine::SceneObject> luckyDaubTokensAnchor{};
     Engine::Ref<Engine::SceneObject> luckyDaubFxsAnchor{};
+    // Whether the round screen binds its automatic card buying (host mode binds a stand-in instead).
+    bool autoBuy = true;
 };
 
 // The round screen's part of the bingo scene's composition, which the program hands to the scene: the

@@ -57,11 +57,7 @@
 
 namespace Tovak::Mock {
 
-namespace {
-
-// The scripted room under every room interface of the scene; its bingo face is the one the client
-// boosters wrap.
-void BindScriptedRoom(Di::Container& container, std::shared_ptr<Core::Random> random) {
+void MockGameMonoInstaller::BindScriptedRoom(Di::Container& container, std::shared_ptr<Core::Random> random) {
     container
         .Bind<MockBingoApiService, Net::IGameApiService, Net::ILiveShowViewModel, Net::IChatApiService,
               Net::IHostApiService, Net::IStreamApiService, Net::IEventApiService, Di::IInitializable,
@@ -84,29 +80,47 @@ void BindScriptedRoom(Di::Container& container, std::shared_ptr<Core::Random> ra
         container, [] { return std::make_shared<BingoClient::AimedBoosterPlacement>(); });
 }
 
-}  // namespace
-
 MockGameMonoInstaller::MockGameMonoInstaller(Engine::Scene& scene, std::shared_ptr<Core::Random> random)
     : scene_(scene), random_(std::move(random)) {}
 
 void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
-    using namespace Application;
-    using MockSceneRows::BindNull;
     // The round engine's draws (booster cells, coin values) start from the scene's seed too.
     BingoClient::Bingo75Utils::SetRandom(*random_);
+    BindRows(container, scene_, random_, false);
+    BingoClient::BingoMonoInstallerSettings bingo;
+    bingo.bingoViews = BingoClient::RoundScreenComposition::MakeInstaller(scene_);
+    container.Install<BingoClient::BingoMonoInstaller>(std::move(bingo));
+}
+
+void MockGameMonoInstaller::BindRoundCompanions(Di::Container& container, Engine::Scene& scene,
+                                                const std::shared_ptr<Core::Random>& random) {
+    BindRows(container, scene, random, true);
+}
+
+void MockGameMonoInstaller::BindRows(Di::Container& container, Engine::Scene& scene,
+                                     const std::shared_ptr<Core::Random>& random, bool companionsOnly) {
+    using namespace Application;
+    using MockSceneRows::BindNull;
+    const bool own = !companionsOnly;
     container.BindInterfacesTo<Framework::TimeService>().AsSingle();
-    container.BindInterfacesTo<MockApplicationService>().AsSingle();
-    container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
+    if (own) {
+        container.BindInterfacesTo<MockApplicationService>().AsSingle();
+        container.BindInterfacesTo<MockApplicationApiService>().AsSingle();
+    }
     BindNull<MockPlayerDataCollectionService, IEmailCollectionViewModel>(container);
     container.BindInterfacesTo<MockOverlayPopUpService>().AsSingle();
     container.BindInterfacesTo<MockBingoPopUpService>().AsSingle();
-    BindScriptedRoom(container, random_);
+    if (own) {
+        BindScriptedRoom(container, random);
+    }
     container.BindInterfacesTo<MockBadBingoPreventionService>().AsSingle();
     container.BindInterfacesTo<MockAutoDaubService>().AsSingle();
     container.BindInterfacesTo<MockRewardService>().AsSingle();
-    MockSceneRows::BindChat(container, random_);
+    MockSceneRows::BindChat(container, random);
     container.BindInterfacesTo<MockGiftService>().AsSingle();
-    container.BindInterfacesTo<MockVideoService>().AsSingle();
+    if (own) {
+        container.BindInterfacesTo<MockVideoService>().AsSingle();
+    }
     // Until the collections mocks: their contracts' null objects.
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
@@ -116,7 +130,9 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockLeaderboardService>().AsSingle();
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
     container.BindInterfacesTo<MockShowService>().AsSingle();
-    MockSceneRows::BindShowApi(container);
+    if (own) {
+        MockSceneRows::BindShowApi(container);
+    }
     container.BindInterfacesTo<MockCrmService>().AsSingle();
     container.Bind<ICrmTriggerService>().To<MockCrmTriggerService>().AsSingle();
     container.BindInterfacesTo<MockSpecialOfferService>().AsSingle();
@@ -141,18 +157,16 @@ void MockGameMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     container.BindInterfacesTo<MockMenuViewModel>().AsSingle();
     BindNull<MockInboxService, IInboxService>(container);
-    container.BindInterfacesTo<MockVideoBreakService>().AsSingle();
+    if (own) {
+        container.BindInterfacesTo<MockVideoBreakService>().AsSingle();
+    }
     container.BindInterfacesTo<MockPlayerService>().AsSingle();
     container.BindInterfacesTo<MockEventService>().AsSingle();
 
     // The scene's flying tokens with their pool of 12 and their volleys.
-    MockSceneRows::BindFlyingTokens(container, scene_);
+    MockSceneRows::BindFlyingTokens(container, scene);
     // What else a round's views ask of the session and no mock answers yet: the null objects.
     BindContractNullsOfSession(container);
-
-    BingoClient::BingoMonoInstallerSettings bingo;
-    bingo.bingoViews = BingoClient::RoundScreenComposition::MakeInstaller(scene_);
-    container.Install<BingoClient::BingoMonoInstaller>(std::move(bingo));
 }
 
 }  // namespace Tovak::Mock

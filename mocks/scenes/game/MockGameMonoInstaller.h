@@ -25,7 +25,20 @@ public:
 
     void InstallBindings(Di::Container& container) override;
 
+    // The scripted room under every room interface of the scene, its bingo face wrapped by the client
+    // boosters.
+    static void BindScriptedRoom(Di::Container& container, std::shared_ptr<Core::Random> random);
+    // What else the round engine and the round screen ask of the mock game scene: its rows without the
+    // navigator, the application API, the scripted room, the show API, the video and the video breaks
+    // (the host-mode scene binds those first) and without the round itself.
+    static void BindRoundCompanions(Di::Container& container, Engine::Scene& scene,
+                                    const std::shared_ptr<Core::Random>& random);
+
 private:
+    // The scene's rows, those the host-mode scene shares left out when `companionsOnly`.
+    static void BindRows(Di::Container& container, Engine::Scene& scene,
+                         const std::shared_ptr<Core::Random>& random, bool companionsOnly);
+
     Engine::Scene& scene_;
     std::shared_ptr<Core::Random> random_;
 };

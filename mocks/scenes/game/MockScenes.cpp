@@ -9,7 +9,9 @@
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "economy/views/store/StoreTemplates.h"
 #include "lobby/views/LobbyScreen.h"
+#include "host/views/mode/HostModeHudTemplate.h"
 #include "mocks/scenes/game/MockGameMonoInstaller.h"
+#include "mocks/scenes/game/MockHostModeMonoInstaller.h"
 #include "mocks/scenes/lobby/MockLobbyMonoInstaller.h"
 #include "platform/core/Random.h"
 #include "platform/engine/scene/Scene.h"
@@ -34,6 +36,21 @@ Engine::SceneDefinition MockGameScene() {
         }};
 }
 
+Engine::SceneDefinition MockHostModeScene() {
+    return Engine::SceneDefinition{
+        std::string(MockHostModeSceneName), "",
+        [](Engine::Scene& scene) {
+            scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+            BingoClient::RoundScreenComposition::Build(scene);
+            MockSceneRows::BuildOverlayObjects(scene);
+            // No top bar in the test scene: the strip sits near the top.
+            BingoClient::HostModeHudTemplate::AddToScene(scene, 40);
+        },
+        [](Di::Container& container, Engine::Scene& scene) {
+            container.Install<MockHostModeMonoInstaller>(scene, std::make_shared<Core::Random>(MockScenesSeed));
+        }};
+}
+
 Engine::SceneDefinition MockLobbyScene() {
     return Engine::SceneDefinition{std::string(MockLobbySceneName), "",
                                    [](Engine::Scene& scene) {
@@ -49,6 +66,7 @@ Engine::SceneDefinition MockLobbyScene() {
 void AddMockScenes(Engine::SceneRegistry& registry) {
     registry.AddAddressable(std::string(MockGameSceneName), MockGameScene());
     registry.AddAddressable(std::string(MockLobbySceneName), MockLobbyScene());
+    registry.AddAddressable(std::string(MockHostModeSceneName), MockHostModeScene());
 }
 
 Rx::Disposable OpenMockSceneWhenComposed(Application::ProjectContext& project, std::string_view address) {

@@ -19,6 +19,7 @@ namespace Tovak::Mock {
 // The test scenes that the mock services open, by address, outside the build's scene list.
 inline constexpr std::string_view MockGameSceneName = "MockGame";
 inline constexpr std::string_view MockLobbySceneName = "MockLobby";
+inline constexpr std::string_view MockHostModeSceneName = "MockHostMode";
 
 // The seed of the scenes' one random source.
 inline constexpr std::uint64_t MockScenesSeed = 20260101;
@@ -29,7 +30,10 @@ Engine::SceneDefinition MockGameScene();
 // The lobby's screen on a canned show, composed by MockLobbyMonoInstaller.
 Engine::SceneDefinition MockLobbyScene();
 
-// Both scenes, by their addresses.
+// The round screen with host mode's strip and banner over it, composed by MockHostModeMonoInstaller.
+Engine::SceneDefinition MockHostModeScene();
+
+// The scenes, by their addresses.
 void AddMockScenes(Engine::SceneRegistry& registry);
 // Loads the scene of the address, alone, under the app-wide context once the project has composed it;
 // disposing the result before then opens nothing. Nothing else navigates in mock mode.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <map>
+
+#include "bingo/contracts/RoomFeature.h"
+#include "host/HostModeFeature.h"
+
+namespace Tovak::Apps {
+
+// Host mode's message box (talking points, the directors' messages, the video breaks) over the whole
+// screen, on a canvas of its own over the strip's.
+void AddHostModeMessages(Engine::Scene& scene);
+
+// Host mode's scenes as the game builds them: the regular round screen (without the viewers' video layer)
+// with host mode's strip, banner and message box over it, composed by the room's installer with its host-mode
+// switch (the room features given, the viewers' stand-ins of mocks/, the broadcaster's StreamService and the
+// stream control) and by the host-mode round's installer over the round screen's pop-ups, cards and token
+// pools (no automatic buying of its own).
+BingoClient::HostModeSceneOptions HostModeScenes(
+    std::map<BingoClient::RoomFeature, BingoClient::SceneRow> features);
+
+}  // namespace Tovak::Apps

@@ -1,0 +1,150 @@
+// Host mode's scenes as the game builds them, and the message box over their round screen: the talking
+// points one per round end, the directors' messages as red notices.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "apps/vandrel/GameFeatures.h"
+#include "apps/vandrel/HostModeScenes.h"
+#include "apps/vandrel/hostmode/HostModeMessageView.h"
+#include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/ui/ViewKit.h"
+#include "host/contracts/testing/FakeHostModeService.h"
+#include "host/views/mode/HostModeHudTemplate.h"
+#include "host/views/mode/HostModeHudView.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/CardPackage.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
+#include "protocol/common/RoundRules.pb.h"
+#include "room/views/host/HostMessageView.h"
+
+namespace Tovak::Apps {
+namespace {
+
+using BingoClient::HostModeMessageView;
+
+// The show's talking points as a test sets them.
+class TalkingPoints final : public Application::IShowApiViewModel {
+public:
+    std::shared_ptr<const Application::TalkingPointsConfig> TalkingPointsConfig() const override {
+        return config;
+    }
+    std::shared_ptr<Application::TalkingPointsConfig> config =
+        std::make_shared<Application::TalkingPointsConfig>();
+};
+
+TEST(HostModeScenesTests, TheGameBuildsBothHostModeScenesWithTheStripAndTheMessageBox) {
+    const Application::Features features = GameFeatures();
+    const auto found =
+        std::find_if(features.begin(), features.end(),
+                     [](const Application::Feature& feature) { return feature.name == "host mode"; });
+    ASSERT_NE(found, features.end());
+    for (const char* name : {"HostGameMode", "HostGameMode43"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(found->scenes.count(name), 1u);
+        const Application::FeatureScene& scene = found->scenes.find(name)->second;
+        EXPECT_TRUE(scene.install);
+        Engine::Testing::SceneFixture f;
+        scene.build(f.scene);
+        const Engine::SceneObject* strip = f.scene.FindRoot("Canvas_HostMode");
+        ASSERT_NE(strip, nullptr);
+        EXPECT_NE(strip->GetComponentInChildren<BingoClient::HostModeHudView>(), nullptr);
+        const Engine::SceneObject* messages = f.scene.FindRoot("Canvas_HostModeMessages");
+        ASSERT_NE(messages, nullptr);
+        EXPECT_NE(messages->GetComponentInChildren<HostModeMessageView>(), nullptr);
+        EXPECT_NE(f.scene.FindRoot("Game_Bingo"), nullptr) << "the round screen";
+    }
+}
+
+struct MessageBoxTest : ::testing::Test {
+    Engine::Testing::SceneFixture f;
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    std::shared_ptr<BingoClient::FakeBingoViewModel> round =
+        std::make_shared<BingoClient::FakeBingoViewModel>();
+    std::shared_ptr<BingoClient::FakeHostModeService> control =
+        std::make_shared<BingoClient::FakeHostModeService>();
+    std::shared_ptr<TalkingPoints> points = std::make_shared<TalkingPoints>();
+    HostModeMessageView* view = nullptr;
+
+    void Open(bool talkingPoints) {
+        f.world.SetScreenSize(1080, 1920);
+        // The round screen's place behind the box, and the strip the messages slide over.
+        Engine::SceneObject& back = f.scene.CreateObject<Engine::RectTransform>("Backdrop").Object();
+        back.AddComponent<Engine::Canvas>().SetSortingOrder(-1);
+        back.AddComponent<Engine::CanvasScaler>();
+        back.AddComponent<Engine::Image>().SetColor(Framework::ViewKit::Palette::Background);
+        BingoClient::HostModeHudTemplate::AddToScene(f.scene, 400);
+        AddHostModeMessages(f.scene);
+        view = f.scene.FindRoot("Canvas_HostModeMessages")->GetComponentInChildren<HostModeMessageView>();
+        view->_talkingPoints = talkingPoints;
+        view->Init(round, control, nullptr, nullptr, points, nullptr);
+        f.driver.Step();
+    }
+    std::string Shown() const { return view->_hostMessageView->_message->Text(); }
+    void Run(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+};
+
+TEST_F(MessageBoxTest, TalkingPointsOfTheDayRotateOnePerRoundEndAndTheDirectorsMessagesShowRed) {
+    const Core::DateTime now = f.driver.Clock().UtcNow();
+    points->config->TalkingPoints = {{now - Core::TimeSpan::FromDays(1), {"Yesterday"}},
+                                     {now, {"Say hello to the room", "Ask who is from Leeds"}}};
+    points->config->Ttl = 4;
+    points->config->Delay = 0;
+    Open(true);
+    std::vector<std::string> shown;
+    for (int end = 0; end < 3; ++end) {
+        round->roundFinished.Raise();
+        Run(0.6);
+        shown.push_back(Shown());
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre("Say hello to the room", "Ask who is from Leeds",
+                                              "Say hello to the room"));
+    EXPECT_EQ(view->_hostMessageView->_background->Color(), view->_hostMessageView->_greenColor);
+
+    // With a delay, the point waits for it.
+    points->config->Delay = 3;
+    round->roundFinished.Raise();
+    Run(2);
+    EXPECT_EQ(Shown(), "Say hello to the room");
+    Run(1.5);
+    EXPECT_EQ(Shown(), "Ask who is from Leeds");
+
+    auto message = std::make_shared<Api::HostAppNotification>();
+    message->set_message("Wave at the camera!");
+    message->set_time_on_screen(8);
+    control->hostMessageReceived.Raise(message);
+    Run(0.6);
+    EXPECT_EQ(Shown(), "Wave at the camera!");
+    EXPECT_EQ(view->_hostMessageView->_background->Color(), view->_hostMessageView->RedColor());
+    Engine::SceneRenderer renderer(f.world, *target, false);
+    renderer.DrawFrame();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("host") / "host-mode-message-box.png"));
+}
+
+TEST_F(MessageBoxTest, WithTalkingPointsSwitchedOffRoundEndsShowNothing) {
+    points->config->TalkingPoints = {{f.driver.Clock().UtcNow(), {"Say hello to the room"}}};
+    Open(false);
+    round->roundFinished.Raise();
+    Run(1);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(view->TalkingPointsCounter(), 0);
+}
+
+}  // namespace
+}  // namespace Tovak::Apps

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Tovak::Di {
+class Container;
+}  // namespace Tovak::Di
+
+// The row of host mode's room scene that stands on mocks: a player who streams neither watches the room's
+// video nor its breaks, keeps no round statistics, buys no cards automatically, is never warned before a
+// wrong bingo and follows nobody.
+namespace Tovak::Mock::HostModeRows {
+
+// MockVideoService, MockVideoBreakService, MockBingoStatisticsService, MockAutoBuyService,
+// MockBadBingoPreventionService and the host follow's null object, in that order.
+void BindViewerStandIns(Di::Container& container);
+// The phone's broadcast beside them: the production StreamService over the app-wide video SDK, the session,
+// the permissions and the streaming assets' green-screen background.
+void BindStream(Di::Container& container);
+
+}  // namespace Tovak::Mock::HostModeRows
