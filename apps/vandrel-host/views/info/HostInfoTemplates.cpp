@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-host/views/info/HostNextRoundView.h"
 #include "apps/vandrel-host/views/winners/HostAppWinnerItemView.h"
 #include "bingo/views/RoundScreenSprites.h"
@@ -13,7 +14,9 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/views/host/HostViewTemplate.h"
 
 namespace Tovak::HostApplication::Views::HostInfoTemplates {
 namespace {
@@ -36,7 +39,102 @@ HostBallView& BuildBall(Engine::SceneObject& parent, const std::string& name, En
     return ball;
 }
 
+// A counter: its caption over its value.
+Engine::AText& BuildCounter(Engine::SceneObject& parent, const std::string& name, float x,
+                            const char* caption) {
+    Engine::RectTransform& box = Kit::PlaceFromTop(parent, name, {x, 20}, {320, 150});
+    Kit::AddImage(box, "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Caption", {0, 12}, {300, 44}), caption, 30,
+                  Kit::Palette::Gold);
+    return Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Value", {0, 58}, {300, 80}), "", 64,
+                         Color::White());
+}
+
+// A person of a column: avatar and name on a row.
+template <class T>
+T& BuildPersonRow(Engine::SceneObject& parent, const std::string& name, float width) {
+    Engine::RectTransform& row = Kit::Place(parent, name, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {width, 96});
+    Kit::AddImage(row, "UI/Panel", Color(1, 1, 1, 0.08f));
+    auto& view = row.Object().AddComponent<T>();
+    Engine::RectTransform& avatar =
+        Kit::Place(row.Object(), "ProfileAvatar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10, 0}, {80, 80});
+    view._avatarImage = &Kit::AddImage(Kit::Centred(avatar.Object(), "IMG_Face", {56, 56}), "Icons/Smile",
+                                       Kit::Palette::Purple, Engine::ImageType::Simple);
+    view._frameImage = &Kit::AddImage(Kit::Centred(avatar.Object(), "IMG_Frame", {80, 80}), "UI/Ring",
+                                      Kit::Palette::Gold, Engine::ImageType::Simple);
+    Engine::RectTransform& label =
+        Kit::Place(row.Object(), "TMP_Name", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {104, 0}, {-116, 60});
+    view._nameText =
+        &Kit::AddLabel(label, "", 32, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+    view._nameText->SetWordWrapping(false);
+    Engine::LayoutIntent::Declare(label.Object(), Engine::LayoutIntent::Shortens,
+                                  "a long player name runs on under the column's edge");
+    return view;
+}
+
+// A column under its headline, its rows stacked from the top.
+Engine::SceneObject& BuildColumn(Engine::SceneObject& parent, const std::string& name, float x, float top,
+                                 Engine::AText** headline, const char* title) {
+    Engine::RectTransform& column = Kit::Place(parent, name, {0, 1}, {0, 1}, {0, 1}, {x, -top}, {480, 560});
+    Kit::AddImage(column, "UI/Panel", Color(0.06f, 0.03f, 0.14f, 0.96f));
+    Engine::Label& heading = Kit::AddLabel(
+        Kit::PlaceFromTop(column.Object(), "TMP_Title", {0, 12}, {440, 50}), title, 36, Kit::Palette::Gold);
+    if (headline != nullptr) {
+        *headline = &heading;
+    }
+    Engine::RectTransform& rows =
+        Kit::Place(column.Object(), "Rows", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -36}, {-24, -96});
+    auto& layout = rows.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(8);
+    layout.SetChildControlWidth(true);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(true);
+    layout.SetChildForceExpandHeight(false);
+    return rows.Object();
+}
+
 }  // namespace
+
+HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
+    auto& view = object.AddComponent<HostInfoView>();
+    view._ballsCountText = &BuildCounter(object, "GRP_Balls", -350, "BALLS");
+    view._playersOnlineText = &BuildCounter(object, "GRP_Online", 0, "ONLINE");
+    view._playersInRoundText = &BuildCounter(object, "GRP_InRound", 350, "IN ROUND");
+
+    Engine::RectTransform& next =
+        Kit::PlaceFromTop(object, "NextRound", {0, 200}, {NextRoundWidth, NextRoundHeight});
+    view._nextRound = &BuildHostNextRoundView(next.Object());
+
+    Engine::AText* jackpotTitle = nullptr;
+    Engine::SceneObject& jackpots = BuildColumn(object, "GRP_Jackpot", 40, 450, &jackpotTitle, "");
+    view._textJackpotWinners = jackpotTitle;
+    view._jackpotWinnerViews.emplace_back(
+        &BuildPersonRow<HostJackpotWinnerView>(jackpots, "JackpotWinner", 456));
+
+    Engine::SceneObject& followers = BuildColumn(object, "GRP_Followers", 560, 450, nullptr, "NEW FOLLOWERS");
+    view._hostFollowersTransform = &followers;
+    // The template waits outside the column, inactive.
+    HostFollowerItem& follower = BuildPersonRow<HostFollowerItem>(object, "HostFollower", 456);
+    follower.Object().SetActive(false);
+    view._hostFollowerTemplate = &follower;
+
+    Engine::RectTransform& menu =
+        Kit::Place(object, "BTN_Menu", {1, 0}, {1, 0}, {1, 0}, {-30, 30}, {120, 120});
+    Engine::Image& menuBack =
+        Kit::AddImage(menu, "UI/Circle", Kit::Palette::Purple, Engine::ImageType::Simple);
+    view._menuButton = &menu.Object().AddComponent<Engine::Button>();
+    view._menuButton->SetTargetGraphic(&menuBack);
+    Kit::AddImage(Kit::Centred(menu.Object(), "IMG_Menu", {64, 64}), "Icons/Menu", Color::White(),
+                  Engine::ImageType::Simple);
+
+    Engine::RectTransform& cover = Kit::Inset(object, "GRP_Loading", 0);
+    Kit::AddImage(cover, "UI/Panel", Kit::Palette::Background);
+    Kit::AddLabel(Kit::Centred(cover.Object(), "TMP_Loading", {800, 90}), "Joining the room...", 56,
+                  Kit::Palette::Gold);
+    view._loadingScreen = &cover.Object();
+    Application::Views::HostViewTemplate::Build(object, view);
+    return view;
+}
 
 HostBallCallsHistoryView& BuildHostBallCallsHistoryView(Engine::SceneObject& object) {
     Kit::AddImage(

@@ -8,6 +8,7 @@ namespace Tovak::HostApplication::Views {
 
 class HostAppWinnerItemView;
 class HostBallCallsHistoryView;
+class HostInfoView;
 class HostNextRoundView;
 
 // The host main screen's parts built in code at the 1080 x 1920 reference: each Build takes an object placed
@@ -29,6 +30,11 @@ HostNextRoundView& BuildHostNextRoundView(Engine::SceneObject& object);
 inline constexpr float WinnerRowWidth = 900;
 inline constexpr float WinnerRowHeight = 110;
 HostAppWinnerItemView& BuildHostAppWinnerItemView(Engine::SceneObject& object, bool partnerRoom = false);
+
+// The info panel over the whole screen: the counters across the top, the countdown, the jackpot senders
+// at the left and the followers at the right, the menu button, the loading cover, and the host panel's
+// message boxes (HostViewTemplate).
+HostInfoView& BuildHostInfoView(Engine::SceneObject& object);
 
 }  // namespace HostInfoTemplates
 
