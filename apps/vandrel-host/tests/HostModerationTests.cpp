@@ -3,18 +3,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "apps/vandrel-host/tests/HostStartFixture.h"
+#include "apps/vandrel-host/views/chat/HostChatView.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/tests/BackendPost.h"
 #include "host/HostApplicationService.h"
 #include "net/SocketFrame.h"
 #include "net/WebSocketConnection.h"
 #include "platform/core/Base64.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
@@ -167,6 +174,31 @@ TEST_F(HostModerationTest, AHostWithoutTheRightIsRefusedNothingIsPushedAndTheHos
     };
     EXPECT_TRUE(told("The server refused the mute of player-1"));
     EXPECT_TRUE(told("The server refused the removal of the lines of player-1"));
+}
+
+// The host program's main screen on the local back end: the room's chat and a newcomer arrive on air.
+TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
+    Open();
+    for (int line = 0; line < 6; ++line) {
+        Room().SendBotLine();
+    }
+    Room().SendJoinLine("p-ann", "Ann", 2);
+    ASSERT_TRUE(RunUntil([&] { return HostChatHas("Ann joined the room"); }));
+    for (int frame = 0; frame < 30; ++frame) {
+        app.driver.Step();
+    }
+    auto* info = app.world.FindObjectOfType<HostApplication::Views::HostInfoView>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->_loadingScreen->ActiveSelf()) << "the room is joined";
+    auto* newcomers = app.world.FindObjectOfType<HostApplication::Views::HostChatView>();
+    ASSERT_NE(newcomers, nullptr);
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::SceneRenderer renderer(app.world, *target, false);
+    renderer.DrawFrame();
+    const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(
+        Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / "host-program-main.png"));
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, 
     Kit::AddImage(Kit::Inset(object, "IMG_Glass", 0), "UI/Panel", Glass);
     Engine::RectTransform& heading =
         Kit::Place(object, "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-48, TitleHeight - 16});
-    Kit::AddLabel(heading, title, 40, Kit::Palette::Gold, Engine::FontStyle::Bold,
+    Kit::AddLabel(heading, title, 36, Kit::Palette::Gold, Engine::FontStyle::Bold,
                   Engine::TextAlignment::Left);
     auto& view = object.AddComponent<HostChatView>();
     view._receiveMessageType = receiveMessageType;

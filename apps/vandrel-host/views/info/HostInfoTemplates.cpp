@@ -42,11 +42,11 @@ HostBallView& BuildBall(Engine::SceneObject& parent, const std::string& name, En
 // A counter: its caption over its value.
 Engine::AText& BuildCounter(Engine::SceneObject& parent, const std::string& name, float x,
                             const char* caption) {
-    Engine::RectTransform& box = Kit::PlaceFromTop(parent, name, {x, 20}, {320, 150});
+    Engine::RectTransform& box = Kit::PlaceFromTop(parent, name, {x, 20}, {280, 150});
     Kit::AddImage(box, "UI/Panel", Kit::Palette::Panel);
-    Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Caption", {0, 12}, {300, 44}), caption, 30,
+    Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Caption", {0, 12}, {260, 44}), caption, 30,
                   Kit::Palette::Gold);
-    return Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Value", {0, 58}, {300, 80}), "", 64,
+    return Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Value", {0, 58}, {260, 80}), "", 64,
                          Color::White());
 }
 
@@ -97,12 +97,13 @@ Engine::SceneObject& BuildColumn(Engine::SceneObject& parent, const std::string&
 
 HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     auto& view = object.AddComponent<HostInfoView>();
-    view._ballsCountText = &BuildCounter(object, "GRP_Balls", -350, "BALLS");
-    view._playersOnlineText = &BuildCounter(object, "GRP_Online", 0, "ONLINE");
-    view._playersInRoundText = &BuildCounter(object, "GRP_InRound", 350, "IN ROUND");
+    view._ballsCountText = &BuildCounter(object, "GRP_Balls", -380, "BALLS");
+    view._playersOnlineText = &BuildCounter(object, "GRP_Online", -80, "ONLINE");
+    view._playersInRoundText = &BuildCounter(object, "GRP_InRound", 220, "IN ROUND");
 
+    // Between rounds the countdown takes the current ball's place at the strip's left.
     Engine::RectTransform& next =
-        Kit::PlaceFromTop(object, "NextRound", {0, 200}, {NextRoundWidth, NextRoundHeight});
+        Kit::PlaceFromTop(object, "NextRound", {-360, 205}, {NextRoundWidth, NextRoundHeight});
     view._nextRound = &BuildHostNextRoundView(next.Object());
 
     Engine::AText* jackpotTitle = nullptr;
@@ -119,7 +120,7 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     view._hostFollowerTemplate = &follower;
 
     Engine::RectTransform& menu =
-        Kit::Place(object, "BTN_Menu", {1, 0}, {1, 0}, {1, 0}, {-30, 30}, {120, 120});
+        Kit::Place(object, "BTN_Menu", {1, 1}, {1, 1}, {1, 1}, {-20, -35}, {120, 120});
     Engine::Image& menuBack =
         Kit::AddImage(menu, "UI/Circle", Kit::Palette::Purple, Engine::ImageType::Simple);
     view._menuButton = &menu.Object().AddComponent<Engine::Button>();
@@ -139,7 +140,7 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
 HostBallCallsHistoryView& BuildHostBallCallsHistoryView(Engine::SceneObject& object) {
     Kit::AddImage(
         Kit::Place(object, "IMG_Bar", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {60, 0}, {-120, StripBall + 40}),
-        "UI/Pill", Color(0.06f, 0.03f, 0.14f, 0.85f));
+        "UI/Button", Color(0.06f, 0.03f, 0.14f, 0.85f));
     auto& view = object.AddComponent<HostBallCallsHistoryView>();
     for (const char* column : {"Ball/B", "Ball/I", "Ball/N", "Ball/G", "Ball/O"}) {
         view._bingoBallSprites.push_back(BingoClient::RoundScreenSprites::Load(column));
