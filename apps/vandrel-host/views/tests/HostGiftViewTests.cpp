@@ -8,14 +8,17 @@
 
 #include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
 #include "apps/vandrel-host/views/gifts/HostGiftView.h"
+#include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostApplicationViewModel.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/RichText.h"
 #include "room/views/tests/GiftViewsFixture.h"
 
 namespace Tovak::HostApplication::Testing {
 namespace {
 
 using Application::Testing::Sent;
+namespace Kit = Framework::ViewKit;
 
 struct HostGiftFixture : Application::Testing::GiftViewsFixture {
     std::shared_ptr<FakeHostApplicationViewModel> host = std::make_shared<FakeHostApplicationViewModel>();
