@@ -7,6 +7,9 @@
 #include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
 #include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
+#include "apps/vandrel-host/views/menu/HostMenuView.h"
+#include "apps/vandrel-host/views/window/RecognitionModeView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -21,6 +24,7 @@ namespace {
 namespace Kit = Framework::ViewKit;
 namespace Chat = Views::HostChatTemplates;
 namespace Info = Views::HostInfoTemplates;
+namespace Menu = Views::HostMenuTemplates;
 
 constexpr float ChatTop = 1020;
 constexpr float NewcomersWidth = 340;
@@ -51,7 +55,10 @@ void Add(Engine::Scene& scene) {
 
     // The info panel lies over the screen's upper part; the chat stays below it.
     Engine::RectTransform& info = Kit::Inset(canvas, "GRP_HostInfo", 0);
-    Info::BuildHostInfoView(info.Object());
+    Views::HostInfoView& infoView = Info::BuildHostInfoView(info.Object());
+    Engine::RectTransform& menu =
+        Kit::PlaceFromTop(canvas, "GRP_Menu", {0, 190}, {Menu::MenuWidth, Menu::MenuHeight});
+    infoView._menuView = &Menu::BuildHostMenuView(menu.Object()).Object();
 
     Engine::RectTransform& panel = Kit::PlaceFromTop(canvas, "GRP_PlayerInfo", {0, 700},
                                                      {Chat::PlayerPanelWidth, Chat::PlayerPanelHeight});
@@ -60,6 +67,8 @@ void Add(Engine::Scene& scene) {
                                                        {Chat::ConfirmationWidth, Chat::ConfirmationHeight});
     player._confirmationView = &Chat::BuildHostConfirmationView(confirm.Object());
     chat._playerInfoView = &player;
+    // Recognition mode's screen over everything; the info panel hides meanwhile.
+    Menu::BuildRecognitionModeView(Kit::Inset(canvas, "GRP_Recognition", 0).Object());
 }
 
 }  // namespace Tovak::HostApplication::HostMainScreen

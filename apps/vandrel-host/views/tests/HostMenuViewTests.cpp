@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
 #include "apps/vandrel-host/views/menu/HostMenuView.h"
+#include "apps/vandrel-host/views/window/RecognitionModeView.h"
 #include "framework/Config.h"
 #include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostApplicationViewModel.h"
@@ -18,6 +20,7 @@
 #include "platform/native/testing/FakeClipboard.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/common/Round.pb.h"
+#include "room/views/tests/RoomViewsFixture.h"
 
 namespace Tovak::HostApplication::Testing {
 namespace {
@@ -113,6 +116,33 @@ TEST(HostMenuViewTest, TheThresholdIsStoredWhenItsWholeValueChangesAndKeptAcross
     Views::HostInfoView::Settings::UsePreferences(&restarted);
     EXPECT_EQ(Views::HostInfoView::Settings::LowLevelPlayer(), 99);
     Views::HostInfoView::Settings::UsePreferences(nullptr);
+}
+
+TEST(HostMenuViewTest, ScreenshotsOfTheMenuAndTheRecognitionScreen) {
+    Application::Testing::RoomViewsFixture s;
+    auto host = std::make_shared<FakeHostApplicationViewModel>();
+    Views::HostInfoView::Settings::UsePreferences(nullptr);
+    Views::HostInfoView::Settings::SetLowLevelPlayer(5);
+    Engine::RectTransform& place =
+        Kit::PlaceFromTop(s.canvas, "Menu", {0, 300},
+                          {Views::HostMenuTemplates::MenuWidth, Views::HostMenuTemplates::MenuHeight});
+    Views::HostMenuView& menu = Views::HostMenuTemplates::BuildHostMenuView(place.Object());
+    menu.Init({}, std::shared_ptr<IHostApplicationViewModel>(host), {}, {});
+    Engine::RectTransform& screen = s.Stretch(s.canvas, "Recognition");
+    Views::RecognitionModeView& recognition =
+        Views::HostMenuTemplates::BuildRecognitionModeView(screen.Object());
+    recognition.Init(std::shared_ptr<IHostApplicationViewModel>(host));
+    s.f.driver.Step();
+    menu.Object().SetActive(true);
+    s.f.driver.Step();
+    host->roomNameChanged.Raise("Loopback Hall");
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.3));
+    EXPECT_EQ(menu._lowLevelText->Text(), "5");
+    s.Shoot("host-menu");
+    menu.Object().SetActive(false);
+    host->recognizeModeChanged.Raise(true);
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.3));
+    s.Shoot("host-recognition");
 }
 
 }  // namespace
