@@ -7,6 +7,7 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
+#include "apps/vandrel-host/HostMainScreen.h"
 #include "apps/vandrel-host/HostShowGames.h"
 #include "bingo/Bingo75Utils.h"
 #include "framework/logging/Log.h"
@@ -43,6 +44,7 @@ void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options) {
         Engine::SceneDefinition{"HostScene", "",
                                 [content = filled(std::move(options.hostContent))](Engine::Scene& scene) {
                                     content(scene);
+                                    HostApplication::HostMainScreen::Add(scene);
                                     HostApplication::HostShowGames::Add(scene);
                                 },
                                 [make = options.composition](Di::Container& container, Engine::Scene&) {

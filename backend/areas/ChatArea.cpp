@@ -1,6 +1,9 @@
 #include "backend/areas/ChatArea.h"
 
 #include <mutex>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
@@ -16,6 +19,7 @@
 #include "protocol/api/RemovePlayerMessagesRequest.pb.h"
 #include "protocol/api/RemovePlayerMessagesResponse.pb.h"
 #include "protocol/common/ChatMute.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -35,8 +39,11 @@ Api::ChatMessage Player(const std::string& id, const std::string& name, const st
     return line;
 }
 
-Net::Testing::ScriptStep Forbidden() {
-    return Error(403, 0, "moderator right required");
+// The bearer token of the request; empty without one.
+std::string BearerOf(const BackendRequest& request) {
+    constexpr std::string_view prefix = "Bearer ";
+    const std::string authorization = request.recorded.Header("authorization").value_or("");
+    return authorization.starts_with(prefix) ? authorization.substr(prefix.size()) : std::string();
 }
 
 }  // namespace
@@ -90,33 +97,61 @@ void ChatArea::Install(BackendRoutes& routes) {
     });
     state_.HandleClientFrames("chat_msg", [this](const std::string& payload) { OnClientLine(payload); });
     routes.Answer("/moderator/mute-player", [this](const BackendRequest& request) {
-        if (!moderator_) {
-            return Forbidden();
-        }
         Api::MutePlayerRequest asked;
         request.recorded.ParseBody(asked);
-        moderatorRequests_.push_back("mute-player " + asked.player_id() +
-                                     (asked.is_silent_mute() ? " silent" : " loud"));
+        if (std::optional<Net::Testing::ScriptStep> refused =
+                Refusal(request, "mute-player", asked.player_id())) {
+            return std::move(*refused);
+        }
         mutedPlayers_.insert(asked.player_id());
-        ForgetLinesOf(asked.player_id());
-        Api::BatchedNotification batched;
-        batched.set_remove_player_messages(asked.player_id());
-        state_.Send("batched", batched);
+        RemoveLinesOf(asked.player_id(),
+                      "mute-player " + asked.player_id() + (asked.is_silent_mute() ? " silent" : " loud"));
         return Reply(Api::MutePlayerResponse());
     });
     routes.Answer("/moderator/remove-messages", [this](const BackendRequest& request) {
-        if (!moderator_) {
-            return Forbidden();
-        }
         Api::RemovePlayerMessagesRequest asked;
         request.recorded.ParseBody(asked);
-        moderatorRequests_.push_back("remove-messages " + asked.player_id());
-        ForgetLinesOf(asked.player_id());
-        Api::BatchedNotification batched;
-        batched.set_remove_player_messages(asked.player_id());
-        state_.Send("batched", batched);
+        if (std::optional<Net::Testing::ScriptStep> refused =
+                Refusal(request, "remove-messages", asked.player_id())) {
+            return std::move(*refused);
+        }
+        RemoveLinesOf(asked.player_id(), "remove-messages " + asked.player_id());
         return Reply(Api::RemovePlayerMessagesResponse());
     });
+    // The player's own join is told to the room; a host's join is not.
+    routes.Complete("/games/" + state_.options.gameId + "/join", [this](const BackendRequest& request,
+                                                                        Net::Testing::ScriptStep& step) {
+        if (step.reply.status == 200 && BearerOf(request) == state_.options.sessionToken) {
+            SendUnlocked(JoinLine(state_.player.id, state_.player.name, state_.player.Level()));
+        }
+    });
+}
+
+std::optional<Net::Testing::ScriptStep> ChatArea::Refusal(const BackendRequest& request,
+                                                          const std::string& kind,
+                                                          const std::string& playerId) {
+    const std::string token = BearerOf(request);
+    const bool moderator = !token.empty() && moderators_ && moderators_(token).has_value();
+    if (moderator && Api::ChatMessageExtensions::CanRemovePlayerMessages(playerId)) {
+        return std::nullopt;
+    }
+    moderatorRefusals_.push_back("403 " + kind + " " + playerId);
+    return Error(403, 0, moderator ? "the player cannot be moderated" : "moderator right required");
+}
+
+void ChatArea::RemoveLinesOf(const std::string& playerId, const std::string& record) {
+    moderatorRequests_.push_back(record);
+    ForgetLinesOf(playerId);
+    Api::BatchedNotification batched;
+    batched.set_remove_player_messages(playerId);
+    state_.Send("batched", batched);
+}
+
+Api::ChatMessage ChatArea::JoinLine(const std::string& playerId, const std::string& name, int level) {
+    Api::ChatMessage line = Player(playerId, name, name + " joined the room", level);
+    line.set_message_type(Api::player_joined_message);
+    line.set_message_id(NextMessageId());
+    return line;
 }
 
 std::string ChatArea::NextMessageId() {
@@ -156,9 +191,12 @@ void ChatArea::SendUnlocked(const Api::ChatMessage& line) {
         mutedPlayers_.count(Api::ChatMessageExtensions::GetMuteKey(line)) != 0) {
         return;
     }
-    said_.push_back(Api::Encode(line));
-    if (said_.size() > static_cast<std::size_t>(HistoryLength)) {
-        said_.erase(said_.begin());
+    // A join line is of the moment: a later join's history holds only what was said.
+    if (line.message_type() != Api::player_joined_message) {
+        said_.push_back(Api::Encode(line));
+        if (said_.size() > static_cast<std::size_t>(HistoryLength)) {
+            said_.erase(said_.begin());
+        }
     }
     Api::BatchedNotification batched;
     *batched.add_chat_messages() = line;
@@ -213,9 +251,14 @@ void ChatArea::MuteOnWord(const std::string& word, const std::string& mutedUntil
     muteUntil_ = mutedUntilIso;
 }
 
-void ChatArea::SetModerator(bool moderator) {
+void ChatArea::SendJoinLine(const std::string& playerId, const std::string& name, int level) {
     const std::lock_guard lock(state_.mutex);
-    moderator_ = moderator;
+    SendUnlocked(JoinLine(playerId, name, level));
+}
+
+void ChatArea::TakeModeratorsFrom(ModeratorLookup lookup) {
+    const std::lock_guard lock(state_.mutex);
+    moderators_ = std::move(lookup);
 }
 
 std::vector<std::string> ChatArea::ClientLines() const {
@@ -226,6 +269,11 @@ std::vector<std::string> ChatArea::ClientLines() const {
 std::vector<std::string> ChatArea::ModeratorRequests() const {
     const std::lock_guard lock(state_.mutex);
     return moderatorRequests_;
+}
+
+std::vector<std::string> ChatArea::ModeratorRefusals() const {
+    const std::lock_guard lock(state_.mutex);
+    return moderatorRefusals_;
 }
 
 }  // namespace Tovak::Backend

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,17 +13,24 @@ namespace Tovak::Api {
 class ChatMessage;
 }  // namespace Tovak::Api
 
+namespace Tovak::Net::Testing {
+struct ScriptStep;
+}  // namespace Tovak::Net::Testing
+
 namespace Tovak::Backend {
 
 class BackendState;
+struct BackendRequest;
 
 // The room's chat: the join carries the last 50 lines ("chat_history": the seeded bots', then the lines said
 // in the room since, the player's own among them, less those removed) and the delay between a player's lines
 // ("chat_delay", 3 s); a client "chat_msg" comes back to the room as the player's line with a new message id,
 // unless the player is muted or the line holds a scripted word (the player is then muted and told with
-// "chat_mute"). The moderator requests ("moderator/mute-player", "moderator/remove-messages") need the
-// moderator right (403 without it); a mute or a removal is recorded and followed by the removal push, and a
-// muted player's lines are dropped.
+// "chat_mute"). The moderator requests ("moderator/mute-player", "moderator/remove-messages") take the right
+// from the bearer's account: a listed host's token (HostArea) has it, the player's token and an unlisted
+// host's get 403, and "admin" is never muted or cleared (403). An accepted one is recorded and followed by
+// the removal push to every room socket, and a muted player's lines are dropped. Join lines
+// ("player_joined_message") are pushed when the player joins and by script; they stay out of the history.
 class ChatArea : public BackendArea {
 public:
     static constexpr int HistoryLength = 50;
@@ -46,17 +55,31 @@ public:
     void RemovePlayerMessages(const std::string& playerId);
     // A client line holding the word mutes the player until the time given (ISO, UTC).
     void MuteOnWord(const std::string& word, const std::string& mutedUntilIso);
-    void SetModerator(bool moderator);
+    // A batched join line ("player_joined_message") of the player, its message "<name> joined the room".
+    void SendJoinLine(const std::string& playerId, const std::string& name, int level);
+
+    // The account (a host id) a bearer token ("host-token-1") has the moderator right for; none without it.
+    // Called under the state's lock.
+    using ModeratorLookup = std::function<std::optional<std::string>(const std::string& token)>;
+    void TakeModeratorsFrom(ModeratorLookup lookup);
 
     // --- Records
     // The texts of the client's "chat_msg" frames, in order.
     std::vector<std::string> ClientLines() const;
     // "mute-player <id> <silent>" and "remove-messages <id>", in order of the accepted requests.
     std::vector<std::string> ModeratorRequests() const;
+    // The refused ones, as "403 mute-player <id>" or "403 remove-messages <id>", in order.
+    std::vector<std::string> ModeratorRefusals() const;
 
 private:
     // Under the state's lock.
     void OnClientLine(const std::string& payload);
+    // The refusal of a moderator request of that kind for the player, or none when the bearer may moderate.
+    std::optional<Net::Testing::ScriptStep> Refusal(const BackendRequest& request, const std::string& kind,
+                                                    const std::string& playerId);
+    // Records the accepted request, forgets the player's lines and pushes their removal.
+    void RemoveLinesOf(const std::string& playerId, const std::string& record);
+    Api::ChatMessage JoinLine(const std::string& playerId, const std::string& name, int level);
     void SendUnlocked(const Api::ChatMessage& line);
     // Drops the lines of the id (a player id, or a bot's mute key) from the room's history.
     void ForgetLinesOf(const std::string& id);
@@ -65,7 +88,7 @@ private:
     BackendState& state_;
     // Under the state's lock.
     float chatDelay_ = DefaultChatDelay;
-    bool moderator_ = false;
+    ModeratorLookup moderators_;
     std::size_t nextBotLine_ = 0;
     int messageIds_ = 0;
     std::string muteWord_;
@@ -75,6 +98,7 @@ private:
     // The lines sent to the room, encoded, oldest first; at most HistoryLength.
     std::vector<std::string> said_;
     std::vector<std::string> moderatorRequests_;
+    std::vector<std::string> moderatorRefusals_;
 };
 
 }  // namespace Tovak::Backend

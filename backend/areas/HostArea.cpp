@@ -12,6 +12,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/ChatArea.h"
 #include "platform/core/Base64.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
@@ -82,7 +83,9 @@ std::optional<std::string> VerifiedDevice(const std::string& token, const std::s
 
 }  // namespace
 
-HostArea::HostArea(BackendState& state) : state_(state), tokenValidTo_(kTokenValidTo) {}
+HostArea::HostArea(BackendState& state, ChatArea& chat) : state_(state), tokenValidTo_(kTokenValidTo) {
+    chat.TakeModeratorsFrom([this](const std::string& token) { return HostOfToken(token); });
+}
 
 void HostArea::Install(BackendRoutes& routes) {
     routes.Answer("/authorization/", [this](const BackendRequest& request) {
@@ -158,6 +161,15 @@ std::vector<std::pair<std::string, std::string>> HostArea::IssuedTokens() const 
 std::vector<std::string> HostArea::Refusals() const {
     std::lock_guard lock(state_.mutex);
     return refusals_;
+}
+
+std::optional<std::string> HostArea::HostOfToken(const std::string& token) const {
+    for (const auto& [issued, hostId] : issued_) {
+        if (issued == token && !hostId.empty()) {
+            return hostId;
+        }
+    }
+    return std::nullopt;
 }
 
 void HostArea::SendHostMessage(const std::string& message, int secondsOnScreen) const {

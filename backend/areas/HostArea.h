@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,17 +11,19 @@
 namespace Tovak::Backend {
 
 class BackendState;
+class ChatArea;
 
 // The hosts' side: host accounts beside the one player, each allowed by its device and with tokens of its
 // own. "authorization/" takes the host application alone: the guest token must be signed with the device
 // secret that the device token seals for the server, and name the device; the reply gives the client
 // configuration and the account's profile. A device no host account lists logs in without any right
 // (verified_account false): rights belong to the account, never to the application type. "collections/"
-// answers no collections; a player's "hosts/follow" is pushed to the room as "host_followed". Scripted: the
-// pushes a host hears (directors' messages, follows).
+// answers no collections; a player's "hosts/follow" is pushed to the room as "host_followed". The room chat's
+// moderator right belongs to the tokens handed to a listed host account. Scripted: the pushes a host hears
+// (directors' messages, follows).
 class HostArea : public BackendArea {
 public:
-    explicit HostArea(BackendState& state);
+    HostArea(BackendState& state, ChatArea& chat);
     void Install(BackendRoutes& routes) override;
 
     // The device logs in as the host of that id and name, with the host's rights.
@@ -31,6 +34,9 @@ public:
     std::vector<std::pair<std::string, std::string>> IssuedTokens() const;
     // The log-ins refused, as "<status> <reason>".
     std::vector<std::string> Refusals() const;
+    // The host account a token was handed to; none for another token or an unlisted device's. Under the
+    // state's lock.
+    std::optional<std::string> HostOfToken(const std::string& token) const;
 
     // --- Pushes on the room's socket
     void SendHostMessage(const std::string& message, int secondsOnScreen) const;

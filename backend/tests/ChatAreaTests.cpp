@@ -9,6 +9,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/HostArea.h"
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "net/SocketFrame.h"
@@ -17,11 +18,11 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
-#include "protocol/api/ChatMessageRequest.pb.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "protocol/api/MutePlayerRequest.pb.h"
 #include "protocol/api/RemovePlayerMessagesRequest.pb.h"
 #include "protocol/common/ChatMute.pb.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -45,14 +46,8 @@ protected:
         ASSERT_TRUE(driver.PumpIoUntil([&] { return open; }));
     }
     void SendLine(const std::string& text) {
-        Api::ChatMessageRequest request;
-        request.set_message(text);
-        request.set_game_id("room-1");
-        Net::SocketFrame frame;
-        frame.type = "chat_msg";
-        frame.payload = Core::Base64::Encode(Api::Encode(request));
         bool written = false;
-        socket->Send(frame.ToJson(), [&](bool done) { written = done; });
+        socket->Send(Testing::ChatLineFrame(text), [&](bool done) { written = done; });
         ASSERT_TRUE(driver.PumpIoUntil([&] { return written; }));
     }
     // The next frame of the type, its payload read as the message.
@@ -171,26 +166,65 @@ TEST_F(ChatAreaTest, TheNextJoinsHistoryEndsWithTheLinesSaidSinceLessTheRemovedO
     EXPECT_EQ(ids.size(), 50u);
 }
 
-TEST_F(ChatAreaTest, ModerationNeedsTheRightAndRemovesTheLinesOfThePlayer) {
+// The right comes from the bearer's account: a listed host's token has it; the player's token, an unlisted
+// host's and a request about "admin" are refused with nothing recorded or pushed.
+TEST_F(ChatAreaTest, ModerationTakesTheRightFromTheBearersHostAccount) {
+    backend.Area<HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
+    const std::string host = Testing::LogInHostDevice(driver, transport, backend, "host-device-1");
+    const std::string unlisted = Testing::LogInHostDevice(driver, transport, backend, "someone-else");
+    ASSERT_FALSE(host.empty());
+    ASSERT_FALSE(unlisted.empty());
     OpenSocket();
-    Api::MutePlayerRequest mute;
-    mute.set_player_id("p-eve");
-    mute.set_game_id("room-1");
-    Api::RemovePlayerMessagesRequest removal;
-    removal.set_player_id("p-mara");
-    removal.set_game_id("room-1");
-    EXPECT_EQ(Post("moderator/mute-player", mute).statusCode, 403);
-    EXPECT_EQ(Post("moderator/remove-messages", removal).statusCode, 403);
+    const auto mute = [](const std::string& id, bool silent) {
+        Api::MutePlayerRequest request;
+        request.set_player_id(id);
+        request.set_game_id("room-1");
+        request.set_is_silent_mute(silent);
+        return Api::Encode(request);
+    };
+    const auto removal = [](const std::string& id) {
+        Api::RemovePlayerMessagesRequest request;
+        request.set_player_id(id);
+        request.set_game_id("room-1");
+        return Api::Encode(request);
+    };
+    struct Refused {
+        std::string token;
+        std::string path;
+        std::string body;
+    };
+    for (const Refused& refused : std::vector<Refused>{
+             {backend.SessionToken(), "moderator/mute-player", mute("p-eve", false)},
+             {unlisted, "moderator/remove-messages", removal("p-mara")},
+             {"", "moderator/mute-player", mute("p-eve", true)},
+             {host, "moderator/mute-player", mute("admin", false)},
+             {host, "moderator/remove-messages", removal("admin")},
+         }) {
+        EXPECT_EQ(
+            Testing::SendAs(driver, transport, backend, refused.token, "POST", refused.path, refused.body)
+                .statusCode,
+            403)
+            << refused.path << " as " << refused.token;
+    }
     EXPECT_TRUE(Chat().ModeratorRequests().empty());
+    EXPECT_THAT(Chat().ModeratorRefusals(),
+                ElementsAre("403 mute-player p-eve", "403 remove-messages p-mara", "403 mute-player p-eve",
+                            "403 mute-player admin", "403 remove-messages admin"));
 
-    Chat().SetModerator(true);
-    EXPECT_EQ(Post("moderator/mute-player", mute).statusCode, 200);
+    EXPECT_EQ(Testing::SendAs(driver, transport, backend, host, "POST", "moderator/mute-player",
+                              mute("p-eve", true))
+                  .statusCode,
+              200);
     std::optional<Api::BatchedNotification> removed = Next<Api::BatchedNotification>("batched");
     ASSERT_TRUE(removed.has_value());
-    EXPECT_EQ(removed->remove_player_messages(), "p-eve");
-    EXPECT_EQ(Post("moderator/remove-messages", removal).statusCode, 200);
+    EXPECT_EQ(removed->remove_player_messages(), "p-eve") << "the first push is the accepted mute's";
+    EXPECT_EQ(Testing::SendAs(driver, transport, backend, host, "POST", "moderator/remove-messages",
+                              removal("p-mara"))
+                  .statusCode,
+              200);
     EXPECT_EQ(Next<Api::BatchedNotification>("batched")->remove_player_messages(), "p-mara");
-    EXPECT_THAT(Chat().ModeratorRequests(), ElementsAre("mute-player p-eve loud", "remove-messages p-mara"));
+    EXPECT_THAT(Chat().ModeratorRequests(),
+                ElementsAre("mute-player p-eve silent", "remove-messages p-mara"));
 
     Api::ChatMessage eve;
     eve.set_player_id("p-eve");
@@ -203,6 +237,37 @@ TEST_F(ChatAreaTest, ModerationNeedsTheRightAndRemovesTheLinesOfThePlayer) {
     EXPECT_EQ(next->chat_messages_size(), 0) << "a muted player's line is dropped";
     EXPECT_EQ(next->game_config_change().chat_delay(), 2.5f);
     EXPECT_EQ(next->game_config_change().game_id(), "room-1");
+}
+
+// The player's join is told to the room as a join line, a host's is not; neither stays in the history.
+TEST_F(ChatAreaTest, JoinLinesArePushedForThePlayersJoinAndByScriptAndLeaveTheHistoryAlone) {
+    backend.Area<HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
+    const std::string host = Testing::LogInHostDevice(driver, transport, backend, "host-device-1");
+    OpenSocket();
+    ASSERT_EQ(Testing::SendAs(driver, transport, backend, host, "POST", "games/room-1/join", std::nullopt)
+                  .statusCode,
+              200);
+    Chat().SendJoinLine("p-tom", "<b>Tom</b>", 2);
+    std::optional<Api::BatchedNotification> scripted = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(scripted.has_value());
+    ASSERT_EQ(scripted->chat_messages_size(), 1) << "the host's join pushed nothing before it";
+    EXPECT_EQ(scripted->chat_messages(0).message_type(), Api::player_joined_message);
+    EXPECT_EQ(scripted->chat_messages(0).message(), "<b>Tom</b> joined the room");
+    EXPECT_EQ(scripted->chat_messages(0).player_id(), "p-tom");
+    EXPECT_EQ(scripted->chat_messages(0).player_level(), 2);
+
+    Net::HttpTransferOutcome joined = Post("games/room-1/join", std::optional<std::string>());
+    ASSERT_EQ(joined.statusCode, 200);
+    std::optional<Api::BatchedNotification> own = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(own.has_value());
+    ASSERT_EQ(own->chat_messages_size(), 1);
+    EXPECT_EQ(own->chat_messages(0).message_type(), Api::player_joined_message);
+    EXPECT_EQ(own->chat_messages(0).player_id(), "player-1");
+    Api::JoinGameNotificationV2 reply;
+    ASSERT_TRUE(Api::Parse(joined.body, reply));
+    for (const Api::ChatMessage& line : reply.chat_history()) {
+        EXPECT_EQ(line.message_type(), Api::chat_message) << line.message();
+    }
 }
 
 }  // namespace

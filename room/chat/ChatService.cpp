@@ -92,8 +92,9 @@ void ChatService::LoadPersonalMutes() {
     } catch (const std::exception& error) {
         // A damaged record loses the mutes, never the chat: it starts empty and is written anew at the
         // next mute.
-        Framework::Log::Warn(std::string("PersonalMute: the stored muted players cannot be read, starting with none: ") +
-                             error.what());
+        Framework::Log::Warn(
+            std::string("PersonalMute: the stored muted players cannot be read, starting with none: ") +
+            error.what());
         personallyMutedPlayers_ = PersonallyMutedPlayers{};
     }
 }
@@ -159,7 +160,8 @@ void ChatService::RemovePlayerMessages(const std::string& playerId) {
 void ChatService::OnChatMute(const Api::ChatMute& mute) {
     const std::optional<Core::DateTime> until = Core::DateTime::TryParseIso(mute.muted_until());
     if (!until) {
-        Framework::Log::Error("A chat mute with an unreadable end was ignored: \"" + mute.muted_until() + "\"");
+        Framework::Log::Error("A chat mute with an unreadable end was ignored: \"" + mute.muted_until() +
+                              "\"");
         return;
     }
     mutedUntil_ = *until;
@@ -170,7 +172,8 @@ void ChatService::OnChatMute(const Api::ChatMute& mute) {
     }
     warnedMuteEnd_ = *until;
     if (GenericPopUpViewModel != nullptr) {
-        DisposeWithService->Add(GenericPopUpViewModel->ShowPlayerMutedPopUp(until->ToLocalTime()).Subscribe());
+        DisposeWithService->Add(
+            GenericPopUpViewModel->ShowPlayerMutedPopUp(until->ToLocalTime()).Subscribe());
     }
 }
 
@@ -203,7 +206,8 @@ void ChatService::SendMessage(const std::string& text) {
     request.set_message(text);
     request.set_game_id(*gameId);
     services_.ChatApi->SendChatMessage(request);
-    Framework::AnalyticsEvent::SendLimited(MessageSentAnalyticsLimit, Framework::AnalyticsHook::chat_message_sent);
+    Framework::AnalyticsEvent::SendLimited(MessageSentAnalyticsLimit,
+                                           Framework::AnalyticsHook::chat_message_sent);
     messageSent_.Raise();
 }
 
@@ -223,7 +227,8 @@ void ChatService::MutePlayer(const std::string& playerId, bool isSilentMute) {
         }
     }
     DisposeWithService->Add(services_.ChatApi->SendMutePlayerRequest(request).Subscribe(
-        [](const auto&) {}, [](std::exception_ptr) {}, [] {}));
+        [](const auto&) {},
+        [this, playerId](std::exception_ptr error) { OnModerationRefused(playerId, "mute", error); }, [] {}));
 }
 
 void ChatService::ClearPlayerMessages(const std::string& playerId) {
@@ -239,7 +244,17 @@ void ChatService::ClearPlayerMessages(const std::string& playerId) {
     request.set_player_id(playerId);
     request.set_game_id(*gameId);
     DisposeWithService->Add(services_.ChatApi->RemovePlayerMessagesRequest(request).Subscribe(
-        [](const auto&) {}, [](std::exception_ptr) {}, [] {}));
+        [](const auto&) {},
+        [this, playerId](std::exception_ptr error) {
+            OnModerationRefused(playerId, "removal of the lines", error);
+        },
+        [] {}));
+}
+
+void ChatService::OnModerationRefused(const std::string& playerId, const std::string& what,
+                                      std::exception_ptr error) {
+    Framework::Log::Error("The server refused the " + what + " of " + playerId, error);
+    ModerationRefused().Raise(playerId);
 }
 
 void ChatService::PersonallyMutePlayer(const Api::ChatMessage& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +101,8 @@ private:
     void OnHistory(const std::vector<std::shared_ptr<Api::ChatMessage>>& history);
     void RemovePlayerMessages(const std::string& playerId);
     void OnChatMute(const Api::ChatMute& mute);
+    // Logs the refused request ("mute", "removal of the lines") and tells the views.
+    void OnModerationRefused(const std::string& playerId, const std::string& what, std::exception_ptr error);
     void CheckUnlock();
     std::optional<std::string> CurrentGameId() const;
     // The current room's game id, else the first listed room's; none when there is neither.

@@ -46,6 +46,12 @@ public:
     // Asks the server to remove the player's lines (moderators).
     virtual void ClearPlayerMessages(const std::string& playerId) = 0;
     virtual bool IsChatLevelLocked() const = 0;
+    // Raised with the player's id when the server refused a mute or a removal of that player's lines (the
+    // server decides who may moderate). A chat model that sends no moderation never raises it.
+    virtual Core::Event<const std::string&>& ModerationRefused() { return moderationRefused_; }
+
+private:
+    Core::Event<const std::string&> moderationRefused_;
 };
 
 }  // namespace Tovak::Application

@@ -63,7 +63,8 @@ TEST(ChatServiceTest, MutingBotLuckyStoresItsKeyAndHidesOnlyItsLinesAcrossAResta
     f.chat->PersonallyMutePlayer(*ChatLine("bot", "Lucky"));
     EXPECT_EQ(f.Names(), (std::vector<std::string>{"Luck", "Lucky"}));
     EXPECT_EQ(f.chat->ChatMessages()[1]->player_id(), "p-9");
-    EXPECT_EQ(f.preferences->GetString(ChatService::PersonallyMutedPlayersKey), R"({"_mutedPlayers":["botLucky"]})")
+    EXPECT_EQ(f.preferences->GetString(ChatService::PersonallyMutedPlayersKey),
+              R"({"_mutedPlayers":["botLucky"]})")
         << "muting twice keeps one key";
     EXPECT_TRUE(f.LogHas("PersonalMute: mute player botLucky"));
 
@@ -82,7 +83,8 @@ TEST(ChatServiceTest, TheAdminAndThePlayerAreNeverMuted) {
 
     // Even a record that names them drops nothing of theirs.
     f.Stop();
-    f.preferences->SetString(ChatService::PersonallyMutedPlayersKey, R"({"_mutedPlayers":["admin","player-1"]})");
+    f.preferences->SetString(ChatService::PersonallyMutedPlayersKey,
+                             R"({"_mutedPlayers":["admin","player-1"]})");
     f.Start();
     f.api->received.Raise(ChatLine("admin", "Admin"));
     f.api->received.Raise(ChatLine("player-1", "Me"));
@@ -99,7 +101,8 @@ TEST(ChatServiceTest, AnUnreadableMuteRecordWarnsAndStartsEmpty) {
 
     f.chat->PersonallyMutePlayer(*ChatLine("p-1", "Dora"));
     EXPECT_TRUE(f.Names().empty());
-    EXPECT_EQ(f.preferences->GetString(ChatService::PersonallyMutedPlayersKey), R"({"_mutedPlayers":["p-1"]})");
+    EXPECT_EQ(f.preferences->GetString(ChatService::PersonallyMutedPlayersKey),
+              R"({"_mutedPlayers":["p-1"]})");
 }
 
 TEST(ChatServiceTest, TheServerRemovalTakesThePlayersLinesOnly) {
@@ -162,7 +165,8 @@ TEST(ChatServiceTest, TheBanRecordIsReadInItsStoredForm) {
     };
     const std::vector<Case> cases = {
         {"5 min 9 s ahead", ChatBanRecord::Write(local.AddSeconds(309)), true, "05:09", true},
-        {"a day and 3 h 7 min ahead", ChatBanRecord::Write(local.AddMinutes(27 * 60 + 7)), true, "03:07", true},
+        {"a day and 3 h 7 min ahead", ChatBanRecord::Write(local.AddMinutes(27 * 60 + 7)), true, "03:07",
+         true},
         {"past", ChatBanRecord::Write(local.AddSeconds(-1)), false, "00:00", false},
         {"unreadable", "21/12/2026 18:30:00", false, "", true},
         {"not a date", "banned", false, "", true},
@@ -186,9 +190,8 @@ TEST(ChatServiceTest, OnlyTheCurrentRoomsSettingsAreAccepted) {
     ChatFixture f;
     EXPECT_EQ(f.chat->CurrentGameConfig(), (Net::ChatGameConfig{"7", 3}));
     std::vector<float> delays;
-    auto c = f.chat->GameConfigChanged().Connect([&](const Net::ChatGameConfig& config) {
-        delays.push_back(config.ChatDelay);
-    });
+    auto c = f.chat->GameConfigChanged().Connect(
+        [&](const Net::ChatGameConfig& config) { delays.push_back(config.ChatDelay); });
     f.api->ChangeConfig({"8", 10});
     f.api->ChangeConfig({"7", 2.5f});
     EXPECT_EQ(delays, (std::vector<float>{2.5f}));
@@ -240,7 +243,8 @@ TEST(ChatServiceTest, ALineIsSentForTheCurrentRoomAndShowsOnlyWhenTheRoomSendsIt
 
 TEST(ChatServiceTest, ModeratorRequestsNameTheRoomAndThePlayersLines) {
     ChatFixture f;
-    f.api->history.Raise({ChatLine("p-1", "Dora", "one"), ChatLine("p-2", "Dan"), ChatLine("p-1", "Dora", "two")});
+    f.api->history.Raise(
+        {ChatLine("p-1", "Dora", "one"), ChatLine("p-2", "Dan"), ChatLine("p-1", "Dora", "two")});
     f.chat->MutePlayer("p-1", true);
     ASSERT_EQ(f.api->mutes.size(), 1u);
     EXPECT_EQ(f.api->mutes[0].game_id(), "7");
@@ -264,6 +268,21 @@ TEST(ChatServiceTest, ModeratorRequestsNameTheRoomAndThePlayersLines) {
     f.chat->MutePlayer("p-2", false);
     EXPECT_EQ(f.api->mutes.size(), 1u);
     EXPECT_TRUE(f.LogHas("The mute of p-2 was not sent: there is no room"));
+}
+
+// As written a refused request looked like success; the refusal is logged and told to the views.
+TEST(ChatServiceTest, ARefusedMuteOrRemovalIsLoggedAndRaised) {
+    ChatFixture f;
+    std::vector<std::string> refused;
+    Core::EventConnection heard =
+        f.chat->ModerationRefused().Connect([&](const std::string& id) { refused.push_back(id); });
+    f.chat->MutePlayer("p-1", false);
+    f.api->refuseModeration = true;
+    f.chat->MutePlayer("p-2", true);
+    f.chat->ClearPlayerMessages("p-3");
+    EXPECT_EQ(refused, (std::vector<std::string>{"p-2", "p-3"}));
+    EXPECT_TRUE(f.LogHas("The server refused the mute of p-2"));
+    EXPECT_TRUE(f.LogHas("The server refused the removal of the lines of p-3"));
 }
 
 TEST(ChatServiceTest, TheWaitingFlowsHoldTheChatOnlyWhileItLives) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,22 @@ public:
     }
     Core::Event<const Net::ChatGameConfig&>& ChatGameConfigChanged() override { return configChanged; }
     void SendChatMessage(const Api::ChatMessageRequest& request) override { sent.push_back(request); }
-    Net::ApiReply<Api::MutePlayerResponse> SendMutePlayerRequest(const Api::MutePlayerRequest& request) override {
+    Net::ApiReply<Api::MutePlayerResponse> SendMutePlayerRequest(
+        const Api::MutePlayerRequest& request) override {
         mutes.push_back(request);
+        if (refuseModeration) {
+            return Rx::Observable<>::Throw<std::shared_ptr<Api::MutePlayerResponse>>(
+                std::runtime_error("403 moderator right required"));
+        }
         return Rx::Observable<>::Return(std::make_shared<Api::MutePlayerResponse>());
     }
     Net::ApiReply<Api::RemovePlayerMessagesResponse> RemovePlayerMessagesRequest(
         const Api::RemovePlayerMessagesRequest& request) override {
         removals.push_back(request);
+        if (refuseModeration) {
+            return Rx::Observable<>::Throw<std::shared_ptr<Api::RemovePlayerMessagesResponse>>(
+                std::runtime_error("403 moderator right required"));
+        }
         return Rx::Observable<>::Return(std::make_shared<Api::RemovePlayerMessagesResponse>());
     }
     const Net::ChatGameConfig& ChatGameConfig() const override { return config; }
@@ -52,6 +62,8 @@ public:
     Core::Event<const Net::ChatGameConfig&> configChanged;
     Net::ChatGameConfig config;
     std::vector<Api::ChatMessageRequest> sent;
+    // The mute and removal requests fail as the server's refusal does.
+    bool refuseModeration = false;
     std::vector<Api::MutePlayerRequest> mutes;
     std::vector<Api::RemovePlayerMessagesRequest> removals;
 };

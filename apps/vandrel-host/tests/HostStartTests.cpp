@@ -19,6 +19,7 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "app/testing/ApplicationFixture.h"
 #include "apps/vandrel-host/HostScenes.h"
+#include "apps/vandrel-host/tests/HostStartFixture.h"
 #include "apps/vandrel-host/tests/ResolvedClass.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
@@ -54,102 +55,16 @@ namespace Tovak::Apps {
 namespace {
 
 using Framework::Config;
+using Testing::HostStartTest;
 
 template <class Contract>
 std::function<std::string(Di::Container&)> ClassOf() {
     return Testing::ResolvedClass<Contract>();
 }
 
-struct HostStartTest : ::testing::Test {
-    Backend::LocalBackend backend;
-    Application::Testing::ApplicationFixture app;
-    std::shared_ptr<Engine::PreferencesStore> credentials;
-    Rx::Disposable opening;
-
-    // Every logged line, as "level|message".
-    std::optional<Framework::LogScope> logScope;
-
-    HostStartTest() {
-        Config::ResetToDefaults();
-        Framework::Log::Shutdown();
-        logScope.emplace(R"(<logging>
-  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message%exception"/></appender>
-  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
-</logging>)",
-                         &app.driver.Loop(), &app.driver.Clock());
-        Config::SetTestEnvironment(backend.Environment());
-        backend.Area<Backend::HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
-        std::filesystem::create_directories(app.data / "host");
-        credentials = std::make_shared<Engine::PreferencesStore>(app.data / "host" / "credentials.json");
-    }
-    ~HostStartTest() override {
-        opening.Dispose();
-        app.project.reset();
-        logScope.reset();
-        Config::IsHostApplication = false;
-        Config::ResetToDefaults();
-    }
-
-    void Start(bool releaseBuild = false) {
-        HostSceneOptions scenes;
-        scenes.composition = [this] {
-            HostApplication::HostApplicationComposition composition;
-            composition.clock = &app.driver.Clock();
-            composition.loop = &app.driver.Loop();
-            composition.sessionSettings.devicePublicKey = Config::DevicePublicKey;
-            composition.sessionSettings.deviceId = "host-device-1";
-            composition.sessionSettings.deviceModel = "Desktop";
-            composition.sessionSettings.platform = "LinuxPlayer";
-            composition.sessionSettings.version = "1.4.0";
-            composition.sessionSettings.setClientConfig = [](const Api::ClientConfig& config) {
-                Config::SetClientConfig(&config);
-            };
-            composition.credentialsStore = credentials;
-            composition.keystore = keystore;
-            composition.environment = HostEnvironment(app.application, [this] { return app.project.get(); });
-            return composition;
-        };
-        AddHostScenes(app.registry, std::move(scenes));
-        Application::ApplicationComposition composition = app.Composition();
-        composition.releaseBuild = releaseBuild;
-        ComposeForHosts(composition);
-        keystore = composition.keystore;
-        composition.httpSettings.apiEndpointUri = [] { return Config::ApiEndpointUri; };
-        composition.httpTransportOptions.extraTrustedCertificatePem = backend.CertificatePem();
-        app.project = std::make_unique<Application::ProjectContext>(std::move(composition));
-        app.project->Start();
-        opening = OpenHostSceneWhenComposed(*app.project);
-    }
-
-    // Frames on the manual clock, each followed by the loopback I/O it started, until the condition holds.
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (app.driver.PumpIoUntil(done) && done()) {
-                return true;
-            }
-            app.driver.Step();
-        }
-        return done();
-    }
-
-    Di::Container* HostScene() {
-        Engine::Scene* scene = app.project->Scenes().GetSceneByName("HostScene");
-        Di::Context* context = scene != nullptr ? app.project->Scenes().ContextOf(*scene) : nullptr;
-        return context != nullptr ? &context->Container() : nullptr;
-    }
-
-    std::shared_ptr<Native::IKeystore> keystore;
-};
-
 TEST_F(HostStartTest, TheProgramLogsInAsItsHostDeviceAndFollowsTheFirstRoomWithNoneOfThePlayersServices) {
     Start();
-    std::shared_ptr<HostApplication::HostApplicationService> monitor;
-    ASSERT_TRUE(RunUntil([&] {
-        if (monitor == nullptr && HostScene() != nullptr) {
-            monitor = HostScene()->TryResolve<HostApplication::HostApplicationService>();
-        }
-        return monitor != nullptr && !monitor->Round().round_id().empty();
-    })) << "the host scene opened and joined a room";
+    ASSERT_NE(JoinedMonitor(), nullptr) << "the host scene opened and joined a room";
     EXPECT_EQ(Config::PlayerId(), "h1");
     EXPECT_EQ(HostScene()->Resolve<HostApplication::HostApiService>()->Token(), "host-token-1");
     EXPECT_TRUE(credentials->HasKey(std::string(HostApplication::HostApiService::TokenKey)));
@@ -211,13 +126,7 @@ TEST_F(HostStartTest, TheProgramLogsInAsItsHostDeviceAndFollowsTheFirstRoomWithN
 // the release mocks.
 TEST_F(HostStartTest, AReleaseBuildComposesTheHostsBranchAndTheHostScene) {
     Start(true);
-    std::shared_ptr<HostApplication::HostApplicationService> monitor;
-    EXPECT_TRUE(RunUntil([&] {
-        if (monitor == nullptr && HostScene() != nullptr) {
-            monitor = HostScene()->TryResolve<HostApplication::HostApplicationService>();
-        }
-        return monitor != nullptr && !monitor->Round().round_id().empty();
-    }));
+    EXPECT_NE(JoinedMonitor(), nullptr);
 }
 
 TEST_F(HostStartTest, TheEnvironmentLoadsScenesByIndexSetsTheCardGeometryAndKeepsAwake) {

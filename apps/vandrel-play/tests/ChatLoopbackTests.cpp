@@ -8,14 +8,18 @@
 #include "app/testing/AppLogCapture.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/HostArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/tests/BackendPost.h"
 #include "bingo/BingoService.h"
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api/MutePlayerRequest.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
 #include "room/contracts/IChatViewModel.h"
 #include "room/views/chat/AChatView.h"
@@ -121,6 +125,47 @@ TEST_F(ChatLoopbackTest, APersonalMuteHidesTheBotAndTheServerMutesAndRefusesMode
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_TRUE(Room().ModeratorRequests().empty()) << "the server refused: no moderator right";
     EXPECT_EQ(backend.RequestsTo("/moderator/mute-player").size(), 1u);
+}
+
+// A mute the test asks with a listed host account's token reaches the player's client as the room's removal:
+// the muted player's lines leave the chat and its panel, and its next line is not delivered.
+TEST_F(ChatLoopbackTest, AHostAccountsMuteTakesThePlayersLinesOutOfTheChatPanel) {
+    backend.Area<Backend::HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
+    EnterTheRoom();
+    const auto eves = [&] {
+        int count = 0;
+        for (const auto& line : chat->ChatMessages()) {
+            count += line->player_id() == "p-eve" ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_GT(eves(), 0) << "the history holds Eve's lines";
+    const int before = panel->_chatList->Count();
+
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    const std::string host =
+        Backend::Testing::LogInHostDevice(client.Driver(), transport, backend, "host-device-1");
+    ASSERT_FALSE(host.empty());
+    Api::MutePlayerRequest mute;
+    mute.set_player_id("p-eve");
+    mute.set_game_id(client.BackendRoom().GameId);
+    ASSERT_EQ(Backend::Testing::SendAs(client.Driver(), transport, backend, host, "POST",
+                                       "moderator/mute-player", Api::Encode(mute))
+                  .statusCode,
+              200);
+    ASSERT_TRUE(client.PumpUntil([&] { return eves() == 0; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(panel->_chatList->Count(), chat->ChatMessages().Count());
+    EXPECT_LT(panel->_chatList->Count(), before);
+
+    Api::ChatMessage eve;
+    eve.set_player_id("p-eve");
+    eve.set_name("<color=red>Eve</color>");
+    eve.set_message("still here?");
+    Room().SendLine(eve);
+    Room().SendBotLine();
+    ASSERT_TRUE(client.PumpUntil([&] { return Last().name() == "Ivy"; })) << Tail();
+    EXPECT_EQ(eves(), 0) << "the muted player's next line is dropped";
 }
 
 // Escape with a sender's panel open closes the panel, as its close button does; the player stays in the room.

@@ -1,0 +1,74 @@
+#include "apps/vandrel-host/HostMainScreen.h"
+
+#include "apps/vandrel-host/views/chat/HostChatTemplates.h"
+#include "apps/vandrel-host/views/chat/HostChatView.h"
+#include "apps/vandrel-host/views/chat/HostConfirmationView.h"
+#include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
+#include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
+#include "apps/vandrel-host/views/info/HostInfoTemplates.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
+#include "apps/vandrel-host/views/menu/HostMenuView.h"
+#include "apps/vandrel-host/views/window/RecognitionModeView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+
+namespace Tovak::HostApplication::HostMainScreen {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+namespace Chat = Views::HostChatTemplates;
+namespace Info = Views::HostInfoTemplates;
+namespace Menu = Views::HostMenuTemplates;
+
+constexpr float ChatTop = 1020;
+constexpr float NewcomersWidth = 340;
+
+Engine::RectTransform& AtLowerLeft(Engine::SceneObject& canvas, const char* name, float left, float width) {
+    return Kit::Place(canvas, name, {0, 0}, {0, 0}, {0, 0}, {left, 20}, {width, 1920 - ChatTop - 40});
+}
+
+}  // namespace
+
+void Add(Engine::Scene& scene) {
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(CanvasName).Object();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
+    Engine::RectTransform& back = Kit::Inset(canvas, "IMG_Backdrop", 0);
+    back.Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+
+    Engine::RectTransform& strip =
+        Kit::PlaceFromTop(canvas, "GRP_BallStrip", {0, 200}, {Info::BallStripWidth, Info::BallStripHeight});
+    Info::BuildHostBallCallsHistoryView(strip.Object());
+
+    Views::HostChatView& chat =
+        Chat::BuildHostChatView(AtLowerLeft(canvas, "GRP_Chat", 20, 1080 - 60 - NewcomersWidth).Object(),
+                                "CHAT", Views::HostChatView::ChatMessageType);
+    Chat::BuildHostChatView(
+        AtLowerLeft(canvas, "GRP_Newcomers", 1080 - 20 - NewcomersWidth, NewcomersWidth).Object(),
+        "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType);
+
+    // The info panel lies over the screen's upper part; the chat stays below it.
+    Engine::RectTransform& info = Kit::Inset(canvas, "GRP_HostInfo", 0);
+    Views::HostInfoView& infoView = Info::BuildHostInfoView(info.Object());
+    Engine::RectTransform& menu =
+        Kit::PlaceFromTop(canvas, "GRP_Menu", {0, 190}, {Menu::MenuWidth, Menu::MenuHeight});
+    infoView._menuView = &Menu::BuildHostMenuView(menu.Object()).Object();
+
+    Engine::RectTransform& panel = Kit::PlaceFromTop(canvas, "GRP_PlayerInfo", {0, 700},
+                                                     {Chat::PlayerPanelWidth, Chat::PlayerPanelHeight});
+    Views::HostPlayerInfoView& player = Chat::BuildHostPlayerInfoView(panel.Object());
+    Engine::RectTransform& confirm = Kit::PlaceFromTop(canvas, "GRP_Confirmation", {0, 700},
+                                                       {Chat::ConfirmationWidth, Chat::ConfirmationHeight});
+    player._confirmationView = &Chat::BuildHostConfirmationView(confirm.Object());
+    chat._playerInfoView = &player;
+    // Recognition mode's screen over everything; the info panel hides meanwhile.
+    Menu::BuildRecognitionModeView(Kit::Inset(canvas, "GRP_Recognition", 0).Object());
+}
+
+}  // namespace Tovak::HostApplication::HostMainScreen

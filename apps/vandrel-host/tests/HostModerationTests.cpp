@@ -1,0 +1,205 @@
+// The host's moderation across clients: the composed hosts' program on the local back end, and the player's
+// own room socket opened by the test.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/vandrel-host/tests/HostStartFixture.h"
+#include "apps/vandrel-host/views/chat/HostChatView.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "backend/areas/ChatArea.h"
+#include "backend/tests/BackendPost.h"
+#include "host/HostApplicationService.h"
+#include "net/SocketFrame.h"
+#include "net/WebSocketConnection.h"
+#include "platform/core/Base64.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api/BatchedNotification.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "room/contracts/IChatViewModel.h"
+
+namespace Tovak::Apps {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct HostModerationTest : Testing::HostStartTest {
+    std::shared_ptr<Application::IChatViewModel> chat;
+    std::unique_ptr<Net::WebSocketConnection> playerSocket;
+    std::vector<std::string> playerFrames;
+    std::size_t seen = 0;
+    std::vector<std::string> refused;
+    Core::EventConnection refusals;
+
+    ~HostModerationTest() override {
+        refusals.Disconnect();
+        playerSocket.reset();
+    }
+
+    Backend::ChatArea& Room() { return backend.Area<Backend::ChatArea>(); }
+
+    // The host scene joined its room; the player's socket is open beside the host's.
+    void Open() {
+        Start();
+        ASSERT_NE(JoinedMonitor(), nullptr);
+        chat = HostScene()->Resolve<Application::IChatViewModel>();
+        refusals =
+            chat->ModerationRefused().Connect([this](const std::string& id) { refused.push_back(id); });
+        bool open = false;
+        Net::WebSocketHandlers handlers;
+        handlers.onOpen = [&open] { open = true; };
+        handlers.onMessage = [this](const std::string& text) { playerFrames.push_back(text); };
+        playerSocket = std::make_unique<Net::WebSocketConnection>(backend.SocketUrl(), handlers,
+                                                                  Net::WebSocketOptions{});
+        ASSERT_TRUE(RunUntil([&] { return open; }));
+    }
+    // The player's line, sent on the player's socket.
+    void PlayerSays(const std::string& text) {
+        bool written = false;
+        playerSocket->Send(Backend::Testing::ChatLineFrame(text), [&](bool done) { written = done; });
+        ASSERT_TRUE(RunUntil([&] { return written; }));
+    }
+    // The next batched frame the player's socket heard.
+    std::optional<Api::BatchedNotification> NextBatch() {
+        std::optional<Api::BatchedNotification> batch;
+        RunUntil([&] {
+            while (!batch && seen < playerFrames.size()) {
+                const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(playerFrames[seen++]);
+                Api::BatchedNotification message;
+                if (frame && frame->type == "batched" &&
+                    Api::Parse(Core::Base64::Decode(frame->payload).value_or(""), message)) {
+                    batch = message;
+                }
+            }
+            return batch.has_value();
+        });
+        return batch;
+    }
+    // The next batched frame holding chat lines or a removal (the round's frames skipped).
+    std::optional<Api::BatchedNotification> NextChatBatch() {
+        for (std::optional<Api::BatchedNotification> batch = NextBatch(); batch; batch = NextBatch()) {
+            if (batch->chat_messages_size() > 0 || !batch->remove_player_messages().empty()) {
+                return batch;
+            }
+        }
+        return std::nullopt;
+    }
+    bool HostChatHas(const std::string& text) const {
+        for (const Application::ChatMessagePtr& line : chat->ChatMessages()) {
+            if (line->message() == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(HostModerationTest, TheHostsClearSilentMuteAndMuteReachThePlayersSocketAndAMutedLineGoesNowhere) {
+    Open();
+    PlayerSays("first line");
+    std::optional<Api::BatchedNotification> said = NextChatBatch();
+    ASSERT_TRUE(said.has_value());
+    ASSERT_EQ(said->chat_messages_size(), 1);
+    EXPECT_EQ(said->chat_messages(0).message(), "first line");
+    ASSERT_TRUE(RunUntil([&] { return HostChatHas("first line"); }));
+
+    chat->ClearPlayerMessages("player-1");
+    std::optional<Api::BatchedNotification> cleared = NextChatBatch();
+    ASSERT_TRUE(cleared.has_value());
+    EXPECT_EQ(cleared->remove_player_messages(), "player-1");
+    ASSERT_TRUE(RunUntil([&] { return !HostChatHas("first line"); })) << "the host's own chat drops it too";
+    PlayerSays("after the clear");
+    std::optional<Api::BatchedNotification> again = NextChatBatch();
+    ASSERT_TRUE(again.has_value());
+    ASSERT_EQ(again->chat_messages_size(), 1) << "a clear mutes no one";
+    EXPECT_EQ(again->chat_messages(0).message(), "after the clear");
+
+    chat->MutePlayer("player-1", true);
+    std::optional<Api::BatchedNotification> silent = NextChatBatch();
+    ASSERT_TRUE(silent.has_value());
+    EXPECT_EQ(silent->remove_player_messages(), "player-1");
+    PlayerSays("after the mute");
+    Room().SendBotLine();
+    std::optional<Api::BatchedNotification> next = NextChatBatch();
+    ASSERT_TRUE(next.has_value());
+    ASSERT_EQ(next->chat_messages_size(), 1);
+    EXPECT_EQ(next->chat_messages(0).name(), "Ivy") << "the muted line was never delivered";
+    ASSERT_TRUE(RunUntil(
+        [&] { return chat->ChatMessages().Count() > 0 && HostChatHas(next->chat_messages(0).message()); }));
+    EXPECT_FALSE(HostChatHas("after the mute"));
+
+    chat->MutePlayer("player-1", false);
+    std::optional<Api::BatchedNotification> loud = NextChatBatch();
+    ASSERT_TRUE(loud.has_value());
+    EXPECT_EQ(loud->remove_player_messages(), "player-1");
+    EXPECT_THAT(
+        Room().ModeratorRequests(),
+        ElementsAre("remove-messages player-1", "mute-player player-1 silent", "mute-player player-1 loud"));
+    EXPECT_TRUE(refused.empty());
+}
+
+TEST_F(HostModerationTest, AHostWithoutTheRightIsRefusedNothingIsPushedAndTheHostIsTold) {
+    deviceId = "unlisted-device";
+    Open();
+    chat->MutePlayer("player-1", false);
+    chat->ClearPlayerMessages("player-1");
+    ASSERT_TRUE(RunUntil([&] { return refused.size() == 2; }));
+    EXPECT_EQ(refused, (std::vector<std::string>{"player-1", "player-1"}));
+    EXPECT_THAT(Room().ModeratorRefusals(),
+                ElementsAre("403 mute-player player-1", "403 remove-messages player-1"));
+    EXPECT_TRUE(Room().ModeratorRequests().empty());
+
+    Room().SendBotLine();
+    std::optional<Api::BatchedNotification> next = NextChatBatch();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_TRUE(next->remove_player_messages().empty()) << "no removal was pushed before the bot's line";
+    EXPECT_EQ(next->chat_messages_size(), 1);
+    const std::vector<std::string> lines = logScope->Appender<Logging::MemoryAppender>("memory")->Texts();
+    const auto told = [&lines](const std::string& text) {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(told("The server refused the mute of player-1"));
+    EXPECT_TRUE(told("The server refused the removal of the lines of player-1"));
+}
+
+// The host program's main screen on the local back end: the room's chat and a newcomer arrive on air.
+TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
+    Open();
+    for (int line = 0; line < 6; ++line) {
+        Room().SendBotLine();
+    }
+    Room().SendJoinLine("p-ann", "Ann", 2);
+    ASSERT_TRUE(RunUntil([&] { return HostChatHas("Ann joined the room"); }));
+    for (int frame = 0; frame < 30; ++frame) {
+        app.driver.Step();
+    }
+    auto* info = app.world.FindObjectOfType<HostApplication::Views::HostInfoView>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->_loadingScreen->ActiveSelf()) << "the room is joined";
+    auto* newcomers = app.world.FindObjectOfType<HostApplication::Views::HostChatView>();
+    ASSERT_NE(newcomers, nullptr);
+    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::SceneRenderer renderer(app.world, *target, false);
+    renderer.DrawFrame();
+    const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(
+        Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / "host-program-main.png"));
+}
+
+}  // namespace
+}  // namespace Tovak::Apps

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/math/Color.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/ui/Image.h"
+#include "room/views/chat/ChatItemViewsHolder.h"
+
+namespace Tovak::HostApplication::Views {
+
+// One row of the host's chat: bot lines in the bot colour with a plain white avatar, newcomers' names (at or
+// below the newcomers' threshold, HostInfoView::Settings) in yellow with a yellow level badge, join lines as
+// their text alone, and a selection highlight that the newcomers list toggles.
+class HostChatItemViewsHolder : public Application::Views::GameChatItemViewsHolder {
+public:
+    static constexpr Engine::Color NewcomerBadgeColor = Engine::Color(1, 0.92156863f, 0.015686275f, 1);
+    static constexpr Engine::Color DefaultBotMessageColor = Engine::Color(1, 0, 0, 0.5f);
+
+    void CollectViews() override;
+
+    bool IsSelected() const { return _isSelected; }
+    // Also shows or hides the highlight.
+    void SetIsSelected(bool selected);
+
+    Engine::Ref<Engine::SceneObject> _selectedState;
+    Engine::Ref<Engine::Image> _levelBackImage;
+    Engine::Color _botMessageColor = DefaultBotMessageColor;
+
+protected:
+    void SetDataInternal(const Api::ChatMessage& message) override;
+
+private:
+    void SetBotLooks();
+
+    Engine::Color _messageTextInitColor;
+    Engine::Color _playerLevelTextInitColor;
+    Engine::Color _avatarImageInitColor;
+    bool _isSelected = false;
+};
+
+}  // namespace Tovak::HostApplication::Views

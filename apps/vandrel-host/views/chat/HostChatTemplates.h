@@ -1,0 +1,35 @@
+#pragma once
+
+namespace Tovak::Engine {
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::HostApplication::Views {
+
+class HostChatView;
+class HostConfirmationView;
+class HostPlayerInfoView;
+
+// The host's chat views built in code at the 1080 x 1920 reference: each Build takes an object placed by the
+// caller (its rectangle sized to the view's width and height) and adds the view and its parts.
+namespace HostChatTemplates {
+
+// A chat list over a dark glass under its title, as wide as its object; `receiveMessageType` is
+// HostChatView's chat or join type.
+inline constexpr float PanelWidth = 660;
+inline constexpr float PanelHeight = 1000;
+HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, int receiveMessageType);
+
+// The player panel with its picture, name, id, copy and moderation buttons and notices.
+inline constexpr float PlayerPanelWidth = 1000;
+inline constexpr float PlayerPanelHeight = 560;
+HostPlayerInfoView& BuildHostPlayerInfoView(Engine::SceneObject& object);
+
+// The confirmation, placed over the player panel and as large.
+inline constexpr float ConfirmationWidth = PlayerPanelWidth;
+inline constexpr float ConfirmationHeight = PlayerPanelHeight;
+HostConfirmationView& BuildHostConfirmationView(Engine::SceneObject& object);
+
+}  // namespace HostChatTemplates
+
+}  // namespace Tovak::HostApplication::Views

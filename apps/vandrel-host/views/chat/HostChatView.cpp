@@ -1,0 +1,49 @@
+#include "apps/vandrel-host/views/chat/HostChatView.h"
+
+#include <memory>
+
+#include "framework/analytics/AnalyticsDataKeys.h"
+#include "framework/analytics/AnalyticsEvent.h"
+#include "protocol/common/ChatMessage.pb.h"
+
+namespace Tovak::HostApplication::Views {
+
+void HostChatView::OnStart() {
+    AChatViewBase::OnStart();
+    if (HostChatListView* list = ChatList()) {
+        auto connection = std::make_shared<Core::EventConnection>(
+            list->ItemClicked().Connect([this](HostChatItemViewsHolder& row) { OnItemClicked(row); }));
+        DisposeOnDestroy().Add(Rx::Disposable::Create([connection] { connection->Disconnect(); }));
+    }
+    if (HostPlayerInfoView* panel = _playerInfoView.Get()) {
+        panel->Hide();
+    }
+}
+
+void HostChatView::OnNewMessage(const Application::ChatMessagePtr& message) {
+    if (message == nullptr || static_cast<int>(message->message_type()) != _receiveMessageType) {
+        return;
+    }
+    AChatViewBase::OnNewMessage(message);
+}
+
+void HostChatView::OnItemClicked(HostChatItemViewsHolder& row) {
+    const Application::ChatMessagePtr& message = row.Message();
+    if (message == nullptr) {
+        return;
+    }
+    if (HostPlayerInfoView* panel = _playerInfoView.Get()) {
+        panel->Open(message->name(), message->player_level(), message->player_id(), message->message());
+        panel->SetIcon(message->profile_image());
+        return;
+    }
+    row.SetIsSelected(!row.IsSelected());
+    if (row.IsSelected()) {
+        Framework::AnalyticsEvent::Send(
+            Framework::AnalyticsHook::newcomer_called_out,
+            Framework::AnalyticsData{
+                {std::string(Framework::AnalyticsDataKeys::CalledNewcomerId), message->player_id()}});
+    }
+}
+
+}  // namespace Tovak::HostApplication::Views

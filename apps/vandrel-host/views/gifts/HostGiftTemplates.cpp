@@ -1,0 +1,72 @@
+#include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
+
+#include "apps/vandrel-host/views/gifts/HostGiftView.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "room/views/gifts/GiftTemplates.h"
+
+namespace Tovak::HostApplication::Views::HostGiftTemplates {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Engine::Color;
+
+HostGiftContainerItemView& BuildTile(Engine::SceneObject& parent) {
+    Engine::RectTransform& rect =
+        Kit::Place(parent, "GiftTile", {0, 1}, {0, 1}, {0, 1}, {0, 0}, {TileWidth, TileHeight});
+    Kit::AddImage(rect, "UI/Panel", Color(0.06f, 0.03f, 0.14f, 0.9f));
+    auto& tile = rect.Object().AddComponent<HostGiftContainerItemView>();
+    Engine::RectTransform& highlight = Kit::Inset(rect.Object(), "IMG_Highlight", 0);
+    Kit::AddImage(highlight, "UI/Frame", Kit::Palette::Gold);
+    tile._highlight = &highlight.Object();
+    Engine::RectTransform& slot =
+        Kit::Place(rect.Object(), "GRP_Gift", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {120, 120});
+    tile._giftState = &slot.Object();
+    Engine::RectTransform& number =
+        Kit::Place(rect.Object(), "GRP_Number", {0, 1}, {0, 1}, {0.5f, 0.5f}, {20, -20}, {48, 48});
+    Kit::AddImage(number, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+    tile._giftNumber =
+        &Kit::AddLabel(Kit::Centred(number.Object(), "TMP_Number", {44, 36}), "", 28, Color::White());
+    Engine::RectTransform& name =
+        Kit::Place(rect.Object(), "TMP_Name", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {146, 22}, {-160, 50});
+    tile._nameLabel =
+        &Kit::AddLabel(name, "", 30, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+    tile._nameLabel->SetWordWrapping(false);
+    Engine::LayoutIntent::Declare(name.Object(), Engine::LayoutIntent::Shortens,
+                                  "a long sender name is cut to its box with an ellipsis");
+    Engine::RectTransform& level =
+        Kit::Place(rect.Object(), "TMP_Level", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {146, -26}, {-160, 44});
+    tile._playerLevelLabel = &Kit::AddLabel(level, "", 28, Kit::Palette::Gold, Engine::FontStyle::Normal,
+                                            Engine::TextAlignment::Left);
+    return tile;
+}
+
+}  // namespace
+
+HostGiftView& BuildHostGiftView(Engine::SceneObject& object) {
+    auto& view = object.AddComponent<HostGiftView>();
+    view._giftCollection = Application::Views::GiftTemplates::BuildGiftCollection();
+    view._badgeTemplate = Application::Views::GiftTemplates::BuildBadge();
+    view._giftContainer = &Application::Views::GiftTemplates::BuildMarkers(object);
+
+    Engine::RectTransform& column = Kit::Place(object, "GRP_MajorGifts", {1, 1}, {1, 1}, {1, 1}, {-20, -470},
+                                               {TileWidth, 4 * (TileHeight + 10)});
+    auto& layout = column.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    view._majorGiftIconsContainer = &column.Object();
+    HostGiftContainerItemView& tile = BuildTile(object);
+    tile.Object().SetActive(false);
+    view._majorGiftTemplate = &tile;
+    return view;
+}
+
+}  // namespace Tovak::HostApplication::Views::HostGiftTemplates

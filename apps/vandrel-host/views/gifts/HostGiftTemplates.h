@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Tovak::Engine {
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::HostApplication::Views {
+
+class HostGiftView;
+
+// The host's gift view on the object: the room's gift markers over the whole object (the base's display)
+// and, at its right edge, the column of notable gifts with its tile template.
+namespace HostGiftTemplates {
+
+inline constexpr float TileWidth = 380;
+inline constexpr float TileHeight = 150;
+HostGiftView& BuildHostGiftView(Engine::SceneObject& object);
+
+}  // namespace HostGiftTemplates
+
+}  // namespace Tovak::HostApplication::Views

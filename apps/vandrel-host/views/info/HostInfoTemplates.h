@@ -1,0 +1,41 @@
+#pragma once
+
+namespace Tovak::Engine {
+class SceneObject;
+}  // namespace Tovak::Engine
+
+namespace Tovak::HostApplication::Views {
+
+class HostAppWinnerItemView;
+class HostBallCallsHistoryView;
+class HostInfoView;
+class HostNextRoundView;
+
+// The host main screen's parts built in code at the 1080 x 1920 reference: each Build takes an object placed
+// by the caller (its rectangle sized to the part's width and height) and adds the view and its parts.
+namespace HostInfoTemplates {
+
+// The large current ball at the left and the strip of seven after it, newest first.
+inline constexpr float BallStripWidth = 1040;
+inline constexpr float BallStripHeight = 250;
+HostBallCallsHistoryView& BuildHostBallCallsHistoryView(Engine::SceneObject& object);
+
+// The countdown: the seconds large over the unit word.
+inline constexpr float NextRoundWidth = 320;
+inline constexpr float NextRoundHeight = 220;
+HostNextRoundView& BuildHostNextRoundView(Engine::SceneObject& object);
+
+// A winner row: avatar, name, and "<place> BINGO" on the place's background (gold, silver, bronze, then
+// one style for every later place).
+inline constexpr float WinnerRowWidth = 900;
+inline constexpr float WinnerRowHeight = 110;
+HostAppWinnerItemView& BuildHostAppWinnerItemView(Engine::SceneObject& object, bool partnerRoom = false);
+
+// The info panel over the whole screen: the counters across the top, the countdown, the jackpot senders
+// at the left and the followers at the right, the menu button, the loading cover, and the host panel's
+// message boxes (HostViewTemplate).
+HostInfoView& BuildHostInfoView(Engine::SceneObject& object);
+
+}  // namespace HostInfoTemplates
+
+}  // namespace Tovak::HostApplication::Views

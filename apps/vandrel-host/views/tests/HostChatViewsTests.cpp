@@ -1,0 +1,299 @@
+// The host's chat: the rows, the newcomers list, the player panel with its moderation and confirmation.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/contracts/testing/FakePlayerViewModel.h"
+#include "apps/vandrel-host/views/chat/HostChatTemplates.h"
+#include "apps/vandrel-host/views/chat/HostChatView.h"
+#include "apps/vandrel-host/views/chat/HostConfirmationView.h"
+#include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "bingo/views/tests/AnalyticsCapture.h"
+#include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/ui/RichText.h"
+#include "platform/native/testing/FakeClipboard.h"
+#include "protocol/common/enums.pb.h"
+#include "room/views/tests/ChatViewsFixture.h"
+
+namespace Tovak::HostApplication::Testing {
+namespace {
+
+using Application::Testing::Line;
+using ::testing::ElementsAre;
+namespace HostChat = Views::HostChatTemplates;
+namespace Kit = Framework::ViewKit;
+
+Application::ChatMessagePtr JoinLine(const std::string& id, const std::string& playerId,
+                                     const std::string& name) {
+    auto line = std::make_shared<Api::ChatMessage>(*Line(id, playerId, name, name + " joined the room", 2));
+    line->set_message_type(Api::player_joined_message);
+    return line;
+}
+
+Application::ChatMessagePtr Verified(const Application::ChatMessagePtr& line) {
+    auto verified = std::make_shared<Api::ChatMessage>(*line);
+    verified->set_verified_account(true);
+    return verified;
+}
+
+// The host's main chat at the screen's left with its player panel and confirmation over the middle, and the
+// newcomers list at its right, over the fake chat; the host is verified unless a test says otherwise.
+struct HostChatFixture : Application::Testing::ChatViewsFixture {
+    std::shared_ptr<Application::FakePlayerViewModel> host =
+        std::make_shared<Application::FakePlayerViewModel>();
+    std::shared_ptr<Native::FakeClipboard> clipboard = std::make_shared<Native::FakeClipboard>();
+    BingoClient::Testing::AnalyticsCapture analytics{f.driver};
+    Views::HostChatView* main = nullptr;
+    Views::HostChatView* newcomers = nullptr;
+    Views::HostPlayerInfoView* info = nullptr;
+    Views::HostConfirmationView* confirmation = nullptr;
+
+    HostChatFixture() {
+        host->verifiedAccount = true;
+        Views::HostInfoView::Settings::UsePreferences(nullptr);
+        Views::HostInfoView::Settings::SetLowLevelPlayer(5);
+        main = &Build("HostChat", 20, HostChat::PanelWidth, "CHAT", Views::HostChatView::ChatMessageType);
+        newcomers = &Build("Newcomers", 700, 360, "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType);
+        Engine::RectTransform& panelPlace = Kit::PlaceFromTop(
+            canvas, "PlayerInfo", {0, 560}, {HostChat::PlayerPanelWidth, HostChat::PlayerPanelHeight});
+        info = &HostChat::BuildHostPlayerInfoView(panelPlace.Object());
+        Engine::RectTransform& confirmPlace = Kit::PlaceFromTop(
+            canvas, "Confirmation", {0, 560}, {HostChat::ConfirmationWidth, HostChat::ConfirmationHeight});
+        confirmation = &HostChat::BuildHostConfirmationView(confirmPlace.Object());
+        info->_confirmationView = confirmation;
+        info->Init(std::shared_ptr<Application::IChatViewModel>(chat),
+                   std::shared_ptr<Application::IPlayerViewModel>(host),
+                   std::shared_ptr<Framework::IImageViewModel>(images),
+                   std::shared_ptr<Native::IClipboard>(clipboard));
+        main->_playerInfoView = info;
+        f.driver.Step();
+        f.driver.Step();
+    }
+    ~HostChatFixture() { Views::HostInfoView::Settings::UsePreferences(nullptr); }
+
+    Views::HostChatView& Build(const std::string& name, float left, float width, const char* title,
+                               int type) {
+        Engine::RectTransform& place =
+            Kit::Place(canvas, name, {0, 0}, {0, 0}, {0, 0}, {left, 40}, {width, HostChat::PanelHeight});
+        Views::HostChatView& view = HostChat::BuildHostChatView(place.Object(), title, type);
+        view.Init(std::shared_ptr<Application::IChatViewModel>(chat),
+                  std::shared_ptr<Framework::IGenericPopUpViewModel>(popUps),
+                  std::shared_ptr<Application::IFeaturesUnlockService>(unlocks),
+                  std::shared_ptr<Application::IPostTutorialService>(postTutorial),
+                  std::shared_ptr<BingoClient::ILuckyDaubService>(luckyDaub));
+        view._chatList->Init(std::shared_ptr<Framework::IImageViewModel>(images), {});
+        return view;
+    }
+    Views::HostChatItemViewsHolder& RowOf(Views::HostChatView& view, int index) {
+        f.driver.Step();
+        auto* row = view.ChatList()->GetItemViewsHolderIfVisible(index);
+        EXPECT_NE(row, nullptr) << "no row in sight for item " << index;
+        return static_cast<Views::HostChatItemViewsHolder&>(*row);
+    }
+    void Tap(Views::HostChatView& view, int index) {
+        RowOf(view, index).ClickButton->OnClick().Raise();
+        f.driver.Step();
+    }
+    bool Shown(const Engine::Ref<Engine::Button>& button) const { return button->Object().ActiveSelf(); }
+};
+
+TEST(HostChatViewsTest, EachListTakesItsOwnTypeAndRowsReadAsTheHostNeeds) {
+    HostChatFixture s;
+    for (const auto& line :
+         {Verified(Line("1", "host-ivy", "Ivy", "Welcome!", 42)),
+          Line("2", "bot", "Lucky", "<b>good</b> luck", 12), Line("3", "p-tom", "Tom", "first time!", 5),
+          Line("4", "p-ola", "Ola", "hi", 6), Line("5", "p-eve", "<color=red>Eve</color>", "<i>hey</i>", 30),
+          JoinLine("6", "p-ann", "<b>Ann</b>")}) {
+        s.chat->messages.Add(line);
+    }
+    ASSERT_EQ(s.main->ChatList()->Count(), 5) << "the join line goes to the newcomers list only";
+    ASSERT_EQ(s.newcomers->ChatList()->Count(), 1);
+    const Engine::Color white = Engine::Color::White();
+    const Engine::Color yellow = Views::HostChatItemViewsHolder::NewcomerBadgeColor;
+    const Engine::Color bot = Views::HostChatItemViewsHolder::DefaultBotMessageColor;
+    struct Row {
+        int index;
+        std::string message;
+        Engine::Color badge;
+    };
+    for (const Row& row : std::vector<Row>{
+             {0, "    <b>Ivy:</b> Welcome!", white},
+             {1, "<b>Lucky:</b> " + Engine::RichText::Escape("<b>good</b> luck"), bot},
+             {2, "<b><color=yellow>Tom:</color></b> first time!", yellow},
+             {3, "<b>Ola:</b> hi", white},
+             {4,
+              "<b>" + Engine::RichText::Escape("<color=red>Eve</color>") + ":</b> " +
+                  Engine::RichText::Escape("<i>hey</i>"),
+              white},
+         }) {
+        Views::HostChatItemViewsHolder& shown = s.RowOf(*s.main, row.index);
+        EXPECT_EQ(shown.MessageText->Text(), row.message) << row.index;
+        EXPECT_EQ(shown._levelBackImage->Color(), row.badge) << row.index;
+    }
+    EXPECT_EQ(s.RowOf(*s.main, 1).MessageText->Color(), bot) << "a bot's line in the bot colour";
+    EXPECT_EQ(s.RowOf(*s.main, 1)._avatar->_avatarImage->Color(), white) << "a plain white avatar";
+    EXPECT_EQ(s.RowOf(*s.main, 2).MessageText->Color(), s.RowOf(*s.main, 3).MessageText->Color());
+    EXPECT_EQ(s.RowOf(*s.newcomers, 0).MessageText->Text(),
+              Engine::RichText::Escape("<b>Ann</b> joined the room"));
+    EXPECT_EQ(s.RowOf(*s.main, 4).MessageText->PlainText(), "<color=red>Eve</color>: <i>hey</i>")
+        << "as typed";
+}
+
+TEST(HostChatViewsTest, TappingANewcomerTwiceSendsOneCallOutAndLeavesItUnselected) {
+    HostChatFixture s;
+    s.chat->messages.Add(JoinLine("1", "p-ann", "Ann"));
+    s.Tap(*s.newcomers, 0);
+    EXPECT_TRUE(s.RowOf(*s.newcomers, 0).IsSelected());
+    EXPECT_TRUE(s.RowOf(*s.newcomers, 0)._selectedState->ActiveSelf());
+    s.Tap(*s.newcomers, 0);
+    EXPECT_FALSE(s.RowOf(*s.newcomers, 0).IsSelected());
+    const std::vector<std::string> sent = s.analytics.Sent(Framework::AnalyticsHook::newcomer_called_out);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("called_newcomer_id"), std::string::npos) << sent[0];
+    EXPECT_NE(sent[0].find("p-ann"), std::string::npos) << sent[0];
+    EXPECT_FALSE(s.info->IsOpen()) << "the newcomers list opens no panel";
+}
+
+// Moderation only for a verified host and never for "admin"; a winner row (no message) copies the id only.
+TEST(HostChatViewsTest, ThePanelOffersModerationOnlyToAVerifiedHostAndNeverForAdmin) {
+    struct Case {
+        const char* name;
+        bool verified;
+        std::string playerId;
+        std::string message;
+        bool copyMessage;
+        bool moderation;
+        bool notVerifiedNotice;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a player, verified host", true, "p-eve", "spam", true, true, false},
+             {"admin, verified host", true, "admin", "rules", true, false, false},
+             {"a player, unverified host", false, "p-eve", "spam", true, false, true},
+             {"a winner row", true, "p-eve", "", false, false, false},
+         }) {
+        HostChatFixture s;
+        s.host->verifiedAccount = c.verified;
+        s.info->Open("<color=red>Eve</color>", 9, c.playerId, c.message);
+        s.f.driver.Step();
+        EXPECT_TRUE(s.info->IsOpen()) << c.name;
+        EXPECT_EQ(s.Shown(s.info->_copyMessageButton), c.copyMessage) << c.name;
+        EXPECT_TRUE(s.Shown(s.info->_copyIdButton)) << c.name;
+        for (const auto* button : {&s.info->_muteButton, &s.info->_silentMuteButton, &s.info->_clearButton}) {
+            EXPECT_EQ(s.Shown(*button), c.moderation) << c.name;
+        }
+        EXPECT_EQ(s.info->_verifiedText->ActiveSelf(), c.notVerifiedNotice) << c.name;
+        EXPECT_EQ(s.info->_playerName->PlainText(), "(9) <color=red>Eve</color>") << c.name;
+        EXPECT_EQ(s.info->_playerId->Text(), c.playerId) << c.name;
+    }
+}
+
+TEST(HostChatViewsTest, EachModerationAsksFirstAndACancelSendsNothing) {
+    struct Case {
+        Engine::Ref<Engine::Button> Views::HostPlayerInfoView::*button;
+        const char* question;
+        std::string call;
+    };
+    for (const Case& c : std::vector<Case>{
+             {&Views::HostPlayerInfoView::_muteButton, Views::HostPlayerInfoView::MuteQuestion,
+              "MutePlayer(p-eve, false)"},
+             {&Views::HostPlayerInfoView::_silentMuteButton, Views::HostPlayerInfoView::SilentMuteQuestion,
+              "MutePlayer(p-eve, true)"},
+             {&Views::HostPlayerInfoView::_clearButton, Views::HostPlayerInfoView::ClearQuestion,
+              "ClearPlayerMessages(p-eve)"},
+         }) {
+        HostChatFixture s;
+        s.chat->messages.Add(Line("1", "p-eve", "Eve", "spam spam", 9));
+        s.Tap(*s.main, 0);
+        ASSERT_TRUE(s.info->IsOpen());
+        (s.info->*c.button)->OnClick().Raise();
+        s.f.driver.Step();
+        ASSERT_TRUE(s.confirmation->IsOpen()) << c.question;
+        EXPECT_EQ(s.confirmation->_message->Text(), c.question);
+        s.confirmation->_cancelButton->OnClick().Raise();
+        EXPECT_FALSE(s.confirmation->IsOpen());
+        EXPECT_TRUE(s.info->IsOpen()) << "cancelling leaves the panel open";
+        EXPECT_TRUE(s.chat->calls.empty()) << c.question;
+
+        (s.info->*c.button)->OnClick().Raise();
+        s.confirmation->_confirmButton->OnClick().Raise();
+        EXPECT_THAT(s.chat->calls, ElementsAre(c.call));
+        EXPECT_FALSE(s.confirmation->IsOpen());
+        EXPECT_FALSE(s.info->IsOpen());
+    }
+}
+
+TEST(HostChatViewsTest, CopiesGoToTheClipboardAndARefusalShowsThePanelAgain) {
+    HostChatFixture s;
+    s.chat->messages.Add(Line("1", "p-eve", "Eve", "spam spam", 9));
+    s.Tap(*s.main, 0);
+    s.info->_copyMessageButton->OnClick().Raise();
+    EXPECT_FALSE(s.info->IsOpen());
+    s.Tap(*s.main, 0);
+    s.info->_copyIdButton->OnClick().Raise();
+    EXPECT_EQ(s.clipboard->Sets(), (std::vector<std::string>{"spam spam", "p-eve"}));
+
+    s.Tap(*s.main, 0);
+    s.info->_muteButton->OnClick().Raise();
+    s.confirmation->_confirmButton->OnClick().Raise();
+    ASSERT_FALSE(s.info->IsOpen());
+    s.chat->ModerationRefused().Raise("p-other");
+    EXPECT_FALSE(s.info->IsOpen()) << "another player's refusal is only logged";
+    s.chat->ModerationRefused().Raise("p-eve");
+    ASSERT_TRUE(s.info->IsOpen());
+    EXPECT_TRUE(s.info->_refusedText->Object().ActiveSelf());
+    EXPECT_EQ(s.info->_refusedText->Text(), Views::HostPlayerInfoView::RefusedNotice);
+    s.Run(0.3);
+    s.Shoot("host-moderation-refused");
+}
+
+TEST(HostChatViewsTest, TheNewcomersThresholdIsReadOnceAndKeptAcrossARestart) {
+    Engine::Testing::SceneFixture f;
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "host-views-settings.json";
+    std::filesystem::remove(file);
+    {
+        Engine::PreferencesStore preferences(file);
+        Views::HostInfoView::Settings::UsePreferences(&preferences);
+        EXPECT_EQ(Views::HostInfoView::Settings::LowLevelPlayer(), 0) << "the default";
+        Views::HostInfoView::Settings::SetLowLevelPlayer(7);
+        EXPECT_EQ(preferences.GetInt(Views::HostInfoView::Settings::LowLevelPlayerKey), 7)
+            << "stored at once";
+        Views::HostInfoView::Settings::UsePreferences(nullptr);
+    }
+    Engine::PreferencesStore restarted(file);
+    Views::HostInfoView::Settings::UsePreferences(&restarted);
+    EXPECT_EQ(Views::HostInfoView::Settings::LowLevelPlayer(), 7);
+    restarted.SetInt(Views::HostInfoView::Settings::LowLevelPlayerKey, 9);
+    EXPECT_EQ(Views::HostInfoView::Settings::LowLevelPlayer(), 7) << "read once";
+    Views::HostInfoView::Settings::UsePreferences(nullptr);
+    std::filesystem::remove(file);
+}
+
+TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
+    HostChatFixture s;
+    for (const auto& line :
+         {Verified(Line("1", "host-ivy", "Ivy", "Welcome to the hall, everyone!", 42)),
+          Line("2", "bot", "Lucky", "Good luck all!", 12), Line("3", "p-tom", "Tom", "first time here!", 3),
+          Line("4", "p-mara", "Mara", "Two more for a line...", 17),
+          Line("5", "p-long", "Bartholomew Montgomery-Fitzgerald the Third", "Hello from far away", 6),
+          Line("6", "p-eve", "<color=red>Eve</color>", "<b>hi</b> there", 9), JoinLine("7", "p-ann", "Ann"),
+          JoinLine("8", "p-kim", "Kim"), JoinLine("9", "p-bo", "Bo")}) {
+        s.chat->messages.Add(line);
+    }
+    s.Tap(*s.newcomers, 1);
+    s.Run(0.3);
+    s.Shoot("host-chat");
+    s.Tap(*s.main, 5);
+    s.Run(0.3);
+    s.Shoot("host-player-panel");
+    s.info->_muteButton->OnClick().Raise();
+    s.Run(0.3);
+    s.Shoot("host-mute-confirm");
+}
+
+}  // namespace
+}  // namespace Tovak::HostApplication::Testing

@@ -1,0 +1,217 @@
+// The host's main screen: counters, rounds, jackpot senders, followers and talking points.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/vandrel-host/views/chat/HostChatItemViewsHolder.h"
+#include "apps/vandrel-host/views/info/HostInfoTemplates.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "host/contracts/testing/FakeHostApplicationViewModel.h"
+#include "platform/core/Console.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/enums.pb.h"
+#include "room/contracts/IShowApiViewModel.h"
+#include "room/contracts/testing/FakeRoomServices.h"
+#include "room/views/host/HostMessageView.h"
+#include "room/views/tests/RoomViewsFixture.h"
+
+namespace Tovak::HostApplication::Testing {
+namespace {
+
+namespace Info = Views::HostInfoTemplates;
+
+// The show API's talking points, as the test sets them (nothing in the system fills them yet).
+struct TalkingPointsModel final : Application::IShowApiViewModel {
+    std::shared_ptr<const Application::TalkingPointsConfig> config;
+    std::shared_ptr<const Application::TalkingPointsConfig> TalkingPointsConfig() const override {
+        return config;
+    }
+};
+
+struct HostInfoFixture : Application::Testing::RoomViewsFixture {
+    std::shared_ptr<FakeHostApplicationViewModel> host = std::make_shared<FakeHostApplicationViewModel>();
+    std::shared_ptr<BingoClient::FakeBingoViewModel> round =
+        std::make_shared<BingoClient::FakeBingoViewModel>();
+    std::shared_ptr<Application::FakeGiftService> gifts = std::make_shared<Application::FakeGiftService>();
+    std::shared_ptr<TalkingPointsModel> show = std::make_shared<TalkingPointsModel>();
+    Views::HostInfoView* view = nullptr;
+
+    HostInfoFixture() {
+        Views::HostInfoView::Settings::UsePreferences(nullptr);
+        Views::HostInfoView::Settings::SetLowLevelPlayer(10);
+        Engine::RectTransform& place = Stretch(canvas, "HostInfo");
+        view = &Info::BuildHostInfoView(place.Object());
+        view->Init(std::shared_ptr<IHostApplicationViewModel>(host),
+                   std::shared_ptr<BingoClient::IBingoViewModel>(round),
+                   std::shared_ptr<Application::IGiftViewModel>(gifts),
+                   std::shared_ptr<Application::IShowApiViewModel>(show));
+        view->_nextRound->Init(std::shared_ptr<BingoClient::IBingoViewModel>(round));
+        f.driver.Step();
+    }
+    void Run(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds), 20); }
+    void Follow(const std::string& name) {
+        auto followed = std::make_shared<Api::HostFollowedNotification>();
+        followed->set_host_id("h1");
+        followed->set_player_name(name);
+        host->hostFollowed.Raise(followed);
+    }
+    void Gift(Api::ItemId id, const std::string& name, int level) {
+        auto gift = std::make_shared<Api::GiftNotification>();
+        gift->set_gift_id(id);
+        gift->set_name(name);
+        gift->set_player_level(level);
+        gifts->giftReceived.Raise(gift);
+    }
+    std::vector<std::string> Followers() const {
+        std::vector<std::string> names;
+        for (Views::HostFollowerItem* item : view->FollowerItems()) {
+            names.push_back(item->_nameText->Text());
+        }
+        return names;
+    }
+    std::string Message() const { return view->_hostMessageView->_message->Text(); }
+};
+
+TEST(HostInfoViewTest, FiveFollowsInASecondShowOneEveryFourSecondsInAtMostFourItems) {
+    HostInfoFixture s;
+    for (const char* name : {"Ann", "Bo", "Cy", "Di", "Ed"}) {
+        s.Follow(name);
+        s.Run(0.2);
+    }
+    EXPECT_TRUE(s.Followers().empty()) << "none before the first tick";
+    s.Run(3);
+    EXPECT_EQ(s.Followers(), std::vector<std::string>{"Ann"});
+    s.Run(4);
+    EXPECT_EQ(s.Followers(), (std::vector<std::string>{"Bo", "Ann"}));
+    s.Run(12);
+    EXPECT_EQ(s.Followers(), (std::vector<std::string>{"Ed", "Di", "Cy", "Bo"}))
+        << "the fifth reused the oldest";
+    EXPECT_EQ(s.view->_hostFollowersTransform->ChildCount(), 4u);
+    EXPECT_EQ(s.view->_hostFollowersTransform->Child(0).GetComponent<Views::HostFollowerItem>(),
+              s.view->FollowerItems().front())
+        << "the newest stands first";
+
+    s.Follow("Fay");
+    s.Follow("Gus");
+    s.host->liveShowStatusChanged.Raise(Api::LiveShowStatus{}, "h2");
+    s.Run(8);
+    EXPECT_EQ(s.view->QueuedFollowers(), 0u);
+    EXPECT_EQ(s.Followers().front(), "Ed") << "follows queued for the last host are dropped";
+}
+
+// Jackpot rows for item 140 only, white above level 5 and yellow at or below it whatever the threshold.
+TEST(HostInfoViewTest, JackpotSendersOfTheRoundAreListedAndClearedWithTheNextRound) {
+    HostInfoFixture s;
+    EXPECT_EQ(s.view->_textJackpotWinners->Text(), "0 Jackpot Winners");
+    EXPECT_FALSE(s.view->_jackpotWinnerViews[0]->Object().ActiveSelf());
+    s.Gift(Api::JackpotGift, "<color=red>Eve</color>", 5);
+    s.Gift(Api::ThumbUpGift, "Tom", 3);
+    s.Gift(Api::JackpotGift, "Ola", 6);
+    EXPECT_EQ(s.view->_textJackpotWinners->Text(), "2 Jackpot Winners");
+    ASSERT_EQ(s.view->_jackpotWinnerViews.size(), 2u);
+    EXPECT_TRUE(s.view->_jackpotWinnerViews[0]->_nameText->PlainText().starts_with("<color=red>Eve"))
+        << "as typed, cut to the column: " << s.view->_jackpotWinnerViews[0]->_nameText->PlainText();
+    EXPECT_EQ(s.view->_jackpotWinnerViews[0]->_nameText->Color(),
+              Views::HostChatItemViewsHolder::NewcomerBadgeColor);
+    EXPECT_EQ(s.view->_jackpotWinnerViews[1]->_nameText->Color(), Engine::Color::White())
+        << "6 is above 5, not 10";
+
+    Core::ConsoleCapture console;
+    Api::GiftNotification thumb;
+    thumb.set_gift_id(Api::ThumbUpGift);
+    thumb.set_name("Tom");
+    s.view->_jackpotWinnerViews[1]->SetData(thumb);
+    EXPECT_EQ(s.view->_jackpotWinnerViews[1]->_nameText->Text(), "Ola") << "the row is left as it was";
+    EXPECT_TRUE(console.Contains("Invalid host jackpot winner data: " + std::to_string(Api::ThumbUpGift)));
+
+    s.round->ballCalls.Add(7);
+    s.round->ballCalls.Clear();
+    s.round->ballCalls.Add(12);
+    EXPECT_EQ(s.view->_textJackpotWinners->Text(), "0 Jackpot Winners");
+    EXPECT_FALSE(s.view->_jackpotWinnerViews[0]->Object().ActiveSelf());
+}
+
+TEST(HostInfoViewTest, ARoundWithoutBallsShowsTheCountdownUntilItsFirstBall) {
+    HostInfoFixture s;
+    s.round->roundStartTime = s.f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30);
+    s.host->playersOnline.SetValue(120);
+    EXPECT_EQ(s.view->_playersOnlineText->Text(), "120");
+    s.round->ballCalls.Add(3);
+    EXPECT_EQ(s.view->_ballsCountText->Text(), "1");
+    s.round->ballCalls.Clear();
+    EXPECT_TRUE(s.view->_nextRound->Object().ActiveSelf()) << "the countdown between rounds";
+    EXPECT_EQ(s.view->_nextRound->_timerTextUGUI->Text(), "30");
+    s.round->ballCalls.Add(44);
+    EXPECT_FALSE(s.view->_nextRound->Object().ActiveSelf()) << "the first ball starts the round";
+    s.round->ballCalls.Add(45);
+    EXPECT_EQ(s.view->_ballsCountText->Text(), "2");
+    s.host->roundInfoDataReset.Raise();
+    EXPECT_EQ(s.view->_playersOnlineText->Text(), "");
+
+    s.host->loadingScreenStateChanged.Raise(false);
+    EXPECT_FALSE(s.view->_loadingScreen->ActiveSelf());
+    s.host->recognizeModeChanged.Raise(true);
+    EXPECT_FALSE(s.view->Object().ActiveSelf()) << "recognition mode hides the panel";
+    s.host->recognizeModeChanged.Raise(false);
+    EXPECT_TRUE(s.view->Object().ActiveSelf());
+}
+
+TEST(HostInfoViewTest, TalkingPointsRotateOnePerRoundEndThroughTheDaysMessages) {
+    HostInfoFixture s;
+    s.round->roundFinished.Raise();
+    EXPECT_EQ(s.Message(), "") << "no configuration, nothing shown";
+    auto config = std::make_shared<Application::TalkingPointsConfig>();
+    Application::TalkingPoints yesterday;
+    yesterday.Date = s.f.driver.Clock().UtcNow().ToLocalTime().AddDays(-1);
+    yesterday.Messages = {"old"};
+    Application::TalkingPoints today;
+    today.Date = s.f.driver.Clock().UtcNow().ToLocalTime();
+    today.Messages = {"Say hi to the newcomers", "Tease the jackpot", "Ask for follows"};
+    config->TalkingPoints = {yesterday, today};
+    config->Ttl = 30;
+    s.show->config = config;
+    std::vector<std::string> shown;
+    for (int end = 0; end < 5; ++end) {
+        s.round->roundFinished.Raise();
+        s.Run(0.5);
+        shown.push_back(s.Message());
+    }
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"Say hi to the newcomers", "Tease the jackpot", "Ask for follows",
+                                        "Say hi to the newcomers", "Tease the jackpot"}));
+
+    config->Delay = 3;
+    s.round->roundFinished.Raise();
+    s.Run(1);
+    s.round->roundFinished.Raise();
+    s.Run(2.5);
+    EXPECT_EQ(s.Message(), "Tease the jackpot") << "the pending point waits";
+    s.Run(1);
+    EXPECT_EQ(s.Message(), "Ask for follows")
+        << "one point for the two ends: the later replaced the pending one";
+}
+
+TEST(HostInfoViewTest, ScreenshotOfTheMainScreen) {
+    HostInfoFixture s;
+    s.host->loadingScreenStateChanged.Raise(false);
+    s.host->playersOnline.SetValue(1284);
+    s.host->playersInRound.SetValue(342);
+    for (const int ball : {5, 22, 37}) {
+        s.round->ballCalls.Add(ball);
+    }
+    s.Gift(Api::JackpotGift, "Ola", 31);
+    s.Gift(Api::JackpotGift, "<color=red>Eve</color>", 4);
+    for (const char* name : {"Mara", "Tom", "Bartholomew Montgomery"}) {
+        s.Follow(name);
+    }
+    s.Run(12.5);
+    s.Shoot("host-main");
+}
+
+}  // namespace
+}  // namespace Tovak::HostApplication::Testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/views/ADisposableView.h"
+#include "host/contracts/IHostApplicationViewModel.h"
+#include "platform/core/Event.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/References.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::HostApplication::Views {
+
+// The recognition-mode screen in place of the info panel while the mode is on; its back button ends it.
+class RecognitionModeView : public Framework::ADisposableView {
+public:
+    RecognitionModeView() = default;
+    RecognitionModeView(const RecognitionModeView& other)
+        : ADisposableView(other), _backButton(other._backButton) {}
+
+    Engine::Ref<Engine::Button> _backButton;
+    using Level = Di::Level<RecognitionModeView, Framework::ADisposableView>;
+    using References = Engine::References<&RecognitionModeView::_backButton>;
+
+    void Init(Di::Optional<IHostApplicationViewModel> hostApplicationViewModel) {
+        _hostApplicationViewModel = std::move(hostApplicationViewModel);
+    }
+    using Injection = Di::Method<&RecognitionModeView::Init>;
+
+    void OnRecognizeModeChanged(bool enabled);
+
+protected:
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<IHostApplicationViewModel> _hostApplicationViewModel;
+    Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
+};
+
+}  // namespace Tovak::HostApplication::Views
