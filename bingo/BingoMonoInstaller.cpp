@@ -57,6 +57,8 @@
 #include "protocol/api/GetNextBoosterResponse.pb.h"
 #include "protocol/api/LiveShowNotification.pb.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/api/MomentsAlbumsResponse.pb.h"
+#include "protocol/api/MomentsCardsHistoryResponse.pb.h"
 #include "protocol/api/PurchaseCardRequest.pb.h"
 #include "protocol/api/PurchaseCardResponse.pb.h"
 #include "protocol/api/RoundFinishedNotification.pb.h"

@@ -14,6 +14,7 @@
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::Backend {
 namespace {

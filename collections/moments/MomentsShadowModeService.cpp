@@ -9,6 +9,8 @@
 #include "collections/moments/MomentsPackAnalytics.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "protocol/common/CardReward.pb.h"
+#include "protocol/common/MomentsCard.pb.h"
+#include "protocol/common/MomentsPackPurchaseRewardData.pb.h"
 #include "protocol/common/PackReward.pb.h"
 
 namespace Tovak::Application {

@@ -3,6 +3,7 @@
 #include "protocol/api/FriendsLeaderboardResponse.pb.h"
 #include "protocol/api/InviterInfoResponse.pb.h"
 #include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/PlayerMessageData.pb.h"
 #include "protocol/common/ReferralTrackGoalInfo.pb.h"
 #include "protocol/common/enums.pb.h"
 

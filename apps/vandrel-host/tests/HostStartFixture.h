@@ -25,6 +25,7 @@
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/logging/MemoryAppender.h"
 #include "platform/rx/Disposable.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/Round.pb.h"
 
 namespace Tovak::Apps::Testing {

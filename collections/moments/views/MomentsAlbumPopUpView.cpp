@@ -13,6 +13,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
 #include "protocol/common/MomentsCard.pb.h"
 #include "protocol/common/MomentsSet.pb.h"
 

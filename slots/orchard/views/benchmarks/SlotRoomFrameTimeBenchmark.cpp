@@ -24,6 +24,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/api/MomentsAlbumsResponse.pb.h"
+#include "protocol/api/MomentsCardsHistoryResponse.pb.h"
 #include "protocol/common/CRMPopup.pb.h"
 #include "protocol/common/Collection.pb.h"
 #include "protocol/common/Round.pb.h"
