@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+
+#include "net/MiniGameConfiguration.h"
+
+namespace Tovak::Api {
+enum ItemId : int;
+}  // namespace Tovak::Api
+
+namespace Tovak::MiniGame {
+
+// The factor of a multiplier entry's prize.
+enum class MiniGameMultiplier { X1 = 1, X2 = 2, X3 = 3, X4 = 4, X5 = 5 };
+
+// How prominently a reel cell is drawn.
+enum class ReelItemVisualType { Small = 0, Medium = 1, Big = 2 };
+
+// The typed values of the server's raw texts, read on demand and never stored: a text that names no value
+// reads as Small, as a multiplier of 0 and as ItemId None.
+ReelItemVisualType ParseVisualType(std::string_view raw);
+int ParseMultiplier(std::string_view raw);
+Api::ItemId ParseReward(std::string_view raw);
+
+const char* MultiplierName(MiniGameMultiplier multiplier);
+const char* VisualTypeName(ReelItemVisualType type);
+
+// The validating constructors of code that builds a configuration itself (the offline mini-game API); each
+// throws std::out_of_range or std::invalid_argument with the system's message. The JSON road never checks.
+Net::MultiplierReelData MakeMultiplierReelData(MiniGameMultiplier multiplier, float weight,
+                                               ReelItemVisualType visualType);
+Net::RewardReelData MakeRewardReelData(Api::ItemId reward, int amount, float weight,
+                                       ReelItemVisualType visualType);
+Net::MiniGameConfiguration MakeConfiguration(int bet, const std::vector<Net::MultiplierReelData>* multipliers,
+                                             const std::vector<Net::RewardReelData>* rewards);
+
+}  // namespace Tovak::MiniGame
