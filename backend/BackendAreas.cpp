@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/BingoHallArea.h"
+#include "backend/areas/BingoSlotsArea.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/CrmArea.h"
@@ -58,6 +59,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<HostArea>();
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
+    backend.AddArea<BingoSlotsArea>();
 }
 
 }  // namespace Tovak::Backend

@@ -100,4 +100,27 @@ Net::MiniGameConfiguration MakeConfiguration(int bet, const std::vector<Net::Mul
     return config;
 }
 
+Net::MiniGameConfiguration CannedConfiguration() {
+    using V = ReelItemVisualType;
+    using M = MiniGameMultiplier;
+    const std::vector<Net::MultiplierReelData> multipliers = {
+        MakeMultiplierReelData(M::X1, 13, V::Small), MakeMultiplierReelData(M::X1, 15, V::Small),
+        MakeMultiplierReelData(M::X2, 5, V::Medium), MakeMultiplierReelData(M::X1, 13, V::Small),
+        MakeMultiplierReelData(M::X1, 13, V::Small), MakeMultiplierReelData(M::X2, 5, V::Medium),
+        MakeMultiplierReelData(M::X1, 15, V::Small), MakeMultiplierReelData(M::X2, 5, V::Medium),
+        MakeMultiplierReelData(M::X1, 13, V::Small), MakeMultiplierReelData(M::X3, 5, V::Big)};
+    const std::vector<Net::RewardReelData> rewards = {
+        MakeRewardReelData(Api::Coins, 500, 40, V::Small),
+        MakeRewardReelData(Api::Coins, 100, 20, V::Small),
+        MakeRewardReelData(Api::Coins, 200, 7, V::Small),
+        MakeRewardReelData(Api::Coins, 1500, 500, V::Medium),
+        MakeRewardReelData(Api::Coins, 1500, 400, V::Big),
+        MakeRewardReelData(Api::SingleDaubBooster, 1, 7, V::Small),
+        MakeRewardReelData(Api::DoubleDaubBooster, 1, 5, V::Medium),
+        MakeRewardReelData(Api::BingoCredits, 1, 5, V::Medium),
+        MakeRewardReelData(Api::TripleDaubBooster, 1, 3, V::Big),
+        MakeRewardReelData(Api::InstantWinBooster, 1, 3, V::Big)};
+    return MakeConfiguration(1250, &multipliers, &rewards);
+}
+
 }  // namespace Tovak::MiniGame

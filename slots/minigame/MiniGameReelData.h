@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "net/MiniGameConfiguration.h"
 
@@ -33,5 +35,24 @@ Net::RewardReelData MakeRewardReelData(Api::ItemId reward, int amount, float wei
                                        ReelItemVisualType visualType);
 Net::MiniGameConfiguration MakeConfiguration(int bet, const std::vector<Net::MultiplierReelData>* multipliers,
                                              const std::vector<Net::RewardReelData>* rewards);
+
+// The test scenes' and the local back end's mini game: bet 1250 coins, ten multiplier entries (X1 carrying 82
+// of their weight 102, X2 15, X3 5) and ten reward entries (coins and boosters, weight 990), no auto-spin
+// limit.
+Net::MiniGameConfiguration CannedConfiguration();
+
+// The position of the entry whose weight range (running total before it, running total after it] holds `draw`
+// (0 to the total): a draw of exactly 0 picks the first entry.
+template <class TEntry>
+int WeightedSlot(const std::vector<TEntry>& entries, double draw) {
+    double total = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        total += entries[i].Weight;
+        if (draw <= total) {
+            return static_cast<int>(i);
+        }
+    }
+    return entries.empty() ? -1 : static_cast<int>(entries.size()) - 1;
+}
 
 }  // namespace Tovak::MiniGame

@@ -1,0 +1,139 @@
+#include "backend/areas/BingoSlotsArea.h"
+
+#include <deque>
+#include <mutex>
+#include <string>
+
+#include "backend/BackendReplies.h"
+#include "backend/BackendRoutes.h"
+#include "backend/BackendState.h"
+#include "framework/storage/JsonSerializer.h"
+#include "net/MiniGameConfiguration.h"
+#include "platform/core/Random.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/MiniGameResponse.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/SlotsConfig.pb.h"
+#include "slots/minigame/MiniGameReelData.h"
+
+namespace Tovak::Backend {
+
+namespace {
+
+using Net::Testing::ScriptStep;
+
+// The mini game's own draws, so that the other areas' answers do not move them.
+constexpr std::uint64_t MiniGameSeed = 115;
+
+}  // namespace
+
+struct BingoSlotsArea::Held {
+    Held() : random(MiniGameSeed), miniGame(MiniGame::CannedConfiguration()) {
+        miniGame.AutoSpinCount = AutoSpinCount;
+    }
+
+    Core::Random random;
+    Net::MiniGameConfiguration miniGame;
+    bool forcedMiniGame = false;
+    std::deque<int> failNextSpins;
+    bool holdNextReply = false;
+    bool offReelNext = false;
+    int spinsCharged = 0;
+    std::vector<std::pair<int, int>> slots;
+    std::int64_t credited = 0;
+};
+
+BingoSlotsArea::BingoSlotsArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
+
+BingoSlotsArea::~BingoSlotsArea() = default;
+
+void BingoSlotsArea::Install(BackendRoutes& routes) {
+    Held& h = *held_;
+    state_.AddLogInPart([&h](Api::ClientConfig& configs) {
+        Api::SlotsConfig& slots = *configs.mutable_slots_config();
+        slots.set_enabled(true);
+        slots.set_forced_minigame(h.forcedMiniGame);
+    });
+    state_.AddJoinPart([&h](Api::JoinGameNotificationV2& reply) {
+        Framework::JsonSerializer json;
+        reply.set_minigame_config(json.SerializeToJson(h.miniGame));
+    });
+    routes.Answer("/minigame/spin", [this, &h](const BackendRequest&) {
+        if (!h.failNextSpins.empty()) {
+            const int status = h.failNextSpins.front();
+            h.failNextSpins.pop_front();
+            return ScriptStep::Answer(status);
+        }
+        if (!state_.player.Spend(Api::Coins, h.miniGame.Bet)) {
+            return Error(400, NotEnoughMoneyCode, "not enough coins");
+        }
+        ++h.spinsCharged;
+        const auto& multipliers = h.miniGame.MultiplierReelDatas;
+        const auto& rewards = h.miniGame.RewardReelDatas;
+        auto total = [](const auto& entries) {
+            double sum = 0;
+            for (const auto& entry : entries) {
+                sum += entry.Weight;
+            }
+            return sum;
+        };
+        const int multiplier =
+            MiniGame::WeightedSlot(multipliers, h.random.NextDouble() * total(multipliers));
+        int reward = MiniGame::WeightedSlot(rewards, h.random.NextDouble() * total(rewards));
+        if (std::exchange(h.offReelNext, false)) {
+            reward = static_cast<int>(rewards.size());
+        } else {
+            const Net::RewardReelData& won = rewards[static_cast<std::size_t>(reward)];
+            const std::int64_t amount =
+                std::int64_t{won.Amount} *
+                MiniGame::ParseMultiplier(multipliers[static_cast<std::size_t>(multiplier)].MultiplierRaw);
+            state_.player.Grant(MiniGame::ParseReward(won.RewardRaw), amount);
+            h.credited += amount;
+        }
+        h.slots.emplace_back(multiplier, reward);
+        Api::MiniGameResponse answer;
+        answer.set_multiplier_win_slot(multiplier);
+        answer.set_reward_winning_slot(reward);
+        if (std::exchange(h.holdNextReply, false)) {
+            return ScriptStep::Hold();
+        }
+        return Reply(answer);
+    });
+}
+
+void BingoSlotsArea::SetForcedMiniGame(bool forced) {
+    std::lock_guard lock(state_.mutex);
+    held_->forcedMiniGame = forced;
+}
+
+void BingoSlotsArea::FailNextMiniGameSpins(std::vector<int> statuses) {
+    std::lock_guard lock(state_.mutex);
+    held_->failNextSpins.assign(statuses.begin(), statuses.end());
+}
+
+void BingoSlotsArea::HoldNextMiniGameReply() {
+    std::lock_guard lock(state_.mutex);
+    held_->holdNextReply = true;
+}
+
+void BingoSlotsArea::SendNextSlotOffReel() {
+    std::lock_guard lock(state_.mutex);
+    held_->offReelNext = true;
+}
+
+int BingoSlotsArea::MiniGameSpinsCharged() const {
+    std::lock_guard lock(state_.mutex);
+    return held_->spinsCharged;
+}
+
+std::vector<std::pair<int, int>> BingoSlotsArea::MiniGameSlots() const {
+    std::lock_guard lock(state_.mutex);
+    return held_->slots;
+}
+
+std::int64_t BingoSlotsArea::MiniGameCredited() const {
+    std::lock_guard lock(state_.mutex);
+    return held_->credited;
+}
+
+}  // namespace Tovak::Backend
