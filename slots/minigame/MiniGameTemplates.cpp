@@ -1,5 +1,6 @@
 #include "slots/minigame/MiniGameTemplates.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,6 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 
 constexpr Color Cream = Color::FromBytes(0xFF, 0xF8, 0xE7);
-constexpr Color Night = Color::FromBytes(0x1B, 0x0B, 0x2E);
 
 std::shared_ptr<const Engine::AnimatorController> StateController(const char* name) {
     auto controller = std::make_shared<Engine::AnimatorController>(name);
@@ -66,7 +66,7 @@ ReelItemView& BuildCell(Engine::SceneObject& reel, int index) {
     Engine::SceneObject& object = reel.CreateChild("Cell" + std::to_string(index));
     object.Transform().SetLocalPosition({0, CellHeight * static_cast<float>(index), 0});
     auto& cell = object.AddComponent<ReelItemView>();
-    cell._background = &Sprite(object, "Background", "UI/Button", {2.6f, 1.3f}, Color::White(), 2);
+    cell._background = &Sprite(object, "Background", "UI/Button", {2.6f, 1.3f}, Kit::Palette::Purple, 2);
     cell._rewardMediumBackground = Engine::DrawnSprites::Find("UI/Button");
     cell._rewardBigBackground = Engine::DrawnSprites::Find("UI/Panel");
     cell._multiplierMediumBackground = Engine::DrawnSprites::Find("UI/Button");
@@ -92,6 +92,11 @@ ReelItemView& BuildCell(Engine::SceneObject& reel, int index) {
     animation.AddClip(Pulse(ReelItemView::RightAnimationStateName.data()),
                       std::string(ReelItemView::RightAnimationStateName));
     cell._animation = &animation;
+    // Blank until the configuration dresses it.
+    for (Engine::Component* part : std::initializer_list<Engine::Component*>{
+             cell._background.Get(), cell._mainIcon.Get(), cell._sideIcon.Get(), cell._text.Get()}) {
+        part->Object().SetActive(false);
+    }
     return cell;
 }
 
@@ -102,14 +107,14 @@ Engine::Button& Button(Engine::SceneObject& parent, const char* name, Engine::Ve
 
 }  // namespace
 
-ReelView& BuildReel(Engine::SceneObject& parent, const char* name, float x) {
+ReelView& BuildReel(Engine::SceneObject& parent, const char* name, float x, int cells, int winLine) {
     Engine::SceneObject& object = parent.CreateChild(name);
-    object.Transform().SetLocalPosition({x, -CellHeight * WinLineCell, 0});
+    object.Transform().SetLocalPosition({x, -CellHeight * static_cast<float>(winLine), 0});
     auto& reel = object.AddComponent<ReelView>();
     reel._reelItemHeight = CellHeight;
-    reel._reelLandingZeroShift = WinLineCell;
+    reel._reelLandingZeroShift = winLine;
     reel._speed = 12;
-    for (int i = 0; i < CellsPerReel; ++i) {
+    for (int i = 0; i < cells; ++i) {
         reel._reelItemViews.emplace_back(&BuildCell(object, i));
     }
     return reel;
@@ -128,8 +133,8 @@ MiniGameService& Build(Engine::SceneObject& panel, Engine::SceneObject& controls
                   Kit::Palette::Gold);
     service._announcementText =
         &Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Announcement", {0, 120}, {940, 60}), "", 40, Cream);
-    Kit::AddImage(Kit::PlaceFromTop(root, "ReelsWindow", {0, 200}, {800, 480}), "UI/Panel", Night);
-    Kit::AddImage(Kit::PlaceFromTop(root, "WinLine", {0, 415}, {820, 8}), "UI/Pill", Kit::Palette::Gold);
+    Kit::AddImage(Kit::PlaceFromTop(root, "ReelsWindow", {0, 200}, {800, 480}), "UI/Panel", Cream);
+    Kit::AddImage(Kit::PlaceFromTop(root, "WinLine", {0, 436}, {820, 8}), "UI/Pill", Kit::Palette::Gold);
     Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_BetCaption", {-300, 720}, {300, 50}), "BET", 36,
                   Kit::Palette::Soft);
     service._betText = &Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Bet", {-300, 770}, {300, 70}), "", 56,

@@ -12,13 +12,14 @@ class ReelView;
 namespace MiniGameTemplates {
 
 // Cells per reel, and the one on the win line.
-inline constexpr int CellsPerReel = 5;
-inline constexpr int WinLineCell = 2;
+inline constexpr int CellsPerReel = 3;
+inline constexpr int WinLineCell = 1;
 // World units between two cells (a hundred layout units at the room's camera).
 inline constexpr float CellHeight = 1.5f;
 
-// One reel of CellsPerReel cells, its win-line cell at the reel's own origin.
-ReelView& BuildReel(Engine::SceneObject& parent, const char* name, float x);
+// One reel of `cells` cells, its win-line cell `winLine` at the reel's own origin.
+ReelView& BuildReel(Engine::SceneObject& parent, const char* name, float x, int cells = CellsPerReel,
+                    int winLine = WinLineCell);
 
 // The mini game: its panel under the UI parent `panel` (the cards' place: the broken panel, the bet, the
 // announcement, the spin and stop buttons, the spins left), the round-screen controls under `controls`

@@ -101,10 +101,14 @@ struct MiniGameFixture {
         camera.SetOrthographic(true);
         camera.SetOrthographicSize(9.6f);
         camera.SetBackgroundColor(Engine::Color::FromBytes(0x24, 0x10, 0x4A));
-        canvas.AddComponent<Engine::Canvas>();
+        // The canvas is drawn by the camera, so that the reels' sprites draw over its panel.
+        auto& screen = canvas.AddComponent<Engine::Canvas>();
+        screen.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+        screen.SetWorldCamera(&camera);
+        screen.SetPlaneDistance(5);
         canvas.AddComponent<Engine::CanvasScaler>();
         Engine::SceneObject& world = f.scene.CreateObject("World");
-        service = &MiniGameTemplates::Build(Panel(), Controls(), world, 0.5f);
+        service = &MiniGameTemplates::Build(Panel(), Controls(), world, 1.0f);
         inventory->coins.SetValue(1000);
         service->Init(MiniGameService::Container(container), inventory, api, popUps, {},
                       std::shared_ptr<Framework::IAudioService>(audio),

@@ -23,7 +23,7 @@ namespace {
 // cell shows.
 struct ReelFixture {
     explicit ReelFixture(int entries, float speed = 12) {
-        reel = &MiniGameTemplates::BuildReel(f.scene.CreateObject("World"), "Reel", 0);
+        reel = &MiniGameTemplates::BuildReel(f.scene.CreateObject("World"), "Reel", 0, 5, 2);
         reel->_speed = speed;
         f.driver.Step();
         reel->SetReelItems(entries, [this](ReelItemView& cell, int index) { shown[&cell] = index; });
@@ -75,7 +75,7 @@ TEST(ReelViewTest, ASpinTakesTheWholeTurnsNearestItsSpeedAndLandsOnItsTarget) {
         EXPECT_TRUE(landed);
         EXPECT_EQ(r.reel->ReelIndexPosition(), c.to);
         EXPECT_FLOAT_EQ(r.reel->ReelShift(), 0);
-        EXPECT_EQ(r.Shown()[MiniGameTemplates::WinLineCell], c.to);
+        EXPECT_EQ(r.Shown()[2], c.to);
         landing.Dispose();
     }
 }
@@ -99,7 +99,7 @@ TEST(ReelViewTest, ASecondSpinAbandonsTheFirstWhichNeverLands) {
 TEST(ReelViewTest, TheWinLineCellIsClampedIntoTheCellsAtTheStart) {
     for (const auto& [given, clamped] : std::vector<std::pair<int, int>>{{-1, 0}, {5, 4}, {2, 2}}) {
         Engine::Testing::SceneFixture f;
-        ReelView& reel = MiniGameTemplates::BuildReel(f.scene.CreateObject("World"), "Reel", 0);
+        ReelView& reel = MiniGameTemplates::BuildReel(f.scene.CreateObject("World"), "Reel", 0, 5, 2);
         reel._reelLandingZeroShift = given;
         f.driver.Step();
         EXPECT_EQ(reel.GetZeroReelItemView(), reel._reelItemViews[static_cast<std::size_t>(clamped)].Get());
