@@ -7,6 +7,7 @@
 #include "collections/contracts/ICollectionsService.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/assets/AssetLoadingHelper.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "framework/contracts/IAudioService.h"
@@ -18,6 +19,7 @@
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/assets/AssetHandle.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/AText.h"
@@ -64,15 +66,14 @@ void SetShown(Engine::SceneObject* object, bool shown) {
 
 }  // namespace
 
-void SlotContainerService::Init(std::shared_ptr<Framework::IMiniGameContainerService> roundEngine,
-                                std::shared_ptr<Net::IMiniGameApiService> miniGameApi,
-                                Di::Optional<BingoClient::IBingoViewModel> bingoViewModel,
-                                Di::Optional<Framework::IPlayerService> player,
-                                Di::Optional<Framework::IAudioService> audio,
-                                Di::Optional<IPostTutorialService> postTutorial,
-                                Di::Optional<IFeaturesUnlockService> featuresUnlock,
-                                Di::Optional<ICollectionsService> collections,
-                                Di::Optional<IWaitingFlowsService> waitingFlows) {
+void SlotContainerService::Init(
+    std::shared_ptr<Framework::IMiniGameContainerService> roundEngine,
+    std::shared_ptr<Net::IMiniGameApiService> miniGameApi,
+    Di::Optional<BingoClient::IBingoViewModel> bingoViewModel, Di::Optional<Framework::IPlayerService> player,
+    Di::Optional<Framework::IAudioService> audio, Di::Optional<IPostTutorialService> postTutorial,
+    Di::Optional<IFeaturesUnlockService> featuresUnlock, Di::Optional<ICollectionsService> collections,
+    Di::Optional<IWaitingFlowsService> waitingFlows, Di::Optional<Framework::IInventoryViewModel> inventory,
+    Di::Optional<Framework::IGenericPopUpViewModel> popUps) {
     roundEngine_ = std::move(roundEngine);
     miniGameApi_ = std::move(miniGameApi);
     bingoViewModel_ = std::move(bingoViewModel);
@@ -82,6 +83,8 @@ void SlotContainerService::Init(std::shared_ptr<Framework::IMiniGameContainerSer
     featuresUnlock_ = std::move(featuresUnlock);
     collections_ = std::move(collections);
     waitingFlows_ = std::move(waitingFlows);
+    inventory_ = std::move(inventory);
+    popUps_ = std::move(popUps);
 }
 
 void SlotContainerService::Initialize() {
@@ -96,9 +99,14 @@ void SlotContainerService::Initialize() {
         for (const Api::SlotGameConfig& game : config->slot_game_configs()) {
             _slotGameConfigsMap[game.id()] = std::make_shared<const Api::SlotGameConfig>(game);
             SlotGameSetting setting;
+            // The configuration has already put the game's own package address in place of the server's.
             setting.URL = game.prefab_bundle_url();
             _slotGameSettingsMap[game.id()] = std::move(setting);
         }
+    }
+    lifetime_ = std::make_shared<int>(0);
+    if (inventory_ != nullptr) {
+        _subscriptions->Add(inventory_->Level().Subscribe([this](int level) { PreloadSlots(level); }));
     }
     auto onClick = [this](const Engine::Ref<Engine::Button>& button, std::function<void()> action) {
         if (Engine::Button* found = button.Get()) {
@@ -162,6 +170,7 @@ void SlotContainerService::Dispose() {
         featuresUnlock_->AnimationFinish();
         SetHandsActive(true, 0);
     }
+    lifetime_.reset();
     _connections->clear();
     _delayedAnimation->Dispose();
     _subscriptions->Dispose();
@@ -459,6 +468,72 @@ void SlotContainerService::PreloadSlot(Api::SlotGameId id) {
         return;
     }
     found->second.NeedManualDownload = false;
+    if (!found->second.URL.empty()) {
+        PreloadSlot(id, found->second.URL);
+    }
+}
+
+void SlotContainerService::PreloadSlots(int level) {
+    for (auto& [id, setting] : _slotGameSettingsMap) {
+        const auto config = _slotGameConfigsMap.find(id);
+        if (setting.URL.empty() || config == _slotGameConfigsMap.end() ||
+            level < config->second->level_unlock() || setting.DownloadTries > 0 ||
+            setting.NeedManualDownload) {
+            continue;
+        }
+        ++setting.DownloadTries;
+        std::weak_ptr<int> alive = lifetime_;
+        const Api::SlotGameId game = id;
+        const std::string url = setting.URL;
+        Framework::AssetLoadingHelper::GetDownloadSize(url).Completed(
+            [this, alive, game, url](const Engine::AssetHandle<std::int64_t>& size) {
+                if (alive.expired()) {
+                    return;
+                }
+                const std::shared_ptr<std::int64_t> bytes = size.Result();
+                if (size.Status() == Engine::AsyncOperationStatus::Succeeded && bytes != nullptr &&
+                    *bytes != 0) {
+                    PreloadSlot(game, url);
+                }
+            });
+    }
+}
+
+void SlotContainerService::PreloadSlot(Api::SlotGameId id, const std::string& url) {
+    SlotGameSetting& setting = _slotGameSettingsMap[id];
+    auto download = std::make_shared<SlotDownloadHandle>();
+    setting.DownloadOperation = download;
+    ++setting.DownloadTries;
+    std::weak_ptr<int> alive = lifetime_;
+    Framework::AssetLoadingHelper::PreloadAsset(url, true).Completed(
+        [this, alive, id, url, download](const Engine::OperationHandle& done) {
+            if (alive.expired()) {
+                return;
+            }
+            if (done.Status() != Engine::AsyncOperationStatus::Failed) {
+                download->Complete();
+                return;
+            }
+            Framework::AssetLoadingHelper::ReleaseHandle(done);
+            SlotGameSetting& failed = _slotGameSettingsMap[id];
+            if (failed.DownloadTries < DownloadAttempts) {
+                _subscriptions->Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(DownloadRetrySeconds))
+                                        .Subscribe([this, alive, id, url](std::int64_t) {
+                                            if (!alive.expired()) {
+                                                PreloadSlot(id, url);
+                                            }
+                                        }));
+                return;
+            }
+            failed.NeedManualDownload = true;
+            failed.DownloadTries = 0;
+            if (popUps_ != nullptr) {
+                _subscriptions->Add(popUps_
+                                        ->ShowErrorPopUp("Failed to load Slot game. Please try again!",
+                                                         nullptr, "DOWNLOAD ERROR", "OK", false)
+                                        .Subscribe([](Rx::Unit) {}));
+            }
+        });
 }
 
 bool SlotContainerService::TryGetDownloadHandle(Api::SlotGameId id,

@@ -2,12 +2,15 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bingo/contracts/IBingoViewModel.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "framework/AMonoService.h"
 #include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "net/IMiniGameApiService.h"
@@ -52,6 +55,9 @@ class SlotContainerService : public Framework::AMonoService,
                              public Framework::IMiniGameContainerService {
 public:
     static constexpr const char* StateParameter = "state";
+    // A background download tries this often in all (its size query counts as one) before the prompt.
+    static constexpr int DownloadAttempts = 3;
+    static constexpr double DownloadRetrySeconds = 30;
 
     Engine::Ref<Engine::Animator> _slotLobbyAnimator;
     Engine::Ref<Engine::CanvasGroup> _inputCanvasGroup;
@@ -82,7 +88,9 @@ public:
               Di::Optional<Framework::IPlayerService> player, Di::Optional<Framework::IAudioService> audio,
               Di::Optional<IPostTutorialService> postTutorial,
               Di::Optional<IFeaturesUnlockService> featuresUnlock,
-              Di::Optional<ICollectionsService> collections, Di::Optional<IWaitingFlowsService> waitingFlows);
+              Di::Optional<ICollectionsService> collections, Di::Optional<IWaitingFlowsService> waitingFlows,
+              Di::Optional<Framework::IInventoryViewModel> inventory = {},
+              Di::Optional<Framework::IGenericPopUpViewModel> popUps = {});
     using Injection = Di::Method<&SlotContainerService::Init>;
 
     void Initialize() override;
@@ -151,6 +159,8 @@ private:
     int SlotsUnlockState() const;
     void PlayTap();
     const SlotGameSetting* FindSetting(Api::SlotGameId id) const;
+    void PreloadSlots(int level);
+    void PreloadSlot(Api::SlotGameId id, const std::string& url);
 
     std::shared_ptr<Framework::IMiniGameContainerService> roundEngine_;
     std::shared_ptr<Net::IMiniGameApiService> miniGameApi_;
@@ -161,6 +171,10 @@ private:
     std::shared_ptr<IFeaturesUnlockService> featuresUnlock_;
     std::shared_ptr<ICollectionsService> collections_;
     std::shared_ptr<IWaitingFlowsService> waitingFlows_;
+    std::shared_ptr<Framework::IInventoryViewModel> inventory_;
+    std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
+    // Alive from the start to the disposal: the downloads' completions check it.
+    std::shared_ptr<int> lifetime_;
 
     int LimitAutoSpin_ = 0;
     int _autoSpinCounter = 0;
