@@ -1,5 +1,7 @@
 #include "slots/minigame/SlotContainerService.h"
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "framework/contracts/GenericErrorPopupId.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
@@ -26,9 +29,15 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
+#include "protocol/common/SlotFreeSpinsState.pb.h"
 #include "protocol/common/SlotGameConfig.pb.h"
+#include "protocol/common/SlotOutcome.pb.h"
+#include "protocol/common/SlotReel.pb.h"
 #include "protocol/common/SlotsConfig.pb.h"
 #include "protocol/common/enums.pb.h"
+#include "slots/contracts/ISlotViewModel.h"
+#include "slots/minigame/SlotOutcomeAdapter.h"
 
 namespace Tovak::Application {
 
@@ -40,6 +49,16 @@ using Framework::MiniGameState;
 
 // At most this many sends of each lobby hook per device.
 constexpr int LobbyAnalyticsLimit = 20;
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
 
 std::string GameName(Api::SlotGameId id) {
     switch (id) {
@@ -73,7 +92,8 @@ void SlotContainerService::Init(
     Di::Optional<Framework::IAudioService> audio, Di::Optional<IPostTutorialService> postTutorial,
     Di::Optional<IFeaturesUnlockService> featuresUnlock, Di::Optional<ICollectionsService> collections,
     Di::Optional<IWaitingFlowsService> waitingFlows, Di::Optional<Framework::IInventoryViewModel> inventory,
-    Di::Optional<Framework::IGenericPopUpViewModel> popUps) {
+    Di::Optional<Framework::IGenericPopUpViewModel> popUps, Di::Optional<Net::IBingoSlotApiService> slotApi,
+    Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens) {
     roundEngine_ = std::move(roundEngine);
     miniGameApi_ = std::move(miniGameApi);
     bingoViewModel_ = std::move(bingoViewModel);
@@ -85,6 +105,8 @@ void SlotContainerService::Init(
     waitingFlows_ = std::move(waitingFlows);
     inventory_ = std::move(inventory);
     popUps_ = std::move(popUps);
+    slotApi_ = std::move(slotApi);
+    flyingTokens_ = std::move(flyingTokens);
 }
 
 void SlotContainerService::Initialize() {
@@ -97,7 +119,7 @@ void SlotContainerService::Initialize() {
     if (const Api::SlotsConfig* config = Framework::Config::SlotsConfig()) {
         _forcedMiniGame = config->forced_minigame();
         for (const Api::SlotGameConfig& game : config->slot_game_configs()) {
-            _slotGameConfigsMap[game.id()] = std::make_shared<const Api::SlotGameConfig>(game);
+            _slotGameConfigsMap[game.id()] = std::make_shared<Api::SlotGameConfig>(game);
             SlotGameSetting setting;
             // The configuration has already put the game's own package address in place of the server's.
             setting.URL = game.prefab_bundle_url();
@@ -389,14 +411,14 @@ void SlotContainerService::SetSlotLobbyPanelActive(bool active) {
     }
 }
 
-void SlotContainerService::OnSlotGameLoaded() {
+void SlotContainerService::OnGameLoaded() {
     _slotGameLoaded = true;
     SetSlotLobbyInputActive(false);
     SetSlotLobbyPanelActive(false);
     UpdateSlotLobbyControls();
 }
 
-void SlotContainerService::OnSlotGameCloseAnimationFinished() {
+void SlotContainerService::OnGameCloseAnimationFinished() {
     if (!_slotGameLoaded) {
         return;
     }
@@ -410,6 +432,141 @@ void SlotContainerService::OnSlotGameCloseAnimationFinished() {
     }
     UpdateSlotLobbyControls();
     roundEngine_->MiniGameAnimationsFinished();
+    Reels_.clear();
+    _slotGameConfig = nullptr;
+}
+
+void SlotContainerService::OnGameClosed() {
+    if (_isActive) {
+        SetSlotLobbyPanelActive(true);
+    }
+}
+
+void SlotContainerService::SetPlayedGame(std::shared_ptr<Api::SlotGameConfig> config) {
+    _slotGameConfig = std::move(config);
+    Reels_.clear();
+    if (_slotGameConfig == nullptr) {
+        return;
+    }
+    for (const Api::SlotReel& reel : _slotGameConfig->reels()) {
+        Reels_.emplace_back(reel.reel_symbols().begin(), reel.reel_symbols().end());
+    }
+}
+
+std::vector<int> SlotContainerService::BetsPerLine() const {
+    if (_slotGameConfig == nullptr) {
+        return {};
+    }
+    return {_slotGameConfig->bets_per_line().begin(), _slotGameConfig->bets_per_line().end()};
+}
+
+int SlotContainerService::FreeSpinsLeft() const {
+    return _slotGameConfig != nullptr ? _slotGameConfig->free_spins_state().free_spins_left() : 0;
+}
+
+int SlotContainerService::FreeSpinsDone() const {
+    return _slotGameConfig != nullptr ? _slotGameConfig->free_spins_state().free_spins_done() : 0;
+}
+
+int SlotContainerService::FreeSpinsWinnings() const {
+    return _slotGameConfig != nullptr ? _slotGameConfig->free_spins_state().free_spins_winnings() : 0;
+}
+
+int SlotContainerService::FreeSpinsBetPerLine() const {
+    return _slotGameConfig != nullptr ? _slotGameConfig->free_spins_state().free_spins_bet_per_line() : 0;
+}
+
+bool SlotContainerService::PayForSpin(int coinAmount, bool isFreeSpin) {
+    if (inventory_ == nullptr || (!isFreeSpin && !inventory_->IsEnoughCoins(coinAmount))) {
+        return false;
+    }
+    inventory_->UpdateHoldStateChange(true);
+    if (!isFreeSpin) {
+        inventory_->SinkCurrency(Api::Coins, coinAmount);
+    }
+    if (flyingTokens_ != nullptr) {
+        flyingTokens_->SetStartValues();
+    }
+    return true;
+}
+
+Rx::Observable<Rx::Unit> SlotContainerService::Spin(int betPerLineIndex) {
+    if (_slotGameConfig == nullptr || slotApi_ == nullptr || betPerLineIndex < 0 ||
+        betPerLineIndex >= _slotGameConfig->bets_per_line_size()) {
+        return Rx::Observable<>::Throw<Rx::Unit>(std::logic_error("No slot game is played at that bet"));
+    }
+    std::weak_ptr<int> alive = lifetime_;
+    const Api::SlotGameId id = _slotGameConfig->id();
+    return slotApi_->Spin(id, _slotGameConfig->bets_per_line(betPerLineIndex))
+        .Select([this, alive](const std::shared_ptr<Api::SlotGameSpinResponse>& reply) {
+            if (!alive.expired() && reply != nullptr && _slotGameConfig != nullptr) {
+                ApplySpin(*reply);
+            }
+            return Rx::Unit{};
+        })
+        .Catch([this, alive](std::exception_ptr error) {
+            Log::Error("The slot game's spin failed: " + Describe(error));
+            if (alive.expired() || popUps_ == nullptr) {
+                return Rx::Observable<>::Throw<Rx::Unit>(SlotClient::SpinRequestErrorException("SlotSpin"));
+            }
+            return popUps_->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {"SlotSpin"})
+                .Concat(Rx::Observable<>::ReturnUnit())
+                .First()
+                .SelectMany([](Rx::Unit) {
+                    return Rx::Observable<>::Throw<Rx::Unit>(
+                        SlotClient::SpinRequestErrorException("SlotSpin"));
+                });
+        });
+}
+
+void SlotContainerService::ApplySpin(const Api::SlotGameSpinResponse& reply) {
+    ReelStops_.assign(reply.reel_stops().begin(), reply.reel_stops().end());
+    Outcomes_.clear();
+    bool freeSpinsOutcome = false;
+    for (const Api::SlotOutcome& outcome : reply.outcomes()) {
+        Outcomes_.push_back(std::make_shared<const SlotOutcomeAdapter>(outcome));
+        freeSpinsOutcome = freeSpinsOutcome || outcome.type() == Api::SlotOutcomeType::free_spins;
+    }
+    _xpReward->SetValueAndForceNotify(reply.xp());
+    const Api::SlotFreeSpinsState& before = _slotGameConfig->free_spins_state();
+    FreeSpinsReSpins_ = before.free_spins_done() > 0 && freeSpinsOutcome
+                            ? reply.free_spins_state().free_spins_left() - before.free_spins_left()
+                            : 0;
+    *_slotGameConfig->mutable_free_spins_state() = reply.free_spins_state();
+    SendSpinAnalytics();
+    const Api::SlotFreeSpinsState& after = reply.free_spins_state();
+    Log::Debug(Core::Format("FreeSpinsState = {0} / {1} = {2} ({3})", after.free_spins_done(),
+                            after.free_spins_left(), after.free_spins_winnings(), FreeSpinsReSpins_));
+}
+
+void SlotContainerService::StartPayoutRoll() {
+    if (flyingTokens_ != nullptr) {
+        flyingTokens_->SetStartValues();
+        flyingTokens_->RetainCoins();
+    }
+}
+
+void SlotContainerService::RollPayout(int coinAmount) {
+    if (flyingTokens_ != nullptr) {
+        flyingTokens_->GrantCoins(coinAmount);
+    }
+}
+
+void SlotContainerService::FinalizePayoutRoll(int coinAmount) {
+    if (flyingTokens_ != nullptr) {
+        flyingTokens_->ReleaseCoins();
+    }
+    if (inventory_ != nullptr) {
+        inventory_->SourceCurrency(Api::Coins, coinAmount);
+    }
+}
+
+Rx::Observable<Rx::Unit> SlotContainerService::FinalizeSpin() {
+    if (inventory_ == nullptr) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    inventory_->UpdateHoldStateChange(false);
+    return inventory_->UpdateInventory(false);
 }
 
 const SlotGameSetting* SlotContainerService::FindSetting(Api::SlotGameId id) const {
@@ -446,6 +603,7 @@ void SlotContainerService::PlaySlotGame(Api::SlotGameId id) {
     }
     SetSlotLobbyInputActive(false);
     SetSlotLobbyPanelActive(false);
+    SetPlayedGame(_slotGameConfigsMap[id]);
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(true);
     }

@@ -13,6 +13,8 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "net/IBingoSlotApiService.h"
 #include "net/IMiniGameApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -26,10 +28,12 @@
 #include "platform/rx/SerialDisposable.h"
 #include "slots/contracts/ISlotContainerViewModel.h"
 #include "slots/contracts/ISlotLimitService.h"
+#include "slots/contracts/solo/ISlotGameContainerService.h"
 #include "slots/minigame/SlotGameSetting.h"
 
 namespace Tovak::Api {
 class SlotGameConfig;
+class SlotGameSpinResponse;
 }  // namespace Tovak::Api
 
 namespace Tovak::Engine {
@@ -52,7 +56,8 @@ namespace Tovak::Application {
 class SlotContainerService : public Framework::AMonoService,
                              public ISlotContainerViewModel,
                              public SlotClient::ISlotLimitService,
-                             public Framework::IMiniGameContainerService {
+                             public Framework::IMiniGameContainerService,
+                             public Slots::ISlotGameContainerService {
 public:
     static constexpr const char* StateParameter = "state";
     // A background download tries this often in all (its size query counts as one) before the prompt.
@@ -90,7 +95,9 @@ public:
               Di::Optional<IFeaturesUnlockService> featuresUnlock,
               Di::Optional<ICollectionsService> collections, Di::Optional<IWaitingFlowsService> waitingFlows,
               Di::Optional<Framework::IInventoryViewModel> inventory = {},
-              Di::Optional<Framework::IGenericPopUpViewModel> popUps = {});
+              Di::Optional<Framework::IGenericPopUpViewModel> popUps = {},
+              Di::Optional<Net::IBingoSlotApiService> slotApi = {},
+              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens = {});
     using Injection = Di::Method<&SlotContainerService::Init>;
 
     void Initialize() override;
@@ -134,11 +141,35 @@ public:
     bool AreControlsActive() const { return _areControlsActive; }
     // A solo slot game is on screen.
     bool IsSlotGameLoaded() const { return _slotGameLoaded; }
-    // The hosted game's side: loaded, and its closing animation over (the lobby comes back, the round engine
-    // hears that the animations are finished).
-    void OnSlotGameLoaded();
-    void OnSlotGameCloseAnimationFinished();
-    Core::Event<>& ForceCloseRequested() { return *forceClose_; }
+
+    // ISlotGameContainerService: the played game's strips, bets and free-spin state; payment from the local
+    // balance under a hold, "slots/spin", the payout roll credited locally, the server's inventory at the
+    // end.
+    Core::Event<>& ForceClose() override { return *forceClose_; }
+    Core::Event<>& ForceStop() override { return *forceStop_; }
+    std::vector<Strip> Reels() const override { return Reels_; }
+    std::vector<int> BetsPerLine() const override;
+    void OnGameLoaded() override;
+    void OnGameClosed() override;
+    void OnGameCloseAnimationFinished() override;
+    bool PayForSpin(int coinAmount, bool isFreeSpin) override;
+    Rx::Observable<Rx::Unit> Spin(int betPerLineIndex) override;
+    const std::vector<int>& ReelStops() const override { return ReelStops_; }
+    const std::vector<std::shared_ptr<const Slots::ISlotOutcome>>& Outcomes() const override {
+        return Outcomes_;
+    }
+    Rx::ReadOnlyReactiveProperty<int> XpReward() const override { return _xpReward->AsReadOnly(); }
+    int FreeSpinsLeft() const override;
+    int FreeSpinsDone() const override;
+    int FreeSpinsReSpins() const override { return FreeSpinsReSpins_; }
+    int FreeSpinsWinnings() const override;
+    int FreeSpinsBetPerLine() const override;
+    void StartPayoutRoll() override;
+    void RollPayout(int coinAmount) override;
+    void FinalizePayoutRoll(int coinAmount) override;
+    Rx::Observable<Rx::Unit> FinalizeSpin() override;
+    // Plays the game as the lobby's icon would, with the configuration given (a test's, or the server's).
+    void SetPlayedGame(std::shared_ptr<Api::SlotGameConfig> config);
 
 private:
     void OnMiniGameStateChanged(Framework::MiniGameState state);
@@ -160,6 +191,7 @@ private:
     void PlayTap();
     const SlotGameSetting* FindSetting(Api::SlotGameId id) const;
     void PreloadSlots(int level);
+    void ApplySpin(const Api::SlotGameSpinResponse& reply);
     void PreloadSlot(Api::SlotGameId id, const std::string& url);
 
     std::shared_ptr<Framework::IMiniGameContainerService> roundEngine_;
@@ -173,6 +205,16 @@ private:
     std::shared_ptr<IWaitingFlowsService> waitingFlows_;
     std::shared_ptr<Framework::IInventoryViewModel> inventory_;
     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
+    std::shared_ptr<Net::IBingoSlotApiService> slotApi_;
+    std::shared_ptr<Framework::IFlyingTokenViewModel> flyingTokens_;
+    // The played game's configuration; its free-spin state follows every spin.
+    std::shared_ptr<Api::SlotGameConfig> _slotGameConfig;
+    std::vector<Strip> Reels_;
+    std::vector<int> ReelStops_;
+    std::vector<std::shared_ptr<const Slots::ISlotOutcome>> Outcomes_;
+    Engine::NotCopied<Rx::ReactiveProperty<int>> _xpReward;
+    int FreeSpinsReSpins_ = 0;
+    Engine::NotCopied<Core::Event<>> forceStop_;
     // Alive from the start to the disposal: the downloads' completions check it.
     std::shared_ptr<int> lifetime_;
 
@@ -185,7 +227,7 @@ private:
     bool _featureUnlockAnimations = false;
     bool _slotGameLoaded = false;
     bool _forcedMiniGame = false;
-    std::map<Api::SlotGameId, std::shared_ptr<const Api::SlotGameConfig>> _slotGameConfigsMap;
+    std::map<Api::SlotGameId, std::shared_ptr<Api::SlotGameConfig>> _slotGameConfigsMap;
     std::map<Api::SlotGameId, SlotGameSetting> _slotGameSettingsMap;
     Engine::NotCopied<Core::Event<bool>> onStateChanged_;
     Engine::NotCopied<Core::Event<>> forceClose_;

@@ -99,15 +99,15 @@ TEST(SlotContainerServiceTest, ForcedOpensTheMiniGameUntilTheSlotsAreUnlockedAnd
 TEST(SlotContainerServiceTest, DisabledWithAGameLoadedWaitsForItsClosingAnimation) {
     ContainerFixture room(FeatureUnlockStepStates::Seen);
     room.State(MiniGameState::Forced);
-    room.container->OnSlotGameLoaded();
+    room.container->OnGameLoaded();
     int forceCloses = 0;
-    auto closing = room.container->ForceCloseRequested().Connect([&] { ++forceCloses; });
+    auto closing = room.container->ForceClose().Connect([&] { ++forceCloses; });
     const int finishedBefore = room.Calls("MiniGameAnimationsFinished");
     room.State(MiniGameState::Disabled);
     room.f.driver.StepFrames(5);
     EXPECT_EQ(forceCloses, 1);
     EXPECT_EQ(room.Calls("MiniGameAnimationsFinished"), finishedBefore);
-    room.container->OnSlotGameCloseAnimationFinished();
+    room.container->OnGameCloseAnimationFinished();
     EXPECT_EQ(room.Calls("MiniGameAnimationsFinished"), finishedBefore + 1);
     EXPECT_FALSE(room.container->IsSlotGameLoaded());
 }
