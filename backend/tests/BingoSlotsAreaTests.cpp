@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
@@ -16,7 +17,12 @@
 #include "protocol/WireEncoding.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "protocol/api/MiniGameResponse.pb.h"
+#include "protocol/api/SlotGameSpinRequest.pb.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/SlotFreeSpinsState.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
+#include "protocol/common/SlotOutcome.pb.h"
 #include "protocol/common/SlotsConfig.pb.h"
 
 namespace Tovak::Backend {
@@ -102,6 +108,57 @@ TEST(BingoSlotsAreaTest, FaultsAnswerWithoutChargingOrCredit) {
     EXPECT_EQ(reply.reward_winning_slot(), 10);
     EXPECT_EQ(server.Coins(), 5000 - 1250);
     EXPECT_EQ(server.Area().MiniGameCredited(), 0);
+}
+
+Net::HttpTransferOutcome SlotSpin(SlotsBackend& server, Api::SlotGameId id, int bet) {
+    Api::SlotGameSpinRequest request;
+    request.set_slot_game_id(id);
+    request.set_bet_per_line(bet);
+    return Testing::PostTo(server.driver, server.transport, server.backend, "slots/spin",
+                           request.SerializeAsString());
+}
+
+TEST(BingoSlotsAreaTest, GoldvaleChargesItsOneLineAndCreditsItsCannedWin) {
+    SlotsBackend server;
+    server.SetCoins(1000);
+    const Net::HttpTransferOutcome answered = SlotSpin(server, Api::goldvale, 100);
+    ASSERT_EQ(answered.statusCode, 200) << answered.body;
+    Api::SlotGameSpinResponse reply;
+    ASSERT_TRUE(Api::Parse(answered.body, reply));
+    ASSERT_EQ(reply.outcomes_size(), 1);
+    EXPECT_EQ(reply.outcomes(0).multiplier(), 20);
+    EXPECT_EQ(server.Coins(), 1000 - 100 + 20 * 100);
+    EXPECT_EQ(server.Area().SlotSpinsCharged(), 1);
+    server.SetCoins(50);
+    const Net::HttpTransferOutcome refused = SlotSpin(server, Api::goldvale, 100);
+    EXPECT_EQ(refused.statusCode, 400);
+    EXPECT_NE(refused.body.find("\"code\":10"), std::string::npos) << refused.body;
+    EXPECT_EQ(SlotSpin(server, Api::goldvale, 7).statusCode, 400) << "a bet the game does not offer";
+}
+
+TEST(BingoSlotsAreaTest, SunqueensFreeSpinsCostNothingAndTheLogInKeepsTheirState) {
+    SlotsBackend server;
+    server.SetCoins(10'000);
+    std::vector<int> left;
+    for (int spin = 0; spin < 6; ++spin) {
+        const Net::HttpTransferOutcome answered = SlotSpin(server, Api::sunqueen, 10);
+        ASSERT_EQ(answered.statusCode, 200) << answered.body;
+        Api::SlotGameSpinResponse reply;
+        ASSERT_TRUE(Api::Parse(answered.body, reply));
+        left.push_back(reply.free_spins_state().free_spins_left());
+        if (spin == 0) {
+            Api::ClientConfig configs;
+            std::lock_guard lock(server.backend.State().mutex);
+            server.backend.State().FillLogIn(configs);
+            ASSERT_EQ(configs.slots_config().slot_game_configs_size(), 2);
+            EXPECT_EQ(configs.slots_config().slot_game_configs(1).free_spins_state().free_spins_left(), 2);
+            EXPECT_EQ(configs.slots_config().slot_game_configs(1).prefab_bundle_url(), "Slot_Sunqueen");
+        }
+    }
+    EXPECT_EQ(left.front(), 2) << "the trigger";
+    EXPECT_EQ(left.back(), 0);
+    // The trigger and the base-game spin after the series are paid; the series' spins are free.
+    EXPECT_EQ(server.Area().SlotSpinsCharged(), 2);
 }
 
 }  // namespace
