@@ -25,6 +25,7 @@
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
@@ -66,7 +67,20 @@ protected:
         container = &Application::SlotContainerTemplates::Build(
             canvas.CreateChild<Engine::RectTransform>("Lobby").Object(),
             canvas.CreateChild<Engine::RectTransform>("LobbyControls").Object());
-        container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {});
+        // The log-in's slot configuration, as the client keeps it.
+        Api::ClientConfig configs;
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().FillLogIn(configs);
+        }
+        configs.mutable_ftue();
+        configs.set_game_websocket_url(backend.SocketUrl());
+        Framework::Config::SetClientConfig(&configs);
+        container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {},
+                        std::shared_ptr<Framework::IInventoryViewModel>(inventory),
+                        std::shared_ptr<Framework::IGenericPopUpViewModel>(popUps),
+                        std::shared_ptr<Net::IBingoSlotApiService>(api),
+                        std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens));
         container->Initialize();
         game = &MiniGameTemplates::Build(canvas.CreateChild<Engine::RectTransform>("Cards").Object(),
                                          canvas.CreateChild<Engine::RectTransform>("Controls").Object(),
@@ -177,6 +191,39 @@ TEST_F(MiniGameBackendTest, ASlotOffItsReelShowsThePopUpAndTheBalanceComesBack) 
     EXPECT_TRUE(tokens->calls.empty());
     EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
     EXPECT_FALSE(game->IsAnimationInProgress());
+    refreshed.Dispose();
+}
+
+TEST_F(MiniGameBackendTest, AGoldvaleSpinIsChargedOnceAndItsTwentyTimesWinCredited) {
+    auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    const std::int64_t before = inventory->Coins().Value();
+    roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
+    container->PlaySlotGame(Api::goldvale);
+    ASSERT_EQ(container->BetsPerLine().front(), 100);
+    ASSERT_EQ(container->Reels().size(), 3u);
+    ASSERT_TRUE(container->PayForSpin(100, false));
+    EXPECT_EQ(inventory->Coins().Value(), before - 100);
+    bool spun = false;
+    auto spin = container->Spin(0).Subscribe([&](Rx::Unit) { spun = true; });
+    ASSERT_TRUE(f.driver.PumpIoUntil([&] { return spun; }));
+    ASSERT_EQ(container->Outcomes().size(), 1u);
+    const int payout = container->Outcomes()[0]->Multiplier() * 100;
+    EXPECT_EQ(payout, 2000);
+    const auto& payline = container->Outcomes()[0]->Payline();
+    EXPECT_TRUE(!payline.has_value() || payline->empty()) << "Goldvale's canned win has no payline cells";
+    container->StartPayoutRoll();
+    container->FinalizePayoutRoll(payout);
+    EXPECT_EQ(inventory->Coins().Value(), before - 100 + payout) << "the win is added locally";
+    bool finalized = false;
+    auto end = container->FinalizeSpin().Subscribe(
+        [](Rx::Unit) {}, [&](std::exception_ptr) { finalized = true; }, [&] { finalized = true; });
+    ASSERT_TRUE(f.driver.PumpIoUntil([&] { return finalized; }));
+    EXPECT_EQ(backend.Area<Backend::BingoSlotsArea>().SlotSpinsCharged(), 1);
+    EXPECT_EQ(ServerCoins(), before - 100 + payout);
+    EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
+    spin.Dispose();
+    end.Dispose();
     refreshed.Dispose();
 }
 
