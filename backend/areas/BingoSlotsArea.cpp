@@ -143,16 +143,9 @@ void BingoSlotsArea::Install(BackendRoutes& routes) {
         ++h.spinsCharged;
         const auto& multipliers = h.miniGame.MultiplierReelDatas;
         const auto& rewards = h.miniGame.RewardReelDatas;
-        auto total = [](const auto& entries) {
-            double sum = 0;
-            for (const auto& entry : entries) {
-                sum += entry.Weight;
-            }
-            return sum;
-        };
         const int multiplier =
-            MiniGame::WeightedSlot(multipliers, h.random.NextDouble() * total(multipliers));
-        int reward = MiniGame::WeightedSlot(rewards, h.random.NextDouble() * total(rewards));
+            MiniGame::WeightedSlot(multipliers, h.random.NextDouble() * MiniGame::TotalWeight(multipliers));
+        int reward = MiniGame::WeightedSlot(rewards, h.random.NextDouble() * MiniGame::TotalWeight(rewards));
         if (std::exchange(h.offReelNext, false)) {
             reward = static_cast<int>(rewards.size());
         } else {

@@ -41,6 +41,16 @@ Net::MiniGameConfiguration MakeConfiguration(int bet, const std::vector<Net::Mul
 // limit.
 Net::MiniGameConfiguration CannedConfiguration();
 
+// The sum of the entries' weights.
+template <class TEntry>
+double TotalWeight(const std::vector<TEntry>& entries) {
+    double total = 0;
+    for (const TEntry& entry : entries) {
+        total += entry.Weight;
+    }
+    return total;
+}
+
 // The position of the entry whose weight range (running total before it, running total after it] holds `draw`
 // (0 to the total): a draw of exactly 0 picks the first entry.
 template <class TEntry>

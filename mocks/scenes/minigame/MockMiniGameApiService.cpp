@@ -9,19 +9,6 @@
 
 namespace Tovak::Mock {
 
-namespace {
-
-template <class TEntry>
-double TotalWeight(const std::vector<TEntry>& entries) {
-    double total = 0;
-    for (const TEntry& entry : entries) {
-        total += entry.Weight;
-    }
-    return total;
-}
-
-}  // namespace
-
 MockMiniGameApiService::MockMiniGameApiService()
     : configuration_(std::make_shared<const Net::MiniGameConfiguration>(MiniGame::CannedConfiguration())) {}
 
@@ -58,9 +45,9 @@ std::shared_ptr<Api::MiniGameResponse> MockMiniGameApiService::SpinMiniGame() co
     const auto& multipliers = configuration_->MultiplierReelDatas;
     const auto& rewards = configuration_->RewardReelDatas;
     response->set_multiplier_win_slot(
-        MiniGame::WeightedSlot(multipliers, random.NextDouble() * TotalWeight(multipliers)));
+        MiniGame::WeightedSlot(multipliers, random.NextDouble() * MiniGame::TotalWeight(multipliers)));
     response->set_reward_winning_slot(
-        MiniGame::WeightedSlot(rewards, random.NextDouble() * TotalWeight(rewards)));
+        MiniGame::WeightedSlot(rewards, random.NextDouble() * MiniGame::TotalWeight(rewards)));
     return response;
 }
 
