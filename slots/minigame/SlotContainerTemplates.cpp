@@ -73,8 +73,10 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
         Button(controlsRoot, "PlaySlotsGameButton", {250, 0}, {440, 110}, Kit::Palette::Purple, "TO SLOTS");
     container._playSlotsGameButton = &open.button;
     container._playSlotsGameButtonText = &open.caption;
+    // Over the mini game's frame, at its top left: back from the mini game to the lobby.
     container._miniGameCloseButton =
-        &Button(controlsRoot, "MiniGameCloseButton", {250, 0}, {440, 110}, Kit::Palette::Pink, "TO SLOTS")
+        &Button(Kit::Inset(panel, "MiniGameClose", 0).Object(), "MiniGameCloseButton", {-420, 30}, {100, 100},
+                Kit::Palette::Blue, "<")
              .button;
     return container;
 }
