@@ -10,6 +10,7 @@
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/ui/ViewKit.h"
 #include "net/IMiniGameApiService.h"
 #include "net/MiniGameConfiguration.h"
 #include "platform/engine/camera/Camera.h"
@@ -17,6 +18,8 @@
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Subject.h"
 #include "protocol/api/MiniGameResponse.pb.h"
@@ -74,6 +77,18 @@ public:
 
     std::vector<std::string> calls;
 };
+
+// The round screen's top bar and chat band around the cards' place, for the pictures.
+inline void AddRoomChrome(Engine::SceneObject& canvas) {
+    namespace Kit = Framework::ViewKit;
+    Kit::AddImage(Kit::PlaceFromTop(canvas, "TopBar", {0, 0}, {1080, 160}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Room", {0, 50}, {900, 70}), "BINGO ROOM", 52,
+                  Kit::Palette::Gold);
+    Kit::AddImage(Kit::PlaceFromTop(canvas, "ChatBand", {0, 1600}, {1080, 120}), "UI/Panel",
+                  Kit::Palette::Purple);
+    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Chat", {0, 1635}, {900, 50}), "Chat: good luck everyone!",
+                  36, Kit::Palette::Soft);
+}
 
 // Ten multiplier entries X1..X5 twice and ten reward entries of 100 × (i + 1) coins, bet 50, ten auto-spins.
 inline std::shared_ptr<Net::MiniGameConfiguration> TenByTen() {

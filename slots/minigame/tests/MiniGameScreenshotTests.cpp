@@ -15,19 +15,7 @@
 namespace Tovak::MiniGame {
 namespace {
 
-namespace Kit = Framework::ViewKit;
 using Framework::MiniGameState;
-
-// The round screen's top bar and chat band around the cards' place, for the pictures.
-void AddRoomChrome(Engine::SceneObject& canvas) {
-    Kit::AddImage(Kit::PlaceFromTop(canvas, "TopBar", {0, 0}, {1080, 160}), "UI/Panel", Kit::Palette::Panel);
-    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Room", {0, 50}, {900, 70}), "BINGO ROOM", 52,
-                  Kit::Palette::Gold);
-    Kit::AddImage(Kit::PlaceFromTop(canvas, "ChatBand", {0, 1600}, {1080, 120}), "UI/Panel",
-                  Kit::Palette::Purple);
-    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Chat", {0, 1635}, {900, 50}), "Chat: good luck everyone!",
-                  36, Kit::Palette::Soft);
-}
 
 void Shoot(Testing::MiniGameFixture& game, const std::string& name) {
     auto target = Engine::HeadlessTarget::Create(1080, 1920);
@@ -41,7 +29,7 @@ TEST(MiniGameScreenshotTest, TheMiniGameOpenAndWinningAndBroken) {
     {
         Testing::MiniGameFixture game;
         game.container->roundStartTime = game.f.driver.Clock().UtcNow().AddSeconds(48);
-        AddRoomChrome(game.canvas);
+        Testing::AddRoomChrome(game.canvas);
         game.Configure(std::make_shared<Net::MiniGameConfiguration>(CannedConfiguration()));
         game.State(MiniGameState::Forced);
         game.State(MiniGameState::Optional);
@@ -55,7 +43,7 @@ TEST(MiniGameScreenshotTest, TheMiniGameOpenAndWinningAndBroken) {
     }
     Testing::MiniGameFixture broken;
     broken.container->roundStartTime = broken.f.driver.Clock().UtcNow().AddSeconds(48);
-    AddRoomChrome(broken.canvas);
+    Testing::AddRoomChrome(broken.canvas);
     broken.api->configReceived.Raise(nullptr);
     broken.State(MiniGameState::Forced);
     broken.Seconds(1.1);
