@@ -23,6 +23,7 @@
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/ReelItemView.h"
 #include "slots/minigame/ReelView.h"
+#include "slots/minigame/StateVisibility.h"
 
 namespace Tovak::MiniGame::MiniGameTemplates {
 
@@ -128,29 +129,37 @@ MiniGameService& Build(Engine::SceneObject& panel, Engine::SceneObject& controls
     animator.SetController(StateController("MiniGame"));
     service._animator = &animator;
 
-    Kit::AddImage(Kit::PlaceFromTop(root, "Frame", {0, 0}, {1000, 980}), "UI/Panel", Kit::Palette::Panel);
-    Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Title", {0, 30}, {900, 80}), "MINI GAME", 64,
+    // The face the animator's "state" shows (not 0), with the get-ready panel at 3.
+    Engine::SceneObject& face = Kit::Inset(root, "Panel", 0).Object();
+    Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, 980}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Title", {0, 30}, {900, 80}), "MINI GAME", 64,
                   Kit::Palette::Gold);
     service._announcementText =
-        &Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Announcement", {0, 120}, {940, 60}), "", 40, Cream);
-    Kit::AddImage(Kit::PlaceFromTop(root, "ReelsWindow", {0, 200}, {800, 480}), "UI/Panel", Cream);
-    Kit::AddImage(Kit::PlaceFromTop(root, "WinLine", {0, 436}, {820, 8}), "UI/Pill", Kit::Palette::Gold);
-    Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_BetCaption", {-300, 720}, {300, 50}), "BET", 36,
+        &Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Announcement", {0, 120}, {940, 60}), "", 40, Cream);
+    Kit::AddImage(Kit::PlaceFromTop(face, "ReelsWindow", {0, 200}, {800, 480}), "UI/Panel", Cream);
+    Kit::AddImage(Kit::PlaceFromTop(face, "WinLine", {0, 436}, {800, 8}), "UI/Pill", Kit::Palette::Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_BetCaption", {-300, 720}, {300, 50}), "BET", 36,
                   Kit::Palette::Soft);
-    service._betText = &Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_Bet", {-300, 770}, {300, 70}), "", 56,
+    service._betText = &Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Bet", {-300, 770}, {300, 70}), "", 56,
                                       Kit::Palette::Gold);
-    service._spinButton = &Button(root, "SpinButton", {180, 730}, {420, 140}, Kit::Palette::Green, "SPIN");
+    service._spinButton = &Button(face, "SpinButton", {180, 730}, {420, 140}, Kit::Palette::Green, "SPIN");
     auto& press = service._spinButton->Object().AddComponent<MiniGameSpinButtonPress>();
     press._service = &service;
-    Engine::Button& stop = Button(root, "SpinStopButton", {180, 730}, {420, 140}, Kit::Palette::Pink, "STOP");
+    Engine::Button& stop = Button(face, "SpinStopButton", {180, 730}, {420, 140}, Kit::Palette::Pink, "STOP");
     stop.Object().SetActive(false);
     service._spinStopButton = &stop;
-    service._spinLeftText = &Kit::AddLabel(Kit::PlaceFromTop(root, "TMP_SpinsLeft", {180, 880}, {420, 50}),
+    service._spinLeftText = &Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_SpinsLeft", {180, 880}, {420, 50}),
                                            "", 34, Kit::Palette::Soft);
 
+    Engine::SceneObject& getReady = Kit::PlaceFromTop(face, "GetReady", {0, 200}, {800, 480}).Object();
+    Kit::AddImage(static_cast<Engine::RectTransform&>(getReady.Transform()), "UI/Panel",
+                  Kit::Palette::Purple);
+    Kit::AddLabel(Kit::PlaceFromTop(getReady, "TMP_GetReady", {0, 190}, {760, 100}), "GET READY FOR BINGO!",
+                  56, Kit::Palette::Gold);
+    getReady.SetActive(false);
+
     Engine::SceneObject& broken = Kit::Inset(root, "MiniGameBroken", 0).Object();
-    Kit::AddImage(Kit::PlaceFromTop(broken, "Cover", {0, 0}, {1000, 980}), "UI/Panel",
-                  Kit::Palette::Background);
+    Kit::AddImage(Kit::PlaceFromTop(broken, "Cover", {0, 0}, {1000, 980}), "UI/Panel", Kit::Palette::Panel);
     Kit::AddLabel(Kit::PlaceFromTop(broken, "TMP_Broken", {0, 380}, {900, 80}), "MINI GAME UNAVAILABLE", 54,
                   Kit::Palette::Soft);
     service._miniGameBrokenAnnouncementText =
@@ -172,6 +181,16 @@ MiniGameService& Build(Engine::SceneObject& panel, Engine::SceneObject& controls
     service._multiplierReelView = &BuildReel(reels, "MultiplierReel", -1.6f);
     service._rewardReelView = &BuildReel(reels, "RewardReel", 1.6f);
     service._flyingTokenFrom = &service._rewardReelView->Object().Transform();
+
+    auto& shows = root.AddComponent<StateVisibility>();
+    shows._animator = &animator;
+    shows._shown = {&face};
+    shows._notAt = {&reels};
+    shows._onlyAt = &getReady;
+    shows._onlyAtState = 3;
+    auto& controlShows = controlsRoot.AddComponent<StateVisibility>();
+    controlShows._animator = &controlsAnimator;
+    controlShows._shown = {&service._backToCardsButton->Object(), &service._playMiniGameButton->Object()};
     return service;
 }
 

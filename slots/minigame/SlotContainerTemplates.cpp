@@ -1,6 +1,7 @@
 #include "slots/minigame/SlotContainerTemplates.h"
 
 #include <memory>
+#include <string>
 
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "slots/minigame/SlotContainerService.h"
+#include "slots/minigame/StateVisibility.h"
 
 namespace Tovak::Application::SlotContainerTemplates {
 
@@ -43,19 +45,21 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     lobbyAnimator.SetController(StateController("SlotLobby"));
     container._slotLobbyAnimator = &lobbyAnimator;
     container._inputCanvasGroup = &lobby.AddComponent<Engine::CanvasGroup>();
-    Kit::AddImage(Kit::PlaceFromTop(lobby, "Frame", {0, 0}, {1000, 700}), "UI/Panel", Kit::Palette::Panel);
-    Kit::AddLabel(Kit::PlaceFromTop(lobby, "TMP_Title", {0, 30}, {900, 80}), "SLOTS", 64, Kit::Palette::Gold);
-    Kit::PlaceFromTop(lobby, IconRowName, {0, 140}, {1000, 420});
+    // The face the lobby animator's "state" shows (1); a loaded game's root stays outside it.
+    Engine::SceneObject& face = Kit::Inset(lobby, "Panel", 0).Object();
+    Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, 700}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Title", {0, 30}, {900, 80}), "SLOTS", 64, Kit::Palette::Gold);
+    Kit::PlaceFromTop(face, IconRowName, {0, 140}, {1000, 420});
     container._slotLobbyCloseButton =
-        &Button(lobby, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
+        &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
     container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
     Engine::SceneObject& unlockHint =
-        Kit::PlaceFromTop(lobby, "FeatureUnlockHint", {0, 600}, {900, 80}).Object();
+        Kit::PlaceFromTop(face, "FeatureUnlockHint", {0, 600}, {900, 80}).Object();
     Kit::AddLabel(static_cast<Engine::RectTransform&>(unlockHint.Transform()), "SLOTS UNLOCKED!", 48,
                   Kit::Palette::Gold);
     container._featureUnlockHint = &unlockHint;
     Engine::SceneObject& selectHint =
-        Kit::PlaceFromTop(lobby, "FeatureSelectHint", {0, 600}, {900, 80}).Object();
+        Kit::PlaceFromTop(face, "FeatureSelectHint", {0, 600}, {900, 80}).Object();
     Kit::AddLabel(static_cast<Engine::RectTransform&>(selectHint.Transform()), "PICK A GAME", 48,
                   Kit::Palette::Gold);
     container._featureSelectHint = &selectHint;
@@ -78,11 +82,18 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
         &Button(Kit::Inset(panel, "MiniGameClose", 0).Object(), "MiniGameCloseButton", {-420, 30}, {100, 100},
                 Kit::Palette::Blue, "<")
              .button;
+    auto& shows = lobby.AddComponent<MiniGame::StateVisibility>();
+    shows._animator = &lobbyAnimator;
+    shows._shown = {&face};
+    auto& controlShows = controlsRoot.AddComponent<MiniGame::StateVisibility>();
+    controlShows._animator = &controlsAnimator;
+    controlShows._shown = {&container._backToCardsButton->Object(),
+                           &container._playSlotsGameButton->Object()};
     return container;
 }
 
 Engine::SceneObject* FindIconRow(SlotContainerService& container) {
-    return container.Object().Find(IconRowName);
+    return container.Object().Find(std::string("Panel/") + IconRowName);
 }
 
 }  // namespace Tovak::Application::SlotContainerTemplates

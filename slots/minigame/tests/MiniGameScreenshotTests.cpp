@@ -4,12 +4,14 @@
 #include <string>
 
 #include "framework/ui/ViewKit.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "slots/minigame/ReelView.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
 
 namespace Tovak::MiniGame {
@@ -40,6 +42,15 @@ TEST(MiniGameScreenshotTest, TheMiniGameOpenAndWinningAndBroken) {
         game.api->Reply(9, 3);
         game.Seconds(3.3);
         Shoot(game, "mini-game-win");
+        game.Seconds(4);
+        game.State(MiniGameState::GetReadyForBingo);
+        game.Seconds(0.5);
+        Shoot(game, "mini-game-get-ready");
+        // Closed once the get-ready panel is over, the game's face and reels leave the cards' place.
+        game.State(MiniGameState::Disabled);
+        game.Seconds(MiniGameService::GetReadyDuration + 0.2);
+        EXPECT_FALSE(game.service->Object().Find("Panel")->ActiveSelf());
+        EXPECT_FALSE(game.service->_multiplierReelView->Object().ActiveInHierarchy());
     }
     Testing::MiniGameFixture broken;
     broken.container->roundStartTime = broken.f.driver.Clock().UtcNow().AddSeconds(48);
