@@ -2,6 +2,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/BingoHallArea.h"
+#include "backend/areas/BingoSlotsArea.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
 #include "backend/areas/CrmArea.h"
@@ -87,6 +88,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<MomentsArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
     backend.AddArea<InboxArea>();
     backend.AddArea<ProfileArea>(backend.Area<RewardArea>());
+    backend.AddArea<BingoSlotsArea>();
 }
 
 }  // namespace Tovak::Backend

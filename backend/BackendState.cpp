@@ -41,6 +41,12 @@ void BackendState::FillJoin(Api::JoinGameNotificationV2& reply) const {
     }
 }
 
+void BackendState::FillLogIn(Api::ClientConfig& configs) const {
+    for (const LogInPart& part : logInParts_) {
+        part(configs);
+    }
+}
+
 void BackendState::FillRules(const std::string& roundId, Api::RoundRules& rules) const {
     for (const RoundParts& parts : roundParts_) {
         parts.rules(roundId, rules);

@@ -18,6 +18,7 @@ class Message;
 
 namespace Tovak::Api {
 class Card;
+class ClientConfig;
 class JoinGameNotificationV2;
 class RoundRules;
 }  // namespace Tovak::Api
@@ -94,6 +95,10 @@ public:
     // (the room area owns the join and the socket and hands these on). Registered at install; run on the
     // server's thread under the lock.
     using JoinPart = std::function<void(Api::JoinGameNotificationV2&)>;
+    // What other areas add to the log-in reply's client configuration.
+    using LogInPart = std::function<void(Api::ClientConfig&)>;
+    void AddLogInPart(LogInPart part) { logInParts_.push_back(std::move(part)); }
+    void FillLogIn(Api::ClientConfig& configs) const;
     using FrameHandler = std::function<void(const std::string& payload)>;
     void AddJoinPart(JoinPart part) { joinParts_.push_back(std::move(part)); }
     void FillJoin(Api::JoinGameNotificationV2& reply) const;
@@ -125,6 +130,7 @@ private:
     Net::Testing::LoopbackWebSocketServer& socket_;
     std::unique_ptr<Net::Testing::KeyPair> key_;
     std::vector<JoinPart> joinParts_;
+    std::vector<LogInPart> logInParts_;
     std::map<std::string, FrameHandler> frameHandlers_;
     struct RoundParts {
         RoundPart rules;

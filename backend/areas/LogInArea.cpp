@@ -88,6 +88,7 @@ void LogInArea::Install(BackendRoutes& routes) {
         Api::ClientConfig& configs = *response.mutable_configs();
         configs.mutable_ftue();
         configs.mutable_slots_config();
+        state_.FillLogIn(configs);
         configs.set_game_websocket_url(state_.SocketUrl());
         *configs.mutable_pay_rules() = DailyBonusArea::LogInBonusPayRules();
         const std::vector<std::string>& bought = state_.player.purchasedProducts;

@@ -6,7 +6,6 @@
 #include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/CrmTriggerService.h"
-#include "framework/contracts/NullMiniGameContainerService.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "mocks/MockApplicationService.h"
@@ -17,6 +16,7 @@
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
+#include "mocks/scenes/minigame/MockMiniGameApiService.h"
 #include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/moments/MockMomentsServices.h"
@@ -56,13 +56,13 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockEventService>().AsSingle();
     container.BindInterfacesTo<MockMomentsService>().AsSingle();
     container.BindInterfacesTo<MockMomentsShadowModeService>().AsSingle();
-    // Until the referral, collections, eggs, mini-game and inbox mocks and services: their contracts' null
-    // objects.
+    // Until the referral, collections, eggs and inbox mocks and services: their contracts' null objects; the
+    // mini game's mock round.
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
     BindNull<NullCollectionsService, ICollectionsService>(container);
     BindNull<NullEggsViewModel, IEggsViewModel>(container);
     container.BindInterfacesTo<MockBingoHallService>().AsSingle();
-    BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
+    container.BindInterfacesTo<MockMiniGameApiService>().AsSingle().NonLazy();
     BindNull<MockInboxService, IInboxService>(container);
     // The scene's flying tokens with their pool of 12 and their volleys, and the feature pop-ups.
     MockSceneRows::BindOverlayObjects(container, scene_);

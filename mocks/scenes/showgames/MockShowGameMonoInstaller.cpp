@@ -1,9 +1,9 @@
 #include "mocks/scenes/showgames/MockShowGameMonoInstaller.h"
 
 #include "economy/contracts/NullEconomyServices.h"
-#include "framework/contracts/NullMiniGameContainerService.h"
 #include "mocks/MockBingoStatisticsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
+#include "mocks/scenes/minigame/MockMiniGameApiService.h"
 #include "mocks/scenes/showgames/MockTriviaGameApiService.h"
 #include "mocks/scenes/showgames/MockWheelGameApiService.h"
 #include "platform/core/Random.h"
@@ -22,10 +22,10 @@ MockShowGameMonoInstaller::MockShowGameMonoInstaller(Engine::Scene& scene,
 void MockShowGameMonoInstaller::InstallBindings(Di::Container& container) {
     using namespace Application;
     using MockSceneRows::BindNull;
-    // The chat, the image loader, the finished tutorial, the guide, the unlocks and the prompts; until the
-    // mini-game and statistics mocks, their contracts' null objects.
+    // The chat, the image loader, the finished tutorial, the guide, the unlocks and the prompts; the mini game's
+    // mock round; until the statistics mock, its contract's null object.
     MockSceneRows::BindShowGameSceneRows(container, random_);
-    BindNull<Framework::NullMiniGameContainerService, Framework::IMiniGameContainerService>(container);
+    container.BindInterfacesTo<MockMiniGameApiService>().AsSingle().NonLazy();
     container.BindInterfacesTo<MockBingoStatisticsService>().AsSingle();
     container.Bind<Core::Random>().FromInstance(random_);
     if (_showGameId == Api::trivia) {

@@ -1,0 +1,240 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bingo/contracts/IBingoViewModel.h"
+#include "collections/contracts/ICollectionsService.h"
+#include "framework/AMonoService.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IMiniGameContainerService.h"
+#include "framework/contracts/IPlayerService.h"
+#include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "net/IBingoSlotApiService.h"
+#include "net/IMiniGameApiService.h"
+#include "onboarding/contracts/IFeaturesUnlockService.h"
+#include "onboarding/contracts/IPostTutorialService.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
+#include "platform/core/Event.h"
+#include "platform/di/Declarations.h"
+#include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/SerialDisposable.h"
+#include "slots/contracts/ISlotContainerViewModel.h"
+#include "slots/contracts/ISlotLimitService.h"
+#include "slots/contracts/solo/ISlotGameContainerService.h"
+#include "slots/minigame/SlotGameSetting.h"
+
+namespace Tovak::Api {
+class SlotGameConfig;
+class SlotGameSpinResponse;
+}  // namespace Tovak::Api
+
+namespace Tovak::Engine {
+class Animator;
+class AText;
+class Button;
+class CanvasGroup;
+class SceneObject;
+class Transform;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Application {
+
+// The bingo room's slot lobby between rounds: it follows the round engine's mini-game states, opens and
+// closes the lobby and the mini game (straight away while the slots are not unlocked or the server forces
+// it), passes the states on to the mini game, counts the auto-spins of the mini game and the solo slots (one
+// counter, whose limit only the mini game's configuration sets), and answers the round engine's wait for the
+// animations. The mini game's container: the round's values pass through to the round engine. A scene
+// component of the room, composed by SlotContainerMonoInstaller.
+class SlotContainerService : public Framework::AMonoService,
+                             public ISlotContainerViewModel,
+                             public SlotClient::ISlotLimitService,
+                             public Framework::IMiniGameContainerService,
+                             public Slots::ISlotGameContainerService {
+public:
+    static constexpr const char* StateParameter = "state";
+    // A background download tries this often in all (its size query counts as one) before the prompt.
+    static constexpr int DownloadAttempts = 3;
+    static constexpr double DownloadRetrySeconds = 30;
+
+    Engine::Ref<Engine::Animator> _slotLobbyAnimator;
+    Engine::Ref<Engine::CanvasGroup> _inputCanvasGroup;
+    Engine::Ref<Engine::Animator> _controlsAnimator;
+    Engine::Ref<Engine::Button> _backToCardsButton;
+    Engine::Ref<Engine::Button> _playSlotsGameButton;
+    Engine::Ref<Engine::AText> _playSlotsGameButtonText;
+    Engine::Ref<Engine::Button> _miniGameCloseButton;
+    float _miniGameCloseDelay = 0.5f;
+    Engine::Ref<Engine::Button> _slotLobbyCloseButton;
+    Engine::Ref<Engine::Transform> _slotGameRootTransform;
+    Engine::Ref<Engine::SceneObject> _featureUnlockHint;
+    Engine::Ref<Engine::SceneObject> _featureSelectHint;
+    Engine::Ref<Engine::SceneObject> _featureUnlockScrollScreenHold;
+    using Level = Di::Level<SlotContainerService>;
+    using References = Engine::References<
+        &SlotContainerService::_slotLobbyAnimator, &SlotContainerService::_inputCanvasGroup,
+        &SlotContainerService::_controlsAnimator, &SlotContainerService::_backToCardsButton,
+        &SlotContainerService::_playSlotsGameButton, &SlotContainerService::_playSlotsGameButtonText,
+        &SlotContainerService::_miniGameCloseButton, &SlotContainerService::_slotLobbyCloseButton,
+        &SlotContainerService::_slotGameRootTransform, &SlotContainerService::_featureUnlockHint,
+        &SlotContainerService::_featureSelectHint, &SlotContainerService::_featureUnlockScrollScreenHold>;
+
+    // `roundEngine`: the enclosing bingo scene's mini-game container.
+    void Init(std::shared_ptr<Framework::IMiniGameContainerService> roundEngine,
+              std::shared_ptr<Net::IMiniGameApiService> miniGameApi,
+              Di::Optional<BingoClient::IBingoViewModel> bingoViewModel,
+              Di::Optional<Framework::IPlayerService> player, Di::Optional<Framework::IAudioService> audio,
+              Di::Optional<IPostTutorialService> postTutorial,
+              Di::Optional<IFeaturesUnlockService> featuresUnlock,
+              Di::Optional<ICollectionsService> collections, Di::Optional<IWaitingFlowsService> waitingFlows,
+              Di::Optional<Framework::IInventoryViewModel> inventory = {},
+              Di::Optional<Framework::IGenericPopUpViewModel> popUps = {},
+              Di::Optional<Net::IBingoSlotApiService> slotApi = {},
+              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens = {});
+    using Injection = Di::Method<&SlotContainerService::Init>;
+
+    void Initialize() override;
+    void Dispose() override;
+
+    // Hides the lobby's objects: the slot feature is off and the mini game runs under the round engine.
+    void DisableSlotsFeature();
+
+    // ISlotContainerViewModel
+    Core::Event<bool>& OnStateChanged() override { return *onStateChanged_; }
+    bool IsSlotGameActive(Api::SlotGameId id) const override;
+    int GetSlotGameUnlockLevel(Api::SlotGameId id) const override;
+    void PlaySlotGame(Api::SlotGameId id) override;
+    bool IsSlotNeedManualDownload(Api::SlotGameId id) const override;
+    bool IsMiniGameActive() const override;
+    void PlayMiniGame() override;
+    void PreloadSlot(Api::SlotGameId id) override;
+    bool TryGetDownloadHandle(Api::SlotGameId id, std::shared_ptr<SlotDownloadHandle>& handle) override;
+
+    // ISlotLimitService
+    int LimitAutoSpin() const override { return LimitAutoSpin_; }
+    int AutoSpinLeft() const override { return LimitAutoSpin_ - _autoSpinCounter; }
+    bool AutoSpinAvailable() const override { return _autoSpinCounter < LimitAutoSpin_; }
+    void AddSpinToCount() override { ++_autoSpinCounter; }
+    void SetupSpinLimit(int value) override { LimitAutoSpin_ = value; }
+    void Reset() override { _autoSpinCounter = 0; }
+
+    // IMiniGameContainerService: the states as the container passes them on; the rest is the round engine's.
+    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() override { return *_miniGameStateChanged; }
+    Core::DateTime RoundStartTime() const override;
+    bool IsRoundStarted() const override;
+    bool IsLiveShow() const override;
+    Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override;
+    Rx::ReadOnlyReactiveProperty<bool> IsRoundFinishRoutineInProgress() const override;
+    void SendSpinAnalytics() override;
+    void MiniGameAnimationsFinished() override;
+    void SetRoundTimerActive(bool active) override;
+
+    bool IsLobbyActive() const { return _isActive; }
+    bool IsMiniGameOpen() const { return _isMiniGameActive; }
+    bool AreControlsActive() const { return _areControlsActive; }
+    // A solo slot game is on screen.
+    bool IsSlotGameLoaded() const { return _slotGameLoaded; }
+
+    // ISlotGameContainerService: the played game's strips, bets and free-spin state; payment from the local
+    // balance under a hold, "slots/spin", the payout roll credited locally, the server's inventory at the
+    // end.
+    Core::Event<>& ForceClose() override { return *forceClose_; }
+    Core::Event<>& ForceStop() override { return *forceStop_; }
+    std::vector<Strip> Reels() const override { return Reels_; }
+    std::vector<int> BetsPerLine() const override;
+    void OnGameLoaded() override;
+    void OnGameClosed() override;
+    void OnGameCloseAnimationFinished() override;
+    bool PayForSpin(int coinAmount, bool isFreeSpin) override;
+    Rx::Observable<Rx::Unit> Spin(int betPerLineIndex) override;
+    const std::vector<int>& ReelStops() const override { return ReelStops_; }
+    const std::vector<std::shared_ptr<const Slots::ISlotOutcome>>& Outcomes() const override {
+        return Outcomes_;
+    }
+    Rx::ReadOnlyReactiveProperty<int> XpReward() const override { return _xpReward->AsReadOnly(); }
+    int FreeSpinsLeft() const override;
+    int FreeSpinsDone() const override;
+    int FreeSpinsReSpins() const override { return FreeSpinsReSpins_; }
+    int FreeSpinsWinnings() const override;
+    int FreeSpinsBetPerLine() const override;
+    void StartPayoutRoll() override;
+    void RollPayout(int coinAmount) override;
+    void FinalizePayoutRoll(int coinAmount) override;
+    Rx::Observable<Rx::Unit> FinalizeSpin() override;
+    // Plays the game as the lobby's icon would, with the configuration given (a test's, or the server's).
+    void SetPlayedGame(std::shared_ptr<Api::SlotGameConfig> config);
+
+private:
+    void OnMiniGameStateChanged(Framework::MiniGameState state);
+    bool IsForced() const;
+    void SetSlotLobbyActive(bool active);
+    void SetMiniGameActive(bool active);
+    void SetSlotLobbyControlsActive(bool active);
+    void UpdateSlotLobbyControls();
+    void SetSlotLobbyInputActive(bool active);
+    void SetSlotLobbyPanelActive(bool active);
+    void CloseMiniGame();
+    void OnOpenButton();
+    void SetMiniGameCloseButtonShown(bool shown);
+    void SetHandsActive(bool active, float delay);
+    // One frame later, the round engine hears that the animations are finished (and, asked, that the
+    // lobby no longer covers the cards).
+    void ReportAnimationsFinished(bool lobbyClosed);
+    int SlotsUnlockState() const;
+    void PlayTap();
+    const SlotGameSetting* FindSetting(Api::SlotGameId id) const;
+    void PreloadSlots(int level);
+    void ApplySpin(const Api::SlotGameSpinResponse& reply);
+    void PreloadSlot(Api::SlotGameId id, const std::string& url);
+
+    std::shared_ptr<Framework::IMiniGameContainerService> roundEngine_;
+    std::shared_ptr<Net::IMiniGameApiService> miniGameApi_;
+    std::shared_ptr<BingoClient::IBingoViewModel> bingoViewModel_;
+    std::shared_ptr<Framework::IPlayerService> player_;
+    std::shared_ptr<Framework::IAudioService> audio_;
+    std::shared_ptr<IPostTutorialService> postTutorial_;
+    std::shared_ptr<IFeaturesUnlockService> featuresUnlock_;
+    std::shared_ptr<ICollectionsService> collections_;
+    std::shared_ptr<IWaitingFlowsService> waitingFlows_;
+    std::shared_ptr<Framework::IInventoryViewModel> inventory_;
+    std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
+    std::shared_ptr<Net::IBingoSlotApiService> slotApi_;
+    std::shared_ptr<Framework::IFlyingTokenViewModel> flyingTokens_;
+    // The played game's configuration; its free-spin state follows every spin.
+    std::shared_ptr<Api::SlotGameConfig> _slotGameConfig;
+    std::vector<Strip> Reels_;
+    std::vector<int> ReelStops_;
+    std::vector<std::shared_ptr<const Slots::ISlotOutcome>> Outcomes_;
+    Engine::NotCopied<Rx::ReactiveProperty<int>> _xpReward;
+    int FreeSpinsReSpins_ = 0;
+    Engine::NotCopied<Core::Event<>> forceStop_;
+    // Alive from the start to the disposal: the downloads' completions check it.
+    std::shared_ptr<int> lifetime_;
+
+    int LimitAutoSpin_ = 0;
+    int _autoSpinCounter = 0;
+    bool _isActive = false;
+    bool _isLobbyActive = false;
+    bool _areControlsActive = false;
+    bool _isMiniGameActive = false;
+    bool _featureUnlockAnimations = false;
+    bool _slotGameLoaded = false;
+    bool _forcedMiniGame = false;
+    std::map<Api::SlotGameId, std::shared_ptr<Api::SlotGameConfig>> _slotGameConfigsMap;
+    std::map<Api::SlotGameId, SlotGameSetting> _slotGameSettingsMap;
+    Engine::NotCopied<Core::Event<bool>> onStateChanged_;
+    Engine::NotCopied<Core::Event<>> forceClose_;
+    Engine::NotCopied<Core::Event<Framework::MiniGameState>> _miniGameStateChanged;
+    Engine::NotCopied<Rx::SerialDisposable> _delayedAnimation;
+    Engine::NotCopied<Rx::CompositeDisposable> _subscriptions;
+    Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
+};
+
+}  // namespace Tovak::Application

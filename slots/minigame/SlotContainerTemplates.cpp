@@ -1,0 +1,99 @@
+#include "slots/minigame/SlotContainerTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "slots/minigame/SlotContainerService.h"
+#include "slots/minigame/StateVisibility.h"
+
+namespace Tovak::Application::SlotContainerTemplates {
+
+namespace {
+
+namespace Kit = Framework::ViewKit;
+
+constexpr const char* IconRowName = "SlotsScroll";
+
+std::shared_ptr<const Engine::AnimatorController> StateController(const char* name) {
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    controller->AddParameter(SlotContainerService::StateParameter,
+                             Engine::AnimatorControllerParameterType::Int, 0);
+    controller->AddLayer("Base Layer").AddState("Idle");
+    return controller;
+}
+
+Kit::CaptionedButton Button(Engine::SceneObject& parent, const char* name, Engine::Vector2 at,
+                            Engine::Vector2 size, Engine::Color color, const char* caption) {
+    return Kit::AddCaptionedButton(parent, name, at, size, color, Kit::Caption{caption, 44});
+}
+
+}  // namespace
+
+SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& controls) {
+    Engine::SceneObject& lobby = Kit::Inset(panel, "SlotLobby", 0).Object();
+    auto& container = lobby.AddComponent<SlotContainerService>();
+    auto& lobbyAnimator = lobby.AddComponent<Engine::Animator>();
+    lobbyAnimator.SetController(StateController("SlotLobby"));
+    container._slotLobbyAnimator = &lobbyAnimator;
+    container._inputCanvasGroup = &lobby.AddComponent<Engine::CanvasGroup>();
+    // The face the lobby animator's "state" shows (1); a loaded game's root stays outside it.
+    Engine::SceneObject& face = Kit::Inset(lobby, "Panel", 0).Object();
+    Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, 700}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Title", {0, 30}, {900, 80}), "SLOTS", 64, Kit::Palette::Gold);
+    Kit::PlaceFromTop(face, IconRowName, {0, 140}, {1000, 420});
+    container._slotLobbyCloseButton =
+        &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
+    container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
+    Engine::SceneObject& unlockHint =
+        Kit::PlaceFromTop(face, "FeatureUnlockHint", {0, 600}, {900, 80}).Object();
+    Kit::AddLabel(static_cast<Engine::RectTransform&>(unlockHint.Transform()), "SLOTS UNLOCKED!", 48,
+                  Kit::Palette::Gold);
+    container._featureUnlockHint = &unlockHint;
+    Engine::SceneObject& selectHint =
+        Kit::PlaceFromTop(face, "FeatureSelectHint", {0, 600}, {900, 80}).Object();
+    Kit::AddLabel(static_cast<Engine::RectTransform&>(selectHint.Transform()), "PICK A GAME", 48,
+                  Kit::Palette::Gold);
+    container._featureSelectHint = &selectHint;
+    container._featureUnlockScrollScreenHold =
+        &Kit::Inset(lobby, "FeatureUnlockScrollScreenHold", 0).Object();
+
+    Engine::SceneObject& controlsRoot = Kit::Inset(controls, "SlotLobbyControls", 0).Object();
+    auto& controlsAnimator = controlsRoot.AddComponent<Engine::Animator>();
+    controlsAnimator.SetController(StateController("SlotLobbyControls"));
+    container._controlsAnimator = &controlsAnimator;
+    container._backToCardsButton =
+        &Button(controlsRoot, "BackToCardsButton", {-250, 0}, {440, 110}, Kit::Palette::Blue, "BACK TO CARDS")
+             .button;
+    Kit::CaptionedButton open =
+        Button(controlsRoot, "PlaySlotsGameButton", {250, 0}, {440, 110}, Kit::Palette::Purple, "TO SLOTS");
+    container._playSlotsGameButton = &open.button;
+    container._playSlotsGameButtonText = &open.caption;
+    // Over the mini game's frame, at its top left: back from the mini game to the lobby.
+    container._miniGameCloseButton =
+        &Button(Kit::Inset(panel, "MiniGameClose", 0).Object(), "MiniGameCloseButton", {-420, 30}, {100, 100},
+                Kit::Palette::Blue, "<")
+             .button;
+    auto& shows = lobby.AddComponent<MiniGame::StateVisibility>();
+    shows._animator = &lobbyAnimator;
+    shows._shown = {&face};
+    auto& controlShows = controlsRoot.AddComponent<MiniGame::StateVisibility>();
+    controlShows._animator = &controlsAnimator;
+    controlShows._shown = {&container._backToCardsButton->Object(),
+                           &container._playSlotsGameButton->Object()};
+    return container;
+}
+
+Engine::SceneObject* FindIconRow(SlotContainerService& container) {
+    return container.Object().Find(std::string("Panel/") + IconRowName);
+}
+
+}  // namespace Tovak::Application::SlotContainerTemplates

@@ -1,0 +1,231 @@
+// The mini game under the real slot container over the local back end and the real network stack: the REST
+// session, "minigame/spin" and the inventory that reads the server's balance.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/contracts/testing/FakePlayerViewModel.h"
+#include "app/inventory/InventoryService.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/BingoSlotsArea.h"
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakePlayerService.h"
+#include "framework/storage/JsonSerializer.h"
+#include "net/ApplicationApiService.h"
+#include "net/BingoApiService.h"
+#include "net/HttpApiRequestService.h"
+#include "net/SessionSettings.h"
+#include "net/TokenData.h"
+#include "platform/core/IoActivity.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "slots/minigame/SlotContainerService.h"
+#include "slots/minigame/SlotContainerTemplates.h"
+#include "slots/minigame/tests/MiniGameFixture.h"
+
+namespace Tovak::MiniGame {
+namespace {
+
+using Framework::MiniGameState;
+
+const std::int64_t Now =
+    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+
+class MiniGameBackendTest : public ::testing::Test {
+protected:
+    MiniGameBackendTest() {
+        Framework::Config::ResetToDefaults();
+        Framework::Config::SetTestEnvironment(backend.Environment());
+        Framework::Config::SetPlayerId("player-1");
+        Net::TokenData token;
+        token.Token = backend.SessionToken();
+        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now + 24 * 3600);
+        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
+        f.driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now));
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().player.Grant(Api::Coins, 10'000);
+        }
+        session->Initialize();
+        inventory->Initialize();
+        Net::BingoApiServices bingo;
+        bingo.jsonSerializer = std::make_shared<Framework::JsonSerializer>();
+        api = std::make_shared<Net::BingoApiService>(Net::RoomApiServices{inventory, application, {}, {}},
+                                                     bingo);
+        api->Init(session, http);
+        api->Initialize();
+
+        Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+        container = &Application::SlotContainerTemplates::Build(
+            canvas.CreateChild<Engine::RectTransform>("Lobby").Object(),
+            canvas.CreateChild<Engine::RectTransform>("LobbyControls").Object());
+        // The log-in's slot configuration, as the client keeps it.
+        Api::ClientConfig configs;
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().FillLogIn(configs);
+        }
+        configs.mutable_ftue();
+        configs.set_game_websocket_url(backend.SocketUrl());
+        Framework::Config::SetClientConfig(&configs);
+        container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {},
+                        std::shared_ptr<Framework::IInventoryViewModel>(inventory),
+                        std::shared_ptr<Framework::IGenericPopUpViewModel>(popUps),
+                        std::shared_ptr<Net::IBingoSlotApiService>(api),
+                        std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens));
+        container->Initialize();
+        game = &MiniGameTemplates::Build(canvas.CreateChild<Engine::RectTransform>("Cards").Object(),
+                                         canvas.CreateChild<Engine::RectTransform>("Controls").Object(),
+                                         f.scene.CreateObject("World"), 1);
+        game->Init(MiniGameService::Container(Engine::Shared(container)), inventory, api, popUps, {}, {}, {},
+                   std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens), {}, {}, {}, {}, {},
+                   std::shared_ptr<SlotClient::ISlotLimitService>(Engine::Shared(container)), {});
+        game->Initialize();
+        f.driver.Step();
+    }
+    ~MiniGameBackendTest() override {
+        game->Dispose();
+        container->Dispose();
+        api->Dispose();
+        inventory->Dispose();
+        session->Dispose();
+        backend.ForgetHeldRequests();
+        f.driver.PumpIo(std::chrono::seconds(2));
+        Framework::Config::ResetToDefaults();
+    }
+
+    // The room's mini game as the join carries it, then opened by the round.
+    void Open() {
+        Api::JoinGameNotificationV2 join;
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().FillJoin(join);
+        }
+        api->MiniGameConfigReceived().Raise(std::make_shared<const Net::MiniGameConfiguration>(
+            Framework::JsonSerializer().DeserializeFromJson<Net::MiniGameConfiguration>(
+                join.minigame_config())));
+        roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
+        container->PlayMiniGame();
+        f.driver.Step();
+    }
+    // Quarter seconds with the I/O of each waited for, until the mini game is idle again.
+    void RunSpin() {
+        for (int step = 0; step < 40; ++step) {
+            f.driver.RunFor(Core::TimeSpan::FromSeconds(0.25));
+            f.driver.PumpIoUntil([&] { return Core::IoActivity::InFlight() <= backend.HeldRequests(); },
+                                 std::chrono::seconds(2));
+            if (!game->IsAnimationInProgress() && step > 24) {
+                return;
+            }
+        }
+    }
+    std::int64_t ServerCoins() const {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Amount(Api::Coins);
+    }
+
+    Engine::Testing::SceneFixture f;
+    Backend::LocalBackend backend;
+    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
+        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
+        Net::HttpTransportOptions{backend.CertificatePem()});
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<Net::ApplicationApiService> session =
+        std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, f.driver.Clock());
+    std::shared_ptr<Application::InventoryService> inventory =
+        std::make_shared<Application::InventoryService>(
+            session, std::make_shared<Framework::FakePlayerService>(),
+            std::make_shared<Application::FakePlayerViewModel>(), storage, f.driver.Clock(),
+            Application::InventorySettings{});
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakeMiniGameContainerService> roundEngine =
+        std::make_shared<Framework::FakeMiniGameContainerService>();
+    std::shared_ptr<Testing::RecordingFlyingTokens> tokens =
+        std::make_shared<Testing::RecordingFlyingTokens>();
+    std::shared_ptr<Net::BingoApiService> api;
+    Application::SlotContainerService* container = nullptr;
+    MiniGameService* game = nullptr;
+};
+
+TEST_F(MiniGameBackendTest, ASpinIsChargedOnceAndTheBalanceShownIsTheServers) {
+    Open();
+    ASSERT_TRUE(container->IsMiniGameOpen());
+    EXPECT_EQ(container->LimitAutoSpin(), Backend::BingoSlotsArea::AutoSpinCount);
+    auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    const std::int64_t before = inventory->Coins().Value();
+    ASSERT_GE(before, 1250);
+    game->CalculateHoldTime();
+    game->CheckButtonClickType(false);
+    EXPECT_EQ(inventory->Coins().Value(), before - 1250) << "the bet leaves the display at once";
+    RunSpin();
+    EXPECT_EQ(backend.Area<Backend::BingoSlotsArea>().MiniGameSpinsCharged(), 1);
+    EXPECT_EQ(tokens->calls.size(), 2u);
+    EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
+    EXPECT_TRUE(popUps->errorIds.empty());
+    refreshed.Dispose();
+}
+
+TEST_F(MiniGameBackendTest, ASlotOffItsReelShowsThePopUpAndTheBalanceComesBack) {
+    Open();
+    auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    backend.Area<Backend::BingoSlotsArea>().SendNextSlotOffReel();
+    game->CalculateHoldTime();
+    game->CheckButtonClickType(false);
+    RunSpin();
+    EXPECT_EQ(backend.Area<Backend::BingoSlotsArea>().MiniGameSpinsCharged(), 1);
+    EXPECT_EQ(popUps->errorIds.size(), 1u);
+    EXPECT_TRUE(tokens->calls.empty());
+    EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
+    EXPECT_FALSE(game->IsAnimationInProgress());
+    refreshed.Dispose();
+}
+
+TEST_F(MiniGameBackendTest, AGoldvaleSpinIsChargedOnceAndItsTwentyTimesWinCredited) {
+    auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    const std::int64_t before = inventory->Coins().Value();
+    roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
+    container->PlaySlotGame(Api::goldvale);
+    ASSERT_EQ(container->BetsPerLine().front(), 100);
+    ASSERT_EQ(container->Reels().size(), 3u);
+    ASSERT_TRUE(container->PayForSpin(100, false));
+    EXPECT_EQ(inventory->Coins().Value(), before - 100);
+    bool spun = false;
+    auto spin = container->Spin(0).Subscribe([&](Rx::Unit) { spun = true; });
+    ASSERT_TRUE(f.driver.PumpIoUntil([&] { return spun; }));
+    ASSERT_EQ(container->Outcomes().size(), 1u);
+    const int payout = container->Outcomes()[0]->Multiplier() * 100;
+    EXPECT_EQ(payout, 2000);
+    const auto& payline = container->Outcomes()[0]->Payline();
+    EXPECT_TRUE(!payline.has_value() || payline->empty()) << "Goldvale's canned win has no payline cells";
+    container->StartPayoutRoll();
+    container->FinalizePayoutRoll(payout);
+    EXPECT_EQ(inventory->Coins().Value(), before - 100 + payout) << "the win is added locally";
+    bool finalized = false;
+    auto end = container->FinalizeSpin().Subscribe(
+        [](Rx::Unit) {}, [&](std::exception_ptr) { finalized = true; }, [&] { finalized = true; });
+    ASSERT_TRUE(f.driver.PumpIoUntil([&] { return finalized; }));
+    EXPECT_EQ(backend.Area<Backend::BingoSlotsArea>().SlotSpinsCharged(), 1);
+    EXPECT_EQ(ServerCoins(), before - 100 + payout);
+    EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
+    spin.Dispose();
+    end.Dispose();
+    refreshed.Dispose();
+}
+
+}  // namespace
+}  // namespace Tovak::MiniGame

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/contracts/FeaturesUnlockSteps.h"
+#include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/CardPackage.pb.h"
+#include "slots/minigame/SlotContainerService.h"
+#include "slots/minigame/SlotContainerTemplates.h"
+#include "slots/minigame/tests/MiniGameFixture.h"
+
+namespace Tovak::Application {
+namespace {
+
+using Framework::MiniGameState;
+
+// The container over the round engine's fake, with the slots' unlock step in the given state; the states it
+// passes on to the mini game are recorded.
+struct ContainerFixture {
+    explicit ContainerFixture(FeatureUnlockStepStates unlock) {
+        canvas.AddComponent<Engine::Canvas>();
+        container =
+            &SlotContainerTemplates::Build(canvas.CreateChild<Engine::RectTransform>("Cards").Object(),
+                                           canvas.CreateChild<Engine::RectTransform>("Controls").Object());
+        unlocks->steps[Framework::FeaturesUnlockSteps::SlotsUnlock] = unlock;
+        bingo->calls = roundEngine->calls;
+        container->Init(roundEngine, api, std::shared_ptr<BingoClient::IBingoViewModel>(bingo), {}, {}, {},
+                        std::shared_ptr<IFeaturesUnlockService>(unlocks), {}, {});
+        container->Initialize();
+        passedOn = container->MiniGameStateChanged().Connect(
+            [this](MiniGameState state) { toMiniGame.push_back(static_cast<int>(state)); });
+        f.driver.Step();
+    }
+    ~ContainerFixture() { container->Dispose(); }
+
+    void State(MiniGameState state) {
+        roundEngine->miniGameStateChanged.Raise(state);
+        f.driver.Step();
+    }
+    int Calls(const std::string& line) const {
+        int count = 0;
+        for (const std::string& call : *roundEngine->calls) {
+            count += call == line ? 1 : 0;
+        }
+        return count;
+    }
+    int Lobby() const {
+        return container->_slotLobbyAnimator->GetInteger(SlotContainerService::StateParameter);
+    }
+
+    Engine::Testing::SceneFixture f;
+    Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+    SlotContainerService* container = nullptr;
+    std::shared_ptr<Framework::FakeMiniGameContainerService> roundEngine =
+        std::make_shared<Framework::FakeMiniGameContainerService>();
+    std::shared_ptr<MiniGame::Testing::ScriptedMiniGameApi> api =
+        std::make_shared<MiniGame::Testing::ScriptedMiniGameApi>();
+    std::shared_ptr<BingoClient::FakeBingoViewModel> bingo =
+        std::make_shared<BingoClient::FakeBingoViewModel>();
+    std::shared_ptr<FakeFeaturesUnlockService> unlocks = std::make_shared<FakeFeaturesUnlockService>();
+    std::vector<int> toMiniGame;
+    Core::EventConnection passedOn;
+};
+
+TEST(SlotContainerServiceTest, ForcedOpensTheMiniGameUntilTheSlotsAreUnlockedAndTheLobbyOnceSeen) {
+    struct Case {
+        const char* name;
+        FeatureUnlockStepStates unlock;
+        bool lobby;
+        bool miniGame;
+        bool closeButton;
+    };
+    for (const Case& c :
+         {Case{"unlock Off: the mini game straight away", FeatureUnlockStepStates::Off, false, true, false},
+          Case{"unlock Seen: the lobby", FeatureUnlockStepStates::Seen, true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        ContainerFixture room(c.unlock);
+        room.State(MiniGameState::Forced);
+        EXPECT_EQ(room.container->IsLobbyActive(), c.lobby);
+        EXPECT_EQ(room.Lobby(), c.lobby ? 1 : 0);
+        EXPECT_EQ(room.container->IsMiniGameOpen(), c.miniGame);
+        EXPECT_EQ(room.toMiniGame, c.miniGame ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_EQ(room.container->_miniGameCloseButton->Object().ActiveSelf(), c.closeButton);
+        EXPECT_GE(room.Calls("SetSlotLobbyOpen(true)"), 1);
+        EXPECT_FALSE(room.container->AreControlsActive());
+    }
+}
+
+TEST(SlotContainerServiceTest, DisabledWithAGameLoadedWaitsForItsClosingAnimation) {
+    ContainerFixture room(FeatureUnlockStepStates::Seen);
+    room.State(MiniGameState::Forced);
+    room.container->OnGameLoaded();
+    int forceCloses = 0;
+    auto closing = room.container->ForceClose().Connect([&] { ++forceCloses; });
+    const int finishedBefore = room.Calls("MiniGameAnimationsFinished");
+    room.State(MiniGameState::Disabled);
+    room.f.driver.StepFrames(5);
+    EXPECT_EQ(forceCloses, 1);
+    EXPECT_EQ(room.Calls("MiniGameAnimationsFinished"), finishedBefore);
+    room.container->OnGameCloseAnimationFinished();
+    EXPECT_EQ(room.Calls("MiniGameAnimationsFinished"), finishedBefore + 1);
+    EXPECT_FALSE(room.container->IsSlotGameLoaded());
+}
+
+TEST(SlotContainerServiceTest, DisabledWithNothingOpenAnswersTheNextFrame) {
+    ContainerFixture room(FeatureUnlockStepStates::Seen);
+    room.roundEngine->miniGameStateChanged.Raise(MiniGameState::Disabled);
+    EXPECT_EQ(room.Calls("MiniGameAnimationsFinished"), 0);
+    room.f.driver.Step();
+    EXPECT_EQ(room.Calls("MiniGameAnimationsFinished"), 1);
+    EXPECT_EQ(room.Calls("SetSlotLobbyOpen(false)"), 1);
+}
+
+TEST(SlotContainerServiceTest, GetReadyReachesOnlyAnOpenMiniGame) {
+    ContainerFixture lobby(FeatureUnlockStepStates::Seen);
+    lobby.State(MiniGameState::Optional);
+    EXPECT_TRUE(lobby.container->AreControlsActive());
+    lobby.State(MiniGameState::Forced);
+    lobby.State(MiniGameState::GetReadyForBingo);
+    EXPECT_TRUE(lobby.toMiniGame.empty());
+    EXPECT_FALSE(lobby.container->AreControlsActive());
+
+    ContainerFixture forced(FeatureUnlockStepStates::Off);
+    forced.State(MiniGameState::Forced);
+    forced.State(MiniGameState::GetReadyForBingo);
+    EXPECT_EQ(forced.toMiniGame, (std::vector<int>{1, 3}));
+    EXPECT_FALSE(forced.container->_miniGameCloseButton->Object().ActiveSelf());
+}
+
+TEST(SlotContainerServiceTest, TheSharedCounterHasNoSpinsBeforeTheMiniGameSetsItsLimit) {
+    ContainerFixture room(FeatureUnlockStepStates::Seen);
+    EXPECT_FALSE(room.container->AutoSpinAvailable());
+    EXPECT_EQ(room.container->AutoSpinLeft(), 0);
+    room.container->SetupSpinLimit(10);
+    room.container->AddSpinToCount();
+    room.container->SetupSpinLimit(12);
+    EXPECT_EQ(room.container->AutoSpinLeft(), 11);
+    room.container->Reset();
+    EXPECT_EQ(room.container->AutoSpinLeft(), 12);
+}
+
+TEST(SlotContainerServiceTest, AnUnconfiguredGameIsLoggedAndNothingOpens) {
+    ContainerFixture room(FeatureUnlockStepStates::Seen);
+    room.State(MiniGameState::Forced);
+    room.container->PlaySlotGame(Api::goldvale);
+    EXPECT_EQ(room.Lobby(), 1);
+    EXPECT_FALSE(room.container->_slotGameRootTransform->Object().ActiveSelf());
+    EXPECT_TRUE(room.container->IsSlotNeedManualDownload(Api::goldvale));
+    std::shared_ptr<SlotDownloadHandle> handle;
+    EXPECT_FALSE(room.container->TryGetDownloadHandle(Api::sunqueen, handle));
+    EXPECT_EQ(room.container->GetSlotGameUnlockLevel(Api::goldvale), 1);
+}
+
+}  // namespace
+}  // namespace Tovak::Application

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
+#include "protocol/common/SlotsConfig.pb.h"
+#include "slots/minigame/SlotContainerService.h"
+#include "slots/minigame/SlotContainerTemplates.h"
+#include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/views/SlotLobbyGameIconView.h"
+#include "slots/minigame/views/SlotLobbyIconTemplates.h"
+#include "slots/minigame/views/SlotLobbyMiniGameIconView.h"
+
+namespace Tovak::Application {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+
+// The slot lobby in the cards' place, between the room's top bar and its chat band, with its three icons:
+// Goldvale and Sunqueen (unlocked at levels 1 and 3) and the mini game, for a player of level 2.
+TEST(SlotLobbyScreenshotTest, TheLobbyTakesTheCardsPlaceWithItsThreeIcons) {
+    Engine::Testing::SceneFixture f;
+    Framework::Config::ResetToDefaults();
+    Api::ClientConfig config;
+    config.mutable_ftue();
+    config.set_game_websocket_url("wss://127.0.0.1/socket");
+    config.mutable_slots_config()->set_enabled(true);
+    for (const auto& [id, level] : {std::pair{Api::goldvale, 1}, std::pair{Api::sunqueen, 3}}) {
+        Api::SlotGameConfig& game = *config.mutable_slots_config()->add_slot_game_configs();
+        game.set_id(id);
+        game.set_level_unlock(level);
+        game.set_slot_enabled(true);
+    }
+    Framework::Config::SetClientConfig(&config);
+
+    f.world.SetScreenSize(1080, 1920);
+    Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+    canvas.AddComponent<Engine::Canvas>();
+    canvas.AddComponent<Engine::CanvasScaler>();
+    auto& back = canvas.CreateChild<Engine::RectTransform>("Backdrop");
+    back.SetAnchors({0, 0}, {1, 1});
+    back.SetSizeDelta({0, 0});
+    back.Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
+    Kit::AddImage(Kit::PlaceFromTop(canvas, "TopBar", {0, 0}, {1080, 160}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Room", {0, 50}, {900, 70}), "BINGO ROOM", 52,
+                  Kit::Palette::Gold);
+    Kit::AddImage(Kit::PlaceFromTop(canvas, "ChatBand", {0, 1600}, {1080, 120}), "UI/Panel",
+                  Kit::Palette::Purple);
+    auto& cards = canvas.CreateChild<Engine::RectTransform>("Cards");
+    cards.SetAnchors({0, 0}, {1, 1});
+    cards.SetSizeDelta({0, 0});
+    cards.SetAnchoredPosition({0, -420});
+    auto& controls = canvas.CreateChild<Engine::RectTransform>("Controls");
+    controls.SetAnchors({0.5f, 0}, {0.5f, 0});
+    controls.SetSizeDelta({1000, 110});
+    controls.SetAnchoredPosition({0, 140});
+    SlotContainerService& container = SlotContainerTemplates::Build(cards.Object(), controls.Object());
+    auto roundEngine = std::make_shared<Framework::FakeMiniGameContainerService>();
+    auto api = std::make_shared<MiniGame::Testing::ScriptedMiniGameApi>();
+    auto inventory = std::make_shared<Framework::FakeInventoryViewModel>();
+    inventory->level.SetValue(2);
+    container.Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {});
+    container.Initialize();
+
+    Engine::SceneObject& row = *SlotContainerTemplates::FindIconRow(container);
+    Engine::SceneObject& bubbles = canvas.CreateChild<Engine::RectTransform>("Bubbles").Object();
+    auto audio = std::make_shared<Framework::FakeAudioService>();
+    auto start = [&](Views::ASlotLobbyIconView& icon) {
+        icon.Framework::ADisposableView::Init(std::shared_ptr<Framework::IAudioService>(audio));
+        icon.Init(std::shared_ptr<Framework::IInventoryViewModel>(inventory),
+                  std::shared_ptr<ISlotContainerViewModel>(Engine::Shared(&container)));
+    };
+    start(Views::SlotLobbyIconTemplates::BuildGameIcon(row, Api::goldvale, {-330, 20}, bubbles));
+    start(Views::SlotLobbyIconTemplates::BuildGameIcon(row, Api::sunqueen, {0, 20}, bubbles));
+    start(Views::SlotLobbyIconTemplates::BuildMiniGameIcon(row, {330, 20}));
+    roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+    roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+    f.driver.StepFrames(3);
+    EXPECT_TRUE(container.IsLobbyActive());
+
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::SceneRenderer renderer(f.world, *target, false);
+    renderer.DrawFrame();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("slots") / "slot-lobby.png"));
+    container.Dispose();
+    Framework::Config::ResetToDefaults();
+}
+
+}  // namespace
+}  // namespace Tovak::Application
