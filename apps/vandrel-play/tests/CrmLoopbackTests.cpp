@@ -22,6 +22,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/CRMPopupsResponse.pb.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/PayRules.pb.h"
 
 namespace Tovak::RoundLoopback {

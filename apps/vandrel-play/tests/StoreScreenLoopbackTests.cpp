@@ -28,6 +28,7 @@
 #include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/StoreTimedLimit.pb.h"
 
 namespace Tovak::RoundLoopback {
