@@ -16,6 +16,7 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RewardedVideoArea.h"
@@ -58,6 +59,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<HostArea>();
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
+    backend.AddArea<PullTabArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend
