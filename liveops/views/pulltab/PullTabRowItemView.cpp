@@ -68,6 +68,11 @@ void PullTabRowItemView::UpdateState() {
         }
         const bool won = currentRow_.is_open() && viewModel_->IsWinningCombination(SymbolsOf(currentRow_));
         showsCompletedWin_ = won;
+        if (won) {
+            completeVfx_.ShowCompletedState();
+        } else {
+            completeVfx_.ResetState();
+        }
         SetRotatorProgress(currentRow_.is_open() ? 1.0F : 0.0F);
     });
 }
@@ -180,6 +185,7 @@ void PullTabRowItemView::OnRowRevealComplete(const Api::PullTabRowRevealResponse
     if (revealRegistered_ && won) {
         ++completeAnimationsPlayed_;
         showsCompletedWin_ = true;
+        completeVfx_.Play();
     }
     revealRegistered_ = false;
     CheckCardCompleted(won);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "liveops/views/pulltab/PullTabDragHandler.h"
+#include "liveops/views/pulltab/PullTabRowCompleteVfx.h"
 #include "platform/core/Event.h"
 #include "platform/core/Liveness.h"
 #include "platform/core/TimeSpan.h"
@@ -56,6 +57,7 @@ public:
     bool IsActiveDraggingRow() const { return activeDraggingRow_ == this; }
     bool ShowsCompletedWin() const { return showsCompletedWin_; }
     int CompleteAnimationsPlayed() const { return completeAnimationsPlayed_; }
+    const PullTabRowCompleteVfx& CompleteVfx() const { return completeVfx_; }
     const Api::PullTabRow& Row() const { return currentRow_; }
     static bool AnyRowDragged() { return activeDraggingRow_ != nullptr; }
 
@@ -80,6 +82,7 @@ private:
     Api::PullTabRow currentRow_;
     std::string cardId_;
     bool showsCompletedWin_ = false;
+    PullTabRowCompleteVfx completeVfx_;
     int completeAnimationsPlayed_ = 0;
     Rx::Subject<bool> cardCompletedWithWin_;
     Rx::Disposable dragTimeoutDisposable_;

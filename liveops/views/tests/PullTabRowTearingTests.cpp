@@ -11,6 +11,7 @@
 #include "liveops/views/pulltab/PullTabDragHandler.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "platform/core/TestDriver.h"
+#include "platform/engine/scene/World.h"
 #include "protocol/api/PullTabRowRevealResponse.pb.h"
 #include "protocol/common/PullTabCard.pb.h"
 #include "protocol/common/RewardItem.pb.h"
@@ -89,6 +90,7 @@ protected:
     }
 
     Core::TestDriver driver;
+    Engine::World world{driver.Loop()};
     std::shared_ptr<FakePullTabPartyViewModel> model = std::make_shared<FakePullTabPartyViewModel>();
 };
 
@@ -115,6 +117,8 @@ TEST_F(PullTabRowTearingTest, LettingGoBeforeHalfTheStripSnapsBackAndFromHalfOnT
         if (c.tears) {
             EXPECT_EQ(model->calls->front(), "RevealRow(card-1, 1)");
             EXPECT_EQ(row.view.CompleteAnimationsPlayed(), 1) << "a paying answer plays the completion";
+            EXPECT_NEAR(row.view.CompleteVfx().Duration(), PullTabRowItemView::CompleteAnimationSeconds,
+                        1e-4);
         }
         EXPECT_FALSE(PullTabRowItemView::AnyRowDragged());
     }
@@ -191,6 +195,7 @@ TEST_F(PullTabRowTearingTest, AnOpenRowShowsItsStripBentAFrameAfterBindingAndIgn
     driver.Step();
     EXPECT_FLOAT_EQ(row.view.Progress(), 1);
     EXPECT_TRUE(row.view.ShowsCompletedWin()) << "three equal symbols";
+    EXPECT_FLOAT_EQ(row.view.CompleteVfx().CheckScale(), 1) << "the completion's end state at once";
     row.DragLeft(0.9F);
     EXPECT_TRUE(model->calls->empty());
 }
