@@ -11,7 +11,12 @@
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "liveops/contracts/PullTabRules.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
 #include "protocol/common/PullTabMilestone.pb.h"
+#include "protocol/common/StagedEventData.pb.h"
 
 namespace Tovak::Api {
 class TovakEvent;
