@@ -20,6 +20,7 @@
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ProfileArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RewardedVideoArea.h"
@@ -89,6 +90,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<InboxArea>();
     backend.AddArea<ProfileArea>(backend.Area<RewardArea>());
     backend.AddArea<BingoSlotsArea>();
+    backend.AddArea<PullTabArea>(backend.Area<RewardArea>());
 }
 
 }  // namespace Tovak::Backend

@@ -5,6 +5,15 @@
 #include "liveops/contracts/IGoldenBallDropRewardViewModel.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "liveops/contracts/PullTabRules.h"
+#include "protocol/api/BingoHallCodeResponse.pb.h"
+#include "protocol/api/BingoHallProgressResponse.pb.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
+#include "protocol/common/PullTabMilestone.pb.h"
+#include "protocol/common/TovakEvent.pb.h"
 
 namespace Tovak::Application {
 
@@ -91,14 +100,55 @@ private:
     Core::Event<> onGameClosed_;
 };
 
+// Bound where no pull-tab party is: no event, no cards, nothing to buy; its streams complete at once,
+// those that carry a reply without one.
 class NullPullTabPartyViewModel final : public IPullTabPartyViewModel {
 public:
+    const PullTabCards& ActiveCards() const override { return cards_; }
+    Core::Event<>& CardsChanged() override { return cardsChanged_; }
+    Rx::Observable<Rx::Unit> CollectMilestoneRewardByIndex(int) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    Rx::Observable<Rx::Unit> CollectPendingRewards() override { return Rx::Observable<>::ReturnUnit(); }
+    void CreateOnboardingCard() override {}
+    Core::Event<>& EventConfigChanged() override { return eventConfigChanged_; }
+    int GetCardPrice(Api::PullTabCardRarity) const override { return 0; }
+    Core::DateTime GetEndTime() const override { return {}; }
     Rx::Observable<Rx::Unit> GetEventConfig() override { return Rx::Observable<>::ReturnUnit(); }
+    std::vector<Api::PullTabMilestone> GetPendingMilestoneRewards() const override { return {}; }
+    int GetTotalRowsByRarity(Api::PullTabCardRarity rarity) const override {
+        return PullTabRules::TotalRows(rarity);
+    }
     bool IsActive() const override { return false; }
+    bool IsCompleted() const override { return true; }
     bool IsEnabled() const override { return false; }
     bool IsIntroSeen() const override { return false; }
+    bool IsTokenLimitReached() const override { return false; }
+    bool IsWinningCombination(const std::vector<Api::RewardItem>& rowSymbols) const override {
+        return PullTabRules::IsWinningCombination(rowSymbols);
+    }
+    std::optional<std::vector<Api::PullTabMilestone>> Milestones() const override { return std::nullopt; }
+    std::string OnboardingCardId() const override { return "onboarding_card"; }
+    int Points() const override { return 0; }
+    int PullTokensAmount() const override { return 0; }
+    Rx::Observable<PurchaseReply> PurchaseCard(Api::PullTabCardRarity, int) override {
+        return Rx::Observable<>::Empty<PurchaseReply>();
+    }
+    Rx::Observable<RevealReply> RevealOnboardingRow(const std::string&, int) override {
+        return Rx::Observable<>::Empty<RevealReply>();
+    }
+    Rx::Observable<RevealReply> RevealRow(const std::string&, int) override {
+        return Rx::Observable<>::Empty<RevealReply>();
+    }
     Rx::Observable<Rx::Unit> ShowPopUp() override { return Rx::Observable<>::ReturnUnit(); }
+    Core::Event<int>& TokenLimitPercentageReached() override { return tokenLimitPercentageReached_; }
     int GetTokensAmountForMultiplier(int) const override { return 0; }
+
+private:
+    PullTabCards cards_;
+    Core::Event<> cardsChanged_;
+    Core::Event<> eventConfigChanged_;
+    Core::Event<int> tokenLimitPercentageReached_;
 };
 
 // Bound where no bingo hall is: switched off, no hall, no track or code, streams complete at once and the

@@ -165,7 +165,7 @@ Row PartnersUnderDecorator(std::string name) {
                {}};
 }
 
-Row StillToCome(Row row) {
+[[maybe_unused]] Row StillToCome(Row row) {
     row.stillToCome = true;
     return row;
 }
@@ -175,7 +175,7 @@ Row Unreached(std::string name, int subsystem, std::string note) {
 }
 
 // The subsystems this client has built whole: the live room, the lobby, the economy, onboarding, the timed
-// events (the bingo hall and the pull-tab party still to come) and the partners event.
+// events and the partners event, and social.
 const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14, 17};
 // Rows of subsystems built in part whose feature has landed: they bind its service too.
 const std::set<std::string> BuiltRows{"overlay 6 IMomentsAlbumLoader", "overlay 15 IFriendInviteViewModel",
@@ -288,7 +288,7 @@ std::vector<Row> OverlayRows() {
         Bound<IGoldenBallDropViewModel>("overlay 57 IGoldenBallDropViewModel", 13),
         Bound<IGoldenBallDropRewardViewModel>("overlay 58 IGoldenBallDropRewardViewModel", 13),
         Bound<ILuckyDaubService>("overlay 59 ILuckyDaubService", 5),
-        StillToCome(Bound<IPullTabPartyViewModel>("overlay 60 IPullTabPartyViewModel", 13)),
+        Bound<IPullTabPartyViewModel>("overlay 60 IPullTabPartyViewModel", 13),
     };
 }
 

@@ -80,6 +80,7 @@
 #include "liveops/events/EventService.h"
 #include "liveops/goldenball/GoldenBallDropRewardService.h"
 #include "liveops/goldenball/GoldenBallDropService.h"
+#include "liveops/pulltab/PullTabPartyService.h"
 #include "lobby/TokenLobbyService.h"
 #include "lobby/contracts/NullLobbyServices.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
@@ -280,7 +281,7 @@ std::vector<Binding> SessionBindings() {
         Bound<IEventService, EventService>("IEventService"),
         Bound<IGoldenBallDropViewModel, GoldenBallDropService>("IGoldenBallDropViewModel"),
         Bound<IGoldenBallDropRewardViewModel, GoldenBallDropRewardService>("IGoldenBallDropRewardViewModel"),
-        Bound<IPullTabPartyViewModel, NullPullTabPartyViewModel>("IPullTabPartyViewModel"),
+        Bound<IPullTabPartyViewModel, PullTabPartyService>("IPullTabPartyViewModel"),
         // The lobby's room-code check, and the partners event.
         Bound<ITokenLobbyService, TokenLobbyService>("ITokenLobbyService"),
         Bound<IPartnersViewModel, PartnersTutorialService>("IPartnersViewModel"),

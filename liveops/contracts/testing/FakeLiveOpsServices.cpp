@@ -139,4 +139,36 @@ Rx::Observable<Rx::Unit> FakePullTabPartyViewModel::ShowPopUp() {
     return Rx::Observable<>::ReturnUnit();
 }
 
+Rx::Observable<Rx::Unit> FakePullTabPartyViewModel::CollectMilestoneRewardByIndex(int milestoneIndex) {
+    calls->push_back(fmt::format("CollectMilestoneRewardByIndex({})", milestoneIndex));
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<Rx::Unit> FakePullTabPartyViewModel::CollectPendingRewards() {
+    calls->emplace_back("CollectPendingRewards");
+    return Rx::Observable<>::ReturnUnit();
+}
+
+Rx::Observable<IPullTabPartyViewModel::PurchaseReply> FakePullTabPartyViewModel::PurchaseCard(
+    Api::PullTabCardRarity cardType, int quantity) {
+    calls->push_back(fmt::format("PurchaseCard({}, {})", static_cast<int>(cardType), quantity));
+    return purchaseReply ? Rx::Observable<>::Return(purchaseReply) : Rx::Observable<>::Empty<PurchaseReply>();
+}
+
+Rx::Observable<IPullTabPartyViewModel::RevealReply> FakePullTabPartyViewModel::RevealOnboardingRow(
+    const std::string& cardId, int rowIndex) {
+    calls->push_back(fmt::format("RevealOnboardingRow({}, {})", cardId, rowIndex));
+    return revealReply ? Rx::Observable<>::Return(revealReply) : Rx::Observable<>::Empty<RevealReply>();
+}
+
+Rx::Observable<IPullTabPartyViewModel::RevealReply> FakePullTabPartyViewModel::RevealRow(
+    const std::string& cardId, int rowIndex) {
+    calls->push_back(fmt::format("RevealRow({}, {})", cardId, rowIndex));
+    if (!revealReply) {
+        return Rx::Observable<>::Empty<RevealReply>();
+    }
+    return answerRevealNextFrame ? Rx::Observable<>::Return(revealReply).DelayFrame(1)
+                                 : Rx::Observable<>::Return(revealReply);
+}
+
 }  // namespace Tovak::Application

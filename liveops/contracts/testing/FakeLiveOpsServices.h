@@ -10,6 +10,13 @@
 #include "liveops/contracts/IEventService.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "liveops/contracts/PullTabRules.h"
+#include "protocol/common/CellPrize.pb.h"
+#include "protocol/common/EventCompletedNotification.pb.h"
+#include "protocol/common/GoldenBallBumper.pb.h"
+#include "protocol/common/GoldenBallMilestone.pb.h"
+#include "protocol/common/PullTabMilestone.pb.h"
+#include "protocol/common/StagedEventData.pb.h"
 
 namespace Tovak::Api {
 class TovakEvent;
@@ -133,23 +140,68 @@ public:
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 
+// Records its calls; the state is the test's to set. Purchases and reveals answer with the reply set, or
+// complete without one.
 class FakePullTabPartyViewModel final : public IPullTabPartyViewModel {
 public:
+    const PullTabCards& ActiveCards() const override { return cards; }
+    Core::Event<>& CardsChanged() override { return cardsChanged; }
+    Rx::Observable<Rx::Unit> CollectMilestoneRewardByIndex(int milestoneIndex) override;
+    Rx::Observable<Rx::Unit> CollectPendingRewards() override;
+    void CreateOnboardingCard() override { calls->emplace_back("CreateOnboardingCard"); }
+    Core::Event<>& EventConfigChanged() override { return eventConfigChanged; }
+    int GetCardPrice(Api::PullTabCardRarity) const override { return cardPrice; }
+    Core::DateTime GetEndTime() const override { return endTime; }
     Rx::Observable<Rx::Unit> GetEventConfig() override {
         calls->emplace_back("PullTab GetEventConfig");
         return Rx::Observable<>::ReturnUnit();
     }
+    std::vector<Api::PullTabMilestone> GetPendingMilestoneRewards() const override {
+        return pendingMilestones;
+    }
+    int GetTotalRowsByRarity(Api::PullTabCardRarity rarity) const override {
+        return PullTabRules::TotalRows(rarity);
+    }
     bool IsActive() const override { return isActive; }
+    bool IsCompleted() const override { return isCompleted; }
     bool IsEnabled() const override { return isEnabled; }
     bool IsIntroSeen() const override { return isIntroSeen; }
+    bool IsTokenLimitReached() const override { return isTokenLimitReached; }
+    bool IsWinningCombination(const std::vector<Api::RewardItem>& rowSymbols) const override {
+        return PullTabRules::IsWinningCombination(rowSymbols);
+    }
+    std::optional<std::vector<Api::PullTabMilestone>> Milestones() const override { return milestones; }
+    std::string OnboardingCardId() const override { return "onboarding_card"; }
+    int Points() const override { return points; }
+    int PullTokensAmount() const override { return pullTokens; }
+    Rx::Observable<PurchaseReply> PurchaseCard(Api::PullTabCardRarity cardType, int quantity) override;
+    Rx::Observable<RevealReply> RevealOnboardingRow(const std::string& cardId, int rowIndex) override;
+    Rx::Observable<RevealReply> RevealRow(const std::string& cardId, int rowIndex) override;
     Rx::Observable<Rx::Unit> ShowPopUp() override;
+    Core::Event<int>& TokenLimitPercentageReached() override { return tokenLimitPercentageReached; }
     int GetTokensAmountForMultiplier(int multiplier) const override {
         return multiplier > 0 ? tokensPerMultiplier * multiplier : 0;
     }
 
+    PullTabCards cards;
+    Core::Event<> cardsChanged;
+    Core::Event<> eventConfigChanged;
+    Core::Event<int> tokenLimitPercentageReached;
+    std::optional<std::vector<Api::PullTabMilestone>> milestones;
+    std::vector<Api::PullTabMilestone> pendingMilestones;
+    PurchaseReply purchaseReply;
+    RevealReply revealReply;
+    // A frame after the subscription, as a server's answer comes, rather than during it.
+    bool answerRevealNextFrame = false;
+    Core::DateTime endTime;
     bool isActive = false;
+    bool isCompleted = false;
     bool isEnabled = false;
     bool isIntroSeen = false;
+    bool isTokenLimitReached = false;
+    int cardPrice = 0;
+    int points = 0;
+    int pullTokens = 0;
     int tokensPerMultiplier = 0;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
