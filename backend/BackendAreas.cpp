@@ -39,6 +39,7 @@
 #include "protocol/api/MomentsAlbumResponse.pb.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PlayerEggsResponse.pb.h"
+#include "protocol/api/PullTabEventResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
