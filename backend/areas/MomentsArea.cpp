@@ -209,8 +209,10 @@ void MomentsArea::Install(BackendRoutes& routes) {
     rewards_.DrawRoundPacks([this](const RoundWin& win) {
         std::vector<Api::PackReward> packs;
         if (held_->status.enabled() || held_->status.shadow_mode_enabled()) {
-            packs.push_back(DrawPackLocked(RoundPackCards, "round_reward"));
-            packs.back().set_pack_id(win.roundId + "-pack-1");
+            for (int pack = 1; pack <= std::max(win.packs, 1); ++pack) {
+                packs.push_back(DrawPackLocked(RoundPackCards, "round_reward"));
+                packs.back().set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
+            }
         }
         return packs;
     });

@@ -128,11 +128,13 @@ void RewardArea::TakeRoundWins() const {
         line.set_ball_call(win.ballCall);
         AddItem(*line.mutable_payout(), Api::BingoCredits, win.credits);
         AddItem(*line.mutable_payout(), Api::Xp, XpPerPlace);
+        // The moments area draws the packs while its feature is on; otherwise the scripted packs stand.
         if (held_->drawPacks) {
             for (const Api::PackReward& pack : held_->drawPacks(win)) {
                 *line.add_pack_rewards() = pack;
             }
-        } else {
+        }
+        if (line.pack_rewards_size() == 0) {
             for (int pack = 1; pack <= win.packs; ++pack) {
                 line.add_pack_rewards()->set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
             }

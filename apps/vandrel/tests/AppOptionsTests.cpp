@@ -75,10 +75,10 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--mock-scene", "game"}, "--mock-scene needs --services mock"},
         {{"--mock-scene", "room"},
          "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
-         "partners, golden-ball, golden-ball-simulation slot-room or host-mode, not \"room\""},
+         "partners, golden-ball, golden-ball-simulation, slot-room or host-mode, not \"room\""},
         {{"--mock-scene", "Show-Trivia"},
          "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
-         "partners, golden-ball, golden-ball-simulation slot-room or host-mode, not \"Show-Trivia\""},
+         "partners, golden-ball, golden-ball-simulation, slot-room or host-mode, not \"Show-Trivia\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},
