@@ -2,16 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/PullTabArea.h"
+#include "backend/testing/LoopbackSession.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
@@ -23,12 +24,7 @@
 #include "liveops/pulltab/PullTabPartyUserData.h"
 #include "net/ApplicationApiService.h"
 #include "net/EventStatusService.h"
-#include "net/HttpApiRequestService.h"
-#include "net/HttpApiSettings.h"
-#include "net/SessionSettings.h"
-#include "net/TokenData.h"
 #include "platform/core/DateTime.h"
-#include "platform/core/IoActivity.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/testing/Recorder.h"
 
@@ -65,26 +61,12 @@ protected:
     }
 
     PullTabBackendTest() {
-        Framework::Config::ResetToDefaults();
-        Framework::Config::SetTestEnvironment(backend.Environment());
         Framework::Config::SetPlayerId("player-1");
-        Net::TokenData token;
-        token.Token = backend.SessionToken();
-        token.ValidTo = Core::DateTime::FromUnixTimeSeconds(Now() + 24 * 3600);
-        storage->Store<Net::TokenData>(Net::SessionSettings{}.tokenKey, token);
-        driver.Clock().SetUtcNow(Core::DateTime::FromUnixTimeSeconds(Now()));
         area().SetClock([] { return Now(); });
         area().StartEvent();
-        session->Initialize();
         status->Init(session);
     }
-    ~PullTabBackendTest() override {
-        service->Dispose();
-        session->Dispose();
-        backend.ForgetHeldRequests();
-        driver.PumpIo(std::chrono::seconds(2));
-        Framework::Config::ResetToDefaults();
-    }
+    ~PullTabBackendTest() override { service->Dispose(); }
 
     Backend::PullTabArea& area() { return backend.Area<Backend::PullTabArea>(); }
 
@@ -108,26 +90,10 @@ protected:
         return recorder;
     }
 
-    // The clock in quarter seconds, each step's I/O waited for, until the condition holds or the seconds run
-    // out. A held request stands for one in flight until the client's time-out has passed; it is let go then.
+    // The clock in quarter seconds, each step's I/O waited for but the held requests, until the condition
+    // holds or the seconds run out (LoopbackSession::RunUntil).
     bool RunUntil(const std::function<bool()>& condition, double seconds) {
-        std::optional<Core::DateTime> heldSince;
-        for (double passed = 0; passed < seconds && !condition(); passed += 0.25) {
-            driver.RunFor(Core::TimeSpan::FromSeconds(0.25));
-            const Core::DateTime now = driver.Clock().UtcNow();
-            if (backend.HeldRequests() == 0) {
-                heldSince.reset();
-            } else if (!heldSince) {
-                heldSince = now;
-            } else if ((now - *heldSince).TotalSeconds() > Net::HttpApiSettings{}.webRequestTimeoutSeconds) {
-                backend.ForgetHeldRequests();
-                heldSince.reset();
-            }
-            driver.PumpIoUntil(
-                [&] { return condition() || Core::IoActivity::InFlight() <= backend.HeldRequests(); },
-                std::chrono::seconds(2));
-        }
-        return condition();
+        return loopback.RunUntil(condition, seconds);
     }
 
     // Buys the cards and returns the reply.
@@ -155,13 +121,9 @@ protected:
     Core::TestDriver driver;
     AppLogCapture log{&driver.Clock()};
     Backend::LocalBackend backend;
-    std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
-        Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
-        Net::HttpTransportOptions{backend.CertificatePem()});
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<Net::ApplicationApiService> session =
-        std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
+    Backend::Testing::LoopbackSession loopback{driver, backend, Core::DateTime::FromUnixTimeSeconds(Now())};
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage = loopback.storage;
+    std::shared_ptr<Net::ApplicationApiService> session = loopback.session;
     std::shared_ptr<Net::EventStatusService> status = std::make_shared<Net::EventStatusService>();
     std::shared_ptr<FakeLiveOpsPopUps> popUps = std::make_shared<FakeLiveOpsPopUps>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
