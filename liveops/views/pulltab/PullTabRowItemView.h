@@ -58,6 +58,8 @@ public:
     bool ShowsCompletedWin() const { return showsCompletedWin_; }
     int CompleteAnimationsPlayed() const { return completeAnimationsPlayed_; }
     const PullTabRowCompleteVfx& CompleteVfx() const { return completeVfx_; }
+    // The completion effect back to its start, as the card does once a card's end has shown.
+    void ResetCompleteVfx() { completeVfx_.ResetState(); }
     const Api::PullTabRow& Row() const { return currentRow_; }
     static bool AnyRowDragged() { return activeDraggingRow_ != nullptr; }
 
