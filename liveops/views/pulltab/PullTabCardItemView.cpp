@@ -69,6 +69,9 @@ void PullTabCardItemView::Bind(const std::string& cardId, const Api::PullTabCard
             break;
         }
         BindRow(*slot.row, rows[index]);
+        if (slot.drawSymbols) {
+            slot.drawSymbols(rows[index]);
+        }
     }
     for (std::size_t index = shown; index < _rowItems.size(); ++index) {
         if (_rowItems[index].object != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     struct RowSlot {
         Engine::SceneObject* object = nullptr;
         PullTabRowItemView* row = nullptr;
+        // Draws the row's symbols under its paper; may be empty.
+        std::function<void(const Api::PullTabRow&)> drawSymbols;
     };
 
     PullTabCardItemView(std::string name, std::shared_ptr<Application::IPullTabPartyViewModel> viewModel,

@@ -1,5 +1,6 @@
 #include "liveops/views/pulltab/PullTabPartyPopUpTemplate.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/popups/GenericPopUpTemplate.h"
@@ -63,6 +64,24 @@ RectTransform& BuildCard(Engine::SceneObject& parent, const char* name, const ch
             Kit::PlaceFromTop(card.Object(), "GRP_Row_" + std::to_string(index + 1),
                               {0, top + pitch * static_cast<float>(index)}, {780, pitch - 30});
         Kit::AddImage(row, "UI/Panel", Kit::Palette::Cell).SetRaycastTarget(false);
+        // The three symbols under the paper, written as the row is bound.
+        for (int symbol = 0; symbol < 3; ++symbol) {
+            const float x = -250.0f + 250.0f * static_cast<float>(symbol);
+            const float tile = std::min(pitch - 40, 200.0f);
+            RectTransform& disc =
+                Kit::Place(row.Object(), "IMG_Symbol_" + std::to_string(symbol), {0.5f, 0.5f}, {0.5f, 0.5f},
+                           {0.5f, 0.5f}, {x, tile * 0.15f}, {tile * 0.55f, tile * 0.55f});
+            Kit::AddImage(disc, "UI/Circle", Kit::Palette::Blue, Engine::ImageType::Simple)
+                .SetRaycastTarget(false);
+            Kit::AddLabel(Kit::Centred(disc.Object(), "TMP_Amount_" + std::to_string(symbol),
+                                       {tile * 0.5f, tile * 0.3f}),
+                          "", tile * 0.2f, Color::White())
+                .SetWordWrapping(false);
+            Kit::AddLabel(Kit::Place(row.Object(), "TMP_Name_" + std::to_string(symbol), {0.5f, 0.5f},
+                                     {0.5f, 0.5f}, {0.5f, 0.5f}, {x, -tile * 0.32f}, {220, tile * 0.22f}),
+                          "", tile * 0.15f, Kit::Palette::Ink)
+                .SetWordWrapping(false);
+        }
         Kit::Inset(row.Object(), "GRP_Strip", 0);
         rowRefs.emplace_back(&row);
     }

@@ -19,8 +19,10 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/ui/RectTransformTweens.h"
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/api/PullTabCardPurchaseResponse.pb.h"
 #include "protocol/common/PullTabCard.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 
 namespace Tovak::Views {
 namespace {
@@ -29,6 +31,35 @@ constexpr int StripSegments = 8;
 constexpr Engine::Color StripColour = Engine::Color::FromBytes(0xF2, 0x9B, 0x38);
 constexpr Api::PullTabCardRarity Rarities[] = {Api::PullTabCardRarityCommon, Api::PullTabCardRarityRare,
                                                Api::PullTabCardRarityGold};
+
+// Writes a row's symbols into its "TMP_Amount_i" and "TMP_Name_i" labels, where the row has them.
+std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& row) {
+    std::vector<std::pair<Engine::Label*, Engine::Label*>> labels;
+    for (int index = 0; index < 3; ++index) {
+        Engine::SceneObject* amount =
+            row.Find("IMG_Symbol_" + std::to_string(index) + "/TMP_Amount_" + std::to_string(index));
+        Engine::SceneObject* name = row.Find("TMP_Name_" + std::to_string(index));
+        if (amount != nullptr && name != nullptr) {
+            labels.emplace_back(amount->GetComponent<Engine::Label>(), name->GetComponent<Engine::Label>());
+        }
+    }
+    if (labels.empty()) {
+        return {};
+    }
+    return [labels](const Api::PullTabRow& data) {
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            const bool known = static_cast<int>(index) < data.symbols_size();
+            const auto& symbol =
+                known ? data.symbols(static_cast<int>(index)) : Api::RewardItem::default_instance();
+            if (labels[index].first != nullptr) {
+                labels[index].first->SetText(known ? std::to_string(symbol.amount()) : "?");
+            }
+            if (labels[index].second != nullptr) {
+                labels[index].second->SetText(known ? Api::ItemIdExtensions::Name(symbol.item_id()) : "");
+            }
+        }
+    };
+}
 
 }  // namespace
 
@@ -90,7 +121,7 @@ void PullTabPartyPopupView::BuildCardViews() {
             row->view = std::make_unique<PullTabRowItemView>(
                 _pullTabPartyViewModel, std::make_unique<PullTabDragHandler>(stripRect.Rect().width, 1),
                 *row->bender);
-            slots.push_back({&rowRect->Object(), row->view.get()});
+            slots.push_back({&rowRect->Object(), row->view.get(), SymbolDrawer(rowRect->Object())});
             parts->rows.push_back(std::move(row));
         }
         parts->card =

@@ -42,7 +42,7 @@ protected:
             rows.push_back(std::make_unique<TestRow>(model));
             Engine::SceneObject& object = scene.CreateObject("GRP_Row_" + std::to_string(index));
             object.SetActive(index % 2 == 0);
-            slots.push_back({&object, &rows.back()->view});
+            slots.push_back({&object, &rows.back()->view, {}});
         }
         card = std::make_unique<PullTabCardItemView>("GoldCardView", model, std::move(slots));
     }

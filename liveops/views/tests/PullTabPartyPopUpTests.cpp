@@ -89,7 +89,8 @@ TEST_F(PullTabPartyPopUpTest, BuyTearEveryRowSlideToTheNextCardAndBackToTheShop)
     EXPECT_EQ(view._buyRarePriceText->Text(), "50");
     view._buyCommonButton->OnClick().Raise();
     view._buyCommonButton->OnClick().Raise();  // while the purchase runs: nothing
-    EXPECT_EQ(*model->calls, (std::vector<std::string>{"CollectPendingRewards", "PullTab GetEventConfig", "PurchaseCard(0, 5)"}));
+    EXPECT_EQ(*model->calls, (std::vector<std::string>{"CollectPendingRewards", "PullTab GetEventConfig",
+                                                       "PurchaseCard(0, 5)"}));
     Deal("card-1", Api::PullTabCardRarityCommon);
     Deal("card-2", Api::PullTabCardRarityCommon);
     purchase.OnNext(nullptr);
@@ -125,6 +126,33 @@ TEST_F(PullTabPartyPopUpTest, BuyTearEveryRowSlideToTheNextCardAndBackToTheShop)
     EXPECT_EQ(view.Screen(), Screen::Shop);
     EXPECT_TRUE(view.CurrentCardId().empty());
     EXPECT_FALSE(view._commonCardView->Object().ActiveSelf());
+}
+
+TEST_F(PullTabPartyPopUpTest, TheFirstVisitShowsThePracticeCardBehindTheRulesAndTearsItLocally) {
+    model->isIntroSeen = false;
+    model->pullTokens = 0;  // the balance reads 0 until the introduction is seen
+    Deal("onboarding_card", Api::PullTabCardRarityCommon, 1);
+    PullTabPartyPopupView& view = Open();
+    EXPECT_EQ(model->calls->back(), "CreateOnboardingCard");
+    EXPECT_TRUE(view._infoPanel->ActiveSelf());
+    EXPECT_EQ(view._closeInfoText->Text(), "OPEN CARD!");
+    EXPECT_FALSE(view._closeButton->Interactable());
+    Changed();  // the service's CardsChanged for the practice card
+    Wait(0.6);
+    EXPECT_EQ(view.Screen(), Screen::Reveal);
+    EXPECT_EQ(view.CurrentCardId(), "onboarding_card");
+    view._closeInfoButton->OnClick().Raise();
+    EXPECT_FALSE(view._infoPanel->ActiveSelf());
+    EXPECT_EQ(view._closeInfoText->Text(), "GOT IT!");
+    EXPECT_TRUE(view._closeButton->Interactable());
+    Tovak::Views::PullTabRowItemView& second = *view.RowViews(Api::PullTabCardRarityCommon)[1];
+    second.DragHandler().OnBeginDrag({900, 700});
+    second.DragHandler().OnDrag({600, 700});  // a little over a third of the strip: still bending
+    Wait(0.1);
+    Shoot("pull-tab-practice");
+    second.DragHandler().OnDrag({300, 700});
+    second.DragHandler().OnEndDrag({300, 700});
+    EXPECT_EQ(model->calls->back(), "RevealOnboardingRow(onboarding_card, 2)");
 }
 
 TEST_F(PullTabPartyPopUpTest, TheShopAtEachAmountAndAGoldCard) {
