@@ -5,6 +5,7 @@
 
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "liveops/views/pulltab/PullTabShopCardsSpriteController.h"
 #include "platform/engine/animation/Animator.h"
@@ -259,6 +260,21 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._cardsShopContainer = &shop;
     reveal.Object().SetActive(false);
     shop.Object().SetActive(false);
+
+    // The event's countdown under the screens.
+    RectTransform& timer = Kit::PlaceFromTop(panel, "GRP_Timer", {0, 1600}, {620, 110});
+    Kit::AddImage(timer, "UI/Button", Kit::Palette::Panel);
+    Kit::AddLabel(
+        Kit::Place(timer.Object(), "TMP_EndsIn", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, -20}),
+        "ENDS IN", 40, Kit::Palette::Soft)
+        .SetWordWrapping(false);
+    Engine::Label& timerText = Kit::AddLabel(
+        Kit::Place(timer.Object(), "TMP_Timer", {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {-20, 0}, {-40, -20}), "",
+        48, Color::White());
+    timerText.SetWordWrapping(false);
+    auto& countdown = timer.Object().AddComponent<Application::EventIconTimerView>();
+    countdown._timerText = &timerText;
+    view._timerView = &countdown;
 
     BuildInfoPanel(panel, view);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));

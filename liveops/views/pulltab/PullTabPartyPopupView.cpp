@@ -207,6 +207,12 @@ void PullTabPartyPopupView::OnStart() {
         _pullTabPartyViewModel->EventConfigChanged().Connect([this] { OnEventConfigChanged(); }));
     connections_->push_back(_pullTabPartyViewModel->CardsChanged().Connect([this] { RefreshUI(); }));
     SetSelectedAmount(1);
+    if (_timerView) {
+        // The event's end closes the pop-up, a reveal under way or not.
+        connections_->push_back(_timerView->TimerEndedEvent().Connect([this] { Close(); }));
+        _timerView->SetEndTime(_pullTabPartyViewModel->GetEndTime());
+        _timerView->SetTimerActive(true);
+    }
 }
 
 void PullTabPartyPopupView::OnDestroy() {

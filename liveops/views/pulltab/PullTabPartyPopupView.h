@@ -10,6 +10,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "liveops/contracts/popups/LiveOpsPopUpViews.h"
+#include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/pulltab/PullTabBoneController.h"
 #include "liveops/views/pulltab/PullTabCardItemView.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
@@ -70,6 +71,7 @@ public:
     std::vector<Engine::Ref<Engine::RectTransform>> _rareRows;
     std::vector<Engine::Ref<Engine::RectTransform>> _goldRows;
     Engine::Ref<PullTabShopCardsSpriteController> _cardShopCardsSpriteController;
+    Engine::Ref<Application::EventIconTimerView> _timerView;
 
     void Init(std::shared_ptr<Application::IPullTabPartyViewModel> pullTabPartyViewModel,
               std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel);
@@ -87,7 +89,8 @@ public:
         &PullTabPartyPopupView::_cardsRevealContainer, &PullTabPartyPopupView::_commonCardView,
         &PullTabPartyPopupView::_rareCardView, &PullTabPartyPopupView::_goldCardView,
         &PullTabPartyPopupView::_commonRows, &PullTabPartyPopupView::_rareRows,
-        &PullTabPartyPopupView::_goldRows, &PullTabPartyPopupView::_cardShopCardsSpriteController>;
+        &PullTabPartyPopupView::_goldRows, &PullTabPartyPopupView::_cardShopCardsSpriteController,
+        &PullTabPartyPopupView::_timerView>;
 
     void Open() override;
 

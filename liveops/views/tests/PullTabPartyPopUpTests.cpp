@@ -33,6 +33,7 @@ protected:
         model->isActive = true;
         model->pullTokens = 1000;
         model->cardPrice = 10;
+        model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(6 * 86400 + 23 * 3600 + 60);
         container.Bind<IPullTabPartyViewModel>().FromInstance(
             std::static_pointer_cast<IPullTabPartyViewModel>(model));
     }
@@ -153,6 +154,19 @@ TEST_F(PullTabPartyPopUpTest, TheFirstVisitShowsThePracticeCardBehindTheRulesAnd
     second.DragHandler().OnDrag({300, 700});
     second.DragHandler().OnEndDrag({300, 700});
     EXPECT_EQ(model->calls->back(), "RevealOnboardingRow(onboarding_card, 2)");
+}
+
+TEST_F(PullTabPartyPopUpTest, TheEventsEndClosesItMidReveal) {
+    model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2);
+    Deal("card-1", Api::PullTabCardRarityCommon);
+    PullTabPartyPopupView& view = Open();
+    ASSERT_EQ(view.Screen(), Screen::Reveal);
+    Tovak::Views::PullTabRowItemView& first = *view.RowViews(Api::PullTabCardRarityCommon)[0];
+    first.DragHandler().OnBeginDrag({900, 700});
+    first.DragHandler().OnDrag({700, 700});
+    EXPECT_FALSE(view.IsClosed());
+    Wait(2);
+    EXPECT_TRUE(view.IsClosed());
 }
 
 TEST_F(PullTabPartyPopUpTest, TheShopAtEachAmountAndAGoldCard) {
