@@ -68,10 +68,7 @@ void PullTabCardItemView::Bind(const std::string& cardId, const Api::PullTabCard
                             index, highest, rows.size(), cardId, name_));
             break;
         }
-        BindRow(*slot.row, rows[index]);
-        if (slot.drawSymbols) {
-            slot.drawSymbols(rows[index]);
-        }
+        BindRow(slot, rows[index]);
     }
     for (std::size_t index = shown; index < _rowItems.size(); ++index) {
         if (_rowItems[index].object != nullptr) {
@@ -81,9 +78,19 @@ void PullTabCardItemView::Bind(const std::string& cardId, const Api::PullTabCard
     ResetAllRowVfx();
 }
 
-void PullTabCardItemView::BindRow(PullTabRowItemView& row, const Api::PullTabRow& data) {
+void PullTabCardItemView::BindRow(const RowSlot& slot, const Api::PullTabRow& data) {
+    PullTabRowItemView& row = *slot.row;
     row.Bind(_cardId, data);
     const Core::LivenessToken alive = alive_.Token();
+    if (slot.drawSymbols) {
+        slot.drawSymbols(data);
+        rowSubscriptions_.Add(
+            row.Revealed().Subscribe([draw = slot.drawSymbols, alive](const Api::PullTabRow& opened) {
+                if (alive.IsAlive()) {
+                    draw(opened);
+                }
+            }));
+    }
     rowSubscriptions_.Add(row.CardCompletedWithWin().Subscribe([this, alive](bool won) {
         if (!alive.IsAlive()) {
             return;

@@ -31,7 +31,7 @@ public:
     struct RowSlot {
         Engine::SceneObject* object = nullptr;
         PullTabRowItemView* row = nullptr;
-        // Draws the row's symbols under its paper; may be empty.
+        // Draws the row's symbols under its paper, as bound and as revealed; may be empty.
         std::function<void(const Api::PullTabRow&)> drawSymbols;
     };
 
@@ -49,7 +49,7 @@ public:
     const std::vector<RowSlot>& Rows() const { return _rowItems; }
 
 private:
-    void BindRow(PullTabRowItemView& row, const Api::PullTabRow& data);
+    void BindRow(const RowSlot& slot, const Api::PullTabRow& data);
 
     std::string name_;
     std::shared_ptr<Application::IPullTabPartyViewModel> _pullTabPartyViewModel;

@@ -116,5 +116,29 @@ TEST_F(PullTabCardItemViewTest, AWonCardsRowEffectsAreResetASecondAfterItsLastRo
     EXPECT_FLOAT_EQ(rows[2]->view.CompleteVfx().Fill(), 0);
 }
 
+TEST_F(PullTabCardItemViewTest, ARowsSymbolsAreDrawnAsBoundAndAgainWithTheRevealsAnswer) {
+    std::vector<int> drawn;  // the first symbol's amount at each drawing
+    std::vector<PullTabCardItemView::RowSlot> slots;
+    for (std::size_t index = 0; index < 3; ++index) {
+        slots.push_back({nullptr, &rows[index]->view, [&drawn](const Api::PullTabRow& row) {
+                             drawn.push_back(row.symbols_size() > 0 ? row.symbols(0).amount() : -1);
+                         }});
+    }
+    card = std::make_unique<PullTabCardItemView>("CommonCardView", model, std::move(slots));
+    model->cards.Put("card-1",
+                     std::make_shared<Api::PullTabCard>(Card(Api::PullTabCardRarityCommon, {1, 2, 3})));
+    card->Bind("card-1", Card(Api::PullTabCardRarityCommon, {1, 2, 3}));
+    EXPECT_EQ(drawn, (std::vector<int>{15, 15, 15}));
+    auto reply = std::make_shared<Api::PullTabRowRevealResponse>();
+    *reply->mutable_row() = Row(1, true);
+    reply->mutable_row()->mutable_symbols(0)->set_amount(250);  // what the server put under the paper
+    model->revealReply = reply;
+    model->answerRevealNextFrame = true;
+    driver.Step();
+    rows[0]->DragLeft(0.9F);
+    driver.Step();
+    EXPECT_EQ(drawn, (std::vector<int>{15, 15, 15, 250}));
+}
+
 }  // namespace
 }  // namespace Tovak::Views
