@@ -13,6 +13,7 @@
 #include "liveops/views/offers/OfferIconTemplates.h"
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpTemplates.h"
+#include "liveops/views/pulltab/PullTabPartyPopUpTemplate.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -51,6 +52,8 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::GoldenBallEventFinishedPopUp), [] {
         return Tovak::Views::GoldenBallEventFinishedPopUpTemplate::Build();
     });
+    catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::PullTabPartyPopUp),
+                                       [] { return Tovak::Views::PullTabPartyPopUpTemplate::Build(); });
     namespace Hall = Tovak::Views::BingoHallTemplates;
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::BingoHallPopUp),
                                        [] { return Hall::BuildTrackPopUp(); });

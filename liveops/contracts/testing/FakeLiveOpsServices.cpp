@@ -152,6 +152,9 @@ Rx::Observable<Rx::Unit> FakePullTabPartyViewModel::CollectPendingRewards() {
 Rx::Observable<IPullTabPartyViewModel::PurchaseReply> FakePullTabPartyViewModel::PurchaseCard(
     Api::PullTabCardRarity cardType, int quantity) {
     calls->push_back(fmt::format("PurchaseCard({}, {})", static_cast<int>(cardType), quantity));
+    if (purchaseAnswer) {
+        return *purchaseAnswer;
+    }
     return purchaseReply ? Rx::Observable<>::Return(purchaseReply) : Rx::Observable<>::Empty<PurchaseReply>();
 }
 

@@ -154,7 +154,7 @@ public:
     Core::DateTime GetEndTime() const override { return endTime; }
     Rx::Observable<Rx::Unit> GetEventConfig() override {
         calls->emplace_back("PullTab GetEventConfig");
-        return Rx::Observable<>::ReturnUnit();
+        return eventConfigReply ? *eventConfigReply : Rx::Observable<>::ReturnUnit();
     }
     std::vector<Api::PullTabMilestone> GetPendingMilestoneRewards() const override {
         return pendingMilestones;
@@ -189,7 +189,11 @@ public:
     Core::Event<int> tokenLimitPercentageReached;
     std::optional<std::vector<Api::PullTabMilestone>> milestones;
     std::vector<Api::PullTabMilestone> pendingMilestones;
+    // What the configuration's fetch answers; one value at once when not set.
+    std::optional<Rx::Observable<Rx::Unit>> eventConfigReply;
     PurchaseReply purchaseReply;
+    // What the purchase answers when set, in place of purchaseReply.
+    std::optional<Rx::Observable<PurchaseReply>> purchaseAnswer;
     RevealReply revealReply;
     // A frame after the subscription, as a server's answer comes, rather than during it.
     bool answerRevealNextFrame = false;

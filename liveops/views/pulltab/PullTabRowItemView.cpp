@@ -188,6 +188,7 @@ void PullTabRowItemView::OnRowRevealComplete(const Api::PullTabRowRevealResponse
         completeVfx_.Play();
     }
     revealRegistered_ = false;
+    revealed_.OnNext(currentRow_);
     CheckCardCompleted(won);
 }
 

@@ -47,6 +47,8 @@ public:
     void Bind(const std::string& cardId, const Api::PullTabRow& row);
     // One value after the reveal that opens the card's last row: true when it won.
     Rx::Observable<bool> CardCompletedWithWin() const { return cardCompletedWithWin_; }
+    // The row as the reveal's answer leaves it (open, with the server's symbols).
+    Rx::Observable<Api::PullTabRow> Revealed() const { return revealed_; }
     void SetRotatorProgress(float progress);
     // Gives back the active drag and cancels the gesture, as when the view is disabled.
     void OnDisabled();
@@ -58,6 +60,8 @@ public:
     bool ShowsCompletedWin() const { return showsCompletedWin_; }
     int CompleteAnimationsPlayed() const { return completeAnimationsPlayed_; }
     const PullTabRowCompleteVfx& CompleteVfx() const { return completeVfx_; }
+    // The completion effect back to its start, as the card does once a card's end has shown.
+    void ResetCompleteVfx() { completeVfx_.ResetState(); }
     const Api::PullTabRow& Row() const { return currentRow_; }
     static bool AnyRowDragged() { return activeDraggingRow_ != nullptr; }
 
@@ -85,6 +89,7 @@ private:
     PullTabRowCompleteVfx completeVfx_;
     int completeAnimationsPlayed_ = 0;
     Rx::Subject<bool> cardCompletedWithWin_;
+    Rx::Subject<Api::PullTabRow> revealed_;
     Rx::Disposable dragTimeoutDisposable_;
     Rx::Disposable rowRevealSubscription_;
     Rx::Disposable userRevealSubscription_;

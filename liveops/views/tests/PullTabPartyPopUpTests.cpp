@@ -1,0 +1,194 @@
+// The pull-tab party's pop-up: it opens once its configuration has come (and closes when the fetch brings
+// none), buys cards one purchase at a time, shows the next card to open with a slide (a change during a slide
+// rebuilt once at its end) and goes back to the shop once every card is open. Pictures of the shop at each
+// amount and of a Gold card.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
+#include "liveops/views/pulltab/PullTabCardItemView.h"
+#include "liveops/views/pulltab/PullTabPartyPopUpTemplate.h"
+#include "liveops/views/pulltab/PullTabPartyPopupView.h"
+#include "liveops/views/pulltab/PullTabRowItemView.h"
+#include "liveops/views/tests/EventViewsFixture.h"
+#include "liveops/views/tests/PullTabTestRows.h"
+#include "platform/rx/Subject.h"
+#include "protocol/common/PullTabCard.pb.h"
+
+namespace Tovak::Application::Views::Testing {
+namespace {
+
+using Tovak::Views::PullTabPartyPopupView;
+using Tovak::Views::PullTabPartyPopUpTemplate::Build;
+using Tovak::Views::Testing::Row;
+using Screen = PullTabPartyPopupView::ScreenState;
+
+class PullTabPartyPopUpTest : public EventViewsFixture, public ::testing::Test {
+protected:
+    PullTabPartyPopUpTest() {
+        model->isIntroSeen = true;
+        model->isActive = true;
+        model->pullTokens = 1000;
+        model->cardPrice = 10;
+        model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(6 * 86400 + 23 * 3600 + 60);
+        container.Bind<IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<IPullTabPartyViewModel>(model));
+    }
+
+    PullTabPartyPopupView& Open() {
+        PullTabPartyPopupView& view = Instantiate<PullTabPartyPopupView>(Build());
+        view.Open();
+        Wait(0.6);
+        return view;
+    }
+    // The server deals a card; its first `open` rows already torn.
+    void Deal(const std::string& id, Api::PullTabCardRarity rarity, int open = 0) {
+        auto card = std::make_shared<Api::PullTabCard>();
+        card->set_card_id(id);
+        card->set_card_rarity(rarity);
+        for (int index = 1; index <= model->GetTotalRowsByRarity(rarity); ++index) {
+            *card->add_rows() = Row(index, index <= open);
+        }
+        model->cards.Put(id, card);
+    }
+    void Changed() { model->cardsChanged.Raise(); }
+
+    std::shared_ptr<FakePullTabPartyViewModel> model = std::make_shared<FakePullTabPartyViewModel>();
+};
+
+TEST_F(PullTabPartyPopUpTest, OpenedBeforeItsConfigurationItOpensOnceItArrives) {
+    Rx::Subject<Rx::Unit> config;
+    model->eventConfigReply = config;
+    PullTabPartyPopupView& view = Open();
+    EXPECT_FALSE(view.IsInitialized());
+    EXPECT_FALSE(view._cardsShopContainer->Object().ActiveSelf()) << "nothing shows before the configuration";
+    config.OnNext(Rx::Unit());
+    config.OnCompleted();
+    Wait(0.6);
+    EXPECT_TRUE(view.IsInitialized());
+    EXPECT_EQ(view.Screen(), Screen::Shop);
+    EXPECT_TRUE(view._cardsShopContainer->Object().ActiveSelf());
+    EXPECT_FALSE(view.IsClosed());
+    EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PullTabPartyPopUpTest, AConfigurationFetchEndingEmptyClosesIt) {
+    model->eventConfigReply = Rx::Observable<>::Empty<Rx::Unit>();
+    PullTabPartyPopupView& view = Open();
+    EXPECT_TRUE(view.IsClosed());
+    EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false})) << "the loading screen does not stay";
+}
+
+TEST_F(PullTabPartyPopUpTest, BuyTearEveryRowSlideToTheNextCardAndBackToTheShop) {
+    Rx::Subject<IPullTabPartyViewModel::PurchaseReply> purchase;
+    model->purchaseAnswer = purchase;
+    PullTabPartyPopupView& view = Open();
+    view._5CardsToggle->SetIsOn(true);
+    EXPECT_EQ(view._buyRarePriceText->Text(), "50");
+    view._buyCommonButton->OnClick().Raise();
+    view._buyCommonButton->OnClick().Raise();  // while the purchase runs: nothing
+    EXPECT_EQ(*model->calls, (std::vector<std::string>{"CollectPendingRewards", "PullTab GetEventConfig",
+                                                       "PurchaseCard(0, 5)"}));
+    Deal("card-1", Api::PullTabCardRarityCommon);
+    Deal("card-2", Api::PullTabCardRarityCommon);
+    purchase.OnNext(nullptr);
+    purchase.OnCompleted();
+    Changed();
+    Wait(0.6);
+    EXPECT_EQ(view.Screen(), Screen::Reveal);
+    EXPECT_EQ(view.CurrentCardId(), "card-1");
+    EXPECT_NE(view._cardsLeftText->Text().find(">2</color>"), std::string::npos);
+
+    // A row torn through its drag handler asks the service.
+    Tovak::Views::PullTabRowItemView& first = *view.RowViews(Api::PullTabCardRarityCommon)[0];
+    first.DragHandler().OnBeginDrag({900, 700});
+    first.DragHandler().OnDrag({300, 700});
+    first.DragHandler().OnEndDrag({300, 700});
+    EXPECT_EQ(model->calls->back(), "RevealRow(card-1, 1)");
+
+    // The first card's rows all open: the service drops it and the same view slides in with the second.
+    model->cards.Remove("card-1");
+    Changed();
+    Wait(0.3);
+    Changed();  // two refreshes during the slide
+    Changed();
+    const int rebuilds = view.Rebuilds();
+    Wait(0.6);
+    EXPECT_EQ(view.CurrentCardId(), "card-2");
+    EXPECT_EQ(view.Rebuilds(), rebuilds + 1) << "one rebuild once the slide has ended";
+    EXPECT_NEAR(view._commonCardView->LocalScale().x, 1, 1e-5);
+
+    model->cards.Remove("card-2");
+    Changed();
+    Wait(0.6);
+    EXPECT_EQ(view.Screen(), Screen::Shop);
+    EXPECT_TRUE(view.CurrentCardId().empty());
+    EXPECT_FALSE(view._commonCardView->Object().ActiveSelf());
+}
+
+TEST_F(PullTabPartyPopUpTest, TheFirstVisitShowsThePracticeCardBehindTheRulesAndTearsItLocally) {
+    model->isIntroSeen = false;
+    model->pullTokens = 0;  // the balance reads 0 until the introduction is seen
+    Deal("onboarding_card", Api::PullTabCardRarityCommon, 1);
+    PullTabPartyPopupView& view = Open();
+    EXPECT_EQ(model->calls->back(), "CreateOnboardingCard");
+    EXPECT_TRUE(view._infoPanel->ActiveSelf());
+    EXPECT_EQ(view._closeInfoText->Text(), "OPEN CARD!");
+    EXPECT_FALSE(view._closeButton->Interactable());
+    Changed();  // the service's CardsChanged for the practice card
+    Wait(0.6);
+    EXPECT_EQ(view.Screen(), Screen::Reveal);
+    EXPECT_EQ(view.CurrentCardId(), "onboarding_card");
+    view._closeInfoButton->OnClick().Raise();
+    EXPECT_FALSE(view._infoPanel->ActiveSelf());
+    EXPECT_EQ(view._closeInfoText->Text(), "GOT IT!");
+    EXPECT_TRUE(view._closeButton->Interactable());
+    Tovak::Views::PullTabRowItemView& second = *view.RowViews(Api::PullTabCardRarityCommon)[1];
+    second.DragHandler().OnBeginDrag({900, 700});
+    second.DragHandler().OnDrag({600, 700});  // a little over a third of the strip: still bending
+    Wait(0.1);
+    Shoot("pull-tab-practice");
+    second.DragHandler().OnDrag({300, 700});
+    second.DragHandler().OnEndDrag({300, 700});
+    EXPECT_EQ(model->calls->back(), "RevealOnboardingRow(onboarding_card, 2)");
+}
+
+TEST_F(PullTabPartyPopUpTest, TheEventsEndClosesItMidReveal) {
+    model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2);
+    Deal("card-1", Api::PullTabCardRarityCommon);
+    PullTabPartyPopupView& view = Open();
+    ASSERT_EQ(view.Screen(), Screen::Reveal);
+    Tovak::Views::PullTabRowItemView& first = *view.RowViews(Api::PullTabCardRarityCommon)[0];
+    first.DragHandler().OnBeginDrag({900, 700});
+    first.DragHandler().OnDrag({700, 700});
+    EXPECT_FALSE(view.IsClosed());
+    Wait(2);
+    EXPECT_TRUE(view.IsClosed());
+}
+
+TEST_F(PullTabPartyPopUpTest, TheShopAtEachAmountAndAGoldCard) {
+    model->pullTokens = 120;
+    model->cardPrice = 30;
+    PullTabPartyPopupView& view = Open();
+    const std::pair<Engine::Toggle*, int> amounts[] = {
+        {view._1CardToggle.Get(), 1}, {view._5CardsToggle.Get(), 5}, {view._25CardsToggle.Get(), 25}};
+    for (const auto& [toggle, amount] : amounts) {
+        toggle->SetIsOn(true);
+        Wait(0.1);
+        EXPECT_EQ(view.SelectedAmount(), amount);
+        EXPECT_EQ(view._buyGoldPriceText->Text(), std::to_string(30 * amount));
+        EXPECT_EQ(view._buyGoldButton->Interactable(), 30 * amount <= 120) << amount;
+        Shoot("pull-tab-shop-" + std::to_string(amount));
+    }
+    Deal("gold-1", Api::PullTabCardRarityGold, 2);
+    Changed();
+    Wait(0.6);
+    EXPECT_EQ(view.CurrentCardId(), "gold-1");
+    Shoot("pull-tab-gold-card");
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Views::Testing
