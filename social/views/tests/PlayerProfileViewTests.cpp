@@ -234,6 +234,19 @@ TEST(PlayerProfilePopUp, TheNameWarningFollowsTheTyping) {
     EXPECT_THAT(x.profile->calls, ElementsAre("ValidateName(abc)", "ValidateName(Rosalind A)"));
 }
 
+TEST(PlayerProfilePopUp, ANameTheServerRefusesGoesBackToThePlayersName) {
+    ProfileFixture x;
+    Views::PlayerProfileView& view = x.PopUp();
+    x.profile->result = Rx::Observable<>::Throw<Rx::Unit>(std::make_exception_ptr(std::runtime_error("31")));
+    view._nameInput->SetTextWithoutNotify("Badword");
+    view.ValidateName("Badword");
+    EXPECT_THAT(x.generic->errorIds, ElementsAre(Framework::GenericErrorPopupId::PlayerProfileUpdateError));
+    EXPECT_EQ(view._nameInput->Text(), "Rosa");
+    EXPECT_EQ(view.NewName(), "Rosa");
+    EXPECT_FALSE(view._saveChangesButton->Object().ActiveSelf());
+    EXPECT_THAT(x.loading->loadingCalls, ElementsAre(true, false));
+}
+
 TEST(PlayerProfilePopUp, SavingSendsThePictureFrameAndNameplateChosen) {
     ProfileFixture x;
     x.Unlockable(7, true);
