@@ -8,6 +8,7 @@
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
 #include "lobby/contracts/views/LockedContentView.h"
+#include "lobby/contracts/views/PlayerLevelView.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/ui/widgets/InputField.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "platform/engine/ui/widgets/Slider.h"
 #include "social/contracts/views/PlayerProfileView.h"
 #include "social/views/popups/SocialPopUpKit.h"
 #include "social/views/profile/PlayerProfileImageButton.h"
@@ -194,6 +196,32 @@ std::shared_ptr<Engine::AnimatorController> WarningController() {
     return controller;
 }
 
+// The player's level on its disc and the experience bar beside it, under the welcome.
+PlayerLevelView& LevelBar(SceneObject& panel) {
+    RectTransform& group = Kit::PlaceFromTop(panel, "GRP_Level", {130, 250}, {560, 54});
+    RectTransform& disc =
+        Kit::Place(group.Object(), "IMG_Level", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {54, 54});
+    Kit::AddImage(disc, "UI/Circle", Palette::Gold, Engine::ImageType::Simple);
+    Engine::Label& level =
+        Kit::AddLabel(Kit::Inset(disc.Object(), "TMP_Level", 0), "1", 28, SocialPopUpKit::Ink);
+    RectTransform& bar =
+        Kit::Place(group.Object(), "GRP_Bar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {70, 0}, {380, 36});
+    Kit::AddImage(bar, "UI/Button", Color(0, 0, 0, 0.35f));
+    RectTransform& fill = Kit::Place(bar.Object(), "IMG_Fill", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Kit::AddImage(fill, "UI/Button", Palette::Green).SetRaycastTarget(false);
+    auto& slider = bar.Object().AddComponent<Engine::Slider>();
+    slider.SetFillRect(&fill);
+    slider.SetInteractable(false);
+    RectTransform& loader = Kit::Inset(bar.Object(), "GRP_Loader", 0);
+    Kit::AddImage(loader, "UI/Button", Color(0.1f, 0.05f, 0.2f, 1));
+    Kit::AddLabel(Kit::Inset(loader.Object(), "TMP_Loading", 0), "...", 26, Palette::Gold);
+    auto& view = group.Object().AddComponent<PlayerLevelView>();
+    view._levelText = &level;
+    view._progressSlider = &slider;
+    view._loader = &loader.Object();
+    return view;
+}
+
 }  // namespace
 
 ProfileFrameItemView& BuildFrameItem(SceneObject& parent, int itemId) {
@@ -247,19 +275,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerProfilePopUp() {
     view._playerVerifiedView = &verified.Object();
 
     Engine::Label& welcome =
-        SocialPopUpKit::Text(Kit::PlaceFromTop(panel, "TMP_Welcome", {130, 200}, {560, 70}), "", 50,
+        SocialPopUpKit::Text(Kit::PlaceFromTop(panel, "TMP_Welcome", {130, 175}, {560, 64}), "", 50,
                              Color::White(), Engine::TextAlignment::Left);
     view._welcomeText = &welcome;
-    SocialPopUpKit::Text(Kit::PlaceFromTop(panel, "TMP_NameCaption", {130, 285}, {560, 50}), "YOUR NAME", 36,
-                         Palette::Soft, Engine::TextAlignment::Left);
+    view._playerLevel = &LevelBar(panel);
 
     // The name, its warning button and the warning under it.
     Engine::InputField& input =
-        SocialPopUpKit::TextField(panel, "INP_Name", {90, 340}, {480, 96}, "Your name", 46);
+        SocialPopUpKit::TextField(panel, "INP_Name", {90, 330}, {480, 96}, "Your name", 46);
     // The name shows as it is typed.
     input.TextComponent()->SetRichText(false);
     view._nameInput = &input;
-    RectTransform& warningButton = Kit::PlaceFromTop(panel, "BTN_Warning", {385, 348}, {80, 80});
+    RectTransform& warningButton = Kit::PlaceFromTop(panel, "BTN_Warning", {385, 338}, {80, 80});
     Engine::Image& warningDisc =
         Kit::AddImage(warningButton, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
     Kit::AddImage(Kit::Centred(warningButton.Object(), "Icon", {52, 52}), "Icons/Info", Color::White(),
@@ -268,7 +295,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerProfilePopUp() {
     auto& warningTap = warningButton.Object().AddComponent<Engine::Button>();
     warningTap.SetTargetGraphic(&warningDisc);
     view._warningButton = &warningTap;
-    RectTransform& warning = Kit::PlaceFromTop(panel, "GRP_Warning", {0, 446}, {ListWidth, 50});
+    RectTransform& warning = Kit::PlaceFromTop(panel, "GRP_Warning", {0, 440}, {ListWidth, 50});
     Engine::Label& warningText = SocialPopUpKit::Text(Kit::Inset(warning.Object(), "TMP_Warning", 0), "", 36,
                                                       Color::FromBytes(0xFF, 0x8A, 0x80));
     warningText.Object().SetActive(false);

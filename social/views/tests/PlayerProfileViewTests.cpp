@@ -283,6 +283,9 @@ TEST(PlayerProfilePopUp, SavingSendsThePictureFrameAndNameplateChosen) {
 
 TEST(PlayerProfilePopUp, TheTopBarsOpenerMakesThePopUpFromItsAddressAndHearsItClose) {
     ProfileFixture x;
+    x.inventory->level.SetValue(12);
+    x.inventory->xp.SetValue(60);
+    x.inventory->xpThreshold = 100;
     Engine::AssetSystem assets(x.f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
     auto catalog = std::make_shared<Engine::AssetCatalog>();
     Templates::Add(*catalog);
