@@ -12,6 +12,7 @@
 #include "social/views/inbox/InboxTemplates.h"
 #include "social/views/messages/MessagePopUpTemplates.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"
+#include "social/views/profile/PlayerProfileTemplates.h"
 
 namespace Tovak::Application {
 
@@ -43,6 +44,7 @@ Feature SocialViewsFeature() {
         Views::EmailSharePopUpTemplate::Add(catalog);
         Views::InboxTemplates::Add(catalog);
         Views::MessagePopUpTemplates::Add(catalog);
+        Views::PlayerProfileTemplates::Add(catalog);
     };
     feature.overlayScreens.emplace_back([](Engine::Scene& scene, OverlaySceneObjects&) {
         for (Engine::SceneObject* root : scene.Roots()) {

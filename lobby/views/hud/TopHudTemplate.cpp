@@ -228,11 +228,9 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Engine::LayoutIntent::Declare(fade.Object(), Engine::LayoutIntent::LiesOver,
                                   "the fade dims the HUD and holds its taps while a lesson runs");
 
+    // The profile pop-up, made from its address the first time it opens.
     Engine::RectTransform& profileRect = Stretch(canvas, "PlayerProfile");
     profileRect.Object().SetActive(false);
-    Fill(profileRect.Object(), "IMG_Backdrop", Dim);
-    Kit::AddLabel(Kit::Centred(profileRect.Object(), "TMP_Profile", {900, 120}), "PROFILE", 72,
-                  Color::White());
     hud._playerProfileView = &profileRect.Object().AddComponent<PlayerProfileView>();
 
     // Host mode keeps the menu button alone, the way back to normal mode. The shop, moments and collections

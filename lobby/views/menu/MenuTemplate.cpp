@@ -290,12 +290,9 @@ MenuView& BuildMenu(Engine::SceneObject& canvas) {
     menu._buttonNormalMode = &AddRow(rows, "BTN_NormalMode", "BACK TO NORMAL MODE", Kit::Palette::Pink);
     menu._buttonShareAgoraLog = &AddRow(rows, "BTN_ShareAgoraLog", "SHARE THE VIDEO LOG", Kit::Palette::Pink);
 
-    // The profile stand-in, over the menu.
+    // The profile pop-up over the menu, made from its address the first time it opens.
     Engine::RectTransform& profileRect = Stretch(root, "PlayerProfile");
     profileRect.Object().SetActive(false);
-    Fill(profileRect.Object(), "IMG_Backdrop", Dim);
-    Kit::AddLabel(Kit::Centred(profileRect.Object(), "TMP_Profile", {900, 120}), "PROFILE", 72,
-                  Color::White());
     menu._playerProfileView = &profileRect.Object().AddComponent<PlayerProfileView>();
 
     menu._aboutPopupView = &AddAbout(root);
