@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "slots/contracts/solo/ISymbolSettings.h"
 
@@ -9,6 +10,8 @@ namespace Tovak::Slots {
 // give it the symbol's hash and mark it spawned or despawned.
 class SymbolView : public Engine::Component {
 public:
+    using Level = Di::Level<SymbolView>;
+
     int SymbolHash() const { return _symbolHash; }
     bool IsDespawned() const { return _isDespawned; }
 
