@@ -4,48 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "framework/logging/LogScope.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
-#include "platform/logging/GlobalContext.h"
-#include "platform/logging/MemoryAppender.h"
 #include "slots/contracts/testing/FakeSlotGameService.h"
 #include "slots/solo/SlotGameUtils.h"
 #include "slots/solo/SymbolSetting.h"
 #include "slots/solo/SymbolTable.h"
 #include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/FakeSymbolViewPools.h"
+#include "slots/solo/tests/SoloLogCapture.h"
 
 namespace Tovak::Slots {
 namespace {
 
 using Testing::FakePoolFactory;
-
-// The errors logged while it lives.
-class ErrorCapture {
-public:
-    ErrorCapture()
-        : scope_(R"(<logging>
-  <appender name="memory" type="MemoryAppender"><layout pattern="%level|%message"/></appender>
-  <logger name="default" level="ALL"><appender-ref ref="memory"/></logger>
-</logging>)"),
-          appender_(scope_.Appender<Logging::MemoryAppender>("memory")) {}
-    ~ErrorCapture() { Logging::GlobalContext::Clear(); }
-
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const std::string& line : appender_->Texts()) {
-            if (line.starts_with("ERROR|")) {
-                errors.push_back(line.substr(6));
-            }
-        }
-        return errors;
-    }
-
-private:
-    Framework::LogScope scope_;
-    std::shared_ptr<Logging::MemoryAppender> appender_;
-};
+using ErrorCapture = Testing::SoloLogCapture;
 
 std::shared_ptr<Di::ISceneTemplate> Template() {
     return Engine::SceneTemplate::Create("Symbol");
