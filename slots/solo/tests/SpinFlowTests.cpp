@@ -8,7 +8,10 @@
 
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/contracts/testing/FakeSlotGameContainerService.h"
@@ -23,8 +26,8 @@ namespace {
 
 using Calls = std::shared_ptr<std::vector<std::string>>;
 
-// A reel that records "ReelSpin(reel)", "Land(reel, target)" and "StopAtOnce(reel)"; a ramp ends after its
-// acceleration, a landing after its duration, in game time.
+// A reel that records "ReelSpin(reel)" (with ", new strip" when it switches strips), "Land(reel, target)" and
+// "StopAtOnce(reel)"; a ramp ends after its acceleration, a landing after its duration, in game time.
 class FakeSoloReel final : public Engine::Component, public ISoloReelView {
 public:
     FakeSoloReel(int index, Calls calls) : index(index), calls(std::move(calls)) {}
@@ -32,14 +35,15 @@ public:
     void Bind(ISlotGameService& /*service*/, const Strip& /*strip*/, int /*reelIndex*/) override {}
     bool IsSpinning() const override { return spinning; }
     Rx::Observable<Rx::Unit> Spin(float /*speed*/, float accelerationDuration,
-                                  const Strip* /*switchTo*/) override {
-        calls->push_back("ReelSpin(" + std::to_string(index) + ")");
+                                  const Strip* switchTo) override {
+        calls->push_back("ReelSpin(" + std::to_string(index) + (switchTo != nullptr ? ", new strip)" : ")"));
         spinning = true;
         return Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(accelerationDuration)).AsUnitObservable();
     }
     Rx::Observable<Rx::Unit> Land(int target, const Engine::AnimationCurve* /*curve*/,
                                   float duration) override {
         calls->push_back("Land(" + std::to_string(index) + ", " + std::to_string(target) + ")");
+        landedAt.push_back(Object().World()->Loop().Time());
         spinning = false;
         return Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(duration)).AsUnitObservable();
     }
@@ -52,12 +56,20 @@ public:
     int index;
     Calls calls;
     bool spinning = false;
+    std::vector<double> landedAt;
 };
 
 class TestGame final : public ASlotGameService<FakeSoloReel> {
 public:
     std::string SlotGameId() const override { return "goldvale"; }
     int LinesCount() const override { return 5; }
+
+    std::vector<int> anticipated;
+
+protected:
+    bool IsAnticipationOnReel(int reelIndex) const override {
+        return std::find(anticipated.begin(), anticipated.end(), reelIndex) != anticipated.end();
+    }
 };
 
 class Outcome final : public ISlotOutcome {
@@ -77,18 +89,20 @@ private:
 };
 
 struct SpinFixture {
-    explicit SpinFixture(int limit = 1000)
+    explicit SpinFixture(int limit = 1000, int reelCount = 2)
         : limit(std::make_shared<SlotClient::FakeSlotLimitService>(limit)) {
-        host->reels = {{"A", "B", "A"}, {"B", "A", "B"}, {"A", "A", "B"}, {"B", "B", "A"}};
+        // Base strips, then one free-spin strip per reel.
+        host->reels.assign(static_cast<std::size_t>(reelCount) * 2, {"A", "B", "A"});
         host->betsPerLine = {100};
-        host->reelStops = {1, 2};
+        host->reelStops = {1, 2, 0};
         host->calls = calls;
         this->limit->calls = calls;
         Engine::SceneObject& object = scene.scene.CreateObject("Goldvale");
         game = &object.AddComponent<TestGame>();
-        for (int i = 0; i < 2; ++i) {
-            game->_reelViews.emplace_back(
+        for (int i = 0; i < reelCount; ++i) {
+            reels.push_back(
                 &object.CreateChild("Reel" + std::to_string(i)).AddComponent<FakeSoloReel>(i, calls));
+            game->_reelViews.emplace_back(reels.back());
         }
         game->_symbolSettings = {std::make_shared<SymbolSetting>("A", nullptr),
                                  std::make_shared<SymbolSetting>("B", nullptr)};
@@ -104,6 +118,13 @@ struct SpinFixture {
         calls->clear();
     }
     void Run(double seconds) { scene.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
+    // Runs frames until a spin waits for its answer (at most 30 s).
+    bool RunUntilHeld() {
+        for (int step = 0; step < 300 && !host->IsSpinHeld(); ++step) {
+            Run(0.1);
+        }
+        return host->IsSpinHeld();
+    }
     int Count(const std::string& prefix) const {
         return static_cast<int>(std::count_if(calls->begin(), calls->end(),
                                               [&](const std::string& c) { return c.starts_with(prefix); }));
@@ -119,6 +140,7 @@ struct SpinFixture {
     std::shared_ptr<SlotClient::FakeSlotLimitService> limit;
     std::shared_ptr<Testing::FakePoolFactory> pools = std::make_shared<Testing::FakePoolFactory>();
     TestGame* game = nullptr;
+    std::vector<FakeSoloReel*> reels;
 };
 
 TEST(SoloSpinFlowTest, AWinningSpinIsPaidLandedCreditedOnceAndFinalised) {
@@ -233,6 +255,45 @@ TEST(SoloSpinFlowTest, ForceCloseDuringASpinClosesOnceItHasFinished) {
     f.Run(10);
     EXPECT_EQ(f.Count("FinalizeSpin"), 1);
     EXPECT_EQ(f.Count("OnGameClosed"), 1);
+}
+
+TEST(SoloSpinFlowTest, AnAnticipatedThirdReelLandsSevenSecondsAfterTheFirst) {
+    SpinFixture f(1000, 3);
+    f.game->anticipated = {2};
+    f.Open();
+    f.game->Spin(false);
+    f.game->Stop();
+    f.Run(20);
+    ASSERT_EQ(f.reels[2]->landedAt.size(), 1U);
+    const double first = f.reels[0]->landedAt.at(0);
+    EXPECT_NEAR(f.reels[1]->landedAt.at(0) - first, 0.5, 0.02);
+    EXPECT_NEAR(f.reels[2]->landedAt.at(0) - first, 7.0, 0.02);  // its 0.2 s spin-up, then 6.8 s
+}
+
+TEST(SoloSpinFlowTest, AFreeSpinSeriesRunsByItselfOnItsStripsAndReportsItsResultOnce) {
+    SpinFixture f;
+    f.host->holdSpins = true;
+    f.Open();
+    f.game->Spin(false);
+    // The trigger spin, then two free spins; each answer sets what the host holds after that spin.
+    for (const auto& [left, done] : {std::pair{2, 0}, std::pair{1, 1}, std::pair{0, 2}}) {
+        ASSERT_TRUE(f.RunUntilHeld());
+        f.host->freeSpinsLeft = left;
+        f.host->freeSpinsDone = done;
+        f.host->AnswerSpin();
+    }
+    f.Run(15);
+    EXPECT_EQ(f.Count("PayForSpin(500, false)"), 1);
+    EXPECT_EQ(f.Count("PayForSpin(500, true)"), 2);
+    EXPECT_EQ(f.Count("ReelSpin(0, new strip)"), 1);  // the first free spin switches to the free-spin strip
+    EXPECT_EQ(f.log.Sent(Framework::AnalyticsHook::free_spins_result).size(), 1U);
+    EXPECT_EQ(f.game->SlotGameState(), SlotGameState::Idle);
+    EXPECT_FALSE(f.game->IsFreeSpin());
+
+    f.calls->clear();
+    f.host->holdSpins = false;
+    f.game->Spin(false);
+    EXPECT_EQ(f.Count("ReelSpin(0, new strip)"), 1);  // and back to the base strip after the series
 }
 
 TEST(SoloSpinFlowTest, DisposingDuringTheRollUpCreditsThePayoutOnce) {
