@@ -6,20 +6,17 @@
 
 #include "framework/AMonoService.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/solo/ISlotGameService.h"
 #include "slots/solo/SlotBetSelection.h"
 #include "slots/solo/SlotGameUtils.h"
 #include "slots/solo/SymbolTable.h"
-
-namespace Tovak::Engine {
-class Animator;
-class Button;
-class Transform;
-}  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
 class IAudioService;
