@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/rx/Observable.h"
@@ -8,6 +9,7 @@
 
 namespace Tovak::Engine {
 class AnimationCurve;
+class AudioClip;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Slots {
@@ -31,6 +33,8 @@ public:
                                           float duration) = 0;
     // Stops at once, without deceleration.
     virtual void StopAtOnce() = 0;
+    // The loop the reel plays while it spins.
+    virtual void SetSpinSound(std::shared_ptr<Engine::AudioClip> clip, float volume, float pitch) = 0;
     // Called at the end of every frame.
     virtual void LateSymbolUpdate() = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/IAudioService.h"
 #include "framework/logging/Log.h"
 #include "platform/core/Random.h"
 #include "platform/tasks/Delay.h"
@@ -241,6 +242,11 @@ Tasks::Task<> SoloSpinFlow::SpinReels(Tasks::CancellationToken token) {
 
 Tasks::Task<> SoloSpinFlow::SpinReel(ISoloReelView& reel, int reelIndex, bool isAnticipation,
                                      Tasks::CancellationToken token) {
+    const float pitch = isAnticipation && _normalSpeed > 0 ? _anticipationSpeed / _normalSpeed : 1.0F;
+    reel.SetSpinSound(_reelSpinSound, _reelSpinSoundVolume, pitch);
+    if (!reel.IsSpinning()) {
+        AudioService->PlaySound(_reelSpinStartSound, 0, 1);
+    }
     const ISoloReelView::Strip* switchTo = nullptr;
     if (_isFreeSpin != _wasFreeSpin) {
         const auto route = static_cast<std::size_t>(RouteReelIndex(reelIndex));
@@ -295,6 +301,7 @@ Tasks::Task<> SoloSpinFlow::LandReel(ISoloReelView& reel, int reelIndex, int tar
     if (delay > 0) {
         co_await Tasks::Delay(Seconds(delay), token);
     }
+    AudioService->PlaySound(GetReelLandingSound(reelIndex), _reelLandingSoundDelay, _reelLandingSoundVolume);
     co_await Tasks::ToTask(reel.Land(target, _landingCurve.get(), _landingDuration), token);
 }
 

@@ -27,6 +27,12 @@ struct SoloSpinFlowSettings {
     float _delayBetweenLandings = 0.5F;
     float _delayBeforeFanfares = 0.5F;
     float _autoSpinNextSpinDelay = 1;
+    std::shared_ptr<Engine::AudioClip> _reelSpinSound;
+    std::shared_ptr<Engine::AudioClip> _reelSpinStartSound;
+    std::shared_ptr<Engine::AudioClip> _reelLandingSound;
+    float _reelSpinSoundVolume = 1;
+    float _reelLandingSoundVolume = 1;
+    float _reelLandingSoundDelay = 0;
     float _payoutRollDuration = 2;
     float _payoutContainerRollDelay = 0.2F;
     float _autoSpinPayoutRollDuration = 1;
@@ -71,6 +77,9 @@ protected:
     // While free spins are pending, a reel plays its free-spin strip.
     virtual int RouteReelIndex(int reelIndex) const;
     virtual bool IsAnticipationOnReel(int /*reelIndex*/) const { return false; }
+    virtual std::shared_ptr<Engine::AudioClip> GetReelLandingSound(int /*reelIndex*/) const {
+        return _reelLandingSound;
+    }
     // Checks the strips against the reel views ("Reels count in config less then from slot game: ...",
     // "Reel {0} is null or has zero items") and binds each reel to its strip.
     bool BindReels() override;

@@ -9,6 +9,7 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/audio/AudioClip.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -50,6 +51,10 @@ public:
     void StopAtOnce() override {
         calls->push_back("StopAtOnce(" + std::to_string(index) + ")");
         spinning = false;
+    }
+    void SetSpinSound(std::shared_ptr<Engine::AudioClip> /*clip*/, float /*volume*/, float pitch) override {
+        calls->push_back("SetSpinSound(" + std::to_string(index) + ", " + std::to_string(pitch).substr(0, 3) +
+                         ")");
     }
     void LateSymbolUpdate() override {}
 
@@ -260,6 +265,10 @@ TEST(SoloSpinFlowTest, ForceCloseDuringASpinClosesOnceItHasFinished) {
 TEST(SoloSpinFlowTest, AnAnticipatedThirdReelLandsSevenSecondsAfterTheFirst) {
     SpinFixture f(1000, 3);
     f.game->anticipated = {2};
+    f.game->_reelSpinStartSound = Engine::AudioClip::Create("Start", 1, 8000, {});
+    f.game->_reelLandingSound = Engine::AudioClip::Create("Landing", 1, 8000, {});
+    f.game->_reelLandingSoundVolume = 0.5F;
+    f.game->_reelLandingSoundDelay = 0.1F;
     f.Open();
     f.game->Spin(false);
     f.game->Stop();
@@ -268,6 +277,12 @@ TEST(SoloSpinFlowTest, AnAnticipatedThirdReelLandsSevenSecondsAfterTheFirst) {
     const double first = f.reels[0]->landedAt.at(0);
     EXPECT_NEAR(f.reels[1]->landedAt.at(0) - first, 0.5, 0.02);
     EXPECT_NEAR(f.reels[2]->landedAt.at(0) - first, 7.0, 0.02);  // its 0.2 s spin-up, then 6.8 s
+    // The anticipated reel's loop plays at the anticipation's pitch (40 / 20); the start sound once per reel.
+    EXPECT_EQ(f.Count("SetSpinSound(2, 2.0)"), 1);
+    EXPECT_EQ(f.Count("SetSpinSound(0, 2.0)"), 0);
+    EXPECT_EQ(std::count(f.audio->calls.begin(), f.audio->calls.end(), "PlaySound(clip Start, 0, 1)"), 3);
+    EXPECT_EQ(std::count(f.audio->calls.begin(), f.audio->calls.end(), "PlaySound(clip Landing, 0.1, 0.5)"),
+              3);
 }
 
 TEST(SoloSpinFlowTest, AFreeSpinSeriesRunsByItselfOnItsStripsAndReportsItsResultOnce) {
