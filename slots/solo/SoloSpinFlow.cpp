@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/logging/Log.h"
@@ -310,8 +312,25 @@ Tasks::Task<> SoloSpinFlow::DisplayOutcomes(Tasks::CancellationToken token) {
         co_return;
     }
     co_await Tasks::Delay(Seconds(_delayBeforeFanfares), token);
-    co_await _payoutRoll->Roll(_isAutoSpin || _isFreeSpin ? _autoSpinPayoutRollDuration : _payoutRollDuration,
-                               token);
+    co_await Tasks::WhenAll(
+        PlayFanfare(token),
+        _payoutRoll->Roll(_isAutoSpin || _isFreeSpin ? _autoSpinPayoutRollDuration : _payoutRollDuration,
+                          token));
+}
+
+Tasks::Task<> SoloSpinFlow::PlayFanfare(Tasks::CancellationToken token) {
+    const int index = SelectFanfare();
+    if (index < 0 || index >= static_cast<int>(_fanfares.size()) ||
+        _fanfares[static_cast<std::size_t>(index)] == nullptr) {
+        co_return;
+    }
+    ISoloFanfareView& fanfare = *_fanfares[static_cast<std::size_t>(index)];
+    fanfare.Activate();
+    if (!co_await SignalOrTime(fanfare.AnimationFinished(), _fanfareTimeout, token)) {
+        Log::Error("Fanfare " + fanfare.Name() + " lasted more then " + fmt::format("{}", _fanfareTimeout) +
+                   " seconds");
+        fanfare.Deactivate();
+    }
 }
 
 void SoloSpinFlow::PrepareFinalization(bool withError) {

@@ -9,6 +9,7 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 #include "slots/solo/ABaseSlotGameService.h"
+#include "slots/solo/ISoloFanfareView.h"
 #include "slots/solo/ISoloReelView.h"
 #include "slots/solo/SlotPayoutRoll.h"
 
@@ -36,6 +37,9 @@ struct SoloSpinFlowSettings {
     float _payoutRollDuration = 2;
     float _payoutContainerRollDelay = 0.2F;
     float _autoSpinPayoutRollDuration = 1;
+    // The win fanfares, by the game's SelectFanfare.
+    std::vector<ISoloFanfareView*> _fanfares;
+    float _fanfareTimeout = 20;
 };
 
 // A solo spin from the payment to the payout, over the reel views that ASlotGameService holds: paid by the
@@ -84,8 +88,13 @@ protected:
     // "Reel {0} is null or has zero items") and binds each reel to its strip.
     bool BindReels() override;
     void OnForceCloseDuringSpin() override { _shouldBeForceClosed = true; }
-    // After the reels landed: the payout rolled up after _delayBeforeFanfares when anything was won.
+    // After the reels landed, when anything was won: after _delayBeforeFanfares the fanfare and the payout
+    // roll together.
     virtual Tasks::Task<> DisplayOutcomes(Tasks::CancellationToken token);
+    // An index into _fanfares for the spin just landed; -1 for none.
+    virtual int SelectFanfare() { return -1; }
+    // Ends when the fanfare's animation finished, or after _fanfareTimeout with a logged error.
+    Tasks::Task<> PlayFanfare(Tasks::CancellationToken token);
 
 private:
     void StartSpin();

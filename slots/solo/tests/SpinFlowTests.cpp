@@ -70,11 +70,32 @@ public:
     int LinesCount() const override { return 5; }
 
     std::vector<int> anticipated;
+    int fanfare = -1;
 
 protected:
+    int SelectFanfare() override { return fanfare; }
     bool IsAnticipationOnReel(int reelIndex) const override {
         return std::find(anticipated.begin(), anticipated.end(), reelIndex) != anticipated.end();
     }
+};
+
+// Records "Activate(name)" and "Deactivate(name)"; its animation ends after seconds (never below 0).
+class FakeFanfare final : public ISoloFanfareView {
+public:
+    FakeFanfare(std::string name, float seconds, Calls calls)
+        : name(std::move(name)), seconds(seconds), calls(std::move(calls)) {}
+
+    std::string Name() const override { return name; }
+    void Activate() override { calls->push_back("Activate(" + name + ")"); }
+    void Deactivate() override { calls->push_back("Deactivate(" + name + ")"); }
+    Rx::Observable<Rx::Unit> AnimationFinished() override {
+        return seconds < 0 ? Rx::Observable<>::Never<Rx::Unit>()
+                           : Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(seconds)).AsUnitObservable();
+    }
+
+    std::string name;
+    float seconds;
+    Calls calls;
 };
 
 class Outcome final : public ISlotOutcome {
@@ -309,6 +330,47 @@ TEST(SoloSpinFlowTest, AFreeSpinSeriesRunsByItselfOnItsStripsAndReportsItsResult
     f.host->holdSpins = false;
     f.game->Spin(false);
     EXPECT_EQ(f.Count("ReelSpin(0, new strip)"), 1);  // and back to the base strip after the series
+}
+
+TEST(SoloSpinFlowTest, AWinPlaysTheChosenFanfareAndCutsOffOneThatNeverEnds) {
+    struct Case {
+        const char* name;
+        int chosen;
+        float seconds;
+        std::vector<std::string> calls;
+        std::vector<std::string> errors;
+    };
+    const std::vector<Case> cases{
+        {"ends by itself", 1, 1, {"Activate(HugeWin)"}, {}},
+        {"never ends",
+         1,
+         -1,
+         {"Activate(HugeWin)", "Deactivate(HugeWin)"},
+         {"Fanfare HugeWin lasted more then 20 seconds"}},
+        {"none chosen", -1, 1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpinFixture f;
+        FakeFanfare big("BigWin", c.seconds, f.calls);
+        FakeFanfare huge("HugeWin", c.seconds, f.calls);
+        f.game->_fanfares = {&big, &huge};
+        f.game->fanfare = c.chosen;
+        f.host->outcomes = {std::make_shared<Outcome>(2)};
+        f.Open();
+        f.game->Spin(false);
+        f.game->Stop();
+        f.Run(30);
+        std::vector<std::string> fanfares;
+        std::copy_if(f.calls->begin(), f.calls->end(), std::back_inserter(fanfares),
+                     [](const std::string& call) {
+                         return call.starts_with("Activate(") || call.starts_with("Deactivate(");
+                     });
+        EXPECT_EQ(fanfares, c.calls);
+        EXPECT_EQ(f.log.Errors(), c.errors);
+        EXPECT_EQ(f.Count("FinalizeSpin"), 1);
+        EXPECT_EQ(f.game->SlotGameState(), SlotGameState::Idle);
+    }
 }
 
 TEST(SoloSpinFlowTest, DisposingDuringTheRollUpCreditsThePayoutOnce) {
