@@ -86,6 +86,9 @@ bool SoloSpinFlow::BindReels() {
         }
         reels[i]->Bind(*this, ParsedReels()[route], static_cast<int>(i));
     }
+    if (_linesView != nullptr) {
+        _linesView->Prepare(LinesCount());
+    }
     return true;
 }
 
@@ -178,6 +181,9 @@ Tasks::Task<> SoloSpinFlow::SpinSequence(Tasks::CancellationToken token) {
     }
     OnStartSpinAny.Raise(_isAutoSpin);
     _wasSpinStopped = false;
+    if (_linesView != nullptr) {
+        _linesView->RemoveAllLines();
+    }
     SetSlotGameState(Slots::SlotGameState::SpinStarted);
     if (!SlotGameContainerService->PayForSpin(BetPerLine() * LinesCount(), _isFreeSpin)) {
         StopAutoSpin();
@@ -311,11 +317,26 @@ Tasks::Task<> SoloSpinFlow::DisplayOutcomes(Tasks::CancellationToken token) {
     if (SlotGameContainerService->Outcomes().empty()) {
         co_return;
     }
+    DrawOutcomeLines();
     co_await Tasks::Delay(Seconds(_delayBeforeFanfares), token);
     co_await Tasks::WhenAll(
         PlayFanfare(token),
         _payoutRoll->Roll(_isAutoSpin || _isFreeSpin ? _autoSpinPayoutRollDuration : _payoutRollDuration,
                           token));
+}
+
+void SoloSpinFlow::DrawOutcomeLines() {
+    if (_linesView == nullptr) {
+        return;
+    }
+    _linesView->RemoveAllLines();
+    for (const auto& outcome : SlotGameContainerService->Outcomes()) {
+        // A canned win may come without its payline's cells: it draws no line rather than an empty one.
+        if (outcome && outcome->SlotOutcomeType() == Slots::SlotOutcomeType::Regular && outcome->Payline() &&
+            !outcome->Payline()->empty()) {
+            _linesView->DrawLine(outcome->PaylineIndex(), *outcome->Payline());
+        }
+    }
 }
 
 Tasks::Task<> SoloSpinFlow::PlayFanfare(Tasks::CancellationToken token) {

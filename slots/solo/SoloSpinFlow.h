@@ -10,6 +10,7 @@
 #include "platform/tasks/Task.h"
 #include "slots/solo/ABaseSlotGameService.h"
 #include "slots/solo/ISoloFanfareView.h"
+#include "slots/solo/ISoloLinesView.h"
 #include "slots/solo/ISoloReelView.h"
 #include "slots/solo/SlotPayoutRoll.h"
 
@@ -17,6 +18,8 @@ namespace Tovak::Slots {
 
 // Set in the scene (speeds in strip cells per second); the defaults are what the service starts with.
 struct SoloSpinFlowSettings {
+    // The paylines; may be absent.
+    ISoloLinesView* _linesView = nullptr;
     float _normalSpeed = 20;
     float _anticipationSpeed = 40;
     float _accelerationDuration = 0.2F;
@@ -91,6 +94,8 @@ protected:
     // After the reels landed, when anything was won: after _delayBeforeFanfares the fanfare and the payout
     // roll together.
     virtual Tasks::Task<> DisplayOutcomes(Tasks::CancellationToken token);
+    // Draws the lines of the spin's regular outcomes; an outcome without payline cells draws none.
+    void DrawOutcomeLines();
     // An index into _fanfares for the spin just landed; -1 for none.
     virtual int SelectFanfare() { return -1; }
     // Ends when the fanfare's animation finished, or after _fanfareTimeout with a logged error.

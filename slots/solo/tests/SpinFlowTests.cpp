@@ -98,21 +98,48 @@ public:
     Calls calls;
 };
 
+// Records "Prepare(n)", "DrawLine(index, cells)" and "RemoveAllLines".
+class FakeLines final : public ISoloLinesView {
+public:
+    explicit FakeLines(Calls calls) : calls(std::move(calls)) {}
+    void Prepare(int linesCount) override { calls->push_back("Prepare(" + std::to_string(linesCount) + ")"); }
+    void DrawLine(int paylineIndex, const std::vector<SlotCell>& cells) override {
+        calls->push_back("DrawLine(" + std::to_string(paylineIndex) + ", " + std::to_string(cells.size()) +
+                         ")");
+    }
+    void RemoveAllLines() override { calls->push_back("RemoveAllLines"); }
+
+    Calls calls;
+};
+
 class Outcome final : public ISlotOutcome {
 public:
-    explicit Outcome(int multiplier) : multiplier_(multiplier) {}
-    int Multiplier() const override { return multiplier_; }
-    int PaylineIndex() const override { return 0; }
-    const std::optional<std::vector<SlotCell>>& Payline() const override { return payline_; }
-    const std::vector<SlotCell>& Combination() const override { return combination_; }
+    explicit Outcome(int multiplier) : multiplier(multiplier) {}
+    int Multiplier() const override { return multiplier; }
+    int PaylineIndex() const override { return paylineIndex; }
+    const std::optional<std::vector<SlotCell>>& Payline() const override { return payline; }
+    const std::vector<SlotCell>& Combination() const override { return combination; }
     int FreeSpins() const override { return 0; }
-    Slots::SlotOutcomeType SlotOutcomeType() const override { return Slots::SlotOutcomeType::Regular; }
+    Slots::SlotOutcomeType SlotOutcomeType() const override { return type; }
 
-private:
-    int multiplier_;
-    std::optional<std::vector<SlotCell>> payline_;
-    std::vector<SlotCell> combination_;
+    int multiplier;
+    int paylineIndex = 0;
+    std::optional<std::vector<SlotCell>> payline;
+    std::vector<SlotCell> combination;
+    Slots::SlotOutcomeType type = Slots::SlotOutcomeType::Regular;
 };
+
+// A win on the line of that index through the cells (none: no payline at all).
+std::shared_ptr<Outcome> LineWin(int index, const std::vector<SlotCell>* cells,
+                                 SlotOutcomeType type = SlotOutcomeType::Regular) {
+    auto outcome = std::make_shared<Outcome>(1);
+    outcome->paylineIndex = index;
+    if (cells != nullptr) {
+        outcome->payline.emplace(*cells);
+    }
+    outcome->type = type;
+    return outcome;
+}
 
 struct SpinFixture {
     explicit SpinFixture(int limit = 1000, int reelCount = 2)
@@ -371,6 +398,27 @@ TEST(SoloSpinFlowTest, AWinPlaysTheChosenFanfareAndCutsOffOneThatNeverEnds) {
         EXPECT_EQ(f.Count("FinalizeSpin"), 1);
         EXPECT_EQ(f.game->SlotGameState(), SlotGameState::Idle);
     }
+}
+
+TEST(SoloSpinFlowTest, DrawsTheRegularOutcomesLinesAndNoneForAPaylineWithoutCells) {
+    SpinFixture f;
+    FakeLines lines(f.calls);
+    f.game->_linesView = &lines;
+    const std::vector<SlotCell> row{{0, 1}, {1, 1}};
+    const std::vector<SlotCell> none;
+    f.host->outcomes = {LineWin(3, &row), LineWin(4, &none), LineWin(5, nullptr),
+                        LineWin(6, &row, SlotOutcomeType::FreeSpins)};
+    f.game->Initialize();
+    EXPECT_EQ(f.Count("Prepare(5)"), 1);
+    f.Run(0.5);
+    f.game->Spin(false);
+    f.game->Stop();
+    f.Run(10);
+    EXPECT_EQ(f.Count("DrawLine("), 1);
+    EXPECT_EQ(f.Count("DrawLine(3, 2)"), 1);
+    f.calls->clear();
+    f.game->Spin(false);
+    EXPECT_EQ(f.Count("RemoveAllLines"), 1);  // the next spin takes the lines away
 }
 
 TEST(SoloSpinFlowTest, DisposingDuringTheRollUpCreditsThePayoutOnce) {
