@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "collections/moments/views/CardLayoutContainer.h"
+#include "collections/moments/views/MomentsAlbumHistoryPopup.h"
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
+#include "collections/moments/views/MomentsHistoryPopup.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/views/CollectionsViewKit.h"
+#include "framework/list/ListParams.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
@@ -25,6 +28,8 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 
 namespace Tovak::Application::Views::MomentsViewTemplates {
 
@@ -381,6 +386,111 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     view._closeButton = &close;
     view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+namespace {
+
+constexpr float HistoryWidth = 1000;
+constexpr float HistoryHeight = 1700;
+constexpr float ListTop = 170;
+constexpr float ListHeight = 1290;
+
+// A history pop-up's frame, title, scrolling list (its content inside) and close button; the list's object.
+Engine::SceneObject& HistoryFrame(Engine::SceneObject& root, const char* title, const char* closeText,
+                                  Framework::APopUpView& view) {
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, HistoryWidth, HistoryHeight);
+    CollectionsViewKit::Band(panel, HistoryWidth, title, 120);
+    RectTransform& listRect =
+        Kit::PlaceFromTop(panel, "GRP_List", {0, ListTop}, {HistoryWidth - 60, ListHeight});
+    Kit::AddImage(listRect, "UI/Panel", Color(0, 0, 0, 0.25F));
+    Engine::SceneObject& list = listRect.Object();
+    RectTransform& content = list.CreateChild<RectTransform>("Content");
+    list.AddComponent<Engine::RectMask2D>();
+    list.AddComponent<Engine::ScrollRect>().SetContent(&content);
+    view._closeButton = &WideButton(panel, "BTN_Close", closeText, {0, ListTop + ListHeight + 50}, {520, 130},
+                                    Kit::Palette::Blue);
+    return list;
+}
+
+Engine::SceneObject& EmptyInfo(Engine::SceneObject& list, const char* text) {
+    Engine::Label& label = Kit::AddLabel(
+        Kit::PlaceFromTop(list, "TMP_Empty", {0, 500}, {HistoryWidth - 160, 200}), text, 46, Color::White());
+    return label.Object();
+}
+
+Framework::ListParams HistoryListParams(RectTransform& row, float rowHeight) {
+    Framework::ListParams params;
+    params.itemPrefab = &row;
+    params.padding = {16, 16, 16, 16};
+    params.spacing = 14;
+    params.defaultItemSize = rowHeight;
+    params.recycleBinCapacity = 3;
+    return params;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildHistoryPopUp() {
+    constexpr float RowWidth = HistoryWidth - 100;
+    constexpr float RowHeight = 200;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsHistoryPopUp");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<MomentsHistoryPopup>();
+    Engine::SceneObject& list = HistoryFrame(root, "CARD HISTORY", "CLOSE", view);
+
+    RectTransform& row = list.CreateChild<RectTransform>("HistoryRow");
+    row.SetSizeDelta({RowWidth, RowHeight});
+    Kit::AddImage(row, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
+    RectTransform& card =
+        Kit::Place(row.Object(), "CardView", {0, 0.5F}, {0, 0.5F}, {0.5F, 0.5F}, {90, 0}, {230, 330});
+    card.SetLocalScale({0.52F, 0.52F, 1});
+    Kit::AddLabel(Kit::Place(row.Object(), "Name", {0, 1}, {1, 1}, {0, 1}, {200, -22}, {-230, 60}), "", 44,
+                  Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    Kit::AddLabel(
+        Kit::Place(row.Object(), "TriggerName", {0, 0.5F}, {1, 0.5F}, {0, 0.5F}, {200, -10}, {-230, 50}), "",
+        36, Kit::Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    Kit::AddLabel(Kit::Place(row.Object(), "Date", {0, 0}, {1, 0}, {0, 0}, {200, 22}, {-230, 44}), "", 32,
+                  Kit::Palette::Soft, Engine::FontStyle::Normal, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    row.Object().SetActive(false);
+
+    auto& adapter = list.AddComponent<MomentsHistoryListAdapter>(HistoryListParams(row, RowHeight));
+    adapter._row = &row;
+    adapter._cardPrefab = BuildCard();
+    adapter._emptyListInfo = &EmptyInfo(list, "No cards yet.\nOpen packs to start your album!");
+    view._historyView = &adapter;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp() {
+    constexpr float CellWidth = HistoryWidth - 100;
+    constexpr float CellHeight = 180;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumHistoryPopUp");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<MomentsAlbumHistoryPopup>();
+    Engine::SceneObject& list = HistoryFrame(root, "PAST ALBUMS", "Back to Lobby", view);
+
+    RectTransform& cell = list.CreateChild<RectTransform>("AlbumCell");
+    cell.SetSizeDelta({CellWidth, CellHeight});
+    RectTransform& views = CollectionsViewKit::Stretched(cell.Object(), "Views");
+    Engine::Image& face = Kit::AddImage(views, "UI/Button", Kit::Palette::Purple);
+    views.Object().AddComponent<Engine::Button>().SetTargetGraphic(&face);
+    Kit::AddLabel(Kit::Place(views.Object(), "TMP_Name", {0, 0}, {1, 1}, {0, 0.5F}, {40, 0}, {-320, -40}), "",
+                  48, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    Badge(Kit::Place(cell.Object(), "GRP_View", {1, 0.5F}, {1, 0.5F}, {1, 0.5F}, {-30, 0}, {220, 100}),
+          "UI/Button", Kit::Palette::Green, "VIEW", 42);
+    cell.Object().SetActive(false);
+
+    auto& adapter = list.AddComponent<MomentsAlbumHistoryGridAdapter>(HistoryListParams(cell, CellHeight));
+    adapter._cell = &cell;
+    adapter._emptyListInfo = &EmptyInfo(list, "No past albums yet.");
+    view._historyView = &adapter;
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
 }
