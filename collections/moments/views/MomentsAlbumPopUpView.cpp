@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "collections/contracts/MomentsAlbum.h"
+#include "collections/moments/views/MomentsAlbumHistoryPopup.h"
+#include "collections/moments/views/MomentsAlbumMenuView.h"
+#include "collections/moments/views/MomentsHistoryPopup.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/logging/Log.h"
@@ -211,9 +215,56 @@ void MomentsAlbumPopUpView::ShowTutorial(std::function<void()> onClose) {
     _momentsViewModel->SetTutorialCompleted(true);
 }
 
+void MomentsAlbumPopUpView::UpdateTimer() {
+    if (!_momentsTimerView || !_albumData) {
+        return;
+    }
+    // An album without an end has no countdown.
+    _momentsTimerView->SetTimer(_albumData->EndTime.value_or(Core::DateTime::MinValue()));
+    if (_albumData->EndTime && _momentsViewModel->ShowTimer().Value()) {
+        _momentsTimerView->Show();
+    } else {
+        _momentsTimerView->Hide();
+    }
+}
+
+void MomentsAlbumPopUpView::ConnectMenu() {
+    if (_menuBtn && _menuView) {
+        clicks_->push_back(_menuBtn->OnClick().Connect([this] { _menuView->Show(); }));
+    }
+    if (!_menuView) {
+        return;
+    }
+    clicks_->push_back(_menuView->OnShowHistory().Connect([this] {
+        if (MomentsHistoryPopup* popup = PreparePopup<MomentsHistoryPopup>(_historyPopupPrefab)) {
+            popup->Open();
+            history_ = popup;
+        }
+    }));
+    clicks_->push_back(_menuView->OnShowTutorial().Connect([this] { ShowTutorial({}); }));
+    clicks_->push_back(_menuView->OnShowAlbumsHistory().Connect([this] {
+        if (MomentsAlbumHistoryPopup* popup =
+                PreparePopup<MomentsAlbumHistoryPopup>(_historyAlbumsPopupPrefab)) {
+            popup->Open();
+            albumsHistory_ = popup;
+        }
+    }));
+}
+
 void MomentsAlbumPopUpView::OnStart() {
     AMomentsAlbumPopupView::OnStart();
     const Core::LivenessToken alive = Token();
+    DisposeOnDestroy().Add(_momentsViewModel->ShowTimer().Subscribe([this, alive](bool) {
+        if (alive) {
+            UpdateTimer();
+        }
+    }));
+    DisposeOnDestroy().Add(_momentsViewModel->AlbumEndTime().Subscribe([this, alive](const Core::DateTime&) {
+        if (alive) {
+            UpdateTimer();
+        }
+    }));
+    ConnectMenu();
     DisposeOnDestroy().Add(CloseAnimationFinishedAsObservable().Take(1).Subscribe([this, alive](Rx::Unit) {
         if (alive) {
             Object().Destroy();

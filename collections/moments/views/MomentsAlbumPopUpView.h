@@ -18,7 +18,11 @@
 
 namespace Tovak::Application::Views {
 
+class MomentsAlbumHistoryPopup;
+class MomentsAlbumMenuView;
+class MomentsHistoryPopup;
 class MomentsSetPopUpView;
+class MomentsTimerView;
 class MomentsTutorialPopUpView;
 
 // One set's tile in the album: its picture (loaded by the set's address), name, progress and marks; a tap
@@ -67,6 +71,11 @@ public:
     std::shared_ptr<Engine::SceneTemplate> _loaderPrefab;
     std::shared_ptr<Engine::SceneTemplate> _setPopupPrefab;
     std::shared_ptr<Engine::SceneTemplate> _tutorialPopupPrefab;
+    std::shared_ptr<Engine::SceneTemplate> _historyPopupPrefab;
+    std::shared_ptr<Engine::SceneTemplate> _historyAlbumsPopupPrefab;
+    Engine::Ref<MomentsAlbumMenuView> _menuView;
+    Engine::Ref<Engine::Button> _menuBtn;
+    Engine::Ref<MomentsTimerView> _momentsTimerView;
     Engine::Ref<Engine::SceneObject> _titleParent;
     Engine::Ref<Engine::SceneObject> _emptyAlbumView;
     Engine::Ref<Engine::SceneObject> _activeAlbumView;
@@ -79,7 +88,8 @@ public:
                            &MomentsAlbumPopUpView::_setPopupsParent, &MomentsAlbumPopUpView::_titleParent,
                            &MomentsAlbumPopUpView::_emptyAlbumView, &MomentsAlbumPopUpView::_activeAlbumView,
                            &MomentsAlbumPopUpView::_closeBtnText, &MomentsAlbumPopUpView::_statusLabel,
-                           &MomentsAlbumPopUpView::_albumNameLabel>;
+                           &MomentsAlbumPopUpView::_albumNameLabel, &MomentsAlbumPopUpView::_menuView,
+                           &MomentsAlbumPopUpView::_menuBtn, &MomentsAlbumPopUpView::_momentsTimerView>;
 
     void Init(std::shared_ptr<Di::Instantiator> instantiator,
               std::shared_ptr<IMomentsViewModel> momentsViewModel);
@@ -95,6 +105,9 @@ public:
     // The set pop-up opened last; none before.
     MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
     MomentsTutorialPopUpView* Tutorial() const { return tutorial_; }
+    // The card history and past-album pop-ups opened last from the menu; none before.
+    MomentsHistoryPopup* History() const { return history_; }
+    MomentsAlbumHistoryPopup* AlbumsHistory() const { return albumsHistory_; }
 
 protected:
     void OnStart() override;
@@ -104,6 +117,8 @@ private:
     T* PreparePopup(const std::shared_ptr<Engine::SceneTemplate>& source);
     void OpenSet(const Api::MomentsSet& set);
     void ShowTutorial(std::function<void()> onClose);
+    void UpdateTimer();
+    void ConnectMenu();
     std::string AlbumId() const;
 
     std::vector<MomentsSetButtonView*> _setButtons;
@@ -112,6 +127,8 @@ private:
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
     MomentsSetPopUpView* openedSet_ = nullptr;
     MomentsTutorialPopUpView* tutorial_ = nullptr;
+    MomentsHistoryPopup* history_ = nullptr;
+    MomentsAlbumHistoryPopup* albumsHistory_ = nullptr;
     Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 

@@ -8,11 +8,13 @@
 
 #include "collections/moments/views/CardLayoutContainer.h"
 #include "collections/moments/views/MomentsAlbumHistoryPopup.h"
+#include "collections/moments/views/MomentsAlbumMenuView.h"
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
 #include "collections/moments/views/MomentsHistoryPopup.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/views/CollectionsViewKit.h"
@@ -361,6 +363,32 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
     return made;
 }
 
+namespace {
+
+// The album's menu over the album, hidden until the menu button shows it.
+MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
+    RectTransform& menuRect = CollectionsViewKit::Stretched(root, "GRP_Menu");
+    Engine::Image& dim = Kit::AddImage(menuRect, "UI/Panel", Color(0, 0, 0, 0.6F));
+    auto& menu = menuRect.Object().AddComponent<MomentsAlbumMenuView>();
+    auto& outside = menuRect.Object().AddComponent<Engine::Button>();
+    outside.SetTargetGraphic(&dim);
+    menu._closeBtns.emplace_back(&outside);
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(menuRect.Object(), 760, 820);
+    CollectionsViewKit::Band(panel, 760, "MENU", 120);
+    menu._historyBtn =
+        &WideButton(panel, "BTN_History", "CARD HISTORY", {0, 140}, {600, 130}, Kit::Palette::Blue);
+    menu._tutorialBtn =
+        &WideButton(panel, "BTN_Tutorial", "HOW TO PLAY", {0, 300}, {600, 130}, Kit::Palette::Teal);
+    menu._albumsHistoryBtn =
+        &WideButton(panel, "BTN_PastAlbums", "PAST ALBUMS", {0, 460}, {600, 130}, Kit::Palette::Purple);
+    menu._closeBtns.emplace_back(
+        &WideButton(panel, "BTN_Close", "CLOSE", {0, 640}, {400, 120}, Kit::Palette::Pink));
+    menuRect.Object().SetActive(false);
+    return menu;
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     constexpr float Width = 1040;
     constexpr float Height = 1740;
@@ -385,6 +413,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     Engine::Button& close = WideButton(panel, "BTN_Back", "", {0, 1570}, {560, 130}, Kit::Palette::Blue);
     view._closeButton = &close;
     view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
+    view._menuBtn = &WideButton(panel, "BTN_Menu", "MENU", {400, 1570}, {170, 130}, Kit::Palette::Purple);
+    view._menuBtn->Object().GetComponentInChildren<Engine::Label>()->SetFontSize(36);
+    RectTransform& timerRect = Kit::PlaceFromTop(panel, "GRP_Timer", {0, 1478}, {620, 74});
+    Kit::AddImage(timerRect, "UI/Button", Color(0, 0, 0, 0.35F)).SetRaycastTarget(false);
+    auto& timer = timerRect.Object().AddComponent<MomentsTimerView>();
+    timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(timerRect.Object(), "TMP_Timer"), "", 40,
+                                      Color::White());
+    timer._timerText->SetWordWrapping(false);
+    view._momentsTimerView = &timer;
+    view._historyPopupPrefab = BuildHistoryPopUp();
+    view._historyAlbumsPopupPrefab = BuildAlbumHistoryPopUp();
+    view._menuView = &AlbumMenu(root);
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "collections/moments/views/MomentsAlbumMenuView.h"
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
 
@@ -151,6 +153,51 @@ TEST_F(MomentsAlbumViewsTest, AnAlbumWithEveryCardOwnedSaysSoAndTheLobbyLabelRea
         EXPECT_EQ(album._closeBtnText->Text(), "Back to Lobby");
         EXPECT_EQ(album._statusLabel->Text(),
                   missing == 0 ? "Album Complete!\n Collect again to win" : "Open packs to fill your album");
+        album.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+TEST_F(MomentsAlbumViewsTest,
+       TheMenuOpensTheHistoriesThePastAlbumsOnlyInTheLobbyAndTheTimerFollowsShowTimer) {
+    const std::pair<Framework::ApplicationState, bool> states[] = {
+        {Framework::ApplicationState::Lobby, true}, {Framework::ApplicationState::Game, false}};
+    for (const auto& [state, pastAlbumsShown] : states) {
+        application->state = state;
+        moments->tutorialCompleted = true;
+        Api::MomentsAlbumResponse data;
+        data.set_album_id("album-summer");
+        data.set_display_name("Summer Stars");
+        data.set_end_time("2030-01-03T05:00:00.000Z");
+        AddSet(data, "set-stage", "On Stage", 4);
+        moments->album = MomentsAlbum::From(data);
+        moments->albumEndTime.SetValue(*moments->album->EndTime);
+        moments->showTimer.SetValue(false);
+        MomentsAlbumPopUpView& album = Album(state == Framework::ApplicationState::Lobby);
+        EXPECT_FALSE(album._momentsTimerView->Object().ActiveSelf());
+        moments->showTimer.SetValue(true);
+        EXPECT_TRUE(album._momentsTimerView->Object().ActiveSelf());
+        EXPECT_EQ(album._momentsTimerView->_timerText->Text().rfind("ENDS IN <b>", 0), 0U);
+
+        album._menuBtn->Press();
+        f.driver.Step();
+        MomentsAlbumMenuView& menu = *album._menuView;
+        ASSERT_TRUE(menu.Object().ActiveSelf());
+        EXPECT_EQ(menu._albumsHistoryBtn->Object().ActiveSelf(), pastAlbumsShown);
+        if (pastAlbumsShown) {
+            Shoot("album-menu");
+        }
+        menu._historyBtn->Press();
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        ASSERT_NE(album.History(), nullptr);
+        EXPECT_TRUE(menu.Object().ActiveSelf()) << "choosing an entry leaves the menu open";
+        if (pastAlbumsShown) {
+            menu._albumsHistoryBtn->Press();
+            f.driver.RunFor(TimeSpan::FromSeconds(1));
+            EXPECT_NE(album.AlbumsHistory(), nullptr);
+        }
+        menu._closeBtns.back()->Press();
+        EXPECT_FALSE(menu.Object().ActiveSelf());
         album.Object().Destroy();
         f.driver.Step();
     }

@@ -21,6 +21,7 @@
 #include "collections/moments/views/MomentsViewsFeature.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/logging/LogScope.h"
@@ -70,6 +71,8 @@ protected:
             std::static_pointer_cast<IMomentsAlbumLoader>(albums));
         bindings.Bind<Framework::ITransparentLoadingScreenViewModel>().FromInstance(
             std::static_pointer_cast<Framework::ITransparentLoadingScreenViewModel>(loading));
+        bindings.Bind<Framework::IApplicationService>().FromInstance(
+            std::static_pointer_cast<Framework::IApplicationService>(application));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
         context->Start();
@@ -141,6 +144,8 @@ protected:
     std::shared_ptr<FakeMomentsAlbumLoader> albums = std::make_shared<FakeMomentsAlbumLoader>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
+    std::shared_ptr<Framework::FakeApplicationService> application =
+        std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::vector<std::shared_ptr<Engine::SceneTemplate>> templates;
     int collected = 0;
