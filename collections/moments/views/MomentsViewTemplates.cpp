@@ -12,6 +12,7 @@
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
 #include "collections/moments/views/MomentsHistoryPopup.h"
+#include "collections/moments/views/MomentsLobbyButton.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
 #include "collections/moments/views/MomentsTimerView.h"
@@ -532,6 +533,42 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp() {
     adapter._emptyListInfo = &EmptyInfo(list, "No past albums yet.");
     view._historyView = &adapter;
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsLobbyButton");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = root.TransformAs<RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    auto& view = root.AddComponent<MomentsLobbyButton>();
+    RectTransform& info = Kit::Place(root, "GRP_Info", {0.5F, 1}, {0.5F, 1}, {0.5F, 0}, {0, 6}, {250, 44});
+    view._infoLabel =
+        &Badge(info, "UI/Button", Color(0, 0, 0, 0.6F), MomentsLobbyButton::CompleteAllSets, 20);
+    view._infoLabelParent = &info.Object();
+    RectTransform& timerRect =
+        Kit::Place(root, "GRP_Timer", {0.5F, 1}, {0.5F, 1}, {0.5F, 0}, {0, 56}, {250, 44});
+    Kit::AddImage(timerRect, "UI/Button", Kit::Palette::Pink).SetRaycastTarget(false);
+    auto& timer = timerRect.Object().AddComponent<MomentsTimerView>();
+    timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(timerRect.Object(), "TMP_Timer"), "", 24,
+                                      Color::White());
+    timer._timerText->SetWordWrapping(false);
+    timer._hideOnTimesUp = true;
+    view._timerView = &timer;
+    RectTransform& badge = Kit::Place(root, "GRP_New", {1, 1}, {1, 1}, {0.5F, 0.5F}, {-20, -16}, {80, 40});
+    Badge(badge, "UI/Button", Kit::Palette::Green, "NEW", 24);
+    view._newBadge = &badge.Object();
+    badge.Object().SetActive(false);
+    RectTransform& active =
+        Kit::Place(root, "IMG_LogoActive", {0, 1}, {0, 1}, {0.5F, 0.5F}, {30, -24}, {40, 40});
+    Kit::AddImage(active, "Icons/Star", Kit::Palette::Gold, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._activeLogo = &active.Object();
+    RectTransform& idle =
+        Kit::Place(root, "IMG_LogoDefault", {0, 1}, {0, 1}, {0.5F, 0.5F}, {30, -24}, {40, 40});
+    Kit::AddImage(idle, "Icons/Star", Kit::Palette::Soft, Engine::ImageType::Simple).SetRaycastTarget(false);
+    view._defaultLogo = &idle.Object();
     return made;
 }
 
