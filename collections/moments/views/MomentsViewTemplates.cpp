@@ -572,6 +572,34 @@ std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton() {
     return made;
 }
 
+std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
+    constexpr float Width = 900;
+    constexpr float Height = 1160;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsIntroPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsIntroPopUpView>();
+    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    for (int i = 0; i < 3; ++i) {
+        CollectionsViewKit::Disc(panel, "IMG_Card" + std::to_string(i), 220, RarityColors[i])
+            .Object()
+            .TransformAs<RectTransform>()
+            .SetAnchoredPosition({(static_cast<float>(i) - 1) * 240, 260});
+    }
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 520}, {Width - 80, 80}), "Photo albums are here!",
+                  54, Kit::Palette::Gold)
+        .SetWordWrapping(false);
+    Kit::AddLabel(
+        Kit::PlaceFromTop(panel, "TMP_Text", {0, 620}, {Width - 140, 220}),
+        "Collect photo cards of your favourite hosts, complete sets and win prizes. Here is a welcome "
+        "pack to start your album!",
+        40, Color::White(), Engine::FontStyle::Normal);
+    view._confirmButton =
+        &WideButton(panel, "BTN_Open", "OPEN MY PACK", {0, 920}, {520, 140}, Kit::Palette::Green);
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
 std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed) {
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPicture");
     Engine::SceneObject& root = made->Root();

@@ -18,6 +18,8 @@ Feature MomentsViewsFeature() {
                                            [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
                                            [] { return MomentsViewTemplates::BuildAlbumPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsIntroPopUp),
+                                           [] { return MomentsViewTemplates::BuildIntroPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::MomentsLobbyButton),
                                            [] { return MomentsViewTemplates::BuildLobbyButton(); });
         // The local back end's sets but the one whose pictures no catalogue holds.
