@@ -366,6 +366,30 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
 
 namespace {
 
+// One album of the past over the album, read-only.
+std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
+    constexpr float Width = 1040;
+    constexpr float Height = 1740;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPastAlbumPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsPastAlbumPopupView>();
+    view._loaderPrefab = BuildSetButton();
+    view._setPopupPrefab = BuildSetPopUp();
+    CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
+    view._titleParent = &Kit::PlaceFromTop(panel, "GRP_Title", {0, 80}, {Width - 80, 90}).Object();
+    view._setButtonsParent = &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, 1330}).Object();
+    Engine::Button& back =
+        WideButton(panel, "BTN_Back", "Back to Lobby", {-150, 1570}, {520, 130}, Kit::Palette::Blue);
+    view._backToLobbyBtn = &back;
+    view._closeBtnText = back.Object().GetComponentInChildren<Engine::Label>();
+    view._closeButton =
+        &WideButton(panel, "BTN_Close", "ALBUM", {290, 1570}, {300, 130}, Kit::Palette::Purple);
+    view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
 // The album's menu over the album, hidden until the menu button shows it.
 MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
     RectTransform& menuRect = CollectionsViewKit::Stretched(root, "GRP_Menu");
@@ -425,6 +449,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     view._momentsTimerView = &timer;
     view._historyPopupPrefab = BuildHistoryPopUp();
     view._historyAlbumsPopupPrefab = BuildAlbumHistoryPopUp();
+    view._pastAlbumPopupView = BuildPastAlbumPopUp();
     view._menuView = &AlbumMenu(root);
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());

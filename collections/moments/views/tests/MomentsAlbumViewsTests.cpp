@@ -203,5 +203,30 @@ TEST_F(MomentsAlbumViewsTest,
     }
 }
 
+TEST_F(MomentsAlbumViewsTest, APastAlbumOpensItsSetsReadOnlyAndItsBackButtonClosesTheWholeAlbum) {
+    moments->tutorialCompleted = true;
+    MomentsAlbumPopUpView& album = Album();
+    auto past = std::make_shared<Api::MomentsAlbumResponse>();
+    past->set_album_id("album-spring");
+    AddSet(*past, "set-stage", "On Stage", 9);
+    AddSet(*past, "set-crowd", "The Crowd", 3);
+    album.ShowPastAlbum(past, nullptr);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    ASSERT_NE(album.PastAlbum(), nullptr);
+    MomentsPastAlbumPopupView& shown = *album.PastAlbum();
+    ASSERT_EQ(shown.SetButtons().size(), 2U);
+    const auto opened = Analytics(Framework::AnalyticsHook::bingo_moments_album_opened);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(Value(opened.back(), "album_id"), "album-spring");
+    Shoot("moments-past-album");
+
+    shown.SetButtons()[1]->OpenSet();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_NE(shown.OpenedSet(), nullptr);
+    EXPECT_TRUE(moments->calls->empty()) << "a past album's set is not marked as displayed";
+    shown._backToLobbyBtn->Press();
+    EXPECT_EQ(albums->calls, std::vector<std::string>{"Close()"});
+}
+
 }  // namespace
 }  // namespace Tovak::Application::Views::Testing
