@@ -11,6 +11,9 @@ inline constexpr const char* BarIcon = "Hud/collectionsIconView";
 // The same parts over the lobby's bottom bar's COLLECTIONS, whose own button keeps the tap that opens the
 // album: the eggs' badge and the incubation timer.
 inline constexpr const char* BottomBarIcon = "Lobby/collectionsIconView";
+// The moments' parts over the lobby's bottom bar's MOMENTS, whose own button keeps the tap that opens the
+// album: the info line, the album's countdown and the new badge.
+inline constexpr const char* MomentsLobbyButton = "Lobby/momentsLobbyButton";
 // The incubator panel that the album's incubator holder loads.
 inline constexpr const char* EggIncubatorPanel = "Collections/eggIncubatorPanel";
 // The wild-egg panel that the album's wild-egg holder loads while a wild egg's animal is picked; its view

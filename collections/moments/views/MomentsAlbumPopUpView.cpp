@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "collections/contracts/MomentsAlbum.h"
+#include "collections/moments/views/MomentsAlbumHistoryPopup.h"
+#include "collections/moments/views/MomentsAlbumMenuView.h"
+#include "collections/moments/views/MomentsHistoryPopup.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/logging/Log.h"
@@ -109,6 +113,39 @@ void MomentsSetButtonView::OnStart() {
         [] {}, CancelOnDestroy());
 }
 
+std::vector<MomentsSetButtonView*> BuildSetButtons(
+    const Di::Instantiator& instantiator, Engine::SceneObject* parent,
+    const std::shared_ptr<Engine::SceneTemplate>& buttonPrefab, const std::vector<Api::MomentsSet*>& sets,
+    std::vector<Core::EventConnection>& clicks,
+    const std::function<void(const Api::MomentsSet&)>& onClicked) {
+    std::vector<MomentsSetButtonView*> buttons;
+    int index = 0;
+    for (const Api::MomentsSet* set : sets) {
+        if (!Framework::AssetLoadingHelper::AssetExists(set->prefab_address())) {
+            Framework::Log::Error("Missing prefab at address " + set->prefab_address() + " for set " +
+                                  set->set_id() + "!");
+            continue;
+        }
+        if (parent == nullptr || !buttonPrefab) {
+            continue;
+        }
+        Engine::RectTransform& cell =
+            Framework::ViewKit::Centred(*parent, "Set" + std::to_string(index), {TileWidth, TileHeight});
+        cell.SetAnchoredPosition(
+            {index % 2 == 0 ? -235.0F : 235.0F, 420.0F - static_cast<float>(index / 2) * 420});
+        ++index;
+        auto button = instantiator.InstantiateComponent<MomentsSetButtonView>(
+            *buttonPrefab, Engine::HandleOf(cell.Object()).get());
+        if (!button) {
+            continue;
+        }
+        button->SetData(set);
+        clicks.push_back(button->OnClicked().Connect(onClicked));
+        buttons.push_back(button.get());
+    }
+    return buttons;
+}
+
 // The album.
 
 void MomentsAlbumPopUpView::Init(std::shared_ptr<Di::Instantiator> instantiator,
@@ -130,34 +167,14 @@ void MomentsAlbumPopUpView::SetData(std::shared_ptr<MomentsAlbum> album, bool is
             _albumNameLabel->SetText(Engine::RichText::Escape(_albumData->Name));
         }
         bool complete = true;
-        int index = 0;
         for (const Api::MomentsSet* set : _albumData->Sets) {
             for (const Api::MomentsCard& card : set->cards()) {
                 complete = complete && card.collected_counter() > 0;
             }
-            if (!Framework::AssetLoadingHelper::AssetExists(set->prefab_address())) {
-                Framework::Log::Error("Missing prefab at address " + set->prefab_address() + " for set " +
-                                      set->set_id() + "!");
-                continue;
-            }
-            if (!_setButtonsParent || !_loaderPrefab) {
-                continue;
-            }
-            Engine::RectTransform& cell = Framework::ViewKit::Centred(
-                *_setButtonsParent, "Set" + std::to_string(index), {TileWidth, TileHeight});
-            cell.SetAnchoredPosition(
-                {index % 2 == 0 ? -235.0F : 235.0F, 420.0F - static_cast<float>(index / 2) * 420});
-            ++index;
-            auto button = _instantiator->InstantiateComponent<MomentsSetButtonView>(
-                *_loaderPrefab, Engine::HandleOf(cell.Object()).get());
-            if (!button) {
-                continue;
-            }
-            button->SetData(set);
-            clicks_->push_back(
-                button->OnClicked().Connect([this](const Api::MomentsSet& clicked) { OpenSet(clicked); }));
-            _setButtons.push_back(button.get());
         }
+        _setButtons =
+            BuildSetButtons(*_instantiator, _setButtonsParent.Get(), _loaderPrefab, _albumData->Sets,
+                            *clicks_, [this](const Api::MomentsSet& clicked) { OpenSet(clicked); });
         if (complete && _statusLabel) {
             _statusLabel->SetText("Album Complete!\n Collect again to win");
         }
@@ -168,24 +185,36 @@ void MomentsAlbumPopUpView::SetData(std::shared_ptr<MomentsAlbum> album, bool is
     AnalyticsEvent::Send(AnalyticsHook::bingo_moments_album_opened, AnalyticsData{{"album_id", AlbumId()}});
 }
 
+namespace {
+
+// A pop-up made inside an album pop-up: destroyed at the end of its close animation or with the album.
 template <class T>
-T* MomentsAlbumPopUpView::PreparePopup(const std::shared_ptr<Engine::SceneTemplate>& source) {
-    if (!source || !_setPopupsParent) {
+T* PrepareInnerPopup(const Di::Instantiator& instantiator,
+                     const std::shared_ptr<Engine::SceneTemplate>& source, Engine::SceneObject* parent,
+                     Rx::CompositeDisposable& disposeOnDestroy) {
+    if (!source || parent == nullptr) {
         return nullptr;
     }
-    auto made = _instantiator->InstantiateComponent<T>(*source, Engine::HandleOf(*_setPopupsParent).get());
+    auto made = instantiator.InstantiateComponent<T>(*source, Engine::HandleOf(*parent).get());
     if (!made) {
         return nullptr;
     }
     T* popup = made.get();
     const Core::LivenessToken alive = popup->Token();
-    DisposeOnDestroy().Add(
+    disposeOnDestroy.Add(
         popup->CloseAnimationFinishedAsObservable().Take(1).Subscribe([popup, alive](Rx::Unit) {
             if (alive) {
                 popup->Object().Destroy();
             }
         }));
     return popup;
+}
+
+}  // namespace
+
+template <class T>
+T* MomentsAlbumPopUpView::PreparePopup(const std::shared_ptr<Engine::SceneTemplate>& source) {
+    return PrepareInnerPopup<T>(*_instantiator, source, _setPopupsParent.Get(), DisposeOnDestroy());
 }
 
 void MomentsAlbumPopUpView::OpenSet(const Api::MomentsSet& set) {
@@ -211,9 +240,56 @@ void MomentsAlbumPopUpView::ShowTutorial(std::function<void()> onClose) {
     _momentsViewModel->SetTutorialCompleted(true);
 }
 
+void MomentsAlbumPopUpView::UpdateTimer() {
+    if (!_momentsTimerView || !_albumData) {
+        return;
+    }
+    // An album without an end has no countdown.
+    _momentsTimerView->SetTimer(_albumData->EndTime.value_or(Core::DateTime::MinValue()));
+    if (_albumData->EndTime && _momentsViewModel->ShowTimer().Value()) {
+        _momentsTimerView->Show();
+    } else {
+        _momentsTimerView->Hide();
+    }
+}
+
+void MomentsAlbumPopUpView::ConnectMenu() {
+    if (_menuBtn && _menuView) {
+        clicks_->push_back(_menuBtn->OnClick().Connect([this] { _menuView->Show(); }));
+    }
+    if (!_menuView) {
+        return;
+    }
+    clicks_->push_back(_menuView->OnShowHistory().Connect([this] {
+        if (MomentsHistoryPopup* popup = PreparePopup<MomentsHistoryPopup>(_historyPopupPrefab)) {
+            popup->Open();
+            history_ = popup;
+        }
+    }));
+    clicks_->push_back(_menuView->OnShowTutorial().Connect([this] { ShowTutorial({}); }));
+    clicks_->push_back(_menuView->OnShowAlbumsHistory().Connect([this] {
+        if (MomentsAlbumHistoryPopup* popup =
+                PreparePopup<MomentsAlbumHistoryPopup>(_historyAlbumsPopupPrefab)) {
+            popup->Open();
+            albumsHistory_ = popup;
+        }
+    }));
+}
+
 void MomentsAlbumPopUpView::OnStart() {
     AMomentsAlbumPopupView::OnStart();
     const Core::LivenessToken alive = Token();
+    DisposeOnDestroy().Add(_momentsViewModel->ShowTimer().Subscribe([this, alive](bool) {
+        if (alive) {
+            UpdateTimer();
+        }
+    }));
+    DisposeOnDestroy().Add(_momentsViewModel->AlbumEndTime().Subscribe([this, alive](const Core::DateTime&) {
+        if (alive) {
+            UpdateTimer();
+        }
+    }));
+    ConnectMenu();
     DisposeOnDestroy().Add(CloseAnimationFinishedAsObservable().Take(1).Subscribe([this, alive](Rx::Unit) {
         if (alive) {
             Object().Destroy();
@@ -239,9 +315,16 @@ void MomentsAlbumPopUpView::OnStart() {
     }
 }
 
-void MomentsAlbumPopUpView::ShowPastAlbum(std::shared_ptr<Api::MomentsAlbumResponse>,
-                                          std::shared_ptr<Engine::SceneTemplate>) {
-    Framework::Log::Warn("[MomentsAlbumPopUpView] past albums are not shown yet");
+void MomentsAlbumPopUpView::ShowPastAlbum(std::shared_ptr<Api::MomentsAlbumResponse> album,
+                                          std::shared_ptr<Engine::SceneTemplate> title) {
+    MomentsPastAlbumPopupView* popup = PreparePopup<MomentsPastAlbumPopupView>(_pastAlbumPopupView);
+    if (popup == nullptr || album == nullptr) {
+        return;
+    }
+    popup->SetData(std::move(album), false);
+    popup->Open();
+    popup->SetTitle(std::move(title));
+    pastAlbum_ = popup;
 }
 
 void MomentsAlbumPopUpView::SetTitle(std::shared_ptr<Engine::SceneTemplate> albumTitle) {
@@ -312,6 +395,71 @@ void MomentsTutorialPopUpView::ShowPage() {
 void MomentsTutorialPopUpView::Close() {
     APopUpView::Close();
     AnalyticsEvent::Send(AnalyticsHook::bingo_moments_intro_closed, AnalyticsData{{"album_id", AlbumId()}});
+}
+
+}  // namespace Tovak::Application::Views
+
+namespace Tovak::Application::Views {
+
+// A past album.
+
+void MomentsPastAlbumPopupView::Init(std::shared_ptr<Di::Instantiator> instantiator,
+                                     std::shared_ptr<IMomentsAlbumLoader> momentsAlbumLoader) {
+    _instantiator = std::move(instantiator);
+    _momentsAlbumLoader = std::move(momentsAlbumLoader);
+}
+
+std::string MomentsPastAlbumPopupView::AlbumId() const {
+    return _albumData ? _albumData->album_id() : std::string();
+}
+
+void MomentsPastAlbumPopupView::SetData(std::shared_ptr<Api::MomentsAlbumResponse> album, bool) {
+    _albumData = std::move(album);
+    std::vector<Api::MomentsSet*> sets;
+    for (Api::MomentsSet& set : *_albumData->mutable_sets()) {
+        sets.push_back(&set);
+    }
+    _setButtons = BuildSetButtons(
+        *_instantiator, _setButtonsParent.Get(), _loaderPrefab, sets, *clicks_,
+        [this](const Api::MomentsSet& clicked) {
+            // Read-only: nothing is marked as displayed.
+            if (auto* popup = PrepareInnerPopup<MomentsSetPopUpView>(
+                    *_instantiator, _setPopupPrefab, _setPopupsParent.Get(), DisposeOnDestroy())) {
+                popup->SetData(&clicked, true);
+                popup->Open();
+                openedSet_ = popup;
+            }
+        });
+    AnalyticsEvent::Send(AnalyticsHook::bingo_moments_album_opened, AnalyticsData{{"album_id", AlbumId()}});
+}
+
+void MomentsPastAlbumPopupView::SetTitle(std::shared_ptr<Engine::SceneTemplate> title) {
+    if (title && _titleParent) {
+        static_cast<Di::ISceneTemplate&>(*title).Instantiate(Engine::HandleOf(*_titleParent).get(),
+                                                             [](Di::ISceneObject&) {});
+    }
+}
+
+void MomentsPastAlbumPopupView::OnStart() {
+    APopUpView::OnStart();
+    const Core::LivenessToken alive = Token();
+    DisposeOnDestroy().Add(CloseAnimationFinishedAsObservable().Take(1).Subscribe([this, alive](Rx::Unit) {
+        if (alive) {
+            Object().Destroy();
+        }
+    }));
+    if (_backToLobbyBtn) {
+        clicks_->push_back(_backToLobbyBtn->OnClick().Connect([this] {
+            if (_momentsAlbumLoader) {
+                _momentsAlbumLoader->Close();
+            }
+        }));
+    }
+}
+
+void MomentsPastAlbumPopupView::Close() {
+    APopUpView::Close();
+    AnalyticsEvent::Send(AnalyticsHook::bingo_moments_album_closed, AnalyticsData{{"album_id", AlbumId()}});
 }
 
 }  // namespace Tovak::Application::Views

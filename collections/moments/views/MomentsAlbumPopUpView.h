@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "collections/contracts/IMomentsAlbumLoader.h"
 #include "collections/contracts/IMomentsViewModel.h"
 #include "collections/contracts/popups/CollectionsPopUpViews.h"
 #include "framework/views/ADisposableView.h"
@@ -18,7 +20,12 @@
 
 namespace Tovak::Application::Views {
 
+class MomentsAlbumHistoryPopup;
+class MomentsPastAlbumPopupView;
+class MomentsAlbumMenuView;
+class MomentsHistoryPopup;
 class MomentsSetPopUpView;
+class MomentsTimerView;
 class MomentsTutorialPopUpView;
 
 // One set's tile in the album: its picture (loaded by the set's address), name, progress and marks; a tap
@@ -54,6 +61,13 @@ private:
     Engine::NotCopied<Core::Event<const Api::MomentsSet&>> onClicked_;
 };
 
+// The set tiles of an album in two columns under the parent, one per set whose picture the catalogue holds
+// (the others logged as missing); a tile's click calls onClicked with its set.
+std::vector<MomentsSetButtonView*> BuildSetButtons(
+    const Di::Instantiator& instantiator, Engine::SceneObject* parent,
+    const std::shared_ptr<Engine::SceneTemplate>& buttonPrefab, const std::vector<Api::MomentsSet*>& sets,
+    std::vector<Core::EventConnection>& clicks, const std::function<void(const Api::MomentsSet&)>& onClicked);
+
 // The album pop-up: a grid of the active album's sets with the album's status and countdown line; the
 // first opening shows the tutorial, whose close opens the set with the most cards. Every pop-up it opens is
 // created inside it and goes with it.
@@ -67,6 +81,12 @@ public:
     std::shared_ptr<Engine::SceneTemplate> _loaderPrefab;
     std::shared_ptr<Engine::SceneTemplate> _setPopupPrefab;
     std::shared_ptr<Engine::SceneTemplate> _tutorialPopupPrefab;
+    std::shared_ptr<Engine::SceneTemplate> _historyPopupPrefab;
+    std::shared_ptr<Engine::SceneTemplate> _historyAlbumsPopupPrefab;
+    std::shared_ptr<Engine::SceneTemplate> _pastAlbumPopupView;
+    Engine::Ref<MomentsAlbumMenuView> _menuView;
+    Engine::Ref<Engine::Button> _menuBtn;
+    Engine::Ref<MomentsTimerView> _momentsTimerView;
     Engine::Ref<Engine::SceneObject> _titleParent;
     Engine::Ref<Engine::SceneObject> _emptyAlbumView;
     Engine::Ref<Engine::SceneObject> _activeAlbumView;
@@ -79,7 +99,8 @@ public:
                            &MomentsAlbumPopUpView::_setPopupsParent, &MomentsAlbumPopUpView::_titleParent,
                            &MomentsAlbumPopUpView::_emptyAlbumView, &MomentsAlbumPopUpView::_activeAlbumView,
                            &MomentsAlbumPopUpView::_closeBtnText, &MomentsAlbumPopUpView::_statusLabel,
-                           &MomentsAlbumPopUpView::_albumNameLabel>;
+                           &MomentsAlbumPopUpView::_albumNameLabel, &MomentsAlbumPopUpView::_menuView,
+                           &MomentsAlbumPopUpView::_menuBtn, &MomentsAlbumPopUpView::_momentsTimerView>;
 
     void Init(std::shared_ptr<Di::Instantiator> instantiator,
               std::shared_ptr<IMomentsViewModel> momentsViewModel);
@@ -95,6 +116,10 @@ public:
     // The set pop-up opened last; none before.
     MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
     MomentsTutorialPopUpView* Tutorial() const { return tutorial_; }
+    // The card history and past-album pop-ups opened last from the menu; none before.
+    MomentsHistoryPopup* History() const { return history_; }
+    MomentsAlbumHistoryPopup* AlbumsHistory() const { return albumsHistory_; }
+    MomentsPastAlbumPopupView* PastAlbum() const { return pastAlbum_; }
 
 protected:
     void OnStart() override;
@@ -104,6 +129,8 @@ private:
     T* PreparePopup(const std::shared_ptr<Engine::SceneTemplate>& source);
     void OpenSet(const Api::MomentsSet& set);
     void ShowTutorial(std::function<void()> onClose);
+    void UpdateTimer();
+    void ConnectMenu();
     std::string AlbumId() const;
 
     std::vector<MomentsSetButtonView*> _setButtons;
@@ -112,6 +139,9 @@ private:
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
     MomentsSetPopUpView* openedSet_ = nullptr;
     MomentsTutorialPopUpView* tutorial_ = nullptr;
+    MomentsHistoryPopup* history_ = nullptr;
+    MomentsAlbumHistoryPopup* albumsHistory_ = nullptr;
+    MomentsPastAlbumPopupView* pastAlbum_ = nullptr;
     Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 
@@ -145,6 +175,48 @@ private:
 
     int _pageIndex = 0;
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
+};
+
+// One album of the past, read-only: its set tiles open their sets as past ones (nothing is marked as
+// displayed); no reward, status or countdown. Its back-to-lobby button closes the whole album.
+class MomentsPastAlbumPopupView final : public Framework::APopUpView {
+public:
+    Engine::Ref<Engine::Button> _backToLobbyBtn;
+    Engine::Ref<Engine::SceneObject> _setButtonsParent;
+    Engine::Ref<Engine::SceneObject> _setPopupsParent;
+    std::shared_ptr<Engine::SceneTemplate> _loaderPrefab;
+    std::shared_ptr<Engine::SceneTemplate> _setPopupPrefab;
+    Engine::Ref<Engine::SceneObject> _titleParent;
+    Engine::Ref<Engine::Label> _closeBtnText;
+    using Level = Di::Level<MomentsPastAlbumPopupView, Framework::APopUpView>;
+    using References = Engine::References<
+        &MomentsPastAlbumPopupView::_backToLobbyBtn, &MomentsPastAlbumPopupView::_setButtonsParent,
+        &MomentsPastAlbumPopupView::_setPopupsParent, &MomentsPastAlbumPopupView::_titleParent,
+        &MomentsPastAlbumPopupView::_closeBtnText>;
+
+    void Init(std::shared_ptr<Di::Instantiator> instantiator,
+              std::shared_ptr<IMomentsAlbumLoader> momentsAlbumLoader);
+    using Injection = Di::Method<&MomentsPastAlbumPopupView::Init>;
+
+    void SetData(std::shared_ptr<Api::MomentsAlbumResponse> album, bool isLobby);
+    void SetTitle(std::shared_ptr<Engine::SceneTemplate> title);
+    void Close() override;
+
+    const std::vector<MomentsSetButtonView*>& SetButtons() const { return _setButtons; }
+    MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
+
+protected:
+    void OnStart() override;
+
+private:
+    std::string AlbumId() const;
+
+    std::vector<MomentsSetButtonView*> _setButtons;
+    std::shared_ptr<Di::Instantiator> _instantiator;
+    std::shared_ptr<Api::MomentsAlbumResponse> _albumData;
+    std::shared_ptr<IMomentsAlbumLoader> _momentsAlbumLoader;
+    MomentsSetPopUpView* openedSet_ = nullptr;
+    Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 
 }  // namespace Tovak::Application::Views

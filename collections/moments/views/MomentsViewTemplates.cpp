@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "collections/moments/views/CardLayoutContainer.h"
+#include "collections/moments/views/MomentsAlbumHistoryPopup.h"
+#include "collections/moments/views/MomentsAlbumMenuView.h"
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
+#include "collections/moments/views/MomentsHistoryPopup.h"
+#include "collections/moments/views/MomentsLobbyButton.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/views/CollectionsViewKit.h"
+#include "framework/list/ListParams.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
@@ -25,6 +31,8 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 
 namespace Tovak::Application::Views::MomentsViewTemplates {
 
@@ -356,6 +364,56 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
     return made;
 }
 
+namespace {
+
+// One album of the past over the album, read-only.
+std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
+    constexpr float Width = 1040;
+    constexpr float Height = 1740;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPastAlbumPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsPastAlbumPopupView>();
+    view._loaderPrefab = BuildSetButton();
+    view._setPopupPrefab = BuildSetPopUp();
+    CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
+    view._titleParent = &Kit::PlaceFromTop(panel, "GRP_Title", {0, 80}, {Width - 80, 90}).Object();
+    view._setButtonsParent = &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, 1330}).Object();
+    Engine::Button& back =
+        WideButton(panel, "BTN_Back", "Back to Lobby", {-150, 1570}, {520, 130}, Kit::Palette::Blue);
+    view._backToLobbyBtn = &back;
+    view._closeBtnText = back.Object().GetComponentInChildren<Engine::Label>();
+    view._closeButton =
+        &WideButton(panel, "BTN_Close", "ALBUM", {290, 1570}, {300, 130}, Kit::Palette::Purple);
+    view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+// The album's menu over the album, hidden until the menu button shows it.
+MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
+    RectTransform& menuRect = CollectionsViewKit::Stretched(root, "GRP_Menu");
+    Engine::Image& dim = Kit::AddImage(menuRect, "UI/Panel", Color(0, 0, 0, 0.6F));
+    auto& menu = menuRect.Object().AddComponent<MomentsAlbumMenuView>();
+    auto& outside = menuRect.Object().AddComponent<Engine::Button>();
+    outside.SetTargetGraphic(&dim);
+    menu._closeBtns.emplace_back(&outside);
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(menuRect.Object(), 760, 820);
+    CollectionsViewKit::Band(panel, 760, "MENU", 120);
+    menu._historyBtn =
+        &WideButton(panel, "BTN_History", "CARD HISTORY", {0, 140}, {600, 130}, Kit::Palette::Blue);
+    menu._tutorialBtn =
+        &WideButton(panel, "BTN_Tutorial", "HOW TO PLAY", {0, 300}, {600, 130}, Kit::Palette::Teal);
+    menu._albumsHistoryBtn =
+        &WideButton(panel, "BTN_PastAlbums", "PAST ALBUMS", {0, 460}, {600, 130}, Kit::Palette::Purple);
+    menu._closeBtns.emplace_back(
+        &WideButton(panel, "BTN_Close", "CLOSE", {0, 640}, {400, 120}, Kit::Palette::Pink));
+    menuRect.Object().SetActive(false);
+    return menu;
+}
+
+}  // namespace
+
 std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     constexpr float Width = 1040;
     constexpr float Height = 1740;
@@ -380,7 +438,189 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     Engine::Button& close = WideButton(panel, "BTN_Back", "", {0, 1570}, {560, 130}, Kit::Palette::Blue);
     view._closeButton = &close;
     view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
+    view._menuBtn = &WideButton(panel, "BTN_Menu", "MENU", {400, 1570}, {170, 130}, Kit::Palette::Purple);
+    view._menuBtn->Object().GetComponentInChildren<Engine::Label>()->SetFontSize(36);
+    RectTransform& timerRect = Kit::PlaceFromTop(panel, "GRP_Timer", {0, 1478}, {620, 74});
+    Kit::AddImage(timerRect, "UI/Button", Color(0, 0, 0, 0.35F)).SetRaycastTarget(false);
+    auto& timer = timerRect.Object().AddComponent<MomentsTimerView>();
+    timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(timerRect.Object(), "TMP_Timer"), "", 40,
+                                      Color::White());
+    timer._timerText->SetWordWrapping(false);
+    view._momentsTimerView = &timer;
+    view._historyPopupPrefab = BuildHistoryPopUp();
+    view._historyAlbumsPopupPrefab = BuildAlbumHistoryPopUp();
+    view._pastAlbumPopupView = BuildPastAlbumPopUp();
+    view._menuView = &AlbumMenu(root);
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+namespace {
+
+constexpr float HistoryWidth = 1000;
+constexpr float HistoryHeight = 1700;
+constexpr float ListTop = 170;
+constexpr float ListHeight = 1290;
+
+// A history pop-up's frame, title, scrolling list (its content inside) and close button; the list's object.
+Engine::SceneObject& HistoryFrame(Engine::SceneObject& root, const char* title, const char* closeText,
+                                  Framework::APopUpView& view) {
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, HistoryWidth, HistoryHeight);
+    CollectionsViewKit::Band(panel, HistoryWidth, title, 120);
+    RectTransform& listRect =
+        Kit::PlaceFromTop(panel, "GRP_List", {0, ListTop}, {HistoryWidth - 60, ListHeight});
+    Kit::AddImage(listRect, "UI/Panel", Color(0, 0, 0, 0.25F));
+    Engine::SceneObject& list = listRect.Object();
+    RectTransform& content = list.CreateChild<RectTransform>("Content");
+    list.AddComponent<Engine::RectMask2D>();
+    list.AddComponent<Engine::ScrollRect>().SetContent(&content);
+    view._closeButton = &WideButton(panel, "BTN_Close", closeText, {0, ListTop + ListHeight + 50}, {520, 130},
+                                    Kit::Palette::Blue);
+    return list;
+}
+
+Engine::SceneObject& EmptyInfo(Engine::SceneObject& list, const char* text) {
+    Engine::Label& label = Kit::AddLabel(
+        Kit::PlaceFromTop(list, "TMP_Empty", {0, 500}, {HistoryWidth - 160, 200}), text, 46, Color::White());
+    return label.Object();
+}
+
+Framework::ListParams HistoryListParams(RectTransform& row, float rowHeight) {
+    Framework::ListParams params;
+    params.itemPrefab = &row;
+    params.padding = {16, 16, 16, 16};
+    params.spacing = 14;
+    params.defaultItemSize = rowHeight;
+    params.recycleBinCapacity = 3;
+    return params;
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildHistoryPopUp() {
+    constexpr float RowWidth = HistoryWidth - 100;
+    constexpr float RowHeight = 200;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsHistoryPopUp");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<MomentsHistoryPopup>();
+    Engine::SceneObject& list = HistoryFrame(root, "CARD HISTORY", "CLOSE", view);
+
+    RectTransform& row = list.CreateChild<RectTransform>("HistoryRow");
+    row.SetSizeDelta({RowWidth, RowHeight});
+    Kit::AddImage(row, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
+    RectTransform& card =
+        Kit::Place(row.Object(), "CardView", {0, 0.5F}, {0, 0.5F}, {0.5F, 0.5F}, {90, 0}, {230, 330});
+    card.SetLocalScale({0.52F, 0.52F, 1});
+    Kit::AddLabel(Kit::Place(row.Object(), "Name", {0, 1}, {1, 1}, {0, 1}, {200, -22}, {-230, 60}), "", 44,
+                  Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    Kit::AddLabel(
+        Kit::Place(row.Object(), "TriggerName", {0, 0.5F}, {1, 0.5F}, {0, 0.5F}, {200, -10}, {-230, 50}), "",
+        36, Kit::Palette::Gold, Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    Kit::AddLabel(Kit::Place(row.Object(), "Date", {0, 0}, {1, 0}, {0, 0}, {200, 22}, {-230, 44}), "", 32,
+                  Kit::Palette::Soft, Engine::FontStyle::Normal, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    row.Object().SetActive(false);
+
+    auto& adapter = list.AddComponent<MomentsHistoryListAdapter>(HistoryListParams(row, RowHeight));
+    adapter._row = &row;
+    adapter._cardPrefab = BuildCard();
+    adapter._emptyListInfo = &EmptyInfo(list, "No cards yet.\nOpen packs to start your album!");
+    view._historyView = &adapter;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp() {
+    constexpr float CellWidth = HistoryWidth - 100;
+    constexpr float CellHeight = 180;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumHistoryPopUp");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<MomentsAlbumHistoryPopup>();
+    Engine::SceneObject& list = HistoryFrame(root, "PAST ALBUMS", "Back to Lobby", view);
+
+    RectTransform& cell = list.CreateChild<RectTransform>("AlbumCell");
+    cell.SetSizeDelta({CellWidth, CellHeight});
+    RectTransform& views = CollectionsViewKit::Stretched(cell.Object(), "Views");
+    Engine::Image& face = Kit::AddImage(views, "UI/Button", Kit::Palette::Purple);
+    views.Object().AddComponent<Engine::Button>().SetTargetGraphic(&face);
+    Kit::AddLabel(Kit::Place(views.Object(), "TMP_Name", {0, 0}, {1, 1}, {0, 0.5F}, {40, 0}, {-320, -40}), "",
+                  48, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left)
+        .SetWordWrapping(false);
+    Badge(Kit::Place(cell.Object(), "GRP_View", {1, 0.5F}, {1, 0.5F}, {1, 0.5F}, {-30, 0}, {220, 100}),
+          "UI/Button", Kit::Palette::Green, "VIEW", 42);
+    cell.Object().SetActive(false);
+
+    auto& adapter = list.AddComponent<MomentsAlbumHistoryGridAdapter>(HistoryListParams(cell, CellHeight));
+    adapter._cell = &cell;
+    adapter._emptyListInfo = &EmptyInfo(list, "No past albums yet.");
+    view._historyView = &adapter;
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsLobbyButton");
+    Engine::SceneObject& root = made->Root();
+    auto& rootRect = root.TransformAs<RectTransform>();
+    rootRect.SetAnchors({0, 0}, {1, 1});
+    rootRect.SetSizeDelta({0, 0});
+    auto& view = root.AddComponent<MomentsLobbyButton>();
+    RectTransform& info = Kit::Place(root, "GRP_Info", {0.5F, 1}, {0.5F, 1}, {0.5F, 0}, {0, 6}, {250, 44});
+    view._infoLabel =
+        &Badge(info, "UI/Button", Color(0, 0, 0, 0.6F), MomentsLobbyButton::CompleteAllSets, 20);
+    view._infoLabelParent = &info.Object();
+    RectTransform& timerRect =
+        Kit::Place(root, "GRP_Timer", {0.5F, 1}, {0.5F, 1}, {0.5F, 0}, {0, 56}, {250, 44});
+    Kit::AddImage(timerRect, "UI/Button", Kit::Palette::Pink).SetRaycastTarget(false);
+    auto& timer = timerRect.Object().AddComponent<MomentsTimerView>();
+    timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(timerRect.Object(), "TMP_Timer"), "", 24,
+                                      Color::White());
+    timer._timerText->SetWordWrapping(false);
+    timer._hideOnTimesUp = true;
+    view._timerView = &timer;
+    RectTransform& badge = Kit::Place(root, "GRP_New", {1, 1}, {1, 1}, {0.5F, 0.5F}, {-20, -16}, {80, 40});
+    Badge(badge, "UI/Button", Kit::Palette::Green, "NEW", 24);
+    view._newBadge = &badge.Object();
+    badge.Object().SetActive(false);
+    RectTransform& active =
+        Kit::Place(root, "IMG_LogoActive", {0, 1}, {0, 1}, {0.5F, 0.5F}, {30, -24}, {40, 40});
+    Kit::AddImage(active, "Icons/Star", Kit::Palette::Gold, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    view._activeLogo = &active.Object();
+    RectTransform& idle =
+        Kit::Place(root, "IMG_LogoDefault", {0, 1}, {0, 1}, {0.5F, 0.5F}, {30, -24}, {40, 40});
+    Kit::AddImage(idle, "Icons/Star", Kit::Palette::Soft, Engine::ImageType::Simple).SetRaycastTarget(false);
+    view._defaultLogo = &idle.Object();
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
+    constexpr float Width = 900;
+    constexpr float Height = 1160;
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsIntroPopUp");
+    Engine::SceneObject& root = made->Root();
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    auto& view = root.AddComponent<MomentsIntroPopUpView>();
+    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    for (int i = 0; i < 3; ++i) {
+        CollectionsViewKit::Disc(panel, "IMG_Card" + std::to_string(i), 220, RarityColors[i])
+            .Object()
+            .TransformAs<RectTransform>()
+            .SetAnchoredPosition({(static_cast<float>(i) - 1) * 240, 260});
+    }
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 520}, {Width - 80, 80}), "Photo albums are here!",
+                  54, Kit::Palette::Gold)
+        .SetWordWrapping(false);
+    Kit::AddLabel(
+        Kit::PlaceFromTop(panel, "TMP_Text", {0, 620}, {Width - 140, 220}),
+        "Collect photo cards of your favourite hosts, complete sets and win prizes. Here is a welcome "
+        "pack to start your album!",
+        40, Color::White(), Engine::FontStyle::Normal);
+    view._confirmButton =
+        &WideButton(panel, "BTN_Open", "OPEN MY PACK", {0, 920}, {520, 140}, Kit::Palette::Green);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
 }

@@ -23,6 +23,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp();
 std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp();
 // The album pop-up, holding the templates of the pop-ups it opens.
 std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp();
+// The card history: a paged list of every card obtained, with its card, name, trigger and date.
+std::shared_ptr<Engine::SceneTemplate> BuildHistoryPopUp();
+// The past albums: one cell per album of the past, each opening that album.
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp();
+// The moments' parts over the lobby's MOMENTS button: info line, countdown, new badge and logo.
+std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton();
+// The welcome pack's introduction: what moments are, and a button that collects the pack.
+std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp();
 // A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given.
 std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed);
 // The pictures of the cards `<setId>-1` to `<setId>-<cards>` at "Moments/Cards/<card id>" and of the set at

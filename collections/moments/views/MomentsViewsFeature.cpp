@@ -3,6 +3,7 @@
 #include <string>
 
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
+#include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "collections/moments/views/MomentsViewTemplates.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -17,6 +18,10 @@ Feature MomentsViewsFeature() {
                                            [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
                                            [] { return MomentsViewTemplates::BuildAlbumPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsIntroPopUp),
+                                           [] { return MomentsViewTemplates::BuildIntroPopUp(); });
+        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::MomentsLobbyButton),
+                                           [] { return MomentsViewTemplates::BuildLobbyButton(); });
         // The local back end's sets but the one whose pictures no catalogue holds.
         for (const char* set : {"set-stage", "set-crowd", "set-hosts", "set-summer"}) {
             MomentsViewTemplates::AddPictures(catalog, set, 9);

@@ -69,6 +69,12 @@ LobbyBottomView& Build(Engine::SceneObject& parent) {
         &BarButton(bar.Object(), "BTN_Schedule", "Icons/Menu", Kit::Palette::Blue, "SCHEDULE");
     view._momentsButton =
         &BarButton(bar.Object(), "BTN_Moments", "Icons/Heart", Kit::Palette::Pink, "MOMENTS");
+    // The moments' own parts (the info line, countdown and new badge) load over it; the button keeps its tap.
+    Kit::Inset(view._momentsButton->Object(), "GRP_MomentsLobbyButton", 0)
+        .Object()
+        .AddComponent<Framework::AddressableObjectView>()
+        ._assetReference =
+        Engine::AssetReference<Engine::SceneTemplate>(CollectionsViewAddresses::MomentsLobbyButton);
     return view;
 }
 

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "collections/moments/views/MomentsAlbumMenuView.h"
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
 
@@ -154,6 +156,76 @@ TEST_F(MomentsAlbumViewsTest, AnAlbumWithEveryCardOwnedSaysSoAndTheLobbyLabelRea
         album.Object().Destroy();
         f.driver.Step();
     }
+}
+
+TEST_F(MomentsAlbumViewsTest,
+       TheMenuOpensTheHistoriesThePastAlbumsOnlyInTheLobbyAndTheTimerFollowsShowTimer) {
+    const std::pair<Framework::ApplicationState, bool> states[] = {
+        {Framework::ApplicationState::Lobby, true}, {Framework::ApplicationState::Game, false}};
+    for (const auto& [state, pastAlbumsShown] : states) {
+        application->state = state;
+        moments->tutorialCompleted = true;
+        Api::MomentsAlbumResponse data;
+        data.set_album_id("album-summer");
+        data.set_display_name("Summer Stars");
+        data.set_end_time("2030-01-03T05:00:00.000Z");
+        AddSet(data, "set-stage", "On Stage", 4);
+        moments->album = MomentsAlbum::From(data);
+        moments->albumEndTime.SetValue(*moments->album->EndTime);
+        moments->showTimer.SetValue(false);
+        MomentsAlbumPopUpView& album = Album(state == Framework::ApplicationState::Lobby);
+        EXPECT_FALSE(album._momentsTimerView->Object().ActiveSelf());
+        moments->showTimer.SetValue(true);
+        EXPECT_TRUE(album._momentsTimerView->Object().ActiveSelf());
+        EXPECT_EQ(album._momentsTimerView->_timerText->Text().rfind("ENDS IN <b>", 0), 0U);
+
+        album._menuBtn->Press();
+        f.driver.Step();
+        MomentsAlbumMenuView& menu = *album._menuView;
+        ASSERT_TRUE(menu.Object().ActiveSelf());
+        EXPECT_EQ(menu._albumsHistoryBtn->Object().ActiveSelf(), pastAlbumsShown);
+        if (pastAlbumsShown) {
+            Shoot("album-menu");
+        }
+        menu._historyBtn->Press();
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        ASSERT_NE(album.History(), nullptr);
+        EXPECT_TRUE(menu.Object().ActiveSelf()) << "choosing an entry leaves the menu open";
+        if (pastAlbumsShown) {
+            menu._albumsHistoryBtn->Press();
+            f.driver.RunFor(TimeSpan::FromSeconds(1));
+            EXPECT_NE(album.AlbumsHistory(), nullptr);
+        }
+        menu._closeBtns.back()->Press();
+        EXPECT_FALSE(menu.Object().ActiveSelf());
+        album.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+TEST_F(MomentsAlbumViewsTest, APastAlbumOpensItsSetsReadOnlyAndItsBackButtonClosesTheWholeAlbum) {
+    moments->tutorialCompleted = true;
+    MomentsAlbumPopUpView& album = Album();
+    auto past = std::make_shared<Api::MomentsAlbumResponse>();
+    past->set_album_id("album-spring");
+    AddSet(*past, "set-stage", "On Stage", 9);
+    AddSet(*past, "set-crowd", "The Crowd", 3);
+    album.ShowPastAlbum(past, nullptr);
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    ASSERT_NE(album.PastAlbum(), nullptr);
+    MomentsPastAlbumPopupView& shown = *album.PastAlbum();
+    ASSERT_EQ(shown.SetButtons().size(), 2U);
+    const auto opened = Analytics(Framework::AnalyticsHook::bingo_moments_album_opened);
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(Value(opened.back(), "album_id"), "album-spring");
+    Shoot("moments-past-album");
+
+    shown.SetButtons()[1]->OpenSet();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_NE(shown.OpenedSet(), nullptr);
+    EXPECT_TRUE(moments->calls->empty()) << "a past album's set is not marked as displayed";
+    shown._backToLobbyBtn->Press();
+    EXPECT_EQ(albums->calls, std::vector<std::string>{"Close()"});
 }
 
 }  // namespace

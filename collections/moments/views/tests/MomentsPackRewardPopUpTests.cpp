@@ -128,5 +128,20 @@ TEST_F(MomentsPackRewardPopUpTest, MoreCardsThanPlacesAreCutWithAWarning) {
     Shoot("pack-seven-cards");
 }
 
+TEST_F(MomentsPackRewardPopUpTest, TheIntroCollectsAtOnceWithoutAnAnimation) {
+    auto& intro = Make<MomentsIntroPopUpView>(CollectionsPopUpAddresses::MomentsIntroPopUp);
+    intro.SetDoOnCollect([this] {
+        ++collected;
+        return Rx::Observable<>::ReturnUnit();
+    });
+    intro.Open();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    Shoot("moments-intro");
+    intro._confirmButton->Press();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(intro.HasCollected());
+}
+
 }  // namespace
 }  // namespace Tovak::Application::Views::Testing
