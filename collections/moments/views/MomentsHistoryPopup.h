@@ -17,6 +17,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/rx/SerialDisposable.h"
+#include "protocol/api/MomentsCardsHistoryResponse.pb.h"
 #include "protocol/common/MomentsCardHistory.pb.h"
 
 namespace Tovak::Application::Views {

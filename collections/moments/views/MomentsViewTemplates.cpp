@@ -33,6 +33,10 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/api/MomentsCardsHistoryResponse.pb.h"
+#include "protocol/common/MomentsPackPurchaseRewardData.pb.h"
+#include "protocol/common/PackReward.pb.h"
 
 namespace Tovak::Application::Views::MomentsViewTemplates {
 

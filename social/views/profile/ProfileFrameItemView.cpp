@@ -5,6 +5,7 @@
 
 #include "framework/contracts/IUnlockablesService.h"
 #include "platform/engine/ui/Image.h"
+#include "protocol/common/UnlockableContentItem.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "social/views/profile/ProfileMarks.h"
 
