@@ -41,13 +41,14 @@ public:
     static constexpr const char* RoundOverTrigger = "round_over";
 
     // The newcomers' threshold, under the preferences key "LowLevelPlayer" (default 0): read once from the
-    // preferences, each write stored at once. The host scene hands over its preferences; without them the
-    // value lives in memory only. Main thread only.
+    // preferences, each write stored at once. The host scene hands over its preferences for its life
+    // (HostSettingsPreferences); without them the value lives in memory only. Main thread only.
     class Settings {
     public:
         static constexpr const char* LowLevelPlayerKey = "LowLevelPlayer";
 
         static void UsePreferences(Engine::PreferencesStore* preferences);
+        static Engine::PreferencesStore* Preferences() { return preferences_; }
         static std::int32_t LowLevelPlayer();
         static void SetLowLevelPlayer(std::int32_t level);
 
