@@ -12,6 +12,9 @@
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "host/contracts/IHostApplicationViewModel.h"
+#include "net/IBingoApiService.h"
+#include "net/ILiveShowViewModel.h"
+#include "net/IShowGameApiService.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/AText.h"
@@ -87,7 +90,10 @@ public:
     void Init(Di::Optional<IHostApplicationViewModel> hostApplicationViewModel,
               Di::Optional<BingoClient::IBingoViewModel> bingoViewModel,
               Di::Optional<Application::IGiftViewModel> giftViewModel,
-              Di::Optional<Application::IShowApiViewModel> showApiViewModel);
+              Di::Optional<Application::IShowApiViewModel> showApiViewModel,
+              Di::Optional<Net::ILiveShowViewModel> liveShowViewModel = {},
+              Di::Optional<Net::IBingoApiService> bingoApiService = {},
+              Di::Optional<Net::IShowGameApiService> showGameApiService = {});
     using Injection = Di::Method<&HostInfoView::Init>;
 
     void StartRound();
@@ -111,11 +117,17 @@ private:
     void SetText(const Engine::Ref<Engine::AText>& text, const std::string& value) const;
     template <class TEvent, class THandler>
     void Follow(TEvent& event, THandler handler);
+    // Hands each notification of the event to the host panel's handler.
+    template <class TEvent, class TValue>
+    void ForwardTo(TEvent& event, void (HostView::*handler)(const TValue&));
 
     std::shared_ptr<IHostApplicationViewModel> _hostApplicationViewModel;
     std::shared_ptr<BingoClient::IBingoViewModel> _bingoViewModel;
     std::shared_ptr<Application::IGiftViewModel> _giftViewModel;
     std::shared_ptr<Application::IShowApiViewModel> _showApiViewModel;
+    std::shared_ptr<Net::ILiveShowViewModel> _liveShowViewModel;
+    std::shared_ptr<Net::IBingoApiService> _bingoApiService;
+    std::shared_ptr<Net::IShowGameApiService> _showGameApiService;
     Engine::NotCopied<std::vector<std::shared_ptr<const Api::GiftNotification>>> _jackpotWinners;
     Engine::NotCopied<std::vector<HostFollowerItem*>> _hostFollowerViews;
     Engine::NotCopied<std::deque<std::shared_ptr<Api::HostFollowedNotification>>> _hostFollowers;
