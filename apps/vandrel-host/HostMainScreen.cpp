@@ -7,6 +7,7 @@
 #include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
 #include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "apps/vandrel-host/views/info/HostSettingsPreferences.h"
 #include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
 #include "apps/vandrel-host/views/menu/HostMenuView.h"
 #include "apps/vandrel-host/views/window/RecognitionModeView.h"
@@ -39,6 +40,8 @@ void Add(Engine::Scene& scene) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(CanvasName).Object();
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
+    // The newcomers' threshold is read from and stored in the scene's preferences.
+    canvas.AddComponent<Views::HostSettingsPreferences>();
     Engine::RectTransform& back = Kit::Inset(canvas, "IMG_Backdrop", 0);
     back.Object().AddComponent<Engine::Image>().SetColor(Kit::Palette::Background);
 

@@ -21,6 +21,7 @@
 #include "apps/vandrel-host/HostScenes.h"
 #include "apps/vandrel-host/tests/HostStartFixture.h"
 #include "apps/vandrel-host/tests/ResolvedClass.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
 #include "bingo/Bingo75Utils.h"
@@ -150,6 +151,26 @@ TEST_F(HostStartTest, TheEnvironmentLoadsScenesByIndexSetsTheCardGeometryAndKeep
     EXPECT_TRUE(app.application.RunInBackground());
     EXPECT_EQ(app.application.TargetFrameRate(), 60);
     EXPECT_EQ(app.application.SleepTimeout(), Engine::Application::NeverSleep);
+}
+
+TEST_F(HostStartTest, TheHostSceneKeepsTheNewcomersThresholdInItsPreferencesAndLetsGoOfThemWhenItEnds) {
+    using Settings = HostApplication::Views::HostInfoView::Settings;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return HostScene() != nullptr; }));
+    const auto preferences = HostScene()->Resolve<Engine::PreferencesStore>();
+    EXPECT_EQ(Settings::Preferences(), preferences.get());
+    Settings::SetLowLevelPlayer(8);
+    EXPECT_EQ(preferences->GetInt(Settings::LowLevelPlayerKey), 8);
+
+    const HostApplication::HostApplicationEnvironment environment =
+        HostEnvironment(app.application, [this] { return app.project.get(); });
+    environment.loadScene(0);
+    ASSERT_TRUE(RunUntil([&] { return app.LoadedScenes() == std::vector<std::string>{"Start"}; }));
+    EXPECT_EQ(Settings::Preferences(), nullptr) << "the ended scene's store is let go";
+    preferences->SetInt(Settings::LowLevelPlayerKey, 11);
+    environment.loadScene(HostSceneIndex);
+    ASSERT_TRUE(RunUntil([&] { return HostScene() != nullptr; }));
+    EXPECT_EQ(Settings::LowLevelPlayer(), 11) << "read again from the scene's store";
 }
 
 }  // namespace

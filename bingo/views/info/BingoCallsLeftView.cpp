@@ -19,7 +19,7 @@ constexpr const char* Triggers[] = {"appear", "update", "state_yellow", "state_r
 
 void BingoCallsLeftView::Show(int maximum) {
     SetBingoLeftMaximum(maximum);
-    if (Engine::WorldText* label = BingoLeftLabel()) {
+    if (Engine::AText* label = BingoLeftLabel()) {
         label->SetText("BINGOS\nLEFT");
     }
     SetState(BingoLeftTrigger::Appear);
@@ -89,11 +89,11 @@ void BingoCallsLeftView::SetBingoLeft(int count) {
         SetState(BingoLeftTrigger::StateYellow);
     }
     if (count <= 1) {
-        if (Engine::WorldText* label = BingoLeftLabel()) {
+        if (Engine::AText* label = BingoLeftLabel()) {
             label->SetText("BINGO\nLEFT");
         }
     }
-    if (Engine::WorldText* text = BingoLeftText()) {
+    if (Engine::AText* text = BingoLeftText()) {
         text->SetText(std::to_string(count));
     }
 }

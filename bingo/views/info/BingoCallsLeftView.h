@@ -38,8 +38,8 @@ public:
         Engine::References<&BingoCallsLeftView::_bingosLeftLabel, &BingoCallsLeftView::_bingosLeftText,
                            &BingoCallsLeftView::_bingosLeftAnimator>;
 
-    virtual Engine::WorldText* BingoLeftLabel() const { return _bingosLeftLabel.Get(); }
-    virtual Engine::WorldText* BingoLeftText() const { return _bingosLeftText.Get(); }
+    virtual Engine::AText* BingoLeftLabel() const { return _bingosLeftLabel.Get(); }
+    virtual Engine::AText* BingoLeftText() const { return _bingosLeftText.Get(); }
 
     void Show(int maximum) override;
     void SetBingoLeftMaximum(int count);

@@ -1,5 +1,7 @@
 #include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
 
+#include "apps/vandrel-host/views/gifts/BrasswingHostGiftView.h"
+
 #include "apps/vandrel-host/views/gifts/HostGiftView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -46,13 +48,24 @@ HostGiftContainerItemView& BuildTile(Engine::SceneObject& parent) {
     return tile;
 }
 
-}  // namespace
-
-HostGiftView& BuildHostGiftView(Engine::SceneObject& object) {
-    auto& view = object.AddComponent<HostGiftView>();
+// The display half of the room's gift view: the animations, the sender's badge and the markers.
+template <class T>
+T& AddDisplay(Engine::SceneObject& object) {
+    auto& view = object.AddComponent<T>();
     view._giftCollection = Application::Views::GiftTemplates::BuildGiftCollection();
     view._badgeTemplate = Application::Views::GiftTemplates::BuildBadge();
     view._giftContainer = &Application::Views::GiftTemplates::BuildMarkers(object);
+    return view;
+}
+
+}  // namespace
+
+BrasswingHostGiftView& BuildBrasswingHostGiftView(Engine::SceneObject& object) {
+    return AddDisplay<BrasswingHostGiftView>(object);
+}
+
+HostGiftView& BuildHostGiftView(Engine::SceneObject& object) {
+    HostGiftView& view = AddDisplay<HostGiftView>(object);
 
     Engine::RectTransform& column = Kit::Place(object, "GRP_MajorGifts", {1, 1}, {1, 1}, {1, 1}, {-20, -470},
                                                {TileWidth, 4 * (TileHeight + 10)});

@@ -6,6 +6,7 @@ class SceneObject;
 
 namespace Tovak::HostApplication::Views {
 
+class BrasswingHostGiftView;
 class HostGiftView;
 
 // The host's gift view on the object: the room's gift markers over the whole object (the base's display)
@@ -15,6 +16,8 @@ namespace HostGiftTemplates {
 inline constexpr float TileWidth = 380;
 inline constexpr float TileHeight = 150;
 HostGiftView& BuildHostGiftView(Engine::SceneObject& object);
+// The partner room's: the gift animations at the markers, without the column.
+BrasswingHostGiftView& BuildBrasswingHostGiftView(Engine::SceneObject& object);
 
 }  // namespace HostGiftTemplates
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
+#include "apps/vandrel-host/views/info/HostBingoCallsLeftView.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-host/views/info/HostNextRoundView.h"
 #include "apps/vandrel-host/views/winners/HostAppWinnerItemView.h"
+#include "apps/vandrel-host/views/winners/HostAppWinnersView.h"
 #include "bingo/views/RoundScreenSprites.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/ViewKit.h"
@@ -14,8 +16,11 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "room/views/host/HostViewTemplate.h"
 
 namespace Tovak::HostApplication::Views::HostInfoTemplates {
@@ -39,15 +44,20 @@ HostBallView& BuildBall(Engine::SceneObject& parent, const std::string& name, En
     return ball;
 }
 
+constexpr float CounterWidth = BingosLeftWidth;
+constexpr float CounterHeight = BingosLeftHeight;
+// The counters' centres across the top, the bingos-left counter last; the menu button keeps the corner.
+constexpr float CounterX[] = {-415, -190, 35, 260};
+
 // A counter: its caption over its value.
 Engine::AText& BuildCounter(Engine::SceneObject& parent, const std::string& name, float x,
                             const char* caption) {
-    Engine::RectTransform& box = Kit::PlaceFromTop(parent, name, {x, 20}, {280, 150});
+    Engine::RectTransform& box = Kit::PlaceFromTop(parent, name, {x, 20}, {CounterWidth, CounterHeight});
     Kit::AddImage(box, "UI/Panel", Kit::Palette::Panel);
-    Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Caption", {0, 12}, {260, 44}), caption, 30,
-                  Kit::Palette::Gold);
-    return Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Value", {0, 58}, {260, 80}), "", 64,
-                         Color::White());
+    Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Caption", {0, 12}, {CounterWidth - 20, 44}), caption,
+                  30, Kit::Palette::Gold);
+    return Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Value", {0, 58}, {CounterWidth - 20, 80}), "",
+                         64, Color::White());
 }
 
 // A person of a column: avatar and name on a row.
@@ -97,9 +107,12 @@ Engine::SceneObject& BuildColumn(Engine::SceneObject& parent, const std::string&
 
 HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     auto& view = object.AddComponent<HostInfoView>();
-    view._ballsCountText = &BuildCounter(object, "GRP_Balls", -380, "BALLS");
-    view._playersOnlineText = &BuildCounter(object, "GRP_Online", -80, "ONLINE");
-    view._playersInRoundText = &BuildCounter(object, "GRP_InRound", 220, "IN ROUND");
+    view._ballsCountText = &BuildCounter(object, "GRP_Balls", CounterX[0], "BALLS");
+    view._playersOnlineText = &BuildCounter(object, "GRP_Online", CounterX[1], "ONLINE");
+    view._playersInRoundText = &BuildCounter(object, "GRP_InRound", CounterX[2], "IN ROUND");
+    Engine::RectTransform& left =
+        Kit::PlaceFromTop(object, "GRP_BingosLeft", {CounterX[3], 20}, {BingosLeftWidth, BingosLeftHeight});
+    view._bingoCallsLeft = &BuildHostBingoCallsLeftView(left.Object());
 
     // Between rounds the countdown takes the current ball's place at the strip's left.
     Engine::RectTransform& next =
@@ -164,6 +177,47 @@ HostNextRoundView& BuildHostNextRoundView(Engine::SceneObject& object) {
     Engine::RectTransform& unit =
         Kit::PlaceFromTop(object, "TMP_Seconds", {0, 160}, {NextRoundWidth - 30, 44});
     view._secondsTextUGUI = &Kit::AddLabel(unit, "", 34, Kit::Palette::Soft, Engine::FontStyle::Normal);
+    return view;
+}
+
+HostBingoCallsLeftView& BuildHostBingoCallsLeftView(Engine::SceneObject& object) {
+    Kit::AddImage(Kit::Inset(object, "IMG_Back", 0), "UI/Panel", Kit::Palette::Panel);
+    auto& view = object.AddComponent<HostBingoCallsLeftView>();
+    Engine::RectTransform& label =
+        Kit::PlaceFromTop(object, "TMP_BingosLeftLabel", {0, 8}, {BingosLeftWidth - 20, 64});
+    view._bingosLeftLabelUGUI = &Kit::AddLabel(label, "BINGOS\nLEFT", 26, Kit::Palette::Gold);
+    Engine::RectTransform& count =
+        Kit::PlaceFromTop(object, "TMP_BingosLeft", {0, 74}, {BingosLeftWidth - 20, 70});
+    view._bingosLeftTextUGUI = &Kit::AddLabel(count, "", 60, Color::White());
+    return view;
+}
+
+HostAppWinnersView& BuildHostAppWinnersView(Engine::SceneObject& object, bool partnerRoom) {
+    Kit::AddImage(Kit::Inset(object, "IMG_Back", 0), "UI/Panel", Color(0.06f, 0.03f, 0.14f, 0.96f));
+    auto& view = object.AddComponent<HostAppWinnersView>();
+    Engine::RectTransform& heading =
+        Kit::PlaceFromTop(object, "TMP_Winners", {0, 16}, {WinnersListWidth - 40, 70});
+    view._textWinners = &Kit::AddLabel(heading, "", 48, Kit::Palette::Gold);
+    Engine::RectTransform& list = Kit::Place(object, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50},
+                                             {-(WinnersListWidth - WinnerRowWidth), -124});
+    list.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
+    Engine::RectTransform& content =
+        Kit::Place(list.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    list.Object().AddComponent<Engine::ScrollRect>().SetContent(&content);
+    list.Object().AddComponent<Engine::RectMask2D>();
+    auto& layout = content.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetSpacing(10);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    content.Object().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    Engine::RectTransform& row = content.Object().CreateChild<Engine::RectTransform>("HostAppWinnerItem");
+    row.SetSizeDelta({WinnerRowWidth, WinnerRowHeight});
+    HostAppWinnerItemView& item = BuildHostAppWinnerItemView(row.Object(), partnerRoom);
+    row.Object().SetActive(false);
+    view._winnersItemViews.emplace_back(&item);
     return view;
 }
 

@@ -7,7 +7,9 @@ class SceneObject;
 namespace Tovak::HostApplication::Views {
 
 class HostAppWinnerItemView;
+class HostAppWinnersView;
 class HostBallCallsHistoryView;
+class HostBingoCallsLeftView;
 class HostInfoView;
 class HostNextRoundView;
 
@@ -31,9 +33,20 @@ inline constexpr float WinnerRowWidth = 900;
 inline constexpr float WinnerRowHeight = 110;
 HostAppWinnerItemView& BuildHostAppWinnerItemView(Engine::SceneObject& object, bool partnerRoom = false);
 
-// The info panel over the whole screen: the counters across the top, the countdown, the jackpot senders
-// at the left and the followers at the right, the menu button, the loading cover, and the host panel's
-// message boxes (HostViewTemplate).
+// The winners list: its headline over a scrolling column of winner rows (the first row is the template),
+// eleven whole rows in sight.
+inline constexpr float WinnersListWidth = 960;
+inline constexpr float WinnersListHeight = 124 + 11 * (WinnerRowHeight + 10) - 10;
+HostAppWinnersView& BuildHostAppWinnersView(Engine::SceneObject& object, bool partnerRoom = false);
+
+// The bingos-left counter: its two-line label over the count.
+inline constexpr float BingosLeftWidth = 210;
+inline constexpr float BingosLeftHeight = 150;
+HostBingoCallsLeftView& BuildHostBingoCallsLeftView(Engine::SceneObject& object);
+
+// The info panel over the whole screen: the counters and the bingos-left counter across the top, the
+// countdown, the jackpot senders at the left and the followers at the right, the menu button, the loading
+// cover, and the host panel's message boxes (HostViewTemplate).
 HostInfoView& BuildHostInfoView(Engine::SceneObject& object);
 
 }  // namespace HostInfoTemplates

@@ -56,16 +56,31 @@ HostInfoView::HostInfoView(const HostInfoView& other)
 void HostInfoView::Init(Di::Optional<IHostApplicationViewModel> hostApplicationViewModel,
                         Di::Optional<BingoClient::IBingoViewModel> bingoViewModel,
                         Di::Optional<Application::IGiftViewModel> giftViewModel,
-                        Di::Optional<Application::IShowApiViewModel> showApiViewModel) {
+                        Di::Optional<Application::IShowApiViewModel> showApiViewModel,
+                        Di::Optional<Net::ILiveShowViewModel> liveShowViewModel,
+                        Di::Optional<Net::IBingoApiService> bingoApiService,
+                        Di::Optional<Net::IShowGameApiService> showGameApiService) {
     _hostApplicationViewModel = std::move(hostApplicationViewModel);
     _bingoViewModel = std::move(bingoViewModel);
     _giftViewModel = std::move(giftViewModel);
     _showApiViewModel = std::move(showApiViewModel);
+    _liveShowViewModel = std::move(liveShowViewModel);
+    _bingoApiService = std::move(bingoApiService);
+    _showGameApiService = std::move(showGameApiService);
 }
 
 template <class TEvent, class THandler>
 void HostInfoView::Follow(TEvent& event, THandler handler) {
     _connections->push_back(event.Connect(std::move(handler)));
+}
+
+template <class TEvent, class TValue>
+void HostInfoView::ForwardTo(TEvent& event, void (HostView::*handler)(const TValue&)) {
+    Follow(event, [this, handler](const std::shared_ptr<TValue>& value) {
+        if (value != nullptr) {
+            (this->*handler)(*value);
+        }
+    });
 }
 
 void HostInfoView::OnStart() {
@@ -117,6 +132,18 @@ void HostInfoView::OnStart() {
                    }
                });
         Follow(host->RecognizeModeChanged(), [this](bool on) { Object().SetActive(!on); });
+    }
+    if (Net::IBingoApiService* bingoApi = _bingoApiService.get()) {
+        ForwardTo(bingoApi->GameJoined(), &HostView::OnGameJoined);
+        ForwardTo(bingoApi->RoundStartTimeChanged(), &HostView::OnRoundStartTimeChanged);
+    }
+    if (Net::ILiveShowViewModel* liveShow = _liveShowViewModel.get()) {
+        ForwardTo(liveShow->VideoRoundBreakScheduled(), &HostView::OnVideoRoundBreakScheduled);
+        ForwardTo(liveShow->VideoRoundBreakStarted(), &HostView::OnVideoRoundBreakStarted);
+        ForwardTo(liveShow->VideoRoundBreakStopped(), &HostView::OnVideoRoundBreakStopped);
+    }
+    if (Net::IShowGameApiService* showGames = _showGameApiService.get()) {
+        ForwardTo(showGames->ShowGameScheduled(), &HostView::OnShowGameScheduled);
     }
     if (_giftViewModel != nullptr) {
         Follow(_giftViewModel->GiftReceived(), [this](const std::shared_ptr<Api::GiftNotification>& gift) {

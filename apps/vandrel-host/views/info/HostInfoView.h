@@ -12,6 +12,9 @@
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "host/contracts/IHostApplicationViewModel.h"
+#include "net/IBingoApiService.h"
+#include "net/ILiveShowViewModel.h"
+#include "net/IShowGameApiService.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/AText.h"
@@ -41,13 +44,14 @@ public:
     static constexpr const char* RoundOverTrigger = "round_over";
 
     // The newcomers' threshold, under the preferences key "LowLevelPlayer" (default 0): read once from the
-    // preferences, each write stored at once. The host scene hands over its preferences; without them the
-    // value lives in memory only. Main thread only.
+    // preferences, each write stored at once. The host scene hands over its preferences for its life
+    // (HostSettingsPreferences); without them the value lives in memory only. Main thread only.
     class Settings {
     public:
         static constexpr const char* LowLevelPlayerKey = "LowLevelPlayer";
 
         static void UsePreferences(Engine::PreferencesStore* preferences);
+        static Engine::PreferencesStore* Preferences() { return preferences_; }
         static std::int32_t LowLevelPlayer();
         static void SetLowLevelPlayer(std::int32_t level);
 
@@ -86,7 +90,10 @@ public:
     void Init(Di::Optional<IHostApplicationViewModel> hostApplicationViewModel,
               Di::Optional<BingoClient::IBingoViewModel> bingoViewModel,
               Di::Optional<Application::IGiftViewModel> giftViewModel,
-              Di::Optional<Application::IShowApiViewModel> showApiViewModel);
+              Di::Optional<Application::IShowApiViewModel> showApiViewModel,
+              Di::Optional<Net::ILiveShowViewModel> liveShowViewModel = {},
+              Di::Optional<Net::IBingoApiService> bingoApiService = {},
+              Di::Optional<Net::IShowGameApiService> showGameApiService = {});
     using Injection = Di::Method<&HostInfoView::Init>;
 
     void StartRound();
@@ -110,11 +117,17 @@ private:
     void SetText(const Engine::Ref<Engine::AText>& text, const std::string& value) const;
     template <class TEvent, class THandler>
     void Follow(TEvent& event, THandler handler);
+    // Hands each notification of the event to the host panel's handler.
+    template <class TEvent, class TValue>
+    void ForwardTo(TEvent& event, void (HostView::*handler)(const TValue&));
 
     std::shared_ptr<IHostApplicationViewModel> _hostApplicationViewModel;
     std::shared_ptr<BingoClient::IBingoViewModel> _bingoViewModel;
     std::shared_ptr<Application::IGiftViewModel> _giftViewModel;
     std::shared_ptr<Application::IShowApiViewModel> _showApiViewModel;
+    std::shared_ptr<Net::ILiveShowViewModel> _liveShowViewModel;
+    std::shared_ptr<Net::IBingoApiService> _bingoApiService;
+    std::shared_ptr<Net::IShowGameApiService> _showGameApiService;
     Engine::NotCopied<std::vector<std::shared_ptr<const Api::GiftNotification>>> _jackpotWinners;
     Engine::NotCopied<std::vector<HostFollowerItem*>> _hostFollowerViews;
     Engine::NotCopied<std::deque<std::shared_ptr<Api::HostFollowedNotification>>> _hostFollowers;

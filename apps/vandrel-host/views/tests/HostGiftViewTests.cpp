@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/vandrel-host/views/gifts/BrasswingHostGiftView.h"
 #include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
 #include "apps/vandrel-host/views/gifts/HostGiftView.h"
 #include "framework/ui/ViewKit.h"
@@ -111,6 +112,30 @@ TEST(HostGiftViewTest, ScreenshotOfTheGiftColumn) {
     s.Played(Api::DownloadableGift, "Kim", "Collections/Crown");
     s.Run(0.5);
     s.Shoot("host-gifts");
+}
+
+TEST(HostGiftViewTest, ThePartnerRoomsAnimationsPlayWithoutTheSendersCaption) {
+    Application::Testing::GiftViewsFixture s;
+    Engine::RectTransform& layer = s.Stretch(s.canvas, "PartnerGifts");
+    Views::BrasswingHostGiftView& view = Views::HostGiftTemplates::BuildBrasswingHostGiftView(layer.Object());
+    view.Init(s.gifts, s.inventory, s.player, s.images, {}, s.unlocks);
+    static_cast<Framework::ADisposableView&>(view).Init(std::shared_ptr<Framework::IAudioService>(s.audio));
+    s.Frames(2);
+    s.gifts->giftReceived.Raise(Sent(Api::SmileyGift, "Ann", 4));
+    Application::Views::SimpleGiftAnimationView* shown = nullptr;
+    for (int frame = 0; frame < 20 && shown == nullptr; ++frame) {
+        s.f.driver.Step();
+        for (auto* animation :
+             view._giftContainer->Object().GetComponentsInChildren<Application::Views::GiftAnimationView>(
+                 false)) {
+            shown = dynamic_cast<Application::Views::SimpleGiftAnimationView*>(animation);
+        }
+    }
+    ASSERT_NE(shown, nullptr) << "the gift plays";
+    EXPECT_FALSE(shown->_nameState->ActiveSelf());
+    EXPECT_FALSE(shown->_levelState->ActiveSelf());
+    s.Run(0.6);
+    s.Shoot("host-gifts-partner");
 }
 
 }  // namespace

@@ -9,11 +9,18 @@
 #include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/time/DateTimeUtils.h"
 #include "host/contracts/testing/FakeHostApplicationViewModel.h"
+#include "net/testing/FakeLiveShowViewModel.h"
+#include "net/testing/FakeShowGameApiService.h"
 #include "platform/core/Console.h"
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/api/LiveShowGameScheduledNotification.pb.h"
+#include "protocol/api/VideoRoundBreakScheduledNotification.pb.h"
+#include "protocol/api/VideoRoundBreakStartNotification.pb.h"
+#include "protocol/api/VideoRoundBreakStopNotification.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "room/contracts/IShowApiViewModel.h"
 #include "room/contracts/testing/FakeRoomServices.h"
@@ -39,6 +46,10 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
         std::make_shared<BingoClient::FakeBingoViewModel>();
     std::shared_ptr<Application::FakeGiftService> gifts = std::make_shared<Application::FakeGiftService>();
     std::shared_ptr<TalkingPointsModel> show = std::make_shared<TalkingPointsModel>();
+    std::shared_ptr<Net::Testing::FakeLiveShowViewModel> liveShow =
+        std::make_shared<Net::Testing::FakeLiveShowViewModel>();
+    std::shared_ptr<Net::Testing::FakeShowGameApiService> showGames =
+        std::make_shared<Net::Testing::FakeShowGameApiService>();
     Views::HostInfoView* view = nullptr;
 
     HostInfoFixture() {
@@ -49,7 +60,9 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
         view->Init(std::shared_ptr<IHostApplicationViewModel>(host),
                    std::shared_ptr<BingoClient::IBingoViewModel>(round),
                    std::shared_ptr<Application::IGiftViewModel>(gifts),
-                   std::shared_ptr<Application::IShowApiViewModel>(show));
+                   std::shared_ptr<Application::IShowApiViewModel>(show),
+                   std::shared_ptr<Net::ILiveShowViewModel>(liveShow), {},
+                   std::shared_ptr<Net::IShowGameApiService>(showGames));
         view->_nextRound->Init(std::shared_ptr<BingoClient::IBingoViewModel>(round));
         f.driver.Step();
     }
@@ -76,6 +89,26 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
     }
     std::string Message() const { return view->_hostMessageView->_message->Text(); }
 };
+
+TEST(HostInfoViewTest, VideoBreaksAndShowGameSchedulesReachTheHostPanel) {
+    HostInfoFixture s;
+    s.liveShow->videoRoundBreakScheduled.Raise(std::make_shared<Api::VideoRoundBreakScheduledNotification>());
+    EXPECT_TRUE(s.view->IsVideoRoundBreakActiveOrScheduled());
+    s.showGames->showGameScheduled.Raise(std::make_shared<Api::LiveShowGameScheduledNotification>());
+    EXPECT_FALSE(s.view->IsVideoRoundBreakActiveOrScheduled()) << "a show game ends the break's display";
+
+    auto started = std::make_shared<Api::VideoRoundBreakStartNotification>();
+    started->set_is_video_round_break(true);
+    started->set_round_start_time(Framework::DateTimeUtils::GetIsoFromDateTime(
+        s.f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)));
+    s.liveShow->videoRoundBreakStarted.Raise(started);
+    s.Run(0.6);
+    EXPECT_EQ(s.view->_roundBreakMessageView->_message->Text(), "VIDEO ROUND BREAK IN PROGRESS");
+    s.liveShow->videoRoundBreakStopped.Raise(std::make_shared<Api::VideoRoundBreakStopNotification>());
+    EXPECT_FALSE(s.view->IsVideoRoundBreakActiveOrScheduled());
+    s.liveShow->videoRoundBreakStarted.Raise(nullptr);
+    EXPECT_FALSE(s.view->IsVideoRoundBreakActiveOrScheduled()) << "an empty notification is passed over";
+}
 
 TEST(HostInfoViewTest, FiveFollowsInASecondShowOneEveryFourSecondsInAtMostFourItems) {
     HostInfoFixture s;

@@ -17,6 +17,9 @@ struct BGWinnerPlaceView {
     Engine::Ref<Engine::SceneObject> panel;
     Engine::Ref<Engine::SceneObject> panel2;
     Engine::Ref<Engine::AText> _placeBingoText;
+    using Level = Di::Level<BGWinnerPlaceView>;
+    using References = Engine::References<&BGWinnerPlaceView::panel, &BGWinnerPlaceView::panel2,
+                                          &BGWinnerPlaceView::_placeBingoText>;
 
     void SetActive(bool active) const;
     void SetBingoText(const std::string& text) const;
@@ -36,7 +39,7 @@ public:
     // The row's own button.
     Engine::Ref<Engine::Button> _button;
     using Level = Di::Level<HostAppWinnerItemView, BingoClient::Views::HostWinner::HostWinnerItemView>;
-    using References = Engine::References<&HostAppWinnerItemView::_button>;
+    using References = Engine::References<&HostAppWinnerItemView::_bgPlaces, &HostAppWinnerItemView::_button>;
 
     // "1st", "2nd", "3rd", "4th" ... "11th" to "13th", "21st", "22nd", "23rd".
     static std::string PlaceText(int place);
