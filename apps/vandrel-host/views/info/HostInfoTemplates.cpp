@@ -21,6 +21,8 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
 #include "room/views/host/HostViewTemplate.h"
 
 namespace Tovak::HostApplication::Views::HostInfoTemplates {
