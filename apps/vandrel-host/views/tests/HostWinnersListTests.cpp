@@ -12,8 +12,10 @@
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-host/views/winners/HostAppWinnersView.h"
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/di/Context.h"
 #include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/CardPackage.pb.h"
 #include "room/views/tests/ChatViewsFixture.h"
 
 namespace Tovak::HostApplication::Testing {
@@ -21,6 +23,7 @@ namespace {
 
 namespace Info = Views::HostInfoTemplates;
 namespace HostChat = Views::HostChatTemplates;
+namespace Kit = Framework::ViewKit;
 
 std::shared_ptr<const Api::BingoCall> Call(const std::string& playerId, const std::string& name, int place,
                                            int level) {
