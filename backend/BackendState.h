@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,13 @@ struct KeyPair;
 }  // namespace Tovak::Net::Testing
 
 namespace Tovak::Backend {
+
+// The wall clock's Unix seconds: an area's clock until its script sets one.
+inline std::int64_t WallClockSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 struct LocalBackendOptions {
     // Seeds every canned answer that is dealt at random (cards, the round driver's balls).

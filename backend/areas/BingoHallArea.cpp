@@ -67,11 +67,7 @@ struct BingoHallArea::Held {
         int code = 0;
     };
 
-    std::function<std::int64_t()> now = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
+    std::function<std::int64_t()> now = WallClockSeconds;
     // The area's own draws, so that the other areas' answers do not move them.
     Core::Random random;
     bool linked = false;

@@ -33,11 +33,7 @@ void AddItem(google::protobuf::RepeatedPtrField<Api::RewardItem>& items, Api::It
 }  // namespace
 
 struct DailyBonusArea::Held {
-    std::function<std::int64_t()> now = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
+    std::function<std::int64_t()> now = WallClockSeconds;
     // The next bonus's time: 0 until the first collection (ready), then a day after the last one.
     std::int64_t nextBonus = 0;
     bool premiumOffered = true;

@@ -297,9 +297,7 @@ std::int64_t EventArea::NowSeconds() const {
     if (now_) {
         return now_();
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return WallClockSeconds();
 }
 
 void EventArea::SetEvents(std::vector<Api::TovakEvent> events) {

@@ -186,8 +186,7 @@ std::int64_t LeagueArea::NowSeconds() const {
     if (now_) {
         return now_();
     }
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
+    return WallClockSeconds();
 }
 
 std::string LeagueArea::EndDate() const {

@@ -77,11 +77,7 @@ bool Complete(const Api::PartnersCollab& collab) {
 struct PartnersArea::Held {
     explicit Held(std::uint64_t seed) : random(seed) {}
 
-    std::function<std::int64_t()> now = [] {
-        return std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    };
+    std::function<std::int64_t()> now = WallClockSeconds;
     // The area's own draws, so that the other areas' answers do not move them.
     Core::Random random;
     std::optional<Api::PartnersEventResponse> event;

@@ -162,13 +162,7 @@ std::string IsoOf(std::int64_t unixSeconds) {
 }  // namespace
 
 ShowArea::ShowArea(BackendState& state)
-    : state_(state),
-      now_([] {
-          return std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-              .count();
-      }),
-      random_(state.options.seed) {}
+    : state_(state), now_(WallClockSeconds), random_(state.options.seed) {}
 
 void ShowArea::AddShow(Api::GetListOfGamesResponse& list) {
     const std::int64_t now = now_();
