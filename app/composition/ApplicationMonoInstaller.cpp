@@ -171,14 +171,14 @@ void BindLocalWebShop(Di::Container& container, const ApplicationComposition& co
         .AsSingle();
 }
 
-// The frame catalogue over the inventory and the images.
+// The frame catalogue over the inventory, where there is one app-wide, and the images.
 void BindUnlockables(Di::Container& container) {
     using namespace Framework;
     container.Bind<IUnlockablesService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             return std::make_shared<UnlockablesService>(std::string(DefaultUnlockables::Address),
-                                                        from.Resolve<IInventoryViewModel>(),
+                                                        from.TryResolve<IInventoryViewModel>(),
                                                         from.Resolve<IImageViewModel>());
         })
         .AsSingle();
@@ -258,8 +258,10 @@ void ApplicationMonoInstaller::BindServices(Di::Container& container, bool produ
                                                       assets, settings);
             })
         .AsSingle();
-    // The frame catalogue, over the production inventory; the mock branch keeps the null object.
-    if (production) {
+    // The frame catalogue, over the production inventory; the hosts' branch has no inventory app-wide, so no
+    // frame reads as unlocked there, but its chat and player rows show every player's frame. The mock branch
+    // keeps the null object.
+    if (production || c.hostApplication) {
         BindUnlockables(container);
     }
     // The engine's application, resources and preferences, and the audio sub-context.

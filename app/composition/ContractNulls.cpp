@@ -4,7 +4,6 @@
 #include "economy/contracts/EconomyNulls.h"
 #include "framework/contracts/FrameworkNulls.h"
 #include "framework/contracts/NullUnlockablesService.h"
-#include "host/contracts/HostNulls.h"
 #include "liveops/contracts/LiveOpsNulls.h"
 #include "lobby/contracts/LobbyNulls.h"
 #include "onboarding/contracts/OnboardingNulls.h"
@@ -30,7 +29,6 @@ void BindContractNullsOfSession(Di::Container& container) {
     BindLiveOpsNulls(container);
     BindLobbyNulls(container);
     BindPartnersNulls(container);
-    HostApplication::BindHostNulls(container);
 }
 
 }  // namespace Tovak::Application

@@ -1,4 +1,5 @@
-// The hosts' scene composition over a small app-wide one, on the local back end and the real HTTP layer.
+// The hosts' composition on the local back end and the real HTTP layer: the program's as it starts, row by
+// row, and the host scene's over a small app-wide one, for its credentials.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "app/contracts/IHostLoadingScreenService.h"
 #include "app/contracts/IPlayerViewModel.h"
 #include "apps/vandrel-host/HostApplicationMonoInstaller.h"
+#include "apps/vandrel-host/tests/HostStartFixture.h"
 #include "apps/vandrel-host/tests/ResolvedClass.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
@@ -31,14 +33,21 @@
 #include "economy/contracts/IStoreViewModel.h"
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
+#include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
+#include "framework/contracts/IUnlockablesService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeUnlockablesService.h"
+#include "framework/images/IImageService.h"
 #include "framework/images/IImageViewModel.h"
+#include "framework/storage/IJsonSerializer.h"
 #include "framework/storage/PreferencesKeyValueStorage.h"
 #include "host/HostApiService.h"
 #include "host/contracts/IHostApplicationViewModel.h"
@@ -70,11 +79,6 @@
 
 namespace Tovak::HostApplication::Testing {
 namespace {
-
-template <class Contract>
-std::pair<std::string, std::function<std::string(Di::Container&)>> Row(std::string name) {
-    return {std::move(name), Apps::Testing::ResolvedClass<Contract>()};
-}
 
 std::string ReadAll(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -154,82 +158,125 @@ struct HostCompositionTest : HostTestFixture, ::testing::Test {
     }
 };
 
-TEST_F(HostCompositionTest, EachRowBindsTheHostsOwnClassNoneOfThePlayersSessionOrDecorator) {
-    StartScene();
-    const std::vector<std::pair<std::string, std::function<std::string(Di::Container&)>>> rows{
-        Row<Framework::IApplicationService>("1 IApplicationService"),
-        Row<Framework::IInventoryViewModel>("2 IInventoryViewModel"),
-        Row<Application::IStoreService>("3 IStoreService"),
-        Row<Application::IStoreViewModel>("3 IStoreViewModel"),
-        Row<Application::ITutorialViewModel>("4 ITutorialViewModel"),
-        Row<Application::IPostTutorialService>("5 IPostTutorialService"),
-        Row<Application::IFeaturesUnlockService>("6 IFeaturesUnlockService"),
-        Row<Framework::IOverlayPopUpViewModel>("7 IOverlayPopUpViewModel"),
-        Row<Application::IHostLoadingScreenService>("8 IHostLoadingScreenService"),
-        Row<Application::IWaitingFlowsService>("9 IWaitingFlowsService"),
-        Row<BingoClient::IBingoStatisticsViewModel>("10 IBingoStatisticsViewModel"),
-        Row<BingoClient::ILuckyDaubService>("11 ILuckyDaubService"),
-        Row<BingoClient::ILuckyDaubViewModel>("11 ILuckyDaubViewModel"),
-        Row<Application::IShowApiService>("12 IShowApiService"),
-        Row<Application::IShowService>("13 IShowService"),
-        Row<Framework::IPlayerService>("14 IPlayerService"),
-        Row<Application::IPlayerViewModel>("14 IPlayerViewModel"),
-        Row<Net::IApplicationApiService>("15 IApplicationApiService"),
-        Row<Net::ICollectionApiService>("15 ICollectionApiService"),
-        Row<Application::IEventService>("16 IEventService"),
-        Row<Net::IBingoApiService>("17 IBingoApiService"),
-        Row<Net::ILiveShowViewModel>("17 ILiveShowViewModel"),
-        Row<Application::ICollectionsService>("18 ICollectionsService"),
-        Row<Application::ICollectionsHostService>("19 ICollectionsHostService"),
-        Row<Application::ICellTransformRequester>("20 ICellTransformRequester"),
-        Row<Application::IChatViewModel>("21 IChatViewModel"),
-        Row<Application::IGiftService>("22 IGiftService"),
-        Row<Application::IGiftViewModel>("22 IGiftViewModel"),
-        Row<IHostApplicationViewModel>("23 IHostApplicationViewModel"),
-        Row<BingoClient::IBingoViewModel>("23 IBingoViewModel"),
-        Row<Framework::IMiniGameContainerService>("23 IMiniGameContainerService"),
+// The hosts' program as it starts, on the local back end.
+using HostProgramCompositionTest = Apps::Testing::HostStartTest;
+
+// Whether the class is a stand-in: nothing, a null object, a fake or a mock.
+bool IsStandIn(const std::string& boundClass) {
+    const std::size_t scope = boundClass.rfind("::");
+    const std::string name = scope == std::string::npos ? boundClass : boundClass.substr(scope + 2);
+    return boundClass == "nothing" || name.rfind("Null", 0) == 0 || name.rfind("Fake", 0) == 0 ||
+           name.rfind("Mock", 0) == 0 || boundClass.find("::Testing::") != std::string::npos;
+}
+
+// One row of the hosts' composition: the contract, the class it resolves to in the host scene, and whether
+// that class is one of the mocks the hosts' application runs on (its fixed application state, inventory,
+// store, tutorials, feature steps, pop-ups, loading screen, waiting flows, statistics, lucky daub and
+// events): those are its own behaviour, every other row binds a real service.
+struct HostRow {
+    std::string name;
+    std::function<std::string(Di::Container&)> boundClass;
+    std::string expected;
+    bool hostsOwnMock = false;
+};
+
+template <class Contract>
+HostRow Real(std::string name, std::string expected) {
+    return {std::move(name), Apps::Testing::ResolvedClass<Contract>(), std::move(expected), false};
+}
+
+template <class Contract>
+HostRow HostsMock(std::string name, std::string expected) {
+    return {std::move(name), Apps::Testing::ResolvedClass<Contract>(), "Tovak::Mock::" + std::move(expected),
+            true};
+}
+
+// The app-wide rows the hosts' services stand on, then the host scene's 23 rows in their order, each the
+// hosts' own class: none of the player's session or decorator, and no stand-in beyond the hosts' mocks.
+TEST_F(HostProgramCompositionTest, EachRowBindsTheHostsOwnClassAndNoneBeyondTheHostsMocksIsAStandIn) {
+    Start();
+    ASSERT_NE(JoinedMonitor(), nullptr);
+    Di::Container& hostScene = *HostScene();
+    const std::vector<HostRow> rows{
+        Real<Framework::IHttpApiRequestService>("app IHttpApiRequestService",
+                                                "Tovak::Net::HttpApiRequestService"),
+        Real<Framework::IImageService>("app IImageService", "Tovak::Framework::ImageService"),
+        Real<Framework::IUnlockablesService>("app IUnlockablesService",
+                                             "Tovak::Application::UnlockablesService"),
+        Real<Framework::IAudioService>("app IAudioService", "Tovak::Framework::AudioService"),
+        Real<Framework::IGenericPopUpViewModel>("app IGenericPopUpViewModel",
+                                                "Tovak::Application::GenericPopUpService"),
+        Real<Framework::IJsonSerializer>("app IJsonSerializer", "Tovak::Framework::JsonSerializer"),
+        Real<Framework::IKeyValueStorage>("app IKeyValueStorage",
+                                          "Tovak::Framework::PreferencesKeyValueStorage"),
+        HostsMock<Framework::IApplicationService>("1 IApplicationService", "MockApplicationService"),
+        HostsMock<Framework::IInventoryViewModel>("2 IInventoryViewModel", "MockInventoryService"),
+        HostsMock<Application::IStoreService>("3 IStoreService", "MockStoreService"),
+        HostsMock<Application::IStoreViewModel>("3 IStoreViewModel", "MockStoreService"),
+        HostsMock<Application::ITutorialViewModel>("4 ITutorialViewModel", "MockTutorialService"),
+        HostsMock<Application::IPostTutorialService>("5 IPostTutorialService", "MockPostTutorialService"),
+        HostsMock<Application::IFeaturesUnlockService>("6 IFeaturesUnlockService",
+                                                       "MockFeaturesUnlockService"),
+        HostsMock<Framework::IOverlayPopUpViewModel>("7 IOverlayPopUpViewModel", "MockOverlayPopUpService"),
+        HostsMock<Application::IHostLoadingScreenService>("8 IHostLoadingScreenService",
+                                                          "MockHostLoadingScreenService"),
+        HostsMock<Application::IWaitingFlowsService>("9 IWaitingFlowsService", "MockWaitingFlowsService"),
+        HostsMock<BingoClient::IBingoStatisticsViewModel>("10 IBingoStatisticsViewModel",
+                                                          "MockBingoStatisticsService"),
+        HostsMock<BingoClient::ILuckyDaubService>("11 ILuckyDaubService", "MockLuckyDaubService"),
+        HostsMock<BingoClient::ILuckyDaubViewModel>("11 ILuckyDaubViewModel", "MockLuckyDaubService"),
+        Real<Application::IShowApiService>("12 IShowApiService", "Tovak::Application::ShowApiService"),
+        Real<Application::IShowService>("13 IShowService", "Tovak::Application::ShowService"),
+        Real<Framework::IPlayerService>("14 IPlayerService", "Tovak::Application::PlayerService"),
+        Real<Application::IPlayerViewModel>("14 IPlayerViewModel", "Tovak::Application::PlayerService"),
+        Real<Net::IApplicationApiService>("15 IApplicationApiService",
+                                          "Tovak::HostApplication::HostApiService"),
+        Real<Net::ICollectionApiService>("15 ICollectionApiService",
+                                         "Tovak::HostApplication::HostApiService"),
+        HostsMock<Application::IEventService>("16 IEventService", "MockEventService"),
+        Real<Net::IBingoApiService>("17 IBingoApiService", "Tovak::Net::BingoApiService"),
+        Real<Net::ILiveShowViewModel>("17 ILiveShowViewModel", "Tovak::Net::BingoApiService"),
+        Real<Application::ICollectionsService>("18 ICollectionsService",
+                                               "Tovak::Application::HostAppCollectionService"),
+        Real<Application::ICollectionsHostService>("19 ICollectionsHostService",
+                                                   "Tovak::BingoClient::CollectionsHostService"),
+        Real<Application::ICellTransformRequester>("20 ICellTransformRequester",
+                                                   "Tovak::Application::CellTransformRequester"),
+        Real<Application::IChatViewModel>("21 IChatViewModel", "Tovak::Application::ChatService"),
+        Real<Application::IGiftService>("22 IGiftService", "Tovak::HostApplication::HostGiftService"),
+        Real<Application::IGiftViewModel>("22 IGiftViewModel", "Tovak::HostApplication::HostGiftService"),
+        Real<IHostApplicationViewModel>("23 IHostApplicationViewModel",
+                                        "Tovak::HostApplication::HostApplicationService"),
+        Real<BingoClient::IBingoViewModel>("23 IBingoViewModel",
+                                           "Tovak::HostApplication::HostApplicationService"),
+        Real<Framework::IMiniGameContainerService>("23 IMiniGameContainerService",
+                                                   "Tovak::HostApplication::HostApplicationService"),
     };
-    const std::vector<std::string> expected{
-        "Tovak::Mock::MockApplicationService",
-        "Tovak::Mock::MockInventoryService",
-        "Tovak::Mock::MockStoreService",
-        "Tovak::Mock::MockStoreService",
-        "Tovak::Mock::MockTutorialService",
-        "Tovak::Mock::MockPostTutorialService",
-        "Tovak::Mock::MockFeaturesUnlockService",
-        "Tovak::Mock::MockOverlayPopUpService",
-        "Tovak::Mock::MockHostLoadingScreenService",
-        "Tovak::Mock::MockWaitingFlowsService",
-        "Tovak::Mock::MockBingoStatisticsService",
-        "Tovak::Mock::MockLuckyDaubService",
-        "Tovak::Mock::MockLuckyDaubService",
-        "Tovak::Application::ShowApiService",
-        "Tovak::Application::ShowService",
-        "Tovak::Application::PlayerService",
-        "Tovak::Application::PlayerService",
-        "Tovak::HostApplication::HostApiService",
-        "Tovak::HostApplication::HostApiService",
-        "Tovak::Mock::MockEventService",
-        "Tovak::Net::BingoApiService",
-        "Tovak::Net::BingoApiService",
-        "Tovak::Application::HostAppCollectionService",
-        "Tovak::BingoClient::CollectionsHostService",
-        "Tovak::Application::CellTransformRequester",
-        "Tovak::Application::ChatService",
-        "Tovak::HostApplication::HostGiftService",
-        "Tovak::HostApplication::HostGiftService",
-        "Tovak::HostApplication::HostApplicationService",
-        "Tovak::HostApplication::HostApplicationService",
-        "Tovak::HostApplication::HostApplicationService",
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        std::cout << "host row " << rows[i].first << ": " << rows[i].second(scene->Container()) << "\n";
-        EXPECT_EQ(rows[i].second(scene->Container()), expected[i]) << rows[i].first;
+    for (const HostRow& row : rows) {
+        const std::string bound = row.boundClass(hostScene);
+        std::cout << "host row " << row.name << ": " << bound
+                  << (row.hostsOwnMock ? " (the hosts' mock)" : "") << "\n";
+        EXPECT_EQ(bound, row.expected) << row.name;
+        EXPECT_EQ(IsStandIn(bound), row.hostsOwnMock) << row.name << " binds " << bound;
     }
-    EXPECT_EQ(
-        scene->Container().Resolve<Net::IApplicationApiService>(),
-        std::static_pointer_cast<Net::IApplicationApiService>(scene->Container().Resolve<HostApiService>()))
+    EXPECT_EQ(hostScene.Resolve<Net::IApplicationApiService>(),
+              std::static_pointer_cast<Net::IApplicationApiService>(hostScene.Resolve<HostApiService>()))
         << "one session under all its faces";
+}
+
+// The check sees a stand-in by its name, whatever its namespace.
+TEST(HostCompositionCheckTest, NullObjectsFakesAndMocksAreStandIns) {
+    for (const auto& [boundClass, standIn] : std::vector<std::pair<std::string, bool>>{
+             {"nothing", true},
+             {"Tovak::Application::NullInAppService", true},
+             {"Tovak::Framework::FakeGenericPopUpViewModel", true},
+             {"Tovak::Mock::MockStoreService", true},
+             {"Tovak::Application::Testing::FakeHostImages", true},
+             {"Tovak::HostApplication::HostGiftService", false},
+             {"Tovak::Application::AnnulledThing", false},
+         }) {
+        EXPECT_EQ(IsStandIn(boundClass), standIn) << boundClass;
+    }
 }
 
 TEST_F(HostCompositionTest, TheHostLogsInAsItsDeviceJoinsTheFirstRoomAndKeepsItsCredentialsSealedApart) {

@@ -1,8 +1,8 @@
 // The game's composition as it runs against the local back end: every row of the app-wide and session-wide
-// compositions and every feature installer of the room scene, with the class it binds. A row of the live
-// room, the lobby, the economy, onboarding or the partners event still on a null object, fake or mock fails,
-// naming the row; rows of the features not built yet (live-ops events, collections, social, slots, host mode)
-// are listed as they stand.
+// compositions and every feature installer of the room scene, with the class it binds, and the contracts
+// beside the rows whose default is a null object. Every subsystem with rows counts as built: a row on a null
+// object, fake, mock or nothing fails, naming the row, unless the feature that binds it is still to come
+// (listed with the issue that brings it).
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -47,22 +47,27 @@
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/IStoreService.h"
+#include "economy/contracts/IStoreViewModel.h"
 #include "economy/contracts/IXsollaService.h"
+#include "economy/contracts/IXsollaViewModel.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/ICommandService.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IClosableManagerViewModel.h"
+#include "framework/contracts/ICollectionTopHudView.h"
 #include "framework/contracts/ICrashlyticsService.h"
 #include "framework/contracts/IFacebookService.h"
+#include "framework/contracts/IFlyingTokenLeaderboardIconView.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IGoogleSignInService.h"
 #include "framework/contracts/IHttpApiRequestService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ILoadingScreenService.h"
-#include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "framework/contracts/IPlayerLevelView.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/IPushNotificationService.h"
 #include "framework/contracts/ITransparentLoadingScreenService.h"
@@ -85,6 +90,7 @@
 #include "liveops/events/EventGameService.h"
 #include "liveops/views/popups/OneRewardEventLogicView.h"
 #include "lobby/contracts/ITokenLobbyService.h"
+#include "lobby/contracts/popups/ILobbyPopUps.h"
 #include "net/IApplicationApiService.h"
 #include "net/IEventStatusService.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
@@ -92,6 +98,7 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
+#include "onboarding/contracts/popups/IOnboardingPopUps.h"
 #include "partners/PartnersTutorialService.h"
 #include "partners/contracts/IPartnersViewModel.h"
 #include "platform/di/Container.h"
@@ -104,10 +111,14 @@
 #include "room/contracts/IShowApiService.h"
 #include "room/contracts/IShowGameViewModel.h"
 #include "room/contracts/IShowService.h"
+#include "room/contracts/IShowViewModel.h"
 #include "room/contracts/ITouchInputService.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
+#include "room/contracts/popups/IRoomPopUps.h"
 #include "room/views/leagues/LeaderboardPlaceItemView.h"
+#include "slots/contracts/ISlotContainerViewModel.h"
+#include "social/contracts/IFriendInviteService.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 #include "social/contracts/IInboxService.h"
 #include "social/contracts/IPlayerMessageService.h"
@@ -137,8 +148,8 @@ struct Row {
     int subsystem = 0;
     std::function<std::string(Di::Container&)> boundClass;
     std::string note;
-    // A row of a built subsystem whose own feature is still to come: listed, not checked.
-    bool stillToCome = false;
+    // A row whose own feature is still to come, with the issue that brings it: listed, not checked.
+    std::string stillToCome{};
 };
 
 template <class Contract>
@@ -165,8 +176,8 @@ Row PartnersUnderDecorator(std::string name) {
                {}};
 }
 
-[[maybe_unused]] Row StillToCome(Row row) {
-    row.stillToCome = true;
+Row StillToCome(Row row, std::string issue) {
+    row.stillToCome = std::move(issue);
     return row;
 }
 
@@ -174,13 +185,10 @@ Row Unreached(std::string name, int subsystem, std::string note) {
     return Row{std::move(name), subsystem, {}, "(" + std::move(note) + ")"};
 }
 
-// The subsystems this client has built whole: the live room, the lobby, the economy, onboarding, the timed
-// events and the partners event, and social.
-const std::set<int> BuiltSubsystems{7, 8, 10, 11, 13, 14, 17};
-// Rows of subsystems built in part whose feature has landed: they bind its service too.
-const std::set<std::string> BuiltRows{"overlay 6 IMomentsAlbumLoader", "overlay 15 IFriendInviteViewModel",
-                                      "overlay 36 IMomentsShadowService", "overlay 37 IMomentsViewModel",
-                                      "overlay 38 IEggsViewModel"};
+// Every subsystem that has rows, each built: the framework, the server connection, the shell, the round
+// engine, the live room, the lobby, the economy, onboarding, the live-ops events, the partners event,
+// collections, social, and the slot games with the mini game.
+const std::set<int> BuiltSubsystems{1, 3, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 18};
 
 // Whether the class is a stand-in rather than the feature's service: a null object, a fake or a mock.
 bool IsStandIn(const std::string& boundClass) {
@@ -292,8 +300,27 @@ std::vector<Row> OverlayRows() {
     };
 }
 
-// The room scene's feature installers (RoomFeature), by the contract each binds (the event game its lifetime
-// service itself); the operators' messages and the mini game bind nothing of their own yet.
+// The contracts beside the rows whose default, where no feature binds them, is a null object: the web shop's
+// model, the store's, the friends' service, the show's model, the pop-up openers of the economy, the lobby,
+// the live room and onboarding, and the top bar's flying-token targets.
+std::vector<Row> BesideTheRows() {
+    return {
+        Bound<IXsollaViewModel>("app IXsollaViewModel", 10),
+        Bound<IStoreViewModel>("overlay IStoreViewModel", 10),
+        Bound<IFriendInviteService>("overlay IFriendInviteService", 17),
+        Bound<IShowViewModel>("overlay IShowViewModel", 7),
+        Bound<IEconomyPopUps>("overlay IEconomyPopUps", 10),
+        Bound<ILobbyPopUps>("overlay ILobbyPopUps", 8),
+        Bound<IRoomPopUps>("overlay IRoomPopUps", 7),
+        Bound<IOnboardingPopUps>("overlay IOnboardingPopUps", 11),
+        Bound<ICollectionTopHudView>("overlay ICollectionTopHudView", 16),
+        Bound<IFlyingTokenLeaderboardIconView>("overlay IFlyingTokenLeaderboardIconView", 7),
+        Bound<IPlayerLevelView>("overlay IPlayerLevelView", 8),
+    };
+}
+
+// The room scene's feature installers (RoomFeature), by the contract each binds (the event game and the
+// operators' messages their lifetime services themselves; the mini game its slot container).
 std::vector<Row> RoomFeatureRows() {
     return {
         Bound<ITouchInputService>("room TouchInput ITouchInputService", 7),
@@ -304,18 +331,21 @@ std::vector<Row> RoomFeatureRows() {
         Bound<IHostFollowViewModel>("room HostFollow IHostFollowViewModel", 7),
         Bound<EventGameService>("room EventGame EventGameService", 13),
         Bound<PlayerMessageGameService>("room PlayerMessageGame PlayerMessageGameService", 17),
-        Bound<IMiniGameContainerService>("room MiniGame IMiniGameContainerService", 18),
+        StillToCome(Bound<ISlotContainerViewModel>("room MiniGame ISlotContainerViewModel", 18),
+                    "issue 115: the slots feature's mini-game row"),
         Bound<IShowGameViewModel>("room ShowGames IShowGameViewModel", 7),
     };
 }
 
-// Lists the rows with their classes into the listing; a row of a built subsystem on a stand-in fails.
+// Lists the rows with their classes into the listing; a row on a stand-in fails unless its feature is still
+// to come, and so does a row of a subsystem not counted as built.
 void CheckRows(Di::Container& container, const std::vector<Row>& rows, std::string& listing) {
     for (const Row& row : rows) {
         const std::string bound = row.boundClass ? row.boundClass(container) : row.note;
-        listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound + "\n";
-        if (row.boundClass && !row.stillToCome &&
-            (BuiltSubsystems.count(row.subsystem) > 0 || BuiltRows.count(row.name) > 0)) {
+        listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound +
+                   (row.stillToCome.empty() ? "" : " (still to come: " + row.stillToCome + ")") + "\n";
+        EXPECT_EQ(BuiltSubsystems.count(row.subsystem), 1U) << row.name << " of subsystem " << row.subsystem;
+        if (row.boundClass && row.stillToCome.empty()) {
             EXPECT_FALSE(IsStandIn(bound))
                 << row.name << " of subsystem " << row.subsystem << " binds " << bound;
         }
@@ -341,6 +371,7 @@ TEST(CompositionCheckTest, EveryRowOfTheBuiltFeaturesBindsItsServiceInTheCompose
     std::string listing;
     CheckRows(client.app.Container(), ApplicationRows(), listing);
     CheckRows(session, OverlayRows(), listing);
+    CheckRows(session, BesideTheRows(), listing);
     CheckRows(client.app.project->Scenes().ContextOf(*room)->Container(), RoomFeatureRows(), listing);
     std::cout << "The game's composition:\n" << listing;
     EXPECT_NE(
