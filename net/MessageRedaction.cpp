@@ -12,15 +12,31 @@ namespace Tovak::Net {
 
 namespace {
 
-constexpr std::string_view kRedactedField = "agora_token";
+// The video-channel token, and the player's referral code and invite link (which carries the code), by the
+// field's name at any depth; the invite link the client reports and a bonus code, by the field's full name.
+bool IsRedacted(const google::protobuf::FieldDescriptor& field) {
+    constexpr std::string_view names[] = {"agora_token", "ref_code", "player_referral_link"};
+    constexpr std::string_view fullNames[] = {"Tovak.Api.AddReferralLinkRequest.link",
+                                              "Tovak.Api.ApplyReferralCodeRequest.code"};
+    for (std::string_view name : names) {
+        if (field.name() == name) {
+            return true;
+        }
+    }
+    for (std::string_view name : fullNames) {
+        if (field.full_name() == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void Redact(google::protobuf::Message& message) {
     const google::protobuf::Descriptor* type = message.GetDescriptor();
     const google::protobuf::Reflection* reflection = message.GetReflection();
     for (int i = 0; i < type->field_count(); ++i) {
         const google::protobuf::FieldDescriptor* field = type->field(i);
-        if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_STRING &&
-            field->name() == kRedactedField) {
+        if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_STRING && IsRedacted(*field)) {
             if (field->is_repeated()) {
                 for (int j = 0; j < reflection->FieldSize(message, field); ++j) {
                     reflection->SetRepeatedString(&message, field, j, "***");

@@ -13,13 +13,18 @@ namespace Tovak::Application {
 struct OutsideServices;
 }  // namespace Tovak::Application
 
+namespace Tovak::Backend {
+class LocalBackend;
+}  // namespace Tovak::Backend
+
 namespace Tovak::Play {
 
 // The game's crash reporter with the fields it is given kept beside it (its custom keys, its user, its
 // user id), so that a run can check what a crash report would carry.
 class CrashFieldsRecorder final : public Crash::ICrashReporter, public Crash::IErrorReporter {
 public:
-    CrashFieldsRecorder(std::shared_ptr<Crash::ICrashReporter> crash, std::shared_ptr<Crash::IErrorReporter> errors);
+    CrashFieldsRecorder(std::shared_ptr<Crash::ICrashReporter> crash,
+                        std::shared_ptr<Crash::IErrorReporter> errors);
 
     void SetCustomKey(std::string_view key, std::string_view value) override;
     void SetUserId(std::string_view userId) override;
@@ -55,8 +60,13 @@ private:
     std::shared_ptr<CrashFieldsRecorder> crash_;
 };
 
-// Each text holding one of the secrets, every secret in it replaced by "<secret N>" (its place in the list),
-// so that the report repeats none of them.
+// What the back end handed the game that must never leave it: the device secrets and the session token, the
+// host tokens, the player's referral code and invite link, the bonus codes, and the marks of a token or a
+// game in a link ("token=", "game_id=").
+std::vector<std::string> BackEndSecrets(const Backend::LocalBackend& backend);
+
+// Each text holding one of the secrets or an e-mail address, every secret in it replaced by "<secret N>" (its
+// place in the list) and every address by "<e-mail address>", so that the report repeats none of them.
 std::vector<std::string> TextsHoldingSecrets(const std::vector<std::string>& texts,
                                              const std::vector<std::string>& secrets);
 

@@ -8,7 +8,6 @@
 
 #include "apps/vandrel-play/OutgoingTexts.h"
 #include "backend/LocalBackend.h"
-#include "backend/areas/LogInArea.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/IoActivity.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -147,10 +146,7 @@ void TourRunner::Finish() {
     for (const std::string& request : unknown) {
         Apps::TellUser("The back end does not know the request " + request + "\n");
     }
-    std::vector<std::string> secrets = backend_.LogIn().DeviceSecrets();
-    secrets.push_back(backend_.SessionToken());
-    secrets.push_back("token=");
-    secrets.push_back("game_id=");
+    std::vector<std::string> secrets = BackEndSecrets(backend_);
     secrets.insert(secrets.end(), typedSecrets_.begin(), typedSecrets_.end());
     const std::vector<std::string> leaked = options_.outgoing != nullptr
                                                 ? TextsHoldingSecrets(options_.outgoing->Texts(), secrets)
