@@ -148,7 +148,8 @@ struct Row {
     int subsystem = 0;
     std::function<std::string(Di::Container&)> boundClass;
     std::string note;
-    // A row whose own feature is still to come, with the issue that brings it: listed, not checked.
+    // A row whose own feature is still to come, with the issue that brings it: listed, not checked (marked in
+    // the listing while it is on a stand-in).
     std::string stillToCome{};
 };
 
@@ -342,8 +343,9 @@ std::vector<Row> RoomFeatureRows() {
 void CheckRows(Di::Container& container, const std::vector<Row>& rows, std::string& listing) {
     for (const Row& row : rows) {
         const std::string bound = row.boundClass ? row.boundClass(container) : row.note;
+        const bool waiting = !row.stillToCome.empty() && IsStandIn(bound);
         listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound +
-                   (row.stillToCome.empty() ? "" : " (still to come: " + row.stillToCome + ")") + "\n";
+                   (waiting ? " (still to come: " + row.stillToCome + ")" : "") + "\n";
         EXPECT_EQ(BuiltSubsystems.count(row.subsystem), 1U) << row.name << " of subsystem " << row.subsystem;
         if (row.boundClass && row.stillToCome.empty()) {
             EXPECT_FALSE(IsStandIn(bound))
