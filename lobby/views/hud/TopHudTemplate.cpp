@@ -23,8 +23,6 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/layout/ContentSizeFitter.h"
-#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views {
@@ -220,17 +218,6 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._eventIconHolder = &events.Object();
     Engine::RectTransform& icons = PlaceFromTopLeft(root, "GRP_IconsHolder", {964, 250}, {100, 0});
     hud._iconsHolder = &icons.Object();
-    // The golden ball drop's smaller button heads the holder's icons; its place is as tall as the button it
-    // loads, and nothing while the button's holder hides (no event, a slot room).
-    Engine::RectTransform& goldenBall = Kit::PlaceFromTop(icons.Object(), "GRP_GoldenBall", {0, 0}, {100, 0});
-    auto& fit = goldenBall.Object().AddComponent<Engine::VerticalLayoutGroup>();
-    fit.SetChildControlWidth(false);
-    fit.SetChildControlHeight(true);
-    fit.SetChildForceExpandHeight(false);
-    goldenBall.Object().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
-        Engine::ContentSizeFitter::FitMode::PreferredSize);
-    goldenBall.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
-        Engine::AssetReference<Engine::SceneTemplate>(EventIconAddresses::TopBarGoldenBallButtonHolder);
 
     // The banner hangs over the second row.
     hud._bingoCredits->Object().SetAsLastSibling();
