@@ -18,6 +18,7 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/StoreArea.h"
 #include "framework/time/DateTimeUtils.h"
+#include "liveops/contracts/GoldenBallCannedEvent.h"
 #include "platform/core/Random.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
 #include "protocol/api/GoldenBallDropRequest.pb.h"
@@ -33,9 +34,6 @@ namespace Tovak::Backend {
 namespace {
 
 using Net::Testing::ScriptStep;
-
-constexpr int Multipliers[] = {1, 2, 3, 5, 10, 25};
-constexpr int HolesPoints[] = {1, 2, 3, 4, 3, 2, 1};
 
 void SetItem(Api::RewardItem& item, Api::ItemId id, int amount) {
     item.set_item_id(id);
@@ -80,44 +78,9 @@ struct GoldenBallArea::Held {
     Api::GoldenBallEventResponse Make() {
         Api::GoldenBallEventResponse made;
         made.set_event_id(EventId);
-        made.set_level_design("main");
-        Api::GoldenBallGameConfig& config = *made.mutable_game_config();
-        for (const int multiplier : Multipliers) {
-            config.add_multipliers(multiplier);
-        }
-        for (const int points : HolesPoints) {
-            config.add_holes_points(points);
-        }
-        config.set_balls_per_drop(BallsPerDrop);
-        struct BumperRow {
-            int required;
-            int points;
-            Api::ItemId item;
-        };
-        const BumperRow bumpers[] = {
-            {10, 0, Api::Coins}, {25, 5, Api::BingoCredits}, {25, 0, Api::SingleDaubBooster}};
-        for (int index = 0; index < 3; ++index) {
-            Api::GoldenBallBumper& bumper = *made.add_bumpers();
-            bumper.set_index(index);
-            bumper.set_required_points(bumpers[index].required);
-            bumper.set_points(bumpers[index].points);
-            SetItem(*bumper.mutable_payout(), bumpers[index].item, Draw(random, 1, 99));
-        }
-        const int required[] = {100, 200, 400, 800, 1600};
-        for (int index = 0; index < 5; ++index) {
-            Api::GoldenBallMilestone& milestone = *made.add_milestones();
-            milestone.set_milestone_index(index);
-            milestone.set_required_points(required[index]);
-            const int most = index < 2 ? 99 : 24;
-            if (index == 4) {
-                SetItem(*milestone.add_payout(), Api::Coins, Draw(random, 1, most));
-                SetItem(*milestone.add_payout(), Api::BingoCredits, Draw(random, 1, most));
-                SetItem(*milestone.add_payout(), Api::SingleDaubBooster, Draw(random, 1, most));
-            } else {
-                SetItem(*milestone.add_payout(), index % 2 == 0 ? Api::Coins : Api::BingoCredits,
-                        Draw(random, 1, most));
-            }
-        }
+        Application::GoldenBallCannedEvent::Fill(
+            made, [this](int low, int high) { return Draw(random, low, high); });
+        made.mutable_game_config()->set_balls_per_drop(BallsPerDrop);
         return made;
     }
 

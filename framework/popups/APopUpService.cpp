@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/di/Context.h"
+
 namespace Tovak::Framework {
 
 void APopUpService::Initialize() {
@@ -22,17 +24,35 @@ void APopUpService::Dispose() {
 
 std::shared_ptr<APopUpView> APopUpService::InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate,
                                                                      const PopUpViewKind& kind) {
-    std::shared_ptr<Di::ISceneObject> copy =
-        instantiator_->InstantiateTemplate(popUpTemplate, _popUpsContainer.Get());
-    Engine::SceneObject* object = Engine::SceneObject::From(copy.get());
-    APopUpView* view = object != nullptr ? kind.find(*object) : nullptr;
+    return InstantiateView(popUpTemplate, kind.find);
+}
+
+std::shared_ptr<APopUpView> APopUpService::InstantiateView(
+    Engine::SceneTemplate& popUpTemplate, const std::function<APopUpView*(Engine::SceneObject&)>& find) {
+    Di::OwnContextInstantiator::Copy made;
+    if (ownContexts_ != nullptr) {
+        made = ownContexts_->InstantiateTemplate(popUpTemplate, _popUpsContainer.Get(),
+                                                 "PopUp/" + popUpTemplate.Root().Name());
+    } else {
+        made.object = instantiator_->InstantiateTemplate(popUpTemplate, _popUpsContainer.Get());
+    }
+    Engine::SceneObject* object = Engine::SceneObject::From(made.object.get());
+    APopUpView* view = object != nullptr ? find(*object) : nullptr;
     if (view == nullptr) {
         if (object != nullptr) {
             object->Destroy();
         }
+        if (made.context) {
+            made.context->Dispose();
+        }
         return nullptr;
     }
-    return std::shared_ptr<APopUpView>(copy, view);
+    if (made.context) {
+        // The subscription ends with the view.
+        static_cast<void>(view->DestroyedAsObservable().Subscribe(
+            [context = made.context](Rx::Unit) { context->Dispose(); }));
+    }
+    return std::shared_ptr<APopUpView>(made.object, view);
 }
 
 Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAddress(const std::string& address,

@@ -14,6 +14,7 @@
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/PopUpTypeNames.h"
 #include "platform/di/Instantiator.h"
+#include "platform/di/OwnContextInstantiator.h"
 #include "platform/engine/assets/AssetHandle.h"
 #include "platform/engine/assets/AssetReference.h"
 #include "platform/engine/scene/Ref.h"
@@ -56,9 +57,11 @@ public:
     using References = Engine::References<&APopUpService::_popUpsContainer>;
 
     void Init(std::shared_ptr<Di::Instantiator> instantiator,
-              Di::Optional<ITransparentLoadingScreenViewModel> transparentLoadingScreen) {
+              Di::Optional<ITransparentLoadingScreenViewModel> transparentLoadingScreen,
+              Di::Optional<Di::OwnContextInstantiator> ownContexts = {}) {
         instantiator_ = std::move(instantiator);
         transparentLoadingScreen_ = std::move(transparentLoadingScreen);
+        ownContexts_ = std::move(ownContexts);
     }
     using Injection = Di::Method<&APopUpService::Init>;
 
@@ -127,10 +130,19 @@ private:
     // A copy of the template under the container with its view as T (its own class may derive from T); none,
     // the copy destroyed, when the copy has no T.
     template <class T>
-    std::shared_ptr<T> InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate);
+    std::shared_ptr<T> InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate) {
+        return std::static_pointer_cast<T>(InstantiateView(
+            popUpTemplate,
+            [](Engine::SceneObject& object) -> APopUpView* { return object.GetComponent<T>(); }));
+    }
     // The same with the view the kind finds.
     std::shared_ptr<APopUpView> InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate,
                                                           const PopUpViewKind& kind);
+    // A copy whose root carries installers is injected from a context of its own, a child of the service's,
+    // which ends when the pop-up is destroyed (by its disposer at the latest), so that openings do not pile
+    // up; any other copy is injected from the service's context.
+    std::shared_ptr<APopUpView> InstantiateView(Engine::SceneTemplate& popUpTemplate,
+                                                const std::function<APopUpView*(Engine::SceneObject&)>& find);
     // ShowDynamicPopUp and RegisterDynamic with the view's class named for the log: qualified, and short.
     template <class T>
     Rx::Observable<Rx::Unit> ShowDynamicPopUpNamed(std::string qualifiedName, std::string shortName,
@@ -144,6 +156,7 @@ private:
     static void LogError(std::exception_ptr error);
 
     std::shared_ptr<Di::Instantiator> instantiator_;
+    std::shared_ptr<Di::OwnContextInstantiator> ownContexts_;
     std::shared_ptr<ITransparentLoadingScreenViewModel> transparentLoadingScreen_;
     Engine::NotCopied<Rx::Subject<Rx::Unit>> userAction_;
     Engine::NotCopied<Rx::Subject<Rx::Unit>> closeAnimationFinished_;
@@ -151,21 +164,6 @@ private:
     int _popUpsLockedRefCount = 0;
     int _popupsOpened = 0;
 };
-
-template <class T>
-std::shared_ptr<T> APopUpService::InstantiateUnderContainer(Engine::SceneTemplate& popUpTemplate) {
-    std::shared_ptr<Di::ISceneObject> copy =
-        instantiator_->InstantiateTemplate(popUpTemplate, _popUpsContainer.Get());
-    Engine::SceneObject* object = Engine::SceneObject::From(copy.get());
-    T* view = object != nullptr ? object->GetComponent<T>() : nullptr;
-    if (view == nullptr) {
-        if (object != nullptr) {
-            object->Destroy();
-        }
-        return nullptr;
-    }
-    return std::shared_ptr<T>(copy, view);
-}
 
 template <class T>
 Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromTemplate(

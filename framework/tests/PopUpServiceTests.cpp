@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "framework/tests/PopUpFixture.h"
+#include "platform/core/IDisposable.h"
+#include "platform/di/Binders.h"
+#include "platform/di/IInstaller.h"
 #include "platform/engine/assets/AssetReference.h"
 
 namespace Tovak::Framework {
@@ -257,6 +260,63 @@ TEST(PopUpServiceTests, AbandonedRequestsGiveTheSlotBack) {
         EXPECT_TRUE(f.IsOpen("Next"));
         EXPECT_EQ(f.service->OpenedCount(), 1);
     }
+}
+
+// A service an opening binds for itself; the count of those alive.
+class Tally final : public Core::IDisposable {
+public:
+    explicit Tally(std::shared_ptr<int> alive) : alive_(std::move(alive)) { ++*alive_; }
+    void Dispose() override { --*alive_; }
+
+private:
+    std::shared_ptr<int> alive_;
+};
+
+class TallyInstaller : public Engine::Component, public Di::IInstaller {
+public:
+    static constexpr bool runsEachFrame = false;
+    std::shared_ptr<int> alive;
+    void InstallBindings(Di::Container& container) override {
+        container.Bind<Tally, Core::IDisposable>()
+            .FromMethod([alive = alive] { return std::make_shared<Tally>(alive); })
+            .AsSingle();
+    }
+};
+
+class TallyUser : public Engine::Component {
+public:
+    static constexpr bool runsEachFrame = false;
+    void Init(std::shared_ptr<Tally> given) { tally = std::move(given); }
+    using Level = Di::Level<TallyUser>;
+    using Injection = Di::Method<&TallyUser::Init>;
+    std::shared_ptr<Tally> tally;
+};
+
+// A pop-up whose template carries an installer is injected from a context of its own for each opening, which
+// ends with the pop-up: openings do not pile up in the service's context.
+TEST(PopUpServiceTests, APopUpWithInstallersGetsAContextOfItsOwnForEachOpeningThatEndsWithIt) {
+    PopUpFixture f;
+    auto alive = std::make_shared<int>(0);
+    auto popUp = PopUpFixture::Template("Own");
+    popUp->Root().AddComponent<TallyInstaller>().alive = alive;
+    popUp->Root().AddComponent<TallyUser>();
+    std::vector<std::shared_ptr<Tally>> seen;
+    for (int opening = 0; opening < 2; ++opening) {
+        Request request;
+        request.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(popUp));
+        ASSERT_TRUE(f.IsOpen("Own"));
+        const std::shared_ptr<Tally>& tally = f.Find("Own")->Object().GetComponent<TallyUser>()->tally;
+        ASSERT_NE(tally, nullptr);
+        seen.push_back(tally);
+        EXPECT_EQ(*alive, 1);
+        EXPECT_EQ(f.context->Container().TryResolve<Tally>(), nullptr);
+        f.Find("Own")->Close();
+        FinishCloseAnimation(f);
+        f.Frames(1);
+        EXPECT_EQ(f.Find("Own"), nullptr);
+        EXPECT_EQ(*alive, 0) << "the opening's context ended with its pop-up";
+    }
+    EXPECT_NE(seen[0], seen[1]);
 }
 
 }  // namespace

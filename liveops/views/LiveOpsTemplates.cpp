@@ -35,6 +35,12 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return Tovak::Views::BingoHallTemplates::BuildIcon(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,
                                        [] { return EventIconTemplates::BuildTopBarHolder(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarGoldenBallButtonHolder, [] {
+        return Tovak::Views::GoldenBallButtonTemplates::BuildTopBarHolder();
+    });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarGoldenBallButton, [] {
+        return Tovak::Views::GoldenBallButtonTemplates::BuildTopBarButton();
+    });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::CollectionEventBars,
                                        [] { return CollectionEventBarTemplates::BuildBars(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventPopUp),

@@ -11,6 +11,7 @@
 #include "platform/di/ISceneObject.h"
 #include "platform/di/Injectable.h"
 #include "platform/di/Instantiator.h"
+#include "platform/di/OwnContextInstantiator.h"
 
 namespace Tovak::Di {
 
@@ -48,6 +49,7 @@ Context::Context(std::string name, Context* parent)
         container_->Bind<ContextRegistry>().FromInstance(registry_);
     }
     container_->Bind<Instantiator>().FromInstance(std::make_shared<Instantiator>(*container_));
+    container_->Bind<OwnContextInstantiator>().FromInstance(std::make_shared<OwnContextInstantiator>(*this));
 }
 
 Context::~Context() {

@@ -16,6 +16,10 @@ inline constexpr const char* LobbyGoldenBallButton = "Lobby/Icons/GoldenBallButt
 inline constexpr const char* LobbyBingoHallIcon = "Lobby/Icons/BingoHallIcon";
 // The small row of event icons on the top bar in rooms.
 inline constexpr const char* TopBarEventIconHolder = "Hud/EventIconHolder";
+// The top bar's place for the golden ball drop's smaller button (in its icons holder, in rooms), and the
+// button it loads.
+inline constexpr const char* TopBarGoldenBallButtonHolder = "Hud/GoldenBallButtonHolder";
+inline constexpr const char* TopBarGoldenBallButton = "Hud/GoldenBallButton";
 // The bars of the running collection events, for the round screen: the animal quest's over the item
 // collection's (each shows only while its kind of event runs).
 inline constexpr const char* CollectionEventBars = "Game/CollectionEventBars";

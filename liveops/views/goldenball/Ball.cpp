@@ -1,55 +1,55 @@
 #include "liveops/views/goldenball/Ball.h"
 
-#include <string>
+#include <algorithm>
 
+#include "platform/engine/math/Quaternion.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
 
 namespace Tovak::Views {
 
-Ball& Ball::Pool::Make() {
-    Engine::SceneObject& object = parent_->CreateChild("Ball_" + std::to_string(all_.size()));
-    object.AddComponent<Engine::Rigidbody2D>();
-    auto& collider = object.AddComponent<Engine::CircleCollider2D>();
-    collider.SetRadius(Radius);
-    collider.SetBounciness(0.3f);
-    collider.SetFriction(0.1f);
-    Ball& ball = object.AddComponent<Ball>();
-    object.SetActive(false);
-    all_.push_back(&ball);
-    return ball;
+std::shared_ptr<Engine::SceneTemplate> Ball::Template() {
+    return Engine::SceneTemplate::Build("Ball", [](Engine::SceneObject& root) {
+        root.AddComponent<Engine::Rigidbody2D>();
+        auto& collider = root.AddComponent<Engine::CircleCollider2D>();
+        collider.SetRadius(Radius);
+        collider.SetBounciness(0.3f);
+        collider.SetFriction(0.1f);
+        root.AddComponent<Ball>();
+        root.SetActive(false);
+    });
 }
 
-void Ball::Pool::Prewarm(int count) {
-    while (static_cast<int>(all_.size()) < count) {
-        Make();
+void Ball::Pool::OnSpawned(Ball& ball, Engine::Vector3 place) {
+    Engine::Transform& transform = ball.Object().Transform();
+    transform.SetLocalPosition(place);
+    transform.SetLocalRotation(Engine::Quaternion::Identity());
+    if (auto* body = ball.Object().GetComponent<Engine::Rigidbody2D>()) {
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
     }
+    ball.tubeIndex = -1;
+    ball.bumpersHits = 0;
+    active_.push_back(&ball);
 }
 
-Ball& Ball::Pool::Get() {
-    for (Ball* ball : all_) {
-        if (!ball->Object().ActiveSelf()) {
-            return *ball;
-        }
-    }
-    return Make();
+void Ball::Pool::OnDespawned(Ball& ball) {
+    std::erase(active_, &ball);
+}
+
+void Ball::Pool::OnDestroyed(Ball& ball) {
+    std::erase(active_, &ball);
 }
 
 void Ball::Pool::Return(Ball& ball) {
-    ball.Object().SetActive(false);
-    ball.tubeIndex = -1;
-    ball.bumpersHits = 0;
+    Despawn(ball.Object().SharedComponent(ball));
 }
 
 std::vector<Ball*> Ball::Pool::Active() const {
-    std::vector<Ball*> active;
-    for (Ball* ball : all_) {
-        if (ball->Object().ActiveSelf()) {
-            active.push_back(ball);
-        }
-    }
-    return active;
+    return active_;
 }
 
 }  // namespace Tovak::Views

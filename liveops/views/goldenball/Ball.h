@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "platform/di/MemoryPool.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
 
 namespace Tovak::Engine {
-class SceneObject;
+class SceneTemplate;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Views {
@@ -17,25 +20,26 @@ public:
     static constexpr bool runsEachFrame = false;
     static constexpr float Radius = 0.22f;
 
-    // The board's balls, made as they are first needed and kept inactive between drops.
-    class Pool {
+    // The board's balls, copies of the ball template kept inactive between drops; a spawned ball stands at
+    // the given place, unturned and at rest.
+    class Pool : public Di::MemoryPool<Ball(Engine::Vector3)> {
     public:
-        explicit Pool(Engine::SceneObject& parent) : parent_(&parent) {}
-        // An inactive ball made ready for a drop (made when none is free).
-        Ball& Get();
         // Takes the ball off the board.
         void Return(Ball& ball);
-        // The balls on the board now.
+        // The balls on the board now, in the order they were spawned.
         std::vector<Ball*> Active() const;
-        // Makes balls up to the count, inactive.
-        void Prewarm(int count);
+
+    protected:
+        void OnSpawned(Ball& ball, Engine::Vector3 place) override;
+        void OnDespawned(Ball& ball) override;
+        void OnDestroyed(Ball& ball) override;
 
     private:
-        Ball& Make();
-
-        Engine::SceneObject* parent_;
-        std::vector<Ball*> all_;
+        std::vector<Ball*> active_;
     };
+
+    // A ball: its body and collider, made inactive.
+    static std::shared_ptr<Engine::SceneTemplate> Template();
 
     int tubeIndex = -1;
     int bumpersHits = 0;

@@ -17,9 +17,13 @@ double Now() {
 
 void BoosterBumper::SetBumper(Application::IGoldenBallDropViewModel::Bumper bumper) {
     bumper_ = std::move(bumper);
-    progress_ = bumper_ != nullptr && bumper_->required_points() > 0
-                    ? static_cast<float>(bumper_->points()) / static_cast<float>(bumper_->required_points())
-                    : 0;
+    const int required = bumper_ != nullptr ? bumper_->required_points() : 0;
+    progress_ = required > 0 ? static_cast<float>(bumper_->points()) / static_cast<float>(required) : 0;
+    // A bumper that comes already full pays after its cooldown, as a hit that fills it does.
+    if (required > 0 && bumper_->points() >= required) {
+        busyUntil_ = Now() + CooldownSeconds;
+        paysAt_ = busyUntil_;
+    }
 }
 
 bool BoosterBumper::IsBusy() const {

@@ -12,7 +12,8 @@ namespace Tovak::Views {
 
 // A bumper slot of the board holding one of the event's bumper records: a ball's hit charges it through the
 // model, and a full charge pays: 0.25 s of charge, then 1 s of cooldown (hits in both are ignored), then the
-// payout is told and the slot asks the model for the next free bumper.
+// payout is told and the slot asks the model for the next free bumper. A slot given a bumper that is full
+// already pays it after the cooldown.
 class BoosterBumper : public Engine::Component, public Engine::ICollisionReceiver2D {
 public:
     static constexpr double ChargeSeconds = 0.25;

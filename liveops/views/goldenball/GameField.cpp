@@ -6,9 +6,12 @@
 
 #include "framework/logging/Log.h"
 #include "liveops/views/goldenball/BoosterBumper.h"
+#include "liveops/views/goldenball/GoldenBallDropMonoInstaller.h"
 #include "liveops/views/goldenball/WinField.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/PhysicsScene2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
@@ -45,8 +48,17 @@ constexpr Engine::Vector2 BumperPlaces[GameField::BumperSlots] = {{-2.5f, 1.2f},
 }  // namespace
 
 GameField& GameField::Build(Engine::SceneObject& parent) {
-    Engine::SceneObject& root = parent.CreateChild("GameField");
-    GameField& field = root.AddComponent<GameField>();
+    GameField& field = parent.CreateChild("GameField").AddComponent<GameField>();
+    field.BuildBoard();
+    return field;
+}
+
+void GameField::BuildBoard() {
+    if (*physics_ != nullptr) {
+        return;
+    }
+    Engine::SceneObject& root = Object();
+    GameField& field = *this;
     *field.physics_ = &root.AddComponent<Engine::PhysicsScene2D>();
     (*field.physics_)->SetGravity({0, -9.81f});
 
@@ -96,9 +108,29 @@ GameField& GameField::Build(Engine::SceneObject& parent) {
         winField.Set(basket, left, left + width);
         field.baskets_->push_back(&winField);
     }
-    Engine::SceneObject& balls = root.CreateChild("Balls");
-    *field.pool_ = std::make_shared<Ball::Pool>(balls);
-    return field;
+    if (!_ballsContainer) {
+        _ballsContainer = &root.CreateChild("Balls").Transform();
+    }
+}
+
+Ball::Pool& GameField::Pool(int balls) {
+    if (_ballPool == nullptr) {
+        BuildBoard();
+        *ownPool_ = Di::Context::CreateRoot("GameField");
+        GoldenBallDrop::GoldenBallDropMonoInstaller::BindBallPool((*ownPool_)->Container(), Ball::Template(),
+                                                                  *_ballsContainer, balls);
+        (*ownPool_)->Start();
+        _ballPool = (*ownPool_)->Container().Resolve<Ball::Pool>();
+    }
+    return *_ballPool;
+}
+
+void GameField::OnDestroy() {
+    _ballPool = nullptr;
+    if (*ownPool_ != nullptr) {
+        (*ownPool_)->Dispose();
+    }
+    Engine::Component::OnDestroy();
 }
 
 Engine::Vector2 GameField::TubePosition(int tubeIndex) const {
@@ -107,7 +139,8 @@ Engine::Vector2 GameField::TubePosition(int tubeIndex) const {
 
 void GameField::Setup(std::shared_ptr<Application::IGoldenBallDropViewModel> model) {
     model_ = std::move(model);
-    (*pool_)->Prewarm(model_->BallsPerDrop());
+    BuildBoard();
+    Pool(model_->BallsPerDrop());
     const std::vector<Application::IGoldenBallDropViewModel::Bumper> bumpers =
         model_->GetBumpers(BumperSlots);
     for (std::size_t slot = 0; slot < bumpers_->size(); ++slot) {
@@ -139,15 +172,11 @@ void GameField::Drop(int tubeIndex, int count) {
 }
 
 void GameField::ReleaseBall(int tubeIndex) {
-    Ball& ball = (*pool_)->Get();
     const Engine::Vector2 mouth = TubePosition(tubeIndex);
     const float offset = static_cast<float>(Core::Random::Shared().NextDouble() * 2 - 1) * Offset;
-    ball.Object().Transform().SetLocalPosition({mouth.x + offset, mouth.y, 0});
+    Ball& ball = *Pool(1).Spawn({mouth.x + offset, mouth.y, 0});
     ball.tubeIndex = tubeIndex;
-    ball.bumpersHits = 0;
     ball.leftTubeAt = Now();
-    ball.Object().SetActive(true);
-    ball.Object().GetComponent<Engine::Rigidbody2D>()->SetVelocity({0, 0});
 }
 
 WinField* GameField::BasketAt(float x) const {
@@ -160,7 +189,7 @@ WinField* GameField::BasketAt(float x) const {
 }
 
 void GameField::OnUpdate() {
-    if (*pool_ == nullptr) {
+    if (*physics_ == nullptr) {
         return;
     }
     const double now = Now();
@@ -176,14 +205,15 @@ void GameField::OnUpdate() {
     if (model_ == nullptr) {
         return;
     }
-    for (Ball* ball : (*pool_)->Active()) {
+    Ball::Pool& pool = Pool(1);
+    for (Ball* ball : pool.Active()) {
         const Engine::Vector3 place = ball->Object().Transform().LocalPosition();
         if (place.y < RimY) {
             BasketAt(place.x)->Enter(*ball, *model_);
-            (*pool_)->Return(*ball);
+            pool.Return(*ball);
         } else if (now - ball->leftTubeAt >= StuckSeconds) {
             model_->TriggerHit(ball->tubeIndex, -1, 0, ball->bumpersHits);
-            (*pool_)->Return(*ball);
+            pool.Return(*ball);
         }
     }
 }

@@ -6,13 +6,21 @@
 
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/views/goldenball/Ball.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+
+namespace Tovak::Di {
+class Context;
+}  // namespace Tovak::Di
 
 namespace Tovak::Engine {
 class PhysicsScene2D;
 class SceneObject;
+class Transform;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Views {
@@ -25,7 +33,8 @@ class WinField;
 // at the bottom. A drop releases its balls from a tube, the first 0.1 s after the call and one every 0.1 s
 // after it, each with a small random offset; a ball that falls below the baskets' rim lands in the basket
 // under it. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
-// -1), so that no drop is left unfinished.
+// -1), so that no drop is left unfinished. The balls come from the pool of the pop-up's own context
+// (`GoldenBallDrop::GoldenBallDropMonoInstaller`), or from a pool of the board's own where none is bound.
 class GameField : public Engine::Component {
 public:
     static constexpr int Tubes = 3;
@@ -38,8 +47,19 @@ public:
     static constexpr float TubeY = 7;
     static constexpr float Offset = 0.08f;
 
-    // The board's objects under the parent, the physics on its root.
+    // Where the balls are made: a child of the board, set in the pop-up's template.
+    Engine::Ref<Engine::Transform> _ballsContainer;
+
+    using Level = Di::Level<GameField>;
+    using References = Engine::References<&GameField::_ballsContainer>;
+    void Init(Di::Optional<Ball::Pool> ballPool) { _ballPool = std::move(ballPool); }
+    using Injection = Di::Method<&GameField::Init>;
+
+    // A board under the parent, built.
     static GameField& Build(Engine::SceneObject& parent);
+    // Builds the board's objects on this object, the physics on it, once (a copy of a template holds an
+    // unbuilt board: boards are built, not copied).
+    void BuildBoard();
 
     // Takes the model: the bumpers for the slots and the baskets' values.
     void Setup(std::shared_ptr<Application::IGoldenBallDropViewModel> model);
@@ -51,11 +71,12 @@ public:
     Engine::Vector2 TubePosition(int tubeIndex) const;
     const std::vector<BoosterBumper*>& BumperViews() const { return *bumpers_; }
     const std::vector<WinField*>& WinFields() const { return *baskets_; }
-    Ball::Pool* Balls() const { return pool_->get(); }
+    Ball::Pool* Balls() const { return _ballPool.get(); }
     Engine::PhysicsScene2D* Physics() const { return *physics_; }
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct Release {
@@ -65,11 +86,15 @@ private:
 
     void ReleaseBall(int tubeIndex);
     WinField* BasketAt(float x) const;
+    // The injected pool, or one of the board's own with at least the balls.
+    Ball::Pool& Pool(int balls);
 
+    std::shared_ptr<Ball::Pool> _ballPool;
     std::shared_ptr<Application::IGoldenBallDropViewModel> model_;
-    // The parts Build made; a copy of the board holds none (boards are built, not copied).
+    // The context of the board's own pool, when none was injected.
+    Engine::NotCopied<std::shared_ptr<Di::Context>> ownPool_;
+    // The parts BuildBoard made; a copy of the board holds none.
     Engine::NotCopied<Engine::PhysicsScene2D*> physics_;
-    Engine::NotCopied<std::shared_ptr<Ball::Pool>> pool_;
     Engine::NotCopied<std::vector<BoosterBumper*>> bumpers_;
     Engine::NotCopied<std::vector<WinField*>> baskets_;
     std::vector<Release> releases_;

@@ -62,7 +62,7 @@ GameFieldPicture& GameFieldPicture::Build(Engine::RectTransform& area, GameField
             Engine::RectTransform& rect = At(area, "IMG_" + part->Name(), at, {size, size}, scale);
             Engine::Image& disc = Disc(rect, BumperIdle);
             Engine::Label& charge =
-                Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Charge", 0), "", 24, Kit::Palette::Ink);
+                Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Charge", 0), "", 21, Kit::Palette::Ink);
             charge.SetWordWrapping(false);
             picture.bumpers_->push_back({bumper, &disc, &charge});
         } else if (auto* circle = part->GetComponent<Engine::CircleCollider2D>()) {

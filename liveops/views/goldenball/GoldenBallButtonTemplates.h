@@ -14,5 +14,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildHolder();
 // The button (EventIconAddresses::LobbyGoldenBallButton): a golden ball on a purple disc, the token balance
 // on its pill and the countdown under it.
 std::shared_ptr<Engine::SceneTemplate> BuildButton();
+// The top bar's smaller holder and button (EventIconAddresses::TopBarGoldenBallButtonHolder and
+// TopBarGoldenBallButton): the same parts, as wide as the bar's icons holder.
+std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder();
+std::shared_ptr<Engine::SceneTemplate> BuildTopBarButton();
 
 }  // namespace Tovak::Views::GoldenBallButtonTemplates

@@ -4,8 +4,10 @@
 
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "liveops/views/goldenball/Ball.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GoldenBallDropInfoPopup.h"
+#include "liveops/views/goldenball/GoldenBallDropMonoInstaller.h"
 #include "liveops/views/goldenball/GoldenBallDropPopupView.h"
 #include "liveops/views/goldenball/GoldenBallDropProgressTemplate.h"
 #include "liveops/views/goldenball/GoldenBallDropProgressView.h"
@@ -165,6 +167,15 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
 
     view._infoPanel = &BuildInfoPanel(panel, view);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
+
+    // The board, unbuilt, under the root (the opening's animation scales the panel only), its balls from the
+    // pop-up's own context.
+    GameField& field = root.CreateChild("GameField").AddComponent<GameField>();
+    field._ballsContainer = &field.Object().CreateChild("Balls").Transform();
+    view._gameField = &field;
+    auto& installer = root.AddComponent<GoldenBallDrop::GoldenBallDropMonoInstaller>();
+    installer._ballTemplate = Ball::Template();
+    installer._ballsContainer = field._ballsContainer;
     return made;
 }
 

@@ -52,7 +52,12 @@ void GoldenBallDropPopupView::Init(
 GameField& GoldenBallDropPopupView::Field() {
     if (*field_ == nullptr) {
         // The physics under the root, which the opening's animation never scales; the picture in the panel.
-        *field_ = &GameField::Build(Object());
+        if (_gameField) {
+            _gameField->BuildBoard();
+            *field_ = _gameField.Get();
+        } else {
+            *field_ = &GameField::Build(Object());
+        }
         for (BoosterBumper* bumper : (*field_)->BumperViews()) {
             connections_->push_back(
                 bumper->RewardCollected().Connect([this, bumper](const Api::GoldenBallBumper& paid) {

@@ -49,13 +49,13 @@ class GameField;
 class GoldenBallDropProgressView;
 class GameFieldPicture;
 
-// The golden ball drop's screen: the board (built as the pop-up first opens, since a board is built, not
-// copied) and its picture in `_boardArea`, one drop button per tube with a drop's cost, the multiplier
-// stepper, the token balance, the rules panel and the milestone track. A drop disables every control until
-// the service tells the drop is over (its bumper rewards then collected when it had any, and the track
-// filled); a refused drop offers the store's token bundle (when the store has it) and enables them again at
-// once. Once the track has reached the last milestone, the
-// final reward pop-up opens `_milestoneRewardDelay` seconds after the track's animation.
+// The golden ball drop's screen: the board (`_gameField`, built as the pop-up first opens, since a board is
+// built, not copied; its balls from the pop-up's own context) and its picture in `_boardArea`, one drop
+// button per tube with a drop's cost, the multiplier stepper, the token balance, the rules panel and the
+// milestone track. A drop disables every control until the service tells the drop is over (its bumper rewards
+// then collected when it had any, and the track filled); a refused drop offers the store's token bundle (when
+// the store has it) and enables them again at once. Once the track has reached the last milestone, the final
+// reward pop-up opens `_milestoneRewardDelay` seconds after the track's animation.
 class GoldenBallDropPopupView : public Application::GoldenBallDropPopupView {
 public:
     // Layout units per board unit.
@@ -71,6 +71,8 @@ public:
     Engine::Ref<Engine::RectTransform> _boardArea;
     Engine::Ref<GoldenBallDropInfoPopup> _infoPanel;
     Engine::Ref<GoldenBallDropProgressView> _progressView;
+    // The board, built as the pop-up first opens.
+    Engine::Ref<GameField> _gameField;
     // Where flying golden ball tokens land while the pop-up is open (a flying-token target view).
     Engine::Ref<Engine::SceneObject> _flyingTokenTargetView;
     // The final reward pop-up, made under the pop-up on first use.
@@ -102,7 +104,7 @@ public:
                            &GoldenBallDropPopupView::_dropBallButtons, &GoldenBallDropPopupView::_balanceText,
                            &GoldenBallDropPopupView::_multiplierText, &GoldenBallDropPopupView::_dropCostText,
                            &GoldenBallDropPopupView::_boardArea, &GoldenBallDropPopupView::_infoPanel,
-                           &GoldenBallDropPopupView::_progressView,
+                           &GoldenBallDropPopupView::_progressView, &GoldenBallDropPopupView::_gameField,
                            &GoldenBallDropPopupView::_flyingTokenTargetView>;
 
     void Open() override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/ui/ViewKit.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "liveops/views/LiveOpsTemplates.h"
@@ -23,6 +24,8 @@
 
 namespace Tovak::Views {
 namespace {
+
+namespace Kit = Framework::ViewKit;
 
 class GoldenBallButtonTest : public ::testing::Test, public Application::Views::Testing::EventViewsFixture {
 protected:
@@ -108,6 +111,35 @@ TEST_F(GoldenBallButtonTest, TheButtonShowsTheBalanceAndTheCountdownAndATapOpens
     EXPECT_EQ(button->_ballsAmountText->Text(), "120");
     Wait(0.15);
     EXPECT_EQ(button->_ballsAmountText->Text(), "125");
+}
+
+// The top bar's smaller button, in a room, in the bar's 100-wide icons holder: the same balance and
+// countdown, within the holder's width.
+TEST_F(GoldenBallButtonTest, TheTopBarsSmallerButtonShowsTheSameInTheIconsHoldersWidth) {
+    Start();
+    application->SetState(Framework::ApplicationState::Game);
+    Engine::RectTransform& room = Backdrop("ROOM");
+    Engine::RectTransform& icons = Kit::PlaceFromTop(room.Object(), "GRP_IconsHolder", {474, 250}, {100, 0});
+    const std::shared_ptr<Di::ISceneObject> made = container.InstantiateTemplate(
+        *GoldenBallButtonTemplates::BuildTopBarHolder(), Engine::HandleOf(icons.Object()).get());
+    Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
+    place.TransformAs<Engine::RectTransform>().SetAnchoredPosition({0, -75});
+    placeGoesFirst.place = &place;
+    f.driver.StepFrames(3);
+    GoldenBallDropButtonView* button = Button(place);
+    ASSERT_NE(button, nullptr) << "loaded by its address";
+    EXPECT_EQ(button->_ballsAmountText->Text(), "120");
+    EXPECT_EQ(button->_eventIconTimer->_timerText->Text(), "2h 5m");
+    const Application::Views::Testing::Box holder = Application::Views::Testing::BoxOf(icons.Object());
+    for (Engine::SceneObject* part : {&button->_ballsAmountText->Object(), &button->_eventIconTimer->Object(),
+                                      &button->_button->Object()}) {
+        const Application::Views::Testing::Box box = Application::Views::Testing::BoxOf(*part);
+        EXPECT_GE(box.left, holder.left - 0.5f) << part->Name();
+        EXPECT_LE(box.right, holder.right + 0.5f) << part->Name();
+    }
+    Shoot("golden-ball-top-bar-button");
+    button->_button->OnClick().Raise();
+    EXPECT_EQ(*model->calls, std::vector<std::string>{"GoldenBall ShowPopUp"});
 }
 
 // At the countdown's end the event is fetched again and the place hides; the fetch's change shows it again

@@ -15,6 +15,11 @@
 #include "liveops/views/goldenball/GoldenBallDropPopupView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/core/Random.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/di/OwnContextInstantiator.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
@@ -137,9 +142,16 @@ protected:
             std::static_pointer_cast<Application::IGoldenBallDropRewardViewModel>(rewards));
     }
 
+    // The pop-up as the overlay makes it: in a context of its own, which its installer composes.
     GoldenBallDropPopupView& Open() {
+        Start();
+        Di::OwnContextInstantiator::Copy made =
+            container.Resolve<Di::OwnContextInstantiator>()->InstantiateTemplate(
+                *GoldenBallDropPopUpTemplate::Build(), Engine::HandleOf(canvas).get(),
+                "PopUp/GoldenBallDropPopup");
+        popUpContext = made.context;
         GoldenBallDropPopupView& view =
-            Instantiate<GoldenBallDropPopupView>(GoldenBallDropPopUpTemplate::Build());
+            *Engine::SceneObject::From(made.object.get())->GetComponent<GoldenBallDropPopupView>();
         view.Open();
         Wait(0.3);
         return view;
@@ -160,6 +172,7 @@ protected:
         return states;
     }
 
+    std::shared_ptr<Di::Context> popUpContext;
     std::shared_ptr<EventModel> model = std::make_shared<EventModel>();
     std::shared_ptr<Application::FakeGoldenBallDropRewardViewModel> rewards =
         std::make_shared<Application::FakeGoldenBallDropRewardViewModel>();

@@ -8,6 +8,7 @@
 
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/testing/FakeGoldenBallDropRewardViewModel.h"
+#include "liveops/views/goldenball/Ball.h"
 #include "liveops/views/goldenball/BoosterBumper.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GameFieldPicture.h"
@@ -50,6 +51,47 @@ TEST_F(GoldenBallDropPopUpTest, TheMultiplierStepsThroughItsListAndScalesTheBask
     Wait(0.05);
     EXPECT_EQ(view._multiplierText->Text(), "x1");
     EXPECT_EQ(BasketTexts(view)[3], "20");
+}
+
+// The pop-up's context binds its ball pool (the session's has none): one drop's worth made with it, inside
+// the board's physics, and reused by the next drop.
+TEST_F(GoldenBallDropPopUpTest, ThePopUpsOwnContextPoolsItsBalls) {
+    GoldenBallDropPopupView& view = Open();
+    ASSERT_NE(popUpContext, nullptr);
+    const auto pool = popUpContext->Container().Resolve<Ball::Pool>();
+    EXPECT_EQ(container.TryResolve<Ball::Pool>(), nullptr);
+    EXPECT_EQ(view.Field().Balls(), pool.get());
+    EXPECT_EQ(pool->NumTotal(), 3) << "balls per drop";
+    view._dropBallButtons[0]->OnClick().Raise();
+    Wait(0.35);
+    ASSERT_EQ(pool->Active().size(), 3u);
+    EXPECT_EQ(pool->Active()[0]->Object().Parent(), &view.Field()._ballsContainer->Object());
+    Wait(10);
+    model->onGameReset.Raise(false);
+    view._dropBallButtons[1]->OnClick().Raise();
+    Wait(0.35);
+    EXPECT_EQ(pool->Active().size(), 3u);
+    EXPECT_EQ(pool->NumTotal(), 3) << "no new ball once the pool is warm";
+}
+
+// A slot given a bumper that is full already shows it full and pays it once after the cooldown, then takes
+// the next free bumper (none here).
+TEST_F(GoldenBallDropPopUpTest, ABumperThatComesFullPaysAfterItsCooldown) {
+    model->bumpers[1]->set_points(10);
+    GoldenBallDropPopupView& view = Open();
+    BoosterBumper& bumper = *view.Field().BumperViews()[1];
+    int paid = 0;
+    auto connection = bumper.RewardCollected().Connect([&](const Api::GoldenBallBumper&) { ++paid; });
+    EXPECT_FLOAT_EQ(bumper.Progress(), 1);
+    EXPECT_TRUE(bumper.IsBusy());
+    Shoot("golden-ball-bumper-paying");
+    Wait(0.6);
+    EXPECT_EQ(paid, 0);
+    Wait(0.2);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(bumper.Bumper(), nullptr);
+    Wait(2);
+    EXPECT_EQ(paid, 1);
 }
 
 TEST_F(GoldenBallDropPopUpTest, ARefusedDropEnablesTheControlsAgainAndDropsNothing) {

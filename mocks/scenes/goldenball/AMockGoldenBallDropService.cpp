@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
+#include "liveops/contracts/GoldenBallCannedEvent.h"
 #include "platform/core/Random.h"
 #include "protocol/api/GoldenBallEventResponse.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
@@ -22,52 +23,12 @@ int Draw(int low, int high) {
     return Core::Random::Shared().Next(low, high + 1);
 }
 
-void SetItem(Api::RewardItem& item, Api::ItemId id, int amount) {
-    item.set_item_id(id);
-    item.set_amount(amount);
-}
-
 std::unique_ptr<Api::GoldenBallEventResponse> CannedEvent() {
     auto event = std::make_unique<Api::GoldenBallEventResponse>();
     event->set_event_id(AMockGoldenBallDropService::CannedEventId);
-    event->set_level_design("main");
     event->set_golden_ball_tokens_balance(Draw(50, 249));
     event->set_points(0);
-    Api::GoldenBallGameConfig& config = *event->mutable_game_config();
-    for (const int multiplier : {1, 2, 3, 5, 10, 25}) {
-        config.add_multipliers(multiplier);
-    }
-    for (const int points : {1, 2, 3, 4, 3, 2, 1}) {
-        config.add_holes_points(points);
-    }
-    struct BumperRow {
-        int required;
-        int points;
-        Api::ItemId item;
-    };
-    const BumperRow bumpers[] = {
-        {10, 0, Api::Coins}, {25, 5, Api::BingoCredits}, {25, 0, Api::SingleDaubBooster}};
-    for (int index = 0; index < 3; ++index) {
-        Api::GoldenBallBumper& bumper = *event->add_bumpers();
-        bumper.set_index(index);
-        bumper.set_required_points(bumpers[index].required);
-        bumper.set_points(bumpers[index].points);
-        SetItem(*bumper.mutable_payout(), bumpers[index].item, Draw(1, 99));
-    }
-    const int required[] = {100, 200, 400, 800, 1600};
-    for (int index = 0; index < 5; ++index) {
-        Api::GoldenBallMilestone& milestone = *event->add_milestones();
-        milestone.set_milestone_index(index);
-        milestone.set_required_points(required[index]);
-        if (index == 4) {
-            SetItem(*milestone.add_payout(), Api::Coins, Draw(1, 24));
-            SetItem(*milestone.add_payout(), Api::BingoCredits, Draw(1, 24));
-            SetItem(*milestone.add_payout(), Api::SingleDaubBooster, Draw(1, 24));
-        } else {
-            SetItem(*milestone.add_payout(), index % 2 == 0 ? Api::Coins : Api::BingoCredits,
-                    Draw(1, index < 2 ? 99 : 24));
-        }
-    }
+    Application::GoldenBallCannedEvent::Fill(*event, Draw);
     return event;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/di/Context.h"
 #include "platform/di/ContextRegistry.h"
+#include "platform/di/OwnContextInstantiator.h"
 #include "platform/di/testing/Fakes.h"
 
 namespace Tovak::Di {
@@ -188,6 +189,78 @@ TEST(SceneObjectTests, ASubContextFromATemplateInstallsWhatItsCopyCarries) {
 
     project.reset();
     EXPECT_EQ(journal->Take(), (std::vector<std::string>{"inject", "init after creation", "dispose"}));
+}
+
+// An installer that is a component of its copy: injected through the parents before it binds, so that its
+// binding may read what it was given.
+class SettingsInstaller : public IInstaller {
+public:
+    explicit SettingsInstaller(std::shared_ptr<Journal> journal) : journal_(std::move(journal)) {}
+    void Init(std::shared_ptr<IAudio> audio) { audio_ = std::move(audio); }
+    using Level = Di::Level<SettingsInstaller>;
+    using Injection = Di::Method<&SettingsInstaller::Init>;
+    void InstallBindings(Container& container) override {
+        journal_->Add(audio_ ? "install with audio" : "install without audio");
+        container.Bind<ISettings, IDisposable>().To<Recorded>().AsSingle();
+    }
+
+    using Recorded = Testing::Recorded<"settings", ISettings>;
+
+private:
+    std::shared_ptr<Journal> journal_;
+    std::shared_ptr<IAudio> audio_;
+};
+
+// A part of the copy that takes what the copy's own context binds.
+class SettingsUser {
+public:
+    void Init(std::shared_ptr<ISettings> given) { settings = std::move(given); }
+    using Level = Di::Level<SettingsUser>;
+    using Injection = Di::Method<&SettingsUser::Init>;
+    std::shared_ptr<ISettings> settings;
+};
+
+TEST(SceneObjectTests, ACopyWithInstallersGetsAContextOfItsOwnThatEndsWithItsHolder) {
+    auto journal = std::make_shared<Journal>();
+    auto project = Context::CreateRoot("Overlay");
+    project->Container().Bind<Journal>().FromInstance(journal);
+    project->Container().Bind<IAudio>().To<Audio>().AsSingle();
+    project->Start();
+    auto popUp = std::make_shared<FakeTemplate>([journal](FakeObject& copy) {
+        auto installer = copy.Add<SettingsInstaller>(journal);
+        copy.installers.push_back(installer);
+        copy.AddChild("Board").Add<SettingsUser>();
+    });
+    auto user = [](const OwnContextInstantiator::Copy& made) {
+        return static_cast<FakeObject&>(*made.object).children[0]->components[0].As<SettingsUser>();
+    };
+    const auto copies = project->Container().Resolve<OwnContextInstantiator>();
+
+    OwnContextInstantiator::Copy first = copies->InstantiateTemplate(*popUp, nullptr, "A");
+    OwnContextInstantiator::Copy second = copies->InstantiateTemplate(*popUp, nullptr, "B");
+    ASSERT_NE(first.context, nullptr);
+    ASSERT_NE(second.context, nullptr);
+    EXPECT_TRUE(first.context->IsStarted());
+    EXPECT_EQ(first.context->Parent(), project.get());
+    EXPECT_EQ(first.context->Name(), "A");
+    ASSERT_NE(user(first)->settings, nullptr);
+    EXPECT_NE(user(first)->settings, user(second)->settings) << "each copy its own";
+    EXPECT_EQ(project->Container().TryResolve<ISettings>(), nullptr);
+    first.context->Dispose();
+    EXPECT_EQ(journal->Take(),
+              (std::vector<std::string>{"install with audio", "make settings", "install with audio",
+                                        "make settings", "dispose settings"}));
+
+    // Without installers, the copy is the parent's, as a plain copy is.
+    auto plain = std::make_shared<FakeTemplate>([](FakeObject& copy) { copy.Add<Header>(&copy); });
+    OwnContextInstantiator::Copy bare = copies->InstantiateTemplate(*plain, nullptr, "C");
+    EXPECT_EQ(bare.context, nullptr);
+    EXPECT_TRUE(static_cast<FakeObject&>(*bare.object).components[0].As<Header>()->injectedBeforeCreation);
+
+    project->Dispose();
+    EXPECT_EQ(journal->Take(), (std::vector<std::string>{"dispose settings"}))
+        << "the rest end with the parent";
+    EXPECT_TRUE(second.context->IsDisposed());
 }
 
 using ITarget = Testing::Contract<"ITarget">;
