@@ -1,9 +1,17 @@
 // The inbox pop-up, its tiles and the top bar's inbox button.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -258,6 +266,36 @@ TEST(InboxView, EveryCloseReadsTheNewsStillListed) {
     x.Open().Close();
     EXPECT_EQ(news->clicks, 2);
     EXPECT_EQ(direct->clicks, 0);
+}
+
+// The device counts the inbox's openings and closings in its preferences: each is reported 20 times, with
+// its count, and no more.
+TEST(InboxView, OpeningsAndClosingsAreReportedTwentyTimesOnADevice) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("social-inbox-counts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        Engine::PreferencesStore counts(folder / "preferences.json");
+        Framework::AnalyticsEvent::UsePreferences(&counts);
+        InboxFixture x;
+        for (int i = 0; i < 21; ++i) {
+            x.Open().Close();
+        }
+        const std::vector<std::string> sent = x.Analytics();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "inbox_open, [[location: lobby][action_count: 1]]"),
+                  1);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "inbox_closed, [[location: lobby][action_count: 20]]"),
+                  1);
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                                [](const std::string& line) { return line.starts_with("inbox_open, "); }),
+                  20);
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                                [](const std::string& line) { return line.starts_with("inbox_closed, "); }),
+                  20);
+        Framework::AnalyticsEvent::UsePreferences(nullptr);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InboxTileCountdown, TheTextByTimeLeft) {
