@@ -56,12 +56,14 @@ ParseResult FromJson(std::string_view json, google::protobuf::Message& message) 
 bool IsNeverLogged(const google::protobuf::Message& message) {
     const google::protobuf::Descriptor* type = message.GetDescriptor();
     // The receipts hold the store's signed purchase data, its signature and the purchase token; the e-mail
-    // requests the player's address and the code that proves it.
+    // requests the player's address and the code that proves it; the bonus code's reply would name the code
+    // in its path.
     return type == AuthorizationRequest::descriptor() || type == AuthorizationResponse::descriptor() ||
            type == AuthorizationResponseV2::descriptor() || type == GetListOfGamesResponse::descriptor() ||
            type == AndroidPurchaseRequest::descriptor() || type == IOSPurchaseRequest::descriptor() ||
-           type == SubscriptionReceiptValidationRequest::descriptor() || type == AddEmailRequest::descriptor() ||
-           type == VerifyEmailRequest::descriptor();
+           type == SubscriptionReceiptValidationRequest::descriptor() ||
+           type == AddEmailRequest::descriptor() || type == VerifyEmailRequest::descriptor() ||
+           type == ApplyReferralCodeResponse::descriptor();
 }
 
 std::optional<std::string> ToLogText(const google::protobuf::Message& message) {

@@ -26,8 +26,9 @@ std::string ToJson(const google::protobuf::Message& message);
 ParseResult FromJson(std::string_view json, google::protobuf::Message& message);
 
 // Whether no log line may show the message: the log-in request and the log-in replies, which
-// carry credentials and the session token, the games-list reply, and the purchase receipts sent for
-// validation, which carry the store's signed purchase data and its signature.
+// carry credentials and the session token, the games-list reply, the purchase receipts sent for
+// validation, which carry the store's signed purchase data and its signature, the e-mail requests, and the
+// bonus code's reply, whose log line would name the code in its path.
 bool IsNeverLogged(const google::protobuf::Message& message);
 
 // What a log line shows of the message: its text form, or nothing for a message that is never

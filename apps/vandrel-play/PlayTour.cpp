@@ -22,10 +22,12 @@
 #include "apps/vandrel-play/probes/GoldenBallProbe.h"
 #include "apps/vandrel-play/probes/GuideProbe.h"
 #include "apps/vandrel-play/probes/HostModeProbe.h"
+#include "apps/vandrel-play/probes/InboxProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
 #include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
+#include "apps/vandrel-play/probes/ProfileProbe.h"
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
@@ -40,9 +42,11 @@
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/HostArea.h"
+#include "backend/areas/InboxArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ProfileArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
@@ -70,6 +74,7 @@
 #include "protocol/common/Card.pb.h"
 #include "protocol/common/PartnersCollab.pb.h"
 #include "protocol/common/PartnersMilestone.pb.h"
+#include "protocol/common/PlayerMessageData.pb.h"
 #include "protocol/common/enums.pb.h"
 
 namespace Tovak::Play {
@@ -81,6 +86,8 @@ using Framework::ApplicationState;
 constexpr int BallCount = 12;
 // The coded room's count-down holds the guide's hand, the purchase, the chat and the gifts.
 constexpr double RoundCountDownSeconds = 25;
+// The inbox's and the chat's rooms hold their count-downs past what their stops do.
+constexpr double LongCountDownSeconds = 90;
 // The round's end holds the winners, the round reward and the show's games in the break after it.
 constexpr double BreakSeconds = 120;
 constexpr const char* WrongCode = "4321";
@@ -99,6 +106,17 @@ constexpr double HotRoundCountDownSeconds = 20;
 constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
 constexpr const char* TourEmail = "tour.player@corvel.example";
+// The operators' message the room pushes while the player is in it.
+constexpr const char* PushedMessage = "The Main Room pays double credits for the next hour!";
+// The names the profile's field is given: one too short, then the new one.
+constexpr const char* ShortName = "Al";
+constexpr const char* NewName = "Ivy Rose";
+// The built-in picture, the frame and the nameplate the profile chooses, among those the player holds.
+constexpr int ChosenPicture = 3;
+constexpr Api::ItemId ChosenFrame = Api::PlayerFrameMint;
+constexpr Api::ItemId ChosenNameplate = Api::PlayerNameplatePink;
+// A bonus code the back end does not know.
+constexpr const char* UnknownBonusCode = "BINGO777";
 
 class PlayTour;
 
@@ -1367,6 +1385,15 @@ public:
         };
     }
 
+    std::vector<TourStep> InboxSteps();
+    std::vector<TourStep> PlayerMessageSteps();
+    std::vector<TourStep> HostCameoSteps();
+    std::vector<TourStep> InboxReadSteps();
+    std::vector<TourStep> InboxPushedSteps();
+    std::vector<TourStep> ProfileSteps();
+    std::vector<TourStep> ChatNameplateSteps();
+    std::vector<TourStep> ReferralCodeSteps();
+
 private:
     // A step that closes the bingo hall's install reward (its close collects it without a claim) once its
     // close shows; reached once it has gone.
@@ -1393,16 +1420,18 @@ private:
                 .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }};
     }
 
-    // A step that schedules the back end's round in the main room after the script given and enters the room
-    // from its card in the lobby; reached once the player is in the room, past the host's loading.
-    TourStep MainRoomEntered(const char* name, std::function<void()> before = {}) {
+    // A step that schedules the back end's round in the main room (that many seconds ahead) after the script
+    // given and enters the room from its card in the lobby; reached once the player is in the room, past the
+    // host's loading.
+    TourStep MainRoomEntered(const char* name, std::function<void()> before = {},
+                             double countDownSeconds = RoundCountDownSeconds) {
         return {.name = name,
                 .script =
-                    [this, before] {
+                    [this, before, countDownSeconds] {
                         if (before) {
                             before();
                         }
-                        backend_.Room().ScheduleRound(InSeconds(RoundCountDownSeconds));
+                        backend_.Room().ScheduleRound(InSeconds(countDownSeconds));
                     },
                 .tap = [this] { return lobby_.RoomCardButton(backend_.GameId()); },
                 .until =
@@ -1456,6 +1485,9 @@ private:
     bool EggNotified() const;
     bool NoPendingReward(Api::BonusRewardType type) const;
     bool TypeSecret(const std::string& text, const std::function<std::string()>& typed);
+    bool OpenInboxTile(const std::string& caption, int nth);
+    bool TypeName(const std::string& name, bool submit);
+    bool TapUntil(std::optional<Engine::Vector2> point, bool done);
 
     Apps::AppContext& app_;
     Backend::LocalBackend& backend_;
@@ -1480,6 +1512,8 @@ private:
     EggsProbe eggs_;
     BingoHallProbe bingoHall_;
     HostModeProbe hostMode_;
+    InboxProbe inbox_;
+    ProfileProbe profile_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1512,6 +1546,303 @@ private:
     std::unique_ptr<Core::ConsoleCapture> console_;
 };
 
+// The inbox (the group's start has the back end's canned operators' messages and two rewards for the
+// lobby to move in): the lobby's pop-ups closed (the inbox-bypass message among them), the top bar's badge
+// counting the unread messages, and the inbox it opens: the league's COLLECT, the eggs locked until level 20,
+// the news, the messages' Read and Watch, the giveaway's Contact us counting down.
+std::vector<TourStep> PlayTour::InboxSteps() {
+    return {
+        {.name = "inbox-lobby",
+         .play =
+             [this] {
+                 return InState(ApplicationState::Lobby) && PopUpsClosed() && WatchLobby() &&
+                        inbox_.Listed() >= static_cast<int>(Backend::InboxArea::RecordIds().size()) + 1;
+             },
+         .settle = 1},
+        {.name = "inbox-badge",
+         .picture = true,
+         .until = [this] { return inbox_.Unread() > 0 && inbox_.Badge() == std::to_string(inbox_.Unread()); },
+         .settle = 0.5},
+        {.name = "inbox",
+         .picture = true,
+         .tap = [this] { return social_.InboxButton(); },
+         .until =
+             [this] {
+                 return social_.InboxOpen() && inbox_.Tiles() == inbox_.Listed() &&
+                        inbox_.TileLocked("COLLECT");
+             },
+         .settle = 1},
+    };
+}
+
+// The greeting's Read opens its message ("{player_name}" filled in), closed by its close, which closes the
+// inbox too; the emergency message's Read, from the inbox again, opens the hotlines' layout, closed by its
+// cross.
+std::vector<TourStep> PlayTour::PlayerMessageSteps() {
+    return {
+        {.name = "player-message",
+         .picture = true,
+         .play = [this] { return OpenInboxTile("Read", 0); },
+         .until = [this] { return inbox_.MessageOpen(false); },
+         .settle = 1},
+        {.name = "player-message-closed",
+         .tap = [this] { return inbox_.MessageClose(); },
+         .until = [this] { return !inbox_.MessageOpen(false) && !social_.InboxOpen(); },
+         .settle = 0.5},
+        {.name = "player-message-emergency",
+         .picture = true,
+         .play = [this] { return OpenInboxTile("Read", 1); },
+         .until = [this] { return inbox_.MessageOpen(true); },
+         .settle = 1},
+        {.name = "player-message-emergency-closed",
+         .tap = [this] { return inbox_.MessageClose(); },
+         .until = [this] { return !inbox_.MessageOpen(true) && !social_.InboxOpen(); },
+         .settle = 0.5},
+    };
+}
+
+// The host's video message: its Watch opens the pop-up on the clip's first frame (the clip fetched through
+// the session's clips' cache, the close hidden until it plays); play, drawn while it plays; closed.
+std::vector<TourStep> PlayTour::HostCameoSteps() {
+    return {
+        {.name = "host-cameo-open",
+         .play = [this] { return OpenInboxTile("Watch", 0); },
+         .until = [this] { return inbox_.CameoOpen() && inbox_.CameoReady(); },
+         .settle = 0.5},
+        {.name = "host-cameo",
+         .picture = true,
+         .tap = [this] { return inbox_.CameoPlay(); },
+         .until = [this] { return inbox_.CameoPlaying() && inbox_.CameoClose().has_value(); },
+         .settle = 1.5},
+        {.name = "host-cameo-closed",
+         .tap = [this] { return inbox_.CameoClose(); },
+         .until = [this] { return !inbox_.CameoOpen() && !social_.InboxOpen(); },
+         .settle = 0.5},
+    };
+}
+
+// The inbox opened again: the messages read (the greeting, the emergency, the video, and the news and the
+// announcement, read by the inbox's closes) have lost their "new" marks, and the server has them as read.
+std::vector<TourStep> PlayTour::InboxReadSteps() {
+    return {
+        {.name = "inbox-read",
+         .picture = true,
+         .tap = [this] { return social_.InboxButton(); },
+         .until =
+             [this] {
+                 const std::vector<std::string> read = backend_.Area<Backend::InboxArea>().ReadIds();
+                 const auto has = [&read](const char* id) {
+                     return std::find(read.begin(), read.end(), id) != read.end();
+                 };
+                 return social_.InboxOpen() && inbox_.Tiles() == inbox_.Listed() &&
+                        inbox_.TilesMarkedNew() == inbox_.Unread() && has("msg-greeting") &&
+                        has("msg-emergency") && has("msg-cameo") && has("msg-news") &&
+                        has("msg-announcement");
+             },
+         .settle = 1},
+        {.name = "inbox-read-closed",
+         .tap = [this] { return social_.InboxClose(); },
+         .until = [this] { return !social_.InboxOpen(); },
+         .settle = 0.5},
+    };
+}
+
+// In the main room the room pushes an operators' message; the top bar's inbox shows it at the top.
+std::vector<TourStep> PlayTour::InboxPushedSteps() {
+    return {
+        MainRoomEntered("inbox-room", {}, LongCountDownSeconds),
+        // Pushed every 3 s until the inbox lists it: a room that joins again meanwhile may miss one.
+        {.name = "inbox-pushed-sent",
+         .play =
+             [this] {
+                 if (inbox_.ListsText(PushedMessage)) {
+                     return true;
+                 }
+                 Api::PlayerMessageData pushed;
+                 pushed.set_id("msg-pushed");
+                 pushed.set_type(Api::player_message_direct);
+                 pushed.set_title("Double credits");
+                 pushed.set_message(PushedMessage);
+                 backend_.Area<Backend::InboxArea>().SendPlayerMessage(pushed);
+                 WaitFor(3);
+                 return false;
+             }},
+        // The top bar's inbox, once the room's pop-ups are closed by their close buttons.
+        {.name = "inbox-pushed",
+         .picture = true,
+         .play =
+             [this] {
+                 if (social_.InboxOpen()) {
+                     return true;
+                 }
+                 Framework::APopUpView* popUp = OpenPopUp<Framework::APopUpView>(app_.world);
+                 const auto at = popUp != nullptr ? ClosePoint(popUp) : social_.InboxButton();
+                 if (at) {
+                     Hands().Tap(*at);
+                     WaitFor(1);
+                 }
+                 return false;
+             },
+         .until = [this] { return inbox_.FirstTileText() == PushedMessage; },
+         .settle = 1},
+        {.name = "inbox-pushed-closed",
+         .tap = [this] { return social_.InboxClose(); },
+         .until = [this] { return !social_.InboxOpen(); }},
+    };
+}
+
+// The top bar's profile button opens the profile pop-up; a frame chosen; a name too short typed (its
+// warning); then the new name, checked by the server on the return key, built-in picture 3 and a nameplate;
+// SAVE, the free change confirmed: the server keeps the profile, and the pop-up marks what the player now
+// wears; closed.
+std::vector<TourStep> PlayTour::ProfileSteps() {
+    return {
+        {.name = "profile-lobby",
+         .play = [this] { return InState(ApplicationState::Lobby) && PopUpsClosed() && WatchLobby(); },
+         .settle = 0.5},
+        {.name = "profile",
+         .picture = true,
+         .tap = [this] { return profile_.ProfileButton(); },
+         .until = [this] { return profile_.ProfileOpen() && !profile_.SaveButton().has_value(); },
+         .settle = 1},
+        {.name = "profile-frame",
+         .picture = true,
+         .tap = [this] { return profile_.FrameButton(ChosenFrame); },
+         .until = [this] { return profile_.FrameSelected(ChosenFrame); },
+         .settle = 0.5},
+        {.name = "profile-name-warning",
+         .picture = true,
+         .tap = [this] { return profile_.NameField(); },
+         .play = [this] { return TypeName(ShortName, false); },
+         .until = [] { return true; },
+         .settle = 0.5},
+        {.name = "profile-named",
+         .tap = [this] { return profile_.NameField(); },
+         .play = [this] { return TypeName(NewName, true); },
+         .until = [this] { return profile_.Warning().empty() && profile_.SaveButton().has_value(); },
+         .settle = 0.5},
+        // Tapped again while it is not chosen: the first tap after the name's edit may only end the edit.
+        {.name = "profile-picture",
+         .play =
+             [this] {
+                 return TapUntil(profile_.PictureButton(ChosenPicture),
+                                 profile_.PictureSelected(ChosenPicture));
+             },
+         .settle = 0.3},
+        {.name = "profile-nameplate",
+         .play =
+             [this] {
+                 return TapUntil(profile_.NameplateButton(ChosenNameplate),
+                                 profile_.NameplateSelected(ChosenNameplate));
+             },
+         .settle = 0.3},
+        {.name = "profile-confirm",
+         .tap = [this] { return profile_.SaveButton(); },
+         .until = [this] { return OpenPopUpTitled(app_.world, "ARE YOU SURE?") != nullptr; },
+         .settle = 0.5},
+        {.name = "profile-saved",
+         .picture = true,
+         .tap = [this] { return ConfirmPoint(OpenPopUpTitled(app_.world, "ARE YOU SURE?")); },
+         .until =
+             [this] {
+                 const std::vector<std::string> records = backend_.Area<Backend::ProfileArea>().Records();
+                 const std::string saved =
+                     std::string("profile ") + NewName + " profile://" + std::to_string(ChosenPicture) + " ";
+                 return std::any_of(
+                            records.begin(), records.end(),
+                            [&saved](const std::string& record) { return record.starts_with(saved); }) &&
+                        OpenPopUpTitled(app_.world, "ARE YOU SURE?") == nullptr &&
+                        profile_.FrameCurrent(ChosenFrame) && profile_.NameplateCurrent(ChosenNameplate) &&
+                        !profile_.SaveButton().has_value();
+             },
+         .settle = 1},
+        {.name = "profile-closed",
+         .tap = [this] { return profile_.ProfileClose(); },
+         .until = [this] { return !profile_.ProfileOpen() && WatchLobby(); },
+         .settle = 0.5},
+    };
+}
+
+// In the main room a chat line, whose echo carries the profile the server keeps: the row shows the
+// nameplate chosen behind the new name.
+std::vector<TourStep> PlayTour::ChatNameplateSteps() {
+    return {
+        MainRoomEntered("chat-room", {}, LongCountDownSeconds),
+        {.name = "chat-typed", .play = [this] { return TypeChatLine(); }},
+        {.name = "chat-nameplate",
+         .picture = true,
+         .until = [this] { return profile_.ChatRowShowsNameplate(ChatLine, ChosenNameplate); },
+         .settle = 1},
+    };
+}
+
+// The side menu's enter-code button opens the code pop-up: a code the back end does not know, typed and
+// sent, is refused ("Invalid bonus code", closed by its OK); the back end's code, typed and sent, is
+// accepted: the pop-up closes and the code's reward (the invitee's) shows, collected. Neither code may
+// leave the game: the end's sweep looks for both.
+std::vector<TourStep> PlayTour::ReferralCodeSteps() {
+    const auto records = [this] { return backend_.Area<Backend::ProfileArea>().Records(); };
+    const auto recorded = [records](const std::string& record) {
+        const std::vector<std::string> all = records();
+        return std::find(all.begin(), all.end(), record) != all.end();
+    };
+    return {
+        {.name = "referral-code-lobby",
+         .play = [this] { return InState(ApplicationState::Lobby) && PopUpsClosed() && WatchLobby(); },
+         .settle = 0.5},
+        {.name = "referral-code-menu",
+         .tap = [this] { return lobby_.MenuButton(); },
+         .until = [this] { return profile_.MenuCodeButton().has_value(); },
+         .settle = 0.8},
+        {.name = "referral-code-open",
+         .tap = [this] { return profile_.MenuCodeButton(); },
+         .until = [this] { return profile_.CodeOpen() && profile_.CodeField().has_value(); },
+         .settle = 0.5},
+        {.name = "referral-code",
+         .picture = true,
+         .tap = [this] { return profile_.CodeField(); },
+         .play = [this] { return TypeSecret(UnknownBonusCode, [this] { return profile_.CodeTyped(); }); },
+         .settle = 0.3},
+        {.name = "referral-code-refused",
+         .picture = true,
+         .tap = [this] { return profile_.CodeSubmit(); },
+         .until =
+             [this, recorded] {
+                 return OpenPopUpTitled(app_.world, "Warning") != nullptr &&
+                        recorded("code " + std::to_string(Backend::ProfileArea::CodeUnknownCode));
+             },
+         .settle = 0.5},
+        {.name = "referral-code-refused-closed",
+         .tap = [this] { return ConfirmPoint(OpenPopUpTitled(app_.world, "Warning")); },
+         .until = [this] { return OpenPopUpTitled(app_.world, "Warning") == nullptr && profile_.CodeOpen(); },
+         .settle = 0.5},
+        {.name = "referral-code-typed",
+         .tap = [this] { return profile_.CodeField(); },
+         .play =
+             [this] {
+                 return TypeSecret(Backend::ProfileArea::BonusCode, [this] { return profile_.CodeTyped(); });
+             }},
+        {.name = "referral-code-accepted",
+         .picture = true,
+         .tap = [this] { return profile_.CodeSubmit(); },
+         .until =
+             [this, recorded] {
+                 const auto* reward = OpenPopUp<Framework::APopUpView>(app_.world);
+                 return !profile_.CodeOpen() && recorded("code accepted") && reward != nullptr &&
+                        ConfirmPoint(reward).has_value();
+             },
+         .settle = 1},
+        {.name = "referral-code-collected",
+         .tap = [this] { return ConfirmPoint(OpenPopUp<Framework::APopUpView>(app_.world)); },
+         .until =
+             [this] {
+                 return NoPendingReward(Api::ref_code_invitee) &&
+                        OpenPopUp<Framework::APopUpView>(app_.world) == nullptr;
+             },
+         .settle = 0.5},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -1539,6 +1870,17 @@ const std::vector<TourStop>& Table() {
         {.name = "bingo-hall", .start = &BingoHallStart, .steps = &PlayTour::BingoHallSteps},
         // Host mode: a player who may stream.
         {.name = "host-mode", .start = &StreamerStart, .steps = &PlayTour::HostModeSteps},
+        // The inbox and the operators' messages.
+        {.name = "inbox", .start = &InboxStart, .steps = &PlayTour::InboxSteps},
+        {.name = "player-message", .steps = &PlayTour::PlayerMessageSteps},
+        {.name = "host-cameo", .steps = &PlayTour::HostCameoSteps},
+        {.name = "inbox-read", .steps = &PlayTour::InboxReadSteps},
+        {.name = "inbox-pushed", .steps = &PlayTour::InboxPushedSteps},
+        // The profile, and its nameplate in a room's chat.
+        {.name = "profile", .start = &ProfileStart, .steps = &PlayTour::ProfileSteps},
+        {.name = "chat-nameplate", .steps = &PlayTour::ChatNameplateSteps},
+        // The bonus code.
+        {.name = "referral-code", .start = &BonusCodesOn, .steps = &PlayTour::ReferralCodeSteps},
     };
     return table;
 }
@@ -1581,7 +1923,9 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       goldenBall_({app.world, project}),
       eggs_({app.world, project}),
       bingoHall_({app.world, project}),
-      hostMode_({app.world, project}) {
+      hostMode_({app.world, project}),
+      inbox_({app.world, project}),
+      profile_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -2056,6 +2400,58 @@ bool PlayTour::TypeSecret(const std::string& text, const std::function<std::stri
         return false;
     }
     return typed() == text;
+}
+
+// --- The inbox and the profile
+
+// The inbox opened from the top bar when it is not, then the button of the nth tile with the caption tapped
+// once it lies in the list's view (the list swiped toward it meanwhile); true once tapped.
+bool PlayTour::OpenInboxTile(const std::string& caption, int nth) {
+    if (runner_.Tapped()) {
+        return true;
+    }
+    if (!social_.InboxOpen()) {
+        if (const auto at = social_.InboxButton()) {
+            Hands().Tap(*at);
+            WaitFor(1);
+        }
+        return false;
+    }
+    if (const auto at = inbox_.TileButton(caption, nth)) {
+        TapOnce(at);
+        WaitFor(0.5);
+    } else if (const auto swipe = inbox_.SwipeToward(caption, nth)) {
+        Hands().Swipe(swipe->first, swipe->second, 8);
+        WaitFor(1);
+    }
+    return runner_.Tapped();
+}
+
+// Taps the point every second until done; true once done.
+bool PlayTour::TapUntil(std::optional<Engine::Vector2> point, bool done) {
+    if (!done && point) {
+        Hands().Tap(*point);
+        WaitFor(1);
+    }
+    return done;
+}
+
+// Types the name once into the field the step tapped, in place of its text, and the return key after it
+// when asked; true once the field holds it.
+bool PlayTour::TypeName(const std::string& name, bool submit) {
+    if (typing_ != name) {
+        typing_ = name;
+        // A field focused before keeps its text unselected: it is cleared first.
+        for (std::size_t i = profile_.NameTyped().size(); i > 0; --i) {
+            Hands().PressKey(Engine::Key::Backspace);
+        }
+        Hands().Type(name);
+        if (submit) {
+            Hands().PressKey(Engine::Key::Return);
+        }
+        return false;
+    }
+    return profile_.NameTyped() == name && (submit || !profile_.Warning().empty());
 }
 
 }  // namespace

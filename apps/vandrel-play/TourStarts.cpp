@@ -7,10 +7,14 @@
 #include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/areas/InboxArea.h"
+#include "backend/areas/LeagueArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/ProfileArea.h"
 #include "backend/areas/ReferralArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
@@ -19,12 +23,15 @@
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/BoosterTutorials.pb.h"
 #include "protocol/common/Collection.pb.h"
+#include "protocol/common/CollectionItemEggLockedRewardData.pb.h"
 #include "protocol/common/FTUE.pb.h"
 #include "protocol/common/FeatureUnlockItem.pb.h"
 #include "protocol/common/OnboardingFunnelConfig.pb.h"
 #include "protocol/common/PayRules.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 #include "protocol/common/WaitingFlows.pb.h"
 #include "protocol/common/enums.pb.h"
@@ -154,6 +161,45 @@ FreshStart BingoHallStart(const PlayTourOptions&) {
     start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
         ReturningPlayer(backend);
         backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
+FreshStart InboxStart(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        Backend::InboxArea& inbox = backend.Area<Backend::InboxArea>();
+        Core::FrameLoop& loop = app.loop;
+        inbox.SetClock([&loop] { return loop.Clock().UtcNow(); });
+        inbox.UseCannedMessages();
+        backend.Area<Backend::LeagueArea>().AddLeagueCompleteReward(Api::league_gold, 12, 4200);
+        Api::BonusReward eggs;
+        eggs.set_type(Api::collection_item_egg_reward_level_locked);
+        Api::RewardItem& silver = *eggs.add_payout();
+        silver.set_item_id(Api::EggsSilver);
+        silver.set_amount(2);
+        eggs.mutable_collection_item_egg_locked_reward_data()->set_unlocks_at_level(20);
+        backend.Area<Backend::RewardArea>().AddBonusReward(eggs);
+    };
+    return start;
+}
+
+FreshStart ProfileStart(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
+        backend.Area<Backend::TutorialArea>().SetTutorialFinished();
+        backend.LogIn().SetSingleScreenLogIn(false);
+    };
+    return start;
+}
+
+FreshStart BonusCodesOn(const PlayTourOptions& options) {
+    FreshStart start = ProfileStart(options);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.Area<Backend::ProfileArea>().SetBonusCodesEnabled(true);
     };
     return start;
 }

@@ -80,4 +80,17 @@ FreshStart EggsInTheIncubator(const PlayTourOptions& options);
 // the hall's install reward.
 FreshStart BingoHallStart(const PlayTourOptions& options);
 
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, the timed events off, with the back end's canned operators'
+// messages (their giveaway's expiry on the program's stepped clock) and two rewards the lobby moves into the
+// inbox: the gold league's 12th place and two silver eggs locked until level 20.
+FreshStart InboxStart(const PlayTourOptions& options);
+
+// A new player past the tutorial, logged in without the screen: the profile's stops play no round before
+// theirs, so they need nothing the earlier stops leave.
+FreshStart ProfileStart(const PlayTourOptions& options);
+
+// A new player past the tutorial, logged in without the screen, whose side menu takes bonus codes.
+FreshStart BonusCodesOn(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

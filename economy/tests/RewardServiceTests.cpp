@@ -68,11 +68,23 @@ protected:
         driver.PumpIo(std::chrono::seconds(2));
     }
 
-    // Runs the stream to its end, its I/O waited for; whether it ended.
-    bool Run(Rx::Observable<Rx::Unit> stream) {
+    // Runs the stream to its end, its I/O waited for; whether it ended (with an error too). Counts its values
+    // and tells whether it failed, where asked.
+    bool Run(Rx::Observable<Rx::Unit> stream, int* values = nullptr, bool* failed = nullptr) {
         bool ended = false;
         const Rx::Disposable subscription = stream.Subscribe(
-            [](Rx::Unit) {}, [&ended](std::exception_ptr) { ended = true; }, [&ended] { ended = true; });
+            [values](Rx::Unit) {
+                if (values != nullptr) {
+                    ++*values;
+                }
+            },
+            [&ended, failed](std::exception_ptr) {
+                ended = true;
+                if (failed != nullptr) {
+                    *failed = true;
+                }
+            },
+            [&ended] { ended = true; });
         // The session's retries wait on the clock: frames run while nothing is in flight.
         for (int frame = 0; frame < 3000 && !ended; ++frame) {
             driver.PumpIoUntil([&ended] { return ended || Core::IoActivity::InFlight() == 0; });
@@ -540,7 +552,8 @@ TEST_F(RewardServiceTest, PacksFollowTheAlbumTogetherAndTheMomentsRewardsFetched
     const std::string set = Add(Api::moments_set, {{Api::Coins, 50}});
     ASSERT_TRUE(Run(hub->ShowPendingMomentsPackPurchased()));
     EXPECT_EQ(*moments->calls, Strings{"FetchIfEmptyAlbumData"});
-    EXPECT_EQ(popUps->shown, (Strings{"MomentsPackReward", "MomentsPackReward", "MomentsSetCompletedReward"}));
+    EXPECT_EQ(popUps->shown,
+              (Strings{"MomentsPackReward", "MomentsPackReward", "MomentsSetCompletedReward"}));
     ASSERT_EQ(popUps->collects.size(), 3u);
     EXPECT_FALSE(popUps->collects[0].second) << "only the last pack collects";
     EXPECT_TRUE(popUps->collects[1].second);
@@ -622,7 +635,13 @@ TEST_F(RewardServiceTest, TheInboxTakesTheReferralBonusAndItsMessageCollectsIt) 
     EXPECT_EQ(Area().Collected(), before) << "waiting in the inbox";
     EXPECT_TRUE(hub->QueuedRewardIds().empty());
     ASSERT_EQ(inbox->steps.size(), 1u);
-    ASSERT_TRUE(Run(inbox->steps.front()()));
+    // The message's "Okay!" runs the step: it must yield once, without an error, for the inbox to take the
+    // message away.
+    int values = 0;
+    bool failed = false;
+    ASSERT_TRUE(Run(inbox->steps.front()(), &values, &failed));
+    EXPECT_EQ(values, 1);
+    EXPECT_FALSE(failed);
     EXPECT_TRUE(popUps->shown.empty());
     Strings collected = before;
     collected.push_back(referral);

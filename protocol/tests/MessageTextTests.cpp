@@ -117,7 +117,9 @@ TEST(MessageTextTests, LogInMessagesAndTheGamesListAreNeverLogged) {
     answerV2.mutable_authorization_response()->set_token("secret");
     GetListOfGamesResponse games;
     games.add_games()->set_game_id("g");
-    for (const Message* message : std::vector<const Message*>{&request, &answer, &answerV2, &games}) {
+    // Its log line would name the bonus code in the reply's path.
+    const ApplyReferralCodeResponse code;
+    for (const Message* message : std::vector<const Message*>{&request, &answer, &answerV2, &games, &code}) {
         SCOPED_TRACE(message->GetTypeName());
         EXPECT_TRUE(IsNeverLogged(*message));
         EXPECT_FALSE(ToLogText(*message).has_value());

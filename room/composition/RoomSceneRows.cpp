@@ -5,20 +5,20 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IAudioViewModel.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IHttpApiRequestService.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/IPushNotificationService.h"
 #include "net/IApplicationApiService.h"
+#include "net/IChatApiService.h"
+#include "net/IGiftApiService.h"
 #include "net/ILiveShowViewModel.h"
+#include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/di/Container.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/video/IVideoEngine.h"
-#include "framework/contracts/IGenericPopUpViewModel.h"
-#include "framework/contracts/IInventoryViewModel.h"
-#include "framework/contracts/IKeyValueStorage.h"
-#include "net/IChatApiService.h"
-#include "net/IGiftApiService.h"
-#include "onboarding/contracts/IWaitingFlowsService.h"
 #include "room/chat/ChatService.h"
 #include "room/contracts/IShowApiService.h"
 #include "room/follow/HostFollowService.h"
@@ -51,6 +51,12 @@ void BindVideoBreak(Di::Container& container) {
         })
         .AsSingle()
         .NonLazy();
+    if (!container.HasBinding<IVideoClipCache>()) {
+        BindVideoClipCache(container);
+    }
+}
+
+void BindVideoClipCache(Di::Container& container) {
     container.Bind<IVideoClipCache>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;

@@ -12,9 +12,12 @@ namespace RoomSceneRows {
 
 // The viewer video (VideoService under IVideoViewModel) over the app-wide video SDK, created with the scene.
 void BindVideo(Di::Container& container);
-// The video breaks (VideoBreakService under IVideoBreakViewModel), created with the scene, and the break
-// clips' cache (IVideoClipCache, "<persistent data>/videos").
+// The video breaks (VideoBreakService under IVideoBreakViewModel), created with the scene, over the clips'
+// cache: the session's when it has one, else one of the scene's own (BindVideoClipCache).
 void BindVideoBreak(Di::Container& container);
+// The clips' cache (VideoClipCache under IVideoClipCache, "<persistent data>/videos"), one instance. The
+// session binds it too, so that the overlay's pop-ups (a host's video message) play their clips through it.
+void BindVideoClipCache(Di::Container& container);
 // Following the live host (HostFollowService under IHostFollowViewModel).
 void BindHostFollow(Di::Container& container);
 // The room's chat (ChatService under IChatService and IChatViewModel), created with the scene, keeping the

@@ -14,6 +14,7 @@
 #include "net/IApplicationApiService.h"
 #include "platform/di/Container.h"
 #include "room/LeaderboardService.h"
+#include "room/composition/RoomSceneRows.h"
 #include "room/show/ShowApiService.h"
 #include "room/show/ShowService.h"
 
@@ -48,11 +49,13 @@ void RoomSessionInstaller::InstallBindings(Di::Container& container) {
             Di::Container& from = *request.container;
             auto service = std::make_shared<LeaderboardService>(
                 from.Resolve<Net::IApplicationApiService>(), from.Resolve<Framework::IInventoryViewModel>(),
-                from.Resolve<Framework::IOverlayPopUpViewModel>(), from.Resolve<Framework::IKeyValueStorage>());
+                from.Resolve<Framework::IOverlayPopUpViewModel>(),
+                from.Resolve<Framework::IKeyValueStorage>());
             from.Inject(*service);
             return service;
         })
         .AsSingle();
+    RoomSceneRows::BindVideoClipCache(container);
 }
 
 }  // namespace Tovak::Application

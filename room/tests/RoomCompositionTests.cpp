@@ -122,6 +122,21 @@ TEST(RoomCompositionTests, TheSessionBindsOneShowApiAndOneShowServiceOverIt) {
     EXPECT_EQ(show->Rooms()[1].GameId, "room-2");
 }
 
+// The clips' cache is the session's, so that the overlay's pop-ups play clips; a room scene's breaks then
+// use that one and bind none of their own.
+TEST(RoomCompositionTests, TheSessionBindsTheClipsCacheThatTheBreaksThenUse) {
+    CompositionFixture f;
+    LiveRoomFeature().sessionInstaller->InstallBindings(f.c);
+    RoomSceneRows::BindVideo(f.c);
+    RoomSceneRows::BindVideoBreak(f.c);
+    f.context->Start();
+
+    auto clips = std::dynamic_pointer_cast<VideoClipCache>(f.c.Resolve<IVideoClipCache>());
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->FileOf("https://cdn.test/a.mp4").parent_path(), f.data / "videos");
+    EXPECT_EQ(f.c.Resolve<IVideoClipCache>(), clips) << "one instance";
+}
+
 // A room scene's rows: the video and the breaks made with the scene, the clips cached under the player's
 // data, the host follow on first use.
 TEST(RoomCompositionTests, TheRoomSceneRowsBindTheVideoTheBreaksAndTheHostFollow) {

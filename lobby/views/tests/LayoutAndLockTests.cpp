@@ -8,7 +8,6 @@
 #include "framework/layout/DeviceAspectRatio.h"
 #include "lobby/contracts/views/DependentLayoutItem.h"
 #include "lobby/contracts/views/DependentSizer.h"
-#include "lobby/contracts/views/LockedContentView.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/layout/IconsContainer.h"
 #include "lobby/views/tests/HudViewsFixture.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/UnlockableContentItem.pb.h"
+#include "room/contracts/views/LockedContentView.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {

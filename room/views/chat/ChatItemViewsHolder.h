@@ -13,9 +13,9 @@
 #include "platform/core/Event.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/views/ChatNameplateItemView.h"
 #include "room/views/chat/ChatItemModel.h"
 #include "room/views/chat/ChatItemPlaceView.h"
-#include "room/views/chat/ChatNameplateItemView.h"
 
 namespace Tovak::Application::Views {
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
 #include "platform/rx/SerialDisposable.h"
+#include "room/contracts/views/LockedContentView.h"
 
 namespace Tovak::Api {
 class GiftItem;

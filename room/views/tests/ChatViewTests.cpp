@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
-#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -15,8 +14,9 @@
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/engine/ui/widgets/Scrollbar.h"
 #include "protocol/common/UnlockableContentItem.pb.h"
+#include "room/contracts/views/ChatNameplateItemView.h"
+#include "room/contracts/views/LockedContentView.h"
 #include "room/views/chat/ChatInputLimit.h"
-#include "room/views/chat/ChatNameplateItemView.h"
 #include "room/views/tests/ChatViewsFixture.h"
 #include "room/views/tests/FeatureUnlocksOn.h"
 

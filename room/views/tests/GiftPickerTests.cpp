@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
-#include "lobby/contracts/views/LockedContentView.h"
 #include "room/contracts/views/InfoBubbleView.h"
+#include "room/contracts/views/LockedContentView.h"
 #include "room/views/gifts/GiftPageView.h"
 #include "room/views/tests/GiftViewsFixture.h"
 

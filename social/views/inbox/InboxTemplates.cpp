@@ -95,7 +95,8 @@ std::shared_ptr<Engine::SceneTemplate> TileFrame(const char* name, float height,
     auto tile = Engine::SceneTemplate::Create<RectTransform>(name);
     auto& rect = tile->Root().TransformAs<RectTransform>();
     rect.SetSizeDelta({TileWidth, height});
-    Kit::AddImage(rect, "UI/Panel", color).SetRaycastTarget(false);
+    // A raycast target, so that a drag anywhere on a tile scrolls the list.
+    Kit::AddImage(rect, "UI/Panel", color);
     return tile;
 }
 

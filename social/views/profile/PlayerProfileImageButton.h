@@ -4,10 +4,10 @@
 
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/contracts/ApiTypes.h"
-#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/views/LockedContentView.h"
 
 namespace Tovak::Application::Views {
 

@@ -7,7 +7,6 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
-#include "lobby/contracts/views/LockedContentView.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/engine/ui/widgets/Slider.h"
+#include "room/contracts/views/LockedContentView.h"
 #include "social/contracts/views/PlayerProfileView.h"
 #include "social/views/popups/SocialPopUpKit.h"
 #include "social/views/profile/PlayerProfileImageButton.h"
@@ -170,6 +170,8 @@ PlayerProfileImageButton& Picture(SceneObject& parent, const char* name, float x
     auto& button = rect.Object().AddComponent<PlayerProfileImageButton>();
     Engine::Image& face = Kit::AddRoundPicture(rect, Palette::Soft, Section, 5, "IMG_Avatar",
                                                Engine::DrawnSprites::Find("Icons/Smile"));
+    // The picture takes the taps: without a raycast target the button never hears one.
+    face.SetRaycastTarget(true);
     button.SetTargetGraphic(&face);
     auto& avatar = rect.Object().AddComponent<Framework::ProfileAvatarView>();
     avatar._avatarImage = &face;
@@ -331,7 +333,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerProfilePopUp() {
         Engine::Image& plate = Kit::AddImage(rect, "UI/Button", entry.color);
         SocialPopUpKit::Text(Kit::Inset(rect.Object(), "TMP_Name", 12), entry.itemId == 0 ? "None" : "Name",
                              34, Color::White());
-        auto& item = rect.Object().AddComponent<ProfileNameplateItemView>();
+        auto& item = rect.Object().AddComponent<ChatNameplateItemView>();
         item._itemId = entry.itemId;
         auto& button = rect.Object().AddComponent<Engine::Button>();
         button.SetTargetGraphic(&plate);

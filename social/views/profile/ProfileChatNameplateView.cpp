@@ -5,38 +5,13 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/rx/Disposable.h"
 #include "protocol/ItemIdExtensions.h"
-#include "social/views/profile/ProfileMarks.h"
 
 namespace Tovak::Application::Views {
 
-using ProfileMarks::Show;
-using ProfileMarks::Shown;
-
-void ProfileNameplateItemView::SetCurrent() {
-    Show(_current, true);
-}
-
-void ProfileNameplateItemView::SetSelected() {
-    Show(_selected, true);
-}
-
-void ProfileNameplateItemView::ResetSelection() {
-    Show(_current, false);
-    Show(_selected, false);
-}
-
-bool ProfileNameplateItemView::IsCurrent() const {
-    return Shown(_current);
-}
-
-bool ProfileNameplateItemView::IsSelected() const {
-    return Shown(_selected);
-}
-
 void ProfileChatNameplateView::OnStart() {
     ADisposableView::OnStart();
-    for (const Engine::Ref<ProfileNameplateItemView>& ref : _nameplates) {
-        ProfileNameplateItemView* nameplate = ref.Get();
+    for (const Engine::Ref<ChatNameplateItemView>& ref : _nameplates) {
+        ChatNameplateItemView* nameplate = ref.Get();
         Engine::Button* button = nameplate != nullptr ? nameplate->_button.Get() : nullptr;
         if (button == nullptr) {
             continue;
@@ -55,30 +30,27 @@ void ProfileChatNameplateView::OnSelectButtonClick(Api::ItemId id) {
 }
 
 void ProfileChatNameplateView::ResetSelection() {
-    for (const Engine::Ref<ProfileNameplateItemView>& ref : _nameplates) {
-        if (ProfileNameplateItemView* nameplate = ref.Get()) {
+    for (const Engine::Ref<ChatNameplateItemView>& ref : _nameplates) {
+        if (ChatNameplateItemView* nameplate = ref.Get()) {
             nameplate->ResetSelection();
-            if (LockedContentView* locked = nameplate->_locked.Get()) {
-                locked->SetLocked(_playerViewModel != nullptr
-                                      ? _playerViewModel->GetUnlockableItem(nameplate->ItemId())
-                                      : nullptr);
-            }
+            nameplate->SetLocked(_playerViewModel != nullptr
+                                     ? _playerViewModel->GetUnlockableItem(nameplate->ItemId())
+                                     : nullptr);
         }
     }
 }
 
 void ProfileChatNameplateView::SetCurrent(Api::ItemId id) {
-    Mark(id, &ProfileNameplateItemView::SetCurrent);
+    Mark(id, &ChatNameplateItemView::SetCurrent);
 }
 
 void ProfileChatNameplateView::SetSelected(Api::ItemId id) {
-    Mark(id, &ProfileNameplateItemView::SetSelected);
+    Mark(id, &ChatNameplateItemView::SetSelected);
 }
 
-void ProfileChatNameplateView::Mark(Api::ItemId id, void (ProfileNameplateItemView::*mark)()) {
-    for (const Engine::Ref<ProfileNameplateItemView>& ref : _nameplates) {
-        if (ProfileNameplateItemView* nameplate = ref.Get();
-            nameplate != nullptr && nameplate->ItemId() == id) {
+void ProfileChatNameplateView::Mark(Api::ItemId id, void (ChatNameplateItemView::*mark)()) {
+    for (const Engine::Ref<ChatNameplateItemView>& ref : _nameplates) {
+        if (ChatNameplateItemView* nameplate = ref.Get(); nameplate != nullptr && nameplate->ItemId() == id) {
             (nameplate->*mark)();
             return;
         }

@@ -5,10 +5,10 @@
 #include "framework/avatars/FrameViews.h"
 #include "framework/contracts/ApiTypes.h"
 #include "framework/contracts/IUnlockablesService.h"
-#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/views/LockedContentView.h"
 
 namespace Tovak::Application::Views {
 

@@ -1,11 +1,24 @@
 // The inbox pop-up, its tiles and the top bar's inbox button.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/enums.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
@@ -258,6 +271,63 @@ TEST(InboxView, EveryCloseReadsTheNewsStillListed) {
     x.Open().Close();
     EXPECT_EQ(news->clicks, 2);
     EXPECT_EQ(direct->clicks, 0);
+}
+
+// A drag that begins on a tile's body, beside its icon, scrolls the list; the tiles below come into view.
+TEST(InboxView, ADragOnATilesBodyScrollsTheList) {
+    InboxFixture x;
+    x.f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    for (int i = 0; i < 9; ++i) {
+        x.List(x.Add("m" + std::to_string(i), "Message " + std::to_string(i), "Read"));
+    }
+    Views::InboxView& view = x.Open();
+    x.f.driver.Step();
+    auto* content = view._container->GetComponent<Engine::RectTransform>();
+    const float before = content->AnchoredPosition().y;
+    const auto corners = view.Tiles().at(2)->Object().GetComponent<Engine::RectTransform>()->WorldCorners();
+    const Engine::Vector2 from =
+        Engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[1]) * 0.5f) +
+        Engine::Vector2{20, 0};
+    Engine::Input& input = x.f.world.Input();
+    input.PressPointer(from);
+    x.f.driver.Step();
+    for (int step = 1; step <= 8; ++step) {
+        input.MovePointer(from + Engine::Vector2{0, 50.0f * static_cast<float>(step)});
+        x.f.driver.Step();
+    }
+    input.ReleasePointer(from + Engine::Vector2{0, 400});
+    x.f.driver.Step();
+    EXPECT_GT(std::fabs(content->AnchoredPosition().y - before), 100) << "the list moved with the finger";
+}
+
+// The device counts the inbox's openings and closings in its preferences: each is reported 20 times, with
+// its count, and no more.
+TEST(InboxView, OpeningsAndClosingsAreReportedTwentyTimesOnADevice) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("social-inbox-counts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        Engine::PreferencesStore counts(folder / "preferences.json");
+        Framework::AnalyticsEvent::UsePreferences(&counts);
+        InboxFixture x;
+        for (int i = 0; i < 21; ++i) {
+            x.Open().Close();
+        }
+        const std::vector<std::string> sent = x.Analytics();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "inbox_open, [[location: lobby][action_count: 1]]"),
+                  1);
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "inbox_closed, [[location: lobby][action_count: 20]]"),
+                  1);
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                                [](const std::string& line) { return line.starts_with("inbox_open, "); }),
+                  20);
+        EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                                [](const std::string& line) { return line.starts_with("inbox_closed, "); }),
+                  20);
+        Framework::AnalyticsEvent::UsePreferences(nullptr);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InboxTileCountdown, TheTextByTimeLeft) {

@@ -15,6 +15,10 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/RectTransformUtility.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/PlayerState.pb.h"
 #include "protocol/common/enums.pb.h"
@@ -245,6 +249,21 @@ TEST(PlayerProfilePopUp, ANameTheServerRefusesGoesBackToThePlayersName) {
     EXPECT_EQ(view.NewName(), "Rosa");
     EXPECT_FALSE(view._saveChangesButton->Object().ActiveSelf());
     EXPECT_THAT(x.loading->loadingCalls, ElementsAre(true, false));
+}
+
+// The player's tap on a built-in picture reaches its button: the picture is chosen.
+TEST(PlayerProfilePopUp, ATapOnAPictureChoosesIt) {
+    ProfileFixture x;
+    x.f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Views::PlayerProfileView& view = x.PopUp();
+    const auto* rect = view._imageButtons.at(3)->Object().GetComponent<Engine::RectTransform>();
+    const Engine::Vector2 at = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, rect->WorldCenter());
+    Engine::Input& input = x.f.world.Input();
+    input.PressPointer(at);
+    x.f.driver.Step();
+    input.ReleasePointer(at);
+    x.f.driver.Step();
+    EXPECT_TRUE(view._imageButtons.at(3)->IsSelected());
 }
 
 TEST(PlayerProfilePopUp, SavingSendsThePictureFrameAndNameplateChosen) {

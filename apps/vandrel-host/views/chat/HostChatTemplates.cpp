@@ -22,7 +22,7 @@
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/enums.pb.h"
-#include "room/views/chat/ChatNameplateItemView.h"
+#include "room/contracts/views/ChatNameplateItemView.h"
 
 namespace Tovak::HostApplication::Views::HostChatTemplates {
 namespace {

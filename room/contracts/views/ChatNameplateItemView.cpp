@@ -1,4 +1,4 @@
-#include "room/views/chat/ChatNameplateItemView.h"
+#include "room/contracts/views/ChatNameplateItemView.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -28,6 +28,14 @@ void ChatNameplateItemView::SetLocked(const Api::UnlockableContentItem* item) {
 void ChatNameplateItemView::ResetSelection() {
     Show(_current, false);
     Show(_selected, false);
+}
+
+bool ChatNameplateItemView::IsCurrent() const {
+    return _current && _current->ActiveSelf();
+}
+
+bool ChatNameplateItemView::IsSelected() const {
+    return _selected && _selected->ActiveSelf();
 }
 
 }  // namespace Tovak::Application::Views

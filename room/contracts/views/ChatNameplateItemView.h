@@ -1,11 +1,11 @@
 #pragma once
 
-#include "lobby/contracts/views/LockedContentView.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "room/contracts/views/LockedContentView.h"
 
 namespace Tovak::Api {
 class UnlockableContentItem;
@@ -14,8 +14,9 @@ enum ItemId : int;
 
 namespace Tovak::Application::Views {
 
-// One chat nameplate behind a row's name, keyed by its item; the nameplate picker marks the one in use and
-// the one chosen, and shows its lock (a row leaves the lock unset and never locks).
+// One chat nameplate, keyed by its item: behind a chat row's name, and an item of the profile's nameplate
+// list, which marks the one in use and the one chosen and shows its lock (a row leaves the lock unset and
+// never locks).
 class ChatNameplateItemView : public Engine::Component {
 public:
     Engine::Ref<Engine::SceneObject> _current;
@@ -35,6 +36,8 @@ public:
     // The item's lock, or none: the lock hidden.
     void SetLocked(const Api::UnlockableContentItem* item);
     void ResetSelection();
+    bool IsCurrent() const;
+    bool IsSelected() const;
 };
 
 }  // namespace Tovak::Application::Views

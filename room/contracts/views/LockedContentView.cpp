@@ -1,4 +1,4 @@
-#include "lobby/contracts/views/LockedContentView.h"
+#include "room/contracts/views/LockedContentView.h"
 
 #include <fmt/format.h>
 
