@@ -10,6 +10,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/common/BonusReward.pb.h"
 #include "social/contracts/IInboxMessage.h"
 #include "social/contracts/IInboxService.h"
 #include "social/views/inbox/InboxHudView.h"
