@@ -21,6 +21,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "platform/engine/ui/widgets/Scrollbar.h"
 #include "protocol/common/enums.pb.h"
 #include "room/views/chat/ChatNameplateItemView.h"
 
@@ -160,11 +161,22 @@ HostChatListView& BuildList(Engine::SceneObject& panel) {
     view.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
     Engine::RectTransform& content =
         Kit::Place(view.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    view.Object().AddComponent<Engine::ScrollRect>().SetContent(&content);
+    auto& scroll = view.Object().AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&content);
+    // The list follows the newest line while its scrollbar is at that end (as the room's chat does).
+    Engine::RectTransform& barRect =
+        Kit::Place(view.Object(), "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
+    Engine::RectTransform& handle = Kit::Inset(barRect.Object(), "Handle", 0);
+    Kit::AddImage(handle, "UI/Pill", Color(1, 1, 1, 0.35f));
+    auto& bar = barRect.Object().AddComponent<Engine::Scrollbar>();
+    bar.SetHandleRect(&handle);
+    bar.SetDirection(Engine::ScrollbarDirection::BottomToTop);
+    scroll.SetVerticalScrollbar(&bar);
     auto& mask = view.Object().AddComponent<Engine::RectMask2D>();
     Application::Views::ChatParams params;
     params.itemPrefab = &BuildRow(view.Object());
-    params.padding = {0, 8, 8, 8};
+    // The last row's level badge hangs below it: room for it at the foot.
+    params.padding = {0, 8, 8, 24};
     params.spacing = 8;
     params.defaultItemSize = 112;
     params.recycleBinCapacity = 4;
