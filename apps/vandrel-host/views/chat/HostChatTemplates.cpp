@@ -6,6 +6,7 @@
 #include "apps/vandrel-host/views/chat/HostChatView.h"
 #include "apps/vandrel-host/views/chat/HostConfirmationView.h"
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
+#include "apps/vandrel-host/views/chat/PlayerEventChatListView.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -155,7 +156,8 @@ Engine::RectTransform& BuildRow(Engine::SceneObject& parent) {
     return row;
 }
 
-HostChatListView& BuildList(Engine::SceneObject& panel) {
+template <class TList>
+TList& BuildList(Engine::SceneObject& panel) {
     Engine::RectTransform& view = Kit::Place(panel, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                              {0, -TitleHeight / 2 + 4}, {-20, -TitleHeight - 16});
     view.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
@@ -183,7 +185,7 @@ HostChatListView& BuildList(Engine::SceneObject& panel) {
     // A name leaves room on its line for the colon and the first words.
     params.nameWidth =
         std::max(0.0f, panel.TransformAs<Engine::RectTransform>().SizeDelta().x - TextLeft - 20);
-    auto& list = view.Object().AddComponent<HostChatListView>(params);
+    auto& list = view.Object().AddComponent<TList>(params);
     list._rectMask = &mask;
     return list;
 }
@@ -198,8 +200,17 @@ HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, 
                   Engine::TextAlignment::Left);
     auto& view = object.AddComponent<HostChatView>();
     view._receiveMessageType = receiveMessageType;
-    view._chatList = &BuildList(object);
+    view._chatList = &BuildList<HostChatListView>(object);
     return view;
+}
+
+PlayerEventChatListView& BuildPlayerEventChatListView(Engine::SceneObject& object, const char* title) {
+    Kit::AddImage(Kit::Inset(object, "IMG_Glass", 0), "UI/Panel", Glass);
+    Engine::RectTransform& heading =
+        Kit::Place(object, "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-48, TitleHeight - 16});
+    Kit::AddLabel(heading, title, 36, Kit::Palette::Gold, Engine::FontStyle::Bold,
+                  Engine::TextAlignment::Left);
+    return BuildList<PlayerEventChatListView>(object);
 }
 
 HostPlayerInfoView& BuildHostPlayerInfoView(Engine::SceneObject& object) {
