@@ -1,16 +1,25 @@
 // The player-events rows' colour: only #RRGGBB, #RRGGBBAA or a colour name reach the markup, else white.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/vandrel-host/views/chat/HostChatTemplates.h"
 #include "apps/vandrel-host/views/chat/PlayerEventChatItemViewsHolder.h"
 #include "apps/vandrel-host/views/chat/PlayerEventChatListView.h"
+#include "apps/vandrel-host/views/chat/PlayerEventCustomItemViewsHolder.h"
+#include "apps/vandrel-host/views/chat/PlayerEventsChatView.h"
 #include "apps/vandrel-host/views/chat/RecognizeItemModel.h"
+#include "framework/avatars/ProfileAvatarView.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/rx/Disposable.h"
 #include "protocol/common/ChatMessage.pb.h"
 #include "room/views/tests/RoomViewsFixture.h"
 
@@ -87,6 +96,50 @@ TEST(PlayerEventsChatTest, TheListTintsTheRowsOfPlayerEventsItemsInTheirColour) 
               std::string::npos)
         << event->MessageText->Text();
     s.Shoot("host-player-events");
+}
+
+// The chat hides its last and previous messages' rows at its start; a row's newer icon or its disabling
+// cancels the running load.
+TEST(PlayerEventsChatTest, TheCustomRowsStartHiddenAndANewerIconOrTheRowsDisablingCancelsTheLoad) {
+    struct Images final : Framework::NullImageViewModel {
+        Rx::Disposable RequestSprite(const std::string& uri,
+                                     std::function<void(std::shared_ptr<Engine::Sprite>)> callback) override {
+            requests.push_back(uri);
+            callbacks.push_back(std::move(callback));
+            auto cancelled = std::make_shared<bool>(false);
+            cancels.push_back(cancelled);
+            return Rx::Disposable::Create([cancelled] { *cancelled = true; });
+        }
+        std::vector<std::string> requests;
+        std::vector<std::function<void(std::shared_ptr<Engine::Sprite>)>> callbacks;
+        std::vector<std::shared_ptr<bool>> cancels;
+    };
+    Application::Testing::RoomViewsFixture s;
+    auto images = std::make_shared<Images>();
+    Engine::SceneObject& chatObject = Framework::ViewKit::Inset(s.canvas, "PlayerEventsChat", 0).Object();
+    auto& chat = chatObject.AddComponent<Views::PlayerEventsChatView>();
+    const auto row = [&](const char* name) -> Views::PlayerEventCustomItemViewsHolder& {
+        Engine::SceneObject& object = chatObject.CreateChild<Engine::RectTransform>(name).Object();
+        auto& holder = object.AddComponent<Views::PlayerEventCustomItemViewsHolder>();
+        holder._avatar = &object.AddComponent<Framework::ProfileAvatarView>();
+        holder.Init(std::shared_ptr<Framework::IImageViewModel>(images));
+        return holder;
+    };
+    Views::PlayerEventCustomItemViewsHolder& last = row("LastMessage");
+    chat._lastMessage = &last;
+    chat._previousMessage = &row("PreviousMessage");
+    s.f.driver.Step();
+    EXPECT_FALSE(last.Object().ActiveSelf());
+    EXPECT_FALSE(chat._previousMessage->Object().ActiveSelf());
+
+    last.Object().SetActive(true);
+    last.SetIcon("https://images.example/a.png");
+    last.SetIcon("https://images.example/b.png");
+    ASSERT_EQ(images->requests.size(), 2u);
+    EXPECT_TRUE(*images->cancels[0]) << "the newer icon cancels the first load";
+    EXPECT_FALSE(*images->cancels[1]);
+    last.Object().SetActive(false);
+    EXPECT_TRUE(*images->cancels[1]) << "disabling the row cancels its load";
 }
 
 }  // namespace
