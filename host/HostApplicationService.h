@@ -108,6 +108,7 @@ public:
         return hostAppMessageReceived_;
     }
     Core::Event<const std::string&>& RoomNameChanged() override { return roomNameChanged_; }
+    std::string RoomName() const override { return RoomDisplayName(); }
     Core::Event<>& RoundInfoDataReset() override { return roundInfoDataReset_; }
     const Api::Round& Round() const override;
     const Api::Round& NextRound() const override;

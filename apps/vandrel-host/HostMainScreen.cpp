@@ -4,6 +4,8 @@
 #include "apps/vandrel-host/views/chat/HostChatView.h"
 #include "apps/vandrel-host/views/chat/HostConfirmationView.h"
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
+#include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
+#include "apps/vandrel-host/views/gifts/HostGiftView.h"
 #include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
 #include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
@@ -11,6 +13,7 @@
 #include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
 #include "apps/vandrel-host/views/menu/HostMenuView.h"
 #include "apps/vandrel-host/views/window/RecognitionModeView.h"
+#include "apps/vandrel-host/views/winners/HostAppWinnersView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -24,10 +27,14 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 namespace Chat = Views::HostChatTemplates;
+namespace Gifts = Views::HostGiftTemplates;
 namespace Info = Views::HostInfoTemplates;
 namespace Menu = Views::HostMenuTemplates;
 
-constexpr float ChatTop = 1020;
+// The winners list between the band under the strip and the chat.
+constexpr float WinnersTop = 1025;
+constexpr float WinnersHeight = 420;
+constexpr float ChatTop = WinnersTop + WinnersHeight + 15;
 constexpr float NewcomersWidth = 340;
 
 Engine::RectTransform& AtLowerLeft(Engine::SceneObject& canvas, const char* name, float left, float width) {
@@ -59,6 +66,11 @@ void Add(Engine::Scene& scene) {
     // The info panel lies over the screen's upper part; the chat stays below it.
     Engine::RectTransform& info = Kit::Inset(canvas, "GRP_HostInfo", 0);
     Views::HostInfoView& infoView = Info::BuildHostInfoView(info.Object());
+    // The gift animations over the screen, the notable gifts' column at the band's right.
+    Gifts::BuildHostGiftView(Kit::Inset(canvas, "GRP_Gifts", 0).Object());
+    Engine::RectTransform& winners =
+        Kit::PlaceFromTop(canvas, "GRP_Winners", {0, WinnersTop}, {Info::WinnersListWidth, WinnersHeight});
+    Views::HostAppWinnersView& winnersView = Info::BuildHostAppWinnersView(winners.Object());
     Engine::RectTransform& menu =
         Kit::PlaceFromTop(canvas, "GRP_Menu", {0, 190}, {Menu::MenuWidth, Menu::MenuHeight});
     infoView._menuView = &Menu::BuildHostMenuView(menu.Object()).Object();
@@ -70,6 +82,7 @@ void Add(Engine::Scene& scene) {
                                                        {Chat::ConfirmationWidth, Chat::ConfirmationHeight});
     player._confirmationView = &Chat::BuildHostConfirmationView(confirm.Object());
     chat._playerInfoView = &player;
+    winnersView._playerInfoView = &player;
     // Recognition mode's screen over everything; the info panel hides meanwhile.
     Menu::BuildRecognitionModeView(Kit::Inset(canvas, "GRP_Recognition", 0).Object());
 }

@@ -12,8 +12,10 @@
 #include "bingo/Bingo75Utils.h"
 #include "framework/logging/Log.h"
 #include "mocks/MockSupportService.h"
+#include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/di/BindUnlessBound.h"
 #include "platform/di/Container.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/Scene.h"
@@ -40,18 +42,22 @@ void AddHostScenes(Engine::SceneRegistry& registry, HostSceneOptions options) {
         };
     };
     registry.Add(Engine::SceneDefinition{"Start", "", filled(std::move(options.startContent)), {}});
-    registry.Add(
-        Engine::SceneDefinition{"HostScene", "",
-                                [content = filled(std::move(options.hostContent))](Engine::Scene& scene) {
-                                    content(scene);
-                                    HostApplication::HostMainScreen::Add(scene);
-                                    HostApplication::HostShowGames::Add(scene);
-                                },
-                                [make = options.composition](Di::Container& container, Engine::Scene&) {
-                                    container.Install<HostApplication::HostApplicationMonoInstaller>(make());
-                                    // The scene's show-game component, bound as the room's is.
-                                    HostApplication::HostShowGames::Bind(container);
-                                }});
+    registry.Add(Engine::SceneDefinition{
+        "HostScene", "",
+        [content = filled(std::move(options.hostContent))](Engine::Scene& scene) {
+            content(scene);
+            HostApplication::HostMainScreen::Add(scene);
+            HostApplication::HostShowGames::Add(scene);
+        },
+        [make = options.composition](Di::Container& container, Engine::Scene&) {
+            container.Install<HostApplication::HostApplicationMonoInstaller>(make());
+            // The gift view's base asks the unlocks only for the sending panel, which
+            // the host has not.
+            Di::BindUnlessBound<Application::NullFeaturesUnlockService, Application::IFeaturesUnlockService>(
+                container);
+            // The scene's show-game component, bound as the room's is.
+            HostApplication::HostShowGames::Bind(container);
+        }});
 }
 
 void ComposeForHosts(Application::ApplicationComposition& composition) {

@@ -30,6 +30,7 @@
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
 #include "platform/rx/Disposable.h"
+#include "room/views/gifts/GiftTemplates.h"
 
 namespace Tovak::Apps {
 
@@ -65,6 +66,8 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     Engine::RegisterGraphicsAssets(*runtime->types);
     runtime->assets = std::make_unique<Engine::AssetSystem>(app.loop, runtime->types);
     runtime->assets->AddCatalog(runtime->catalog);
+    // The gift view's animations and the gift column's graphics, as the game's room has them.
+    Application::Views::GiftTemplates::AddTemplates(*runtime->catalog);
     const std::filesystem::path state = app.paths->PersistentDataPath();
     // A preferences store holds its folder's lock: the credentials have a folder of their own.
     std::filesystem::create_directories(state / "host");

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "apps/vandrel-play/HostPlaySession.h"
+#include "apps/vandrel-play/HostTour.h"
 #include "apps/vandrel-play/PlaySession.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel-play/TourGroupRuns.h"
@@ -29,6 +31,9 @@ std::string PlayUsage() {
            "                        503, then 429, then its reply held past the time-out; the bingo's\n"
            "                        reply held too (the tour then checks every card and place is shown)\n"
            "  --streamer            the player may stream: host mode's entry in the side menu\n"
+           "  --host                the hosts' application on the back end (this device the host \"h1\")\n"
+           "                        in place of the game; with --tour DIR the hosts' tour, whose stops\n"
+           "                        and groups are its own\n"
            "\n"
            "The back end runs in this process on 127.0.0.1; without --data-dir the data folder is a fresh\n"
            "temporary one, removed at the end.\n";
@@ -77,8 +82,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> given = arguments;
     Play::PlaySessionOptions play;
     std::string stops;
-    // --tour DIR, --stops, --tour-groups, --faults and --streamer are the play program's own; the rest are the
-    // game's.
+    // The hosts' application in place of the game: its tour's groups are its own.
+    const bool host = std::find(arguments.begin(), arguments.end(), "--host") != arguments.end();
+    // --tour DIR, --stops, --tour-groups, --faults, --streamer and --host are the play program's own; the
+    // rest are the game's.
     for (std::size_t at = 0; at < arguments.size();) {
         std::string value;
         bool missing = false;
@@ -100,8 +107,10 @@ int main(int argc, char** argv) {
         } else if (arguments[at] == "--streamer") {
             play.streamer = true;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (arguments[at] == "--host") {
+            arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
         } else if (arguments[at] == "--tour-groups") {
-            for (const std::vector<std::string>& group : Play::TourGroups()) {
+            for (const std::vector<std::string>& group : host ? Play::HostTourGroups() : Play::TourGroups()) {
                 std::cout << Play::StopsArgument(group) << "\n";
             }
             return 0;
@@ -119,6 +128,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     Apps::AppOptions& options = parsed.options;
+    if (host && (play.faults || play.streamer)) {
+        std::cerr << Program << ": --faults and --streamer are the player's, not the host's\n\n"
+                  << PlayUsage();
+        return 2;
+    }
     if (!stops.empty() && play.tour.empty()) {
         std::cerr << Program << ": --stops goes with --tour\n\n" << PlayUsage();
         return 2;
@@ -128,8 +142,10 @@ int main(int argc, char** argv) {
             std::cerr << Program << ": --tour runs headless\n";
             return 2;
         }
-        const Play::ChosenStops chosen = stops.empty() ? Play::ChosenStops{Play::TourGroups(), {}}
-                                                       : Play::ChooseTourStops(SplitStops(stops));
+        const Play::ChosenStops chosen =
+            stops.empty() ? Play::ChosenStops{host ? Play::HostTourGroups() : Play::TourGroups(), {}}
+            : host        ? Play::ChooseHostTourStops(SplitStops(stops))
+                          : Play::ChooseTourStops(SplitStops(stops));
         if (!chosen.error.empty() || chosen.groups.empty()) {
             std::cerr << Program << ": " << (chosen.error.empty() ? "no stops" : chosen.error) << "\n";
             return 2;
@@ -154,11 +170,18 @@ int main(int argc, char** argv) {
         }
         options.dataDir = temporary;
     }
-    auto session = std::make_shared<Play::PlaySession>(play);
-    const int code = Apps::RunApp(options, {"Vandrel (local back end)", Program},
-                                  [&session](Apps::AppContext& app) { session->Start(app); });
-    const int result = session->ExitCode(code);
-    session.reset();
+    int result = 0;
+    if (host) {
+        auto session = std::make_shared<Play::HostPlaySession>(play.tour, play.stops);
+        const int code = Apps::RunApp(options, {"Vandrel Host (local back end)", Program},
+                                      [&session](Apps::AppContext& app) { session->Start(app); });
+        result = session->ExitCode(code);
+    } else {
+        auto session = std::make_shared<Play::PlaySession>(play);
+        const int code = Apps::RunApp(options, {"Vandrel (local back end)", Program},
+                                      [&session](Apps::AppContext& app) { session->Start(app); });
+        result = session->ExitCode(code);
+    }
     if (!temporary.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(temporary, ignored);

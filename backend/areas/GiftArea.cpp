@@ -6,10 +6,12 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "protocol/api/AuthorizationResponse.pb.h"
 #include "protocol/api/AuthorizationResponseV2.pb.h"
 #include "protocol/api/BatchedNotification.pb.h"
 #include "protocol/api/GiftRequest.pb.h"
 #include "protocol/api/GiftResponse.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -23,7 +25,8 @@ const GiftArea::CatalogueGift* Find(Api::ItemId id) {
     return nullptr;
 }
 
-Api::GiftNotification Notification(Api::ItemId id, const std::string& name, int level, const std::string& address = {}) {
+Api::GiftNotification Notification(Api::ItemId id, const std::string& name, int level,
+                                   const std::string& address = {}) {
     Api::GiftNotification gift;
     gift.set_gift_id(id);
     gift.set_name(name);
@@ -56,6 +59,23 @@ const std::vector<GiftArea::CatalogueGift>& GiftArea::Catalogue() {
     return gifts;
 }
 
+namespace {
+
+// The catalogue as the client configuration's gifts.
+void AddGiftsConfig(Api::ClientConfig& configs) {
+    for (const GiftArea::CatalogueGift& gift : GiftArea::Catalogue()) {
+        Api::GiftItem& item = *configs.add_gifts_config();
+        item.set_gift_id(gift.id);
+        item.set_page(gift.page);
+        item.set_position(gift.position);
+        item.set_price_coins(gift.price);
+        item.set_display_name(gift.name);
+        item.set_special_gift(gift.special);
+    }
+}
+
+}  // namespace
+
 GiftArea::GiftArea(BackendState& state) : state_(state) {}
 
 void GiftArea::Install(BackendRoutes& routes) {
@@ -66,14 +86,8 @@ void GiftArea::Install(BackendRoutes& routes) {
             return;
         }
         Api::AuthorizationResponse& response = *reply.mutable_authorization_response();
+        AddGiftsConfig(*response.mutable_configs());
         for (const CatalogueGift& gift : Catalogue()) {
-            Api::GiftItem& item = *response.mutable_configs()->add_gifts_config();
-            item.set_gift_id(gift.id);
-            item.set_page(gift.page);
-            item.set_position(gift.position);
-            item.set_price_coins(gift.price);
-            item.set_display_name(gift.name);
-            item.set_special_gift(gift.special);
             if (gift.unlockLevel > 0) {
                 Api::UnlockableContentItem& locked = *response.add_unlockable_content();
                 locked.set_item(gift.id);
@@ -83,19 +97,31 @@ void GiftArea::Install(BackendRoutes& routes) {
         }
         step = Reply(reply);
     });
+    // The hosts' log-in carries the same gifts in its client configuration: the host's gift column tells the
+    // special gifts by it.
+    routes.Complete("/authorization/", [](const BackendRequest&, Net::Testing::ScriptStep& step) {
+        Api::AuthorizationResponse reply;
+        if (step.reply.status != 200 || !reply.ParseFromString(step.reply.body)) {
+            return;
+        }
+        AddGiftsConfig(*reply.mutable_configs());
+        step = Reply(reply);
+    });
     routes.Answer("/gifts/purchase-gift", [this](const BackendRequest& request) {
         Api::GiftRequest asked;
         request.recorded.ParseBody(asked);
         const auto judged = [&](Net::Testing::ScriptStep step, int code) {
-            purchases_.push_back(Api::ItemId_Name(asked.gift_id()) + (asked.free_gift() ? " free=true" : " free=false") +
-                                 " room=" + asked.game_id() + " level=" + std::to_string(asked.player_level()) +
-                                 " -> " + std::to_string(step.reply.status) + " " + std::to_string(code));
+            purchases_.push_back(
+                Api::ItemId_Name(asked.gift_id()) + (asked.free_gift() ? " free=true" : " free=false") +
+                " room=" + asked.game_id() + " level=" + std::to_string(asked.player_level()) + " -> " +
+                std::to_string(step.reply.status) + " " + std::to_string(code));
             return step;
         };
         const CatalogueGift* gift = Find(asked.gift_id());
         if (gift == nullptr) {
-            return asked.gift_id() == RetiredGift ? judged(Error(400, Api::gift_not_active, "gift not active"), 36)
-                                                  : judged(Error(400, Api::gift_does_not_exist, "no such gift"), 35);
+            return asked.gift_id() == RetiredGift
+                       ? judged(Error(400, Api::gift_not_active, "gift not active"), 36)
+                       : judged(Error(400, Api::gift_does_not_exist, "no such gift"), 35);
         }
         // The rooms whose rounds this back end runs: the main room and the coded room, which shares them.
         if (asked.game_id() != state_.options.gameId && asked.game_id() != state_.options.codedGameId) {

@@ -102,6 +102,9 @@ void HostArea::Install(BackendRoutes& routes) {
         } catch (const std::exception&) {
             secret.clear();
         }
+        if (!secret.empty()) {
+            deviceSecrets_.push_back(secret);
+        }
         const std::optional<std::string> device =
             secret.empty() ? std::nullopt : VerifiedDevice(asked.guest_token(), secret);
         if (!device || *device != asked.device_id()) {
@@ -161,6 +164,11 @@ std::vector<std::pair<std::string, std::string>> HostArea::IssuedTokens() const 
 std::vector<std::string> HostArea::Refusals() const {
     std::lock_guard lock(state_.mutex);
     return refusals_;
+}
+
+std::vector<std::string> HostArea::DeviceSecrets() const {
+    std::lock_guard lock(state_.mutex);
+    return deviceSecrets_;
 }
 
 std::optional<std::string> HostArea::HostOfToken(const std::string& token) const {

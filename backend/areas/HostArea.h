@@ -34,6 +34,9 @@ public:
     std::vector<std::pair<std::string, std::string>> IssuedTokens() const;
     // The log-ins refused, as "<status> <reason>".
     std::vector<std::string> Refusals() const;
+    // The device secrets the log-ins' device tokens sealed, in order (for the sweeps over what a client
+    // hands out).
+    std::vector<std::string> DeviceSecrets() const;
     // The host account a token was handed to; none for another token or an unlisted device's. Under the
     // state's lock.
     std::optional<std::string> HostOfToken(const std::string& token) const;
@@ -54,6 +57,7 @@ private:
     std::int64_t tokenValidTo_;
     std::vector<std::pair<std::string, std::string>> issued_;
     std::vector<std::string> refusals_;
+    std::vector<std::string> deviceSecrets_;
 };
 
 }  // namespace Tovak::Backend

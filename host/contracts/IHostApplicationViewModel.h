@@ -34,6 +34,9 @@ public:
     virtual Core::Event<const std::shared_ptr<Api::HostAppNotification>&>& HostAppMessageReceived() = 0;
     // The joined room's display name.
     virtual Core::Event<const std::string&>& RoomNameChanged() = 0;
+    // The watched room's display name as the last RoomNameChanged told it ("" before a room is chosen), for
+    // a screen that opens later.
+    virtual std::string RoomName() const = 0;
     // The screens clear their round counters.
     virtual Core::Event<>& RoundInfoDataReset() = 0;
     virtual const Api::Round& Round() const = 0;

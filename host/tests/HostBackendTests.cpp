@@ -1,6 +1,7 @@
 // The hosts' session over the local back end and the real HTTP layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "protocol/api/GiftResponse.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/GiftItem.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "room/gifts/GiftService.h"
 #include "room/show/ShowApiService.h"
@@ -97,6 +99,13 @@ TEST_F(HostBackendTest, AnAllowedDeviceLogsInAsItsHostAccountWithItsOwnToken) {
     const auto sent = backend.RequestsTo("/authorization/");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Header("authorization"), std::nullopt) << "a fresh install sends no bearer";
+    // The client configuration carries the gifts, by which the host's gift column tells the special ones;
+    // the back end keeps the device secret the device token sealed, for the sweeps over what leaves.
+    const std::optional<std::vector<Api::GiftItem>>& gifts = Framework::Config::Gifts();
+    ASSERT_TRUE(gifts.has_value());
+    EXPECT_TRUE(std::any_of(gifts->begin(), gifts->end(),
+                            [](const Api::GiftItem& gift) { return gift.special_gift(); }));
+    EXPECT_EQ(backend.Area<HostArea>().DeviceSecrets().size(), 1u);
 
     Recorder<Rx::Unit> again = LogIn();
     ASSERT_EQ(again.values.size(), 1u);

@@ -27,6 +27,7 @@ public:
         return hostAppMessageReceived;
     }
     Core::Event<const std::string&>& RoomNameChanged() override { return roomNameChanged; }
+    std::string RoomName() const override { return roomName; }
     Core::Event<>& RoundInfoDataReset() override { return roundInfoDataReset; }
     const Api::Round& Round() const override { return round; }
     const Api::Round& NextRound() const override { return nextRound; }
@@ -47,6 +48,7 @@ public:
     Core::Event<const std::shared_ptr<Api::HostFollowedNotification>&> hostFollowed;
     Core::Event<const std::shared_ptr<Api::HostAppNotification>&> hostAppMessageReceived;
     Core::Event<const std::string&> roomNameChanged;
+    std::string roomName;
     Core::Event<> roundInfoDataReset;
     Api::Round round;
     Api::Round nextRound;

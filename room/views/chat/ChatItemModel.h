@@ -9,6 +9,8 @@ namespace Tovak::Application::Views {
 class ChatItemModel {
 public:
     explicit ChatItemModel(ChatMessagePtr message) : _message(std::move(message)) {}
+    // A list may hold items of a kind of its own (the host's player-events items).
+    virtual ~ChatItemModel() = default;
 
     const ChatMessagePtr& Message() const { return _message; }
     // Another line marks the row for measuring.

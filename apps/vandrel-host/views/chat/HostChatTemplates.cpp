@@ -6,6 +6,7 @@
 #include "apps/vandrel-host/views/chat/HostChatView.h"
 #include "apps/vandrel-host/views/chat/HostConfirmationView.h"
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
+#include "apps/vandrel-host/views/chat/PlayerEventChatListView.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
+#include "platform/engine/ui/widgets/Scrollbar.h"
 #include "protocol/common/enums.pb.h"
 #include "room/contracts/views/ChatNameplateItemView.h"
 
@@ -154,24 +156,36 @@ Engine::RectTransform& BuildRow(Engine::SceneObject& parent) {
     return row;
 }
 
-HostChatListView& BuildList(Engine::SceneObject& panel) {
+template <class TList>
+TList& BuildList(Engine::SceneObject& panel) {
     Engine::RectTransform& view = Kit::Place(panel, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                              {0, -TitleHeight / 2 + 4}, {-20, -TitleHeight - 16});
     view.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
     Engine::RectTransform& content =
         Kit::Place(view.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    view.Object().AddComponent<Engine::ScrollRect>().SetContent(&content);
+    auto& scroll = view.Object().AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&content);
+    // The list follows the newest line while its scrollbar is at that end (as the room's chat does).
+    Engine::RectTransform& barRect =
+        Kit::Place(view.Object(), "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
+    Engine::RectTransform& handle = Kit::Inset(barRect.Object(), "Handle", 0);
+    Kit::AddImage(handle, "UI/Pill", Color(1, 1, 1, 0.35f));
+    auto& bar = barRect.Object().AddComponent<Engine::Scrollbar>();
+    bar.SetHandleRect(&handle);
+    bar.SetDirection(Engine::ScrollbarDirection::BottomToTop);
+    scroll.SetVerticalScrollbar(&bar);
     auto& mask = view.Object().AddComponent<Engine::RectMask2D>();
     Application::Views::ChatParams params;
     params.itemPrefab = &BuildRow(view.Object());
-    params.padding = {0, 8, 8, 8};
+    // The last row's level badge hangs below it: room for it at the foot.
+    params.padding = {0, 8, 8, 24};
     params.spacing = 8;
     params.defaultItemSize = 112;
     params.recycleBinCapacity = 4;
     // A name leaves room on its line for the colon and the first words.
     params.nameWidth =
         std::max(0.0f, panel.TransformAs<Engine::RectTransform>().SizeDelta().x - TextLeft - 20);
-    auto& list = view.Object().AddComponent<HostChatListView>(params);
+    auto& list = view.Object().AddComponent<TList>(params);
     list._rectMask = &mask;
     return list;
 }
@@ -186,8 +200,17 @@ HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, 
                   Engine::TextAlignment::Left);
     auto& view = object.AddComponent<HostChatView>();
     view._receiveMessageType = receiveMessageType;
-    view._chatList = &BuildList(object);
+    view._chatList = &BuildList<HostChatListView>(object);
     return view;
+}
+
+PlayerEventChatListView& BuildPlayerEventChatListView(Engine::SceneObject& object, const char* title) {
+    Kit::AddImage(Kit::Inset(object, "IMG_Glass", 0), "UI/Panel", Glass);
+    Engine::RectTransform& heading =
+        Kit::Place(object, "TMP_Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -12}, {-48, TitleHeight - 16});
+    Kit::AddLabel(heading, title, 36, Kit::Palette::Gold, Engine::FontStyle::Bold,
+                  Engine::TextAlignment::Left);
+    return BuildList<PlayerEventChatListView>(object);
 }
 
 HostPlayerInfoView& BuildHostPlayerInfoView(Engine::SceneObject& object) {

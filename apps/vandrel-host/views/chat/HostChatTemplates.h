@@ -9,6 +9,7 @@ namespace Tovak::HostApplication::Views {
 class HostChatView;
 class HostConfirmationView;
 class HostPlayerInfoView;
+class PlayerEventChatListView;
 
 // The host's chat views built in code at the 1080 x 1920 reference: each Build takes an object placed by the
 // caller (its rectangle sized to the view's width and height) and adds the view and its parts.
@@ -24,6 +25,9 @@ HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, 
 inline constexpr float PlayerPanelWidth = 1000;
 inline constexpr float PlayerPanelHeight = 560;
 HostPlayerInfoView& BuildHostPlayerInfoView(Engine::SceneObject& object);
+
+// The player-events list under its title on the object, with the host chat's row as its template.
+PlayerEventChatListView& BuildPlayerEventChatListView(Engine::SceneObject& object, const char* title);
 
 // The confirmation, placed over the player panel and as large.
 inline constexpr float ConfirmationWidth = PlayerPanelWidth;

@@ -27,7 +27,7 @@ HostGiftContainerItemView& BuildTile(Engine::SceneObject& parent) {
     Kit::AddImage(highlight, "UI/Frame", Kit::Palette::Gold);
     tile._highlight = &highlight.Object();
     Engine::RectTransform& slot =
-        Kit::Place(rect.Object(), "GRP_Gift", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {120, 120});
+        Kit::Place(rect.Object(), "GRP_Gift", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0}, {104, 104});
     tile._giftState = &slot.Object();
     Engine::RectTransform& number =
         Kit::Place(rect.Object(), "GRP_Number", {0, 1}, {0, 1}, {0.5f, 0.5f}, {20, -20}, {48, 48});
@@ -35,14 +35,14 @@ HostGiftContainerItemView& BuildTile(Engine::SceneObject& parent) {
     tile._giftNumber =
         &Kit::AddLabel(Kit::Centred(number.Object(), "TMP_Number", {44, 36}), "", 28, Color::White());
     Engine::RectTransform& name =
-        Kit::Place(rect.Object(), "TMP_Name", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {146, 22}, {-160, 50});
+        Kit::Place(rect.Object(), "TMP_Name", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {128, 20}, {-140, 50});
     tile._nameLabel =
-        &Kit::AddLabel(name, "", 30, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+        &Kit::AddLabel(name, "", 28, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     tile._nameLabel->SetWordWrapping(false);
     Engine::LayoutIntent::Declare(name.Object(), Engine::LayoutIntent::Shortens,
                                   "a long sender name is cut to its box with an ellipsis");
     Engine::RectTransform& level =
-        Kit::Place(rect.Object(), "TMP_Level", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {146, -26}, {-160, 44});
+        Kit::Place(rect.Object(), "TMP_Level", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {128, -26}, {-140, 44});
     tile._playerLevelLabel = &Kit::AddLabel(level, "", 28, Kit::Palette::Gold, Engine::FontStyle::Normal,
                                             Engine::TextAlignment::Left);
     return tile;
@@ -67,8 +67,8 @@ BrasswingHostGiftView& BuildBrasswingHostGiftView(Engine::SceneObject& object) {
 HostGiftView& BuildHostGiftView(Engine::SceneObject& object) {
     HostGiftView& view = AddDisplay<HostGiftView>(object);
 
-    Engine::RectTransform& column = Kit::Place(object, "GRP_MajorGifts", {1, 1}, {1, 1}, {1, 1}, {-20, -470},
-                                               {TileWidth, 4 * (TileHeight + 10)});
+    Engine::RectTransform& column = Kit::Place(object, "GRP_MajorGifts", {1, 1}, {1, 1}, {1, 1},
+                                               {-20, -ColumnTop}, {TileWidth, 4 * (TileHeight + 10)});
     auto& layout = column.Object().AddComponent<Engine::VerticalLayoutGroup>();
     layout.SetSpacing(10);
     layout.SetChildControlWidth(false);

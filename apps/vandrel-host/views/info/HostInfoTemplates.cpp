@@ -77,7 +77,7 @@ T& BuildPersonRow(Engine::SceneObject& parent, const std::string& name, float wi
     Engine::RectTransform& label =
         Kit::Place(row.Object(), "TMP_Name", {0, 0.5f}, {1, 0.5f}, {0, 0.5f}, {104, 0}, {-116, 60});
     view._nameText =
-        &Kit::AddLabel(label, "", 32, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+        &Kit::AddLabel(label, "", 28, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameText->SetWordWrapping(false);
     Engine::LayoutIntent::Declare(label.Object(), Engine::LayoutIntent::Shortens,
                                   "a long player name runs on under the column's edge");
@@ -87,10 +87,12 @@ T& BuildPersonRow(Engine::SceneObject& parent, const std::string& name, float wi
 // A column under its headline, its rows stacked from the top.
 Engine::SceneObject& BuildColumn(Engine::SceneObject& parent, const std::string& name, float x, float top,
                                  Engine::AText** headline, const char* title) {
-    Engine::RectTransform& column = Kit::Place(parent, name, {0, 1}, {0, 1}, {0, 1}, {x, -top}, {480, 560});
+    Engine::RectTransform& column =
+        Kit::Place(parent, name, {0, 1}, {0, 1}, {0, 1}, {x, -top}, {ColumnWidth, ColumnHeight});
     Kit::AddImage(column, "UI/Panel", Color(0.06f, 0.03f, 0.14f, 0.96f));
-    Engine::Label& heading = Kit::AddLabel(
-        Kit::PlaceFromTop(column.Object(), "TMP_Title", {0, 12}, {440, 50}), title, 36, Kit::Palette::Gold);
+    Engine::Label& heading =
+        Kit::AddLabel(Kit::PlaceFromTop(column.Object(), "TMP_Title", {0, 12}, {ColumnWidth - 20, 50}), title,
+                      28, Kit::Palette::Gold);
     if (headline != nullptr) {
         *headline = &heading;
     }
@@ -122,15 +124,17 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     view._nextRound = &BuildHostNextRoundView(next.Object());
 
     Engine::AText* jackpotTitle = nullptr;
-    Engine::SceneObject& jackpots = BuildColumn(object, "GRP_Jackpot", 40, 450, &jackpotTitle, "");
+    constexpr float rowWidth = ColumnWidth - 24;
+    Engine::SceneObject& jackpots = BuildColumn(object, "GRP_Jackpot", 20, ColumnTop, &jackpotTitle, "");
     view._textJackpotWinners = jackpotTitle;
     view._jackpotWinnerViews.emplace_back(
-        &BuildPersonRow<HostJackpotWinnerView>(jackpots, "JackpotWinner", 456));
+        &BuildPersonRow<HostJackpotWinnerView>(jackpots, "JackpotWinner", rowWidth));
 
-    Engine::SceneObject& followers = BuildColumn(object, "GRP_Followers", 560, 450, nullptr, "NEW FOLLOWERS");
+    Engine::SceneObject& followers =
+        BuildColumn(object, "GRP_Followers", 20 + ColumnWidth + 15, ColumnTop, nullptr, "NEW FOLLOWERS");
     view._hostFollowersTransform = &followers;
     // The template waits outside the column, inactive.
-    HostFollowerItem& follower = BuildPersonRow<HostFollowerItem>(object, "HostFollower", 456);
+    HostFollowerItem& follower = BuildPersonRow<HostFollowerItem>(object, "HostFollower", rowWidth);
     follower.Object().SetActive(false);
     view._hostFollowerTemplate = &follower;
 

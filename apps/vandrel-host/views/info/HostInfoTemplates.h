@@ -44,9 +44,15 @@ inline constexpr float BingosLeftWidth = 210;
 inline constexpr float BingosLeftHeight = 150;
 HostBingoCallsLeftView& BuildHostBingoCallsLeftView(Engine::SceneObject& object);
 
+// The band under the ball strip: the jackpot senders' and the followers' columns at its left, the gift
+// column (HostGiftTemplates) at its right.
+inline constexpr float ColumnTop = 450;
+inline constexpr float ColumnWidth = 330;
+inline constexpr float ColumnHeight = 560;
+
 // The info panel over the whole screen: the counters and the bingos-left counter across the top, the
-// countdown, the jackpot senders at the left and the followers at the right, the menu button, the loading
-// cover, and the host panel's message boxes (HostViewTemplate).
+// countdown, the jackpot senders' and the followers' columns in the band under the strip, the menu button,
+// the loading cover, and the host panel's message boxes (HostViewTemplate).
 HostInfoView& BuildHostInfoView(Engine::SceneObject& object);
 
 }  // namespace HostInfoTemplates

@@ -103,6 +103,10 @@ void HostMenuView::OnStart() {
     if (_hostApplicationViewModel != nullptr) {
         _connections->push_back(_hostApplicationViewModel->RoomNameChanged().Connect(
             [this](const std::string& room) { HostApplicationViewModelOnRoomNameChanged(room); }));
+        // The menu first opens after the room's join told its name.
+        if (const std::string room = _hostApplicationViewModel->RoomName(); !room.empty()) {
+            HostApplicationViewModelOnRoomNameChanged(room);
+        }
     }
     if (Engine::Button* recognition = _recognitionModeButton.Get()) {
         _connections->push_back(recognition->OnClick().Connect([this] {

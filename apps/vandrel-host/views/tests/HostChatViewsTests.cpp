@@ -144,6 +144,21 @@ TEST(HostChatViewsTest, EachListTakesItsOwnTypeAndRowsReadAsTheHostNeeds) {
         << "as typed";
 }
 
+// A full list follows the lines as they arrive, as long as the host has not scrolled back.
+TEST(HostChatViewsTest, TheChatKeepsItsNewestLineInSightAsTheListFillsUp) {
+    HostChatFixture s;
+    constexpr int Lines = 30;
+    for (int line = 0; line < Lines; ++line) {
+        const std::string id = std::to_string(line);
+        s.chat->messages.Add(Line(id, "p-" + id, "Player " + id, "line " + id, 6));
+        s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.2));
+    }
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_EQ(s.main->ChatList()->Count(), Lines);
+    EXPECT_NE(s.main->ChatList()->GetItemViewsHolderIfVisible(Lines - 1), nullptr) << "the newest line";
+    EXPECT_EQ(s.main->ChatList()->GetItemViewsHolderIfVisible(0), nullptr) << "the oldest has scrolled away";
+}
+
 TEST(HostChatViewsTest, TappingANewcomerTwiceSendsOneCallOutAndLeavesItUnselected) {
     HostChatFixture s;
     s.chat->messages.Add(JoinLine("1", "p-ann", "Ann"));

@@ -133,11 +133,13 @@ TEST(HostMenuViewTest, ScreenshotsOfTheMenuAndTheRecognitionScreen) {
         Views::HostMenuTemplates::BuildRecognitionModeView(screen.Object());
     recognition.Init(std::shared_ptr<IHostApplicationViewModel>(host));
     s.f.driver.Step();
+    // The room's join told its name before the host first opens the menu.
+    host->roomName = "Loopback Hall";
+    host->roomNameChanged.Raise(host->roomName);
     menu.Object().SetActive(true);
-    s.f.driver.Step();
-    host->roomNameChanged.Raise("Loopback Hall");
     s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.3));
     EXPECT_EQ(menu._lowLevelText->Text(), "5");
+    EXPECT_EQ(menu._roomName->Text(), "Loopback Hall") << "a menu opened after the join names the room";
     s.Shoot("host-menu");
     menu.Object().SetActive(false);
     host->recognizeModeChanged.Raise(true);

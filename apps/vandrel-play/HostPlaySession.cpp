@@ -1,0 +1,97 @@
+#include "apps/vandrel-play/HostPlaySession.h"
+
+#include <iostream>
+#include <utility>
+
+#include "app/composition/ApplicationComposition.h"
+#include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel-play/HostTour.h"
+#include "apps/vandrel-play/OutgoingTexts.h"
+#include "apps/vandrel-play/PlayTour.h"
+#include "apps/vandrel/GameConnection.h"
+#include "backend/LocalBackend.h"
+#include "backend/RoundDriver.h"
+#include "backend/ShowGameDriver.h"
+#include "backend/areas/HostArea.h"
+#include "backend/areas/ShowGameArea.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/engine/device/Device.h"
+#include "platform/engine/storage/DataPaths.h"
+
+namespace Tovak::Play {
+
+namespace {
+
+// What plays the hosts' application, ended before it: the tour or the drivers, then the application.
+struct HostRunning {
+    std::shared_ptr<void> tour;
+    std::unique_ptr<Backend::RoundDriver> rounds;
+    std::unique_ptr<Backend::ShowGameDriver> showGames;
+    std::shared_ptr<void> application;
+
+    ~HostRunning() {
+        tour.reset();
+        showGames.reset();
+        rounds.reset();
+        application.reset();
+    }
+};
+
+}  // namespace
+
+HostPlaySession::HostPlaySession(std::filesystem::path tour, std::vector<std::string> stops)
+    : tour_(std::move(tour)),
+      stops_(std::move(stops)),
+      backend_(std::make_unique<Backend::LocalBackend>()),
+      result_(std::make_shared<PlayTourResult>()) {}
+
+HostPlaySession::~HostPlaySession() = default;
+
+void HostPlaySession::Start(Apps::AppContext& app) {
+    Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
+    backend_->Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), TourHostId,
+                                                        TourHostName);
+    outgoing_ = std::make_shared<OutgoingTexts>(app.paths->PersistentDataPath());
+    if (!tour_.empty()) {
+        PrepareHostTourStart(app, *backend_);
+    }
+    Apps::HostStartOptions start;
+    start.adjustComposition = [this](Application::ApplicationComposition& composition) {
+        outgoing_->RecordCrashFields(composition.outside);
+    };
+    const std::size_t before = app.held.size();
+    Application::ProjectContext& project = Apps::StartHostApplication(
+        app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
+        std::move(start));
+    auto running = std::make_shared<HostRunning>();
+    if (app.held.size() > before) {
+        running->application = std::move(app.held.back());
+        app.held.pop_back();
+    }
+    if (!tour_.empty()) {
+        running->tour =
+            StartHostTour(app, *backend_, project, {tour_, outgoing_, nullptr, false, stops_}, result_);
+    } else {
+        running->rounds = std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop);
+        running->showGames = std::make_unique<Backend::ShowGameDriver>(
+            backend_->Room(), backend_->Area<Backend::ShowGameArea>(), app.loop);
+    }
+    app.held.push_back(std::move(running));
+}
+
+int HostPlaySession::ExitCode(int loopCode) const {
+    if (tour_.empty()) {
+        return loopCode;
+    }
+    if (!result_->finished) {
+        std::cerr << "vandrel-play: the hosts' tour did not reach the stop "
+                  << (!result_->stoppedAt.empty() ? result_->stoppedAt
+                      : stops_.empty()            ? std::string("host-login")
+                                                  : stops_.front())
+                  << "\n";
+        return 1;
+    }
+    return loopCode;
+}
+
+}  // namespace Tovak::Play
