@@ -61,7 +61,6 @@
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ILoadingScreenService.h"
-#include "framework/contracts/IMiniGameContainerService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/IPushNotificationService.h"
@@ -108,6 +107,7 @@
 #include "room/contracts/IVideoBreakViewModel.h"
 #include "room/contracts/IVideoViewModel.h"
 #include "room/views/leagues/LeaderboardPlaceItemView.h"
+#include "slots/contracts/ISlotContainerViewModel.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 #include "social/contracts/IInboxService.h"
 #include "social/contracts/IPlayerMessageService.h"
@@ -293,7 +293,7 @@ std::vector<Row> OverlayRows() {
 }
 
 // The room scene's feature installers (RoomFeature), by the contract each binds (the event game its lifetime
-// service itself); the operators' messages and the mini game bind nothing of their own yet.
+// service itself, the mini game's its slot container); the operators' messages bind nothing of their own yet.
 std::vector<Row> RoomFeatureRows() {
     return {
         Bound<ITouchInputService>("room TouchInput ITouchInputService", 7),
@@ -304,7 +304,7 @@ std::vector<Row> RoomFeatureRows() {
         Bound<IHostFollowViewModel>("room HostFollow IHostFollowViewModel", 7),
         Bound<EventGameService>("room EventGame EventGameService", 13),
         Bound<PlayerMessageGameService>("room PlayerMessageGame PlayerMessageGameService", 17),
-        Bound<IMiniGameContainerService>("room MiniGame IMiniGameContainerService", 18),
+        Bound<ISlotContainerViewModel>("room MiniGame ISlotContainerViewModel", 18),
         Bound<IShowGameViewModel>("room ShowGames IShowGameViewModel", 7),
     };
 }
