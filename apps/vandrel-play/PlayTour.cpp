@@ -24,6 +24,7 @@
 #include "apps/vandrel-play/probes/HostModeProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
+#include "apps/vandrel-play/probes/MiniGameProbe.h"
 #include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "apps/vandrel-play/probes/RoomProbe.h"
@@ -95,6 +96,9 @@ constexpr std::int64_t GiftCoins = 100;
 constexpr int TriviaAnswer = 0;
 // The hot round's room starts its round once the player is in and has bought cards.
 constexpr double HotRoundCountDownSeconds = 20;
+// The mini game's room: the break before its round holds the lobby, a spin and the get-ready panel (8 s
+// before the round).
+constexpr double MiniGameCountDownSeconds = 45;
 // The animal on the first card that the hot round's stop catches.
 constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
@@ -553,7 +557,8 @@ public:
              .settle = 0.3},
             {.name = "host-mode-message",
              .picture = true,
-             .script = [this] { backend_.Area<Backend::HostArea>().SendHostMessage("Wave at the camera!", 8); },
+             .script =
+                 [this] { backend_.Area<Backend::HostArea>().SendHostMessage("Wave at the camera!", 8); },
              .until = [this] { return hostMode_.MessageShows("Wave at the camera!"); },
              .settle = 0.6},
             {.name = "host-mode-live-again",
@@ -1298,6 +1303,38 @@ public:
         };
     }
 
+    // The coded room's break with cards bought for its next round: the slot lobby takes the cards' place (or
+    // the mini game straight away while the slots are still locked), its mini game icon opens the mini game,
+    // whose spin turns both reels and flies the prize, and 8 s before the round its get-ready panel shows.
+    std::vector<TourStep> MiniGameSteps() {
+        return {
+            CodedRoomEntered("mini-game-room", MiniGameCountDownSeconds),
+            {.name = "mini-game-cards", .play = [this] { return BuyCards(true); }},
+            {.name = "mini-game-lobby",
+             .picture = true,
+             .until = [this] { return miniGame_.LobbyOpen() || miniGame_.MiniGameOpen(); },
+             .settle = 1.5},
+            {.name = "mini-game-open",
+             .picture = true,
+             .tap = [this] { return miniGame_.MiniGameOpen() ? std::nullopt : miniGame_.MiniGameIcon(); },
+             .until = [this] { return miniGame_.MiniGameOpen() && miniGame_.SpinButton().has_value(); },
+             .settle = 1.2},
+            {.name = "mini-game-spinning",
+             .picture = true,
+             .tap = [this] { return miniGame_.SpinButton(); },
+             .until = [this] { return miniGame_.MiniGameSpinning(); },
+             .settle = 0.6},
+            {.name = "mini-game-won",
+             .picture = true,
+             .until = [this] { return !miniGame_.MiniGameSpinning(); },
+             .settle = 0.3},
+            {.name = "mini-game-get-ready",
+             .picture = true,
+             .until = [this] { return miniGame_.GetReadyShown(); },
+             .settle = 0.5},
+        };
+    }
+
     // The bingo hall (the group's start has the program's install data link the player to the back end's
     // hall): the lobby's pop-ups end with the hall's install reward, "You joined <name> and won:", confirmed;
     // the claim pop-up counts its code down; the back end validates the code as the hall's agent (the player
@@ -1480,6 +1517,7 @@ private:
     EggsProbe eggs_;
     BingoHallProbe bingoHall_;
     HostModeProbe hostMode_;
+    MiniGameProbe miniGame_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1539,6 +1577,8 @@ const std::vector<TourStop>& Table() {
         {.name = "bingo-hall", .start = &BingoHallStart, .steps = &PlayTour::BingoHallSteps},
         // Host mode: a player who may stream.
         {.name = "host-mode", .start = &StreamerStart, .steps = &PlayTour::HostModeSteps},
+        // The mini game between rounds.
+        {.name = "mini-game", .start = &MiniGameStart, .steps = &PlayTour::MiniGameSteps},
     };
     return table;
 }
@@ -1581,7 +1621,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       goldenBall_({app.world, project}),
       eggs_({app.world, project}),
       bingoHall_({app.world, project}),
-      hostMode_({app.world, project}) {
+      hostMode_({app.world, project}),
+      miniGame_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

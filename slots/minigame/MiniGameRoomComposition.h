@@ -34,18 +34,17 @@ class SlotContainerService;
 // SlotContainerMonoInstaller.
 namespace MiniGameRoomComposition {
 
-// The cards' place on the 1080 x 1920 reference: the panels' top and their scale (the mini game's face is
-// 1000 x 980 layout units).
-// The cards' place under the room's chat band and over the buddy's row, with its backdrop; the panels sit
-// under a line of the round's own at its top (NextRoundInfoLine).
+// The cards' place on the 1080 x 1920 reference, under the room's chat band: its backdrop down over the cards'
+// bingo buttons to the follow toggle's row, a line of the round's own at its top (NextRoundInfoLine), then
+// the panels' top and their scale (the mini game's face is 1000 x 980 layout units).
 inline constexpr float BackdropTop = 770;
-inline constexpr float BackdropHeight = 595;
+inline constexpr float BackdropHeight = 700;
 inline constexpr float NextRoundInfoLine = 795;
 inline constexpr float CardsPlaceTop = 818;
 inline constexpr float CardsPlaceScale = 0.56f;
 // The canvas's sorting order: under the room's chat band (59) and the card purchase panel (60).
 inline constexpr int CanvasOrder = 58;
-// The controls' row, from the top: above the boosters panel.
+// The controls' row, from the top: over the backdrop's foot, above the follow toggle and the boosters.
 inline constexpr float ControlsTop = 1372;
 
 void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
