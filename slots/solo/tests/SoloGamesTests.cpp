@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Subject.h"
 #include "slots/solo/GoldvaleSlotGame.h"
 #include "slots/solo/SunqueenSlotGame.h"
@@ -90,6 +92,23 @@ TEST(GoldvaleSlotGameTest, TheThirdReelIsAnticipatedOnAWildBesideARealSymbolWith
         EXPECT_FALSE(f.game->IsAnticipationOnReel(1));
         EXPECT_EQ(f.game->IsAnticipationOnReel(2), c.anticipated);
     }
+}
+
+// The label counts the spins left of an auto-spin series and hides for a manual spin.
+TEST(GoldvaleSlotGameTest, TheSpinsLeftLabelShowsOnlyForAutoSpinsAfterTheyAreCounted) {
+    SoloSpinFixture<TestGoldvale> f(10);
+    auto& label = f.scene.scene.CreateObject<Engine::RectTransform>("TMP_SpinsLeft")
+                      .Object()
+                      .AddComponent<Engine::Label>();
+    f.game->_spinLeftText = &label;
+    f.Open();
+    EXPECT_EQ(label.Text(), "spins left 10");
+    f.game->Spin(false);
+    EXPECT_FALSE(label.Object().ActiveSelf());
+    f.Run(10);
+    f.game->Spin(true);
+    EXPECT_TRUE(label.Object().ActiveSelf());
+    EXPECT_EQ(label.Text(), "spins left 9");
 }
 
 TEST(GoldvaleSlotGameTest, EachReelLandsWithItsOwnSound) {
