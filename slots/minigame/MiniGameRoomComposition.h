@@ -34,9 +34,9 @@ class SlotContainerService;
 // SlotContainerMonoInstaller.
 namespace MiniGameRoomComposition {
 
-// The cards' place on the 1080 x 1920 reference, under the room's chat band: its backdrop down over the cards'
-// bingo buttons to the follow toggle's row, a line of the round's own at its top (NextRoundInfoLine), then
-// the panels' top and their scale (the mini game's face is 1000 x 980 layout units).
+// The cards' place on the 1080 x 1920 reference, under the room's chat band: its backdrop down over the
+// cards' bingo buttons to the follow toggle's row, a line of the round's own at its top (NextRoundInfoLine),
+// then the panels' top and their scale (the mini game's face is 1000 x 980 layout units).
 inline constexpr float BackdropTop = 770;
 inline constexpr float BackdropHeight = 700;
 inline constexpr float NextRoundInfoLine = 795;
