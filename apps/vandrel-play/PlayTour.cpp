@@ -1305,7 +1305,8 @@ public:
 
     // The coded room's break with cards bought for its next round: the slot lobby takes the cards' place (or
     // the mini game straight away while the slots are still locked), its mini game icon opens the mini game,
-    // whose spin turns both reels and flies the prize, and 8 s before the round its get-ready panel shows.
+    // whose spin turns both reels and flies the prize, 8 s before the round its get-ready panel shows, and
+    // 7 s later the cards are back.
     std::vector<TourStep> MiniGameSteps() {
         return {
             CodedRoomEntered("mini-game-room", MiniGameCountDownSeconds),
@@ -1330,8 +1331,18 @@ public:
              .settle = 0.3},
             {.name = "mini-game-get-ready",
              .picture = true,
-             .until = [this] { return miniGame_.GetReadyShown(); },
+             .until = [this] { return miniGame_.GetReadyShown() && miniGame_.NextRoundLineShown(); },
              .settle = 0.5},
+            // 7 s after the get-ready panel the round engine closes the mini game: the cards are back, the
+            // next-round line gone with the panels.
+            {.name = "mini-game-closed",
+             .picture = true,
+             .until =
+                 [this] {
+                     return !miniGame_.MiniGameOpen() && !miniGame_.LobbyOpen() &&
+                            !miniGame_.NextRoundLineShown();
+                 },
+             .settle = 1},
         };
     }
 

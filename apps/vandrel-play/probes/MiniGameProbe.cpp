@@ -1,6 +1,7 @@
 #include "apps/vandrel-play/probes/MiniGameProbe.h"
 
 #include "apps/vandrel-play/UiScreenPoints.h"
+#include "bingo/views/info/NextRoundInfoView.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -47,6 +48,12 @@ bool MiniGameProbe::GetReadyShown() const {
     const Engine::Animator* animator = game != nullptr ? game->_animator.Get() : nullptr;
     return animator != nullptr &&
            animator->GetInteger(MiniGame::MiniGameService::StateParameter) == GetReadyState;
+}
+
+bool MiniGameProbe::NextRoundLineShown() const {
+    const auto* line = scope_.world.FindObjectOfType<BingoClient::NextRoundInfoView>(true);
+    return line != nullptr && line->_nextRoundInfoText &&
+           line->_nextRoundInfoText->Object().ActiveInHierarchy();
 }
 
 std::optional<Engine::Vector2> MiniGameProbe::MiniGameIcon() const {
