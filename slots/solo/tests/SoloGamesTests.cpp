@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,22 @@ TEST(GoldvaleSlotGameTest, TheThirdReelIsAnticipatedOnAWildBesideARealSymbolWith
         EXPECT_FALSE(f.game->IsAnticipationOnReel(1));
         EXPECT_EQ(f.game->IsAnticipationOnReel(2), c.anticipated);
     }
+}
+
+// A reel spinning on in anticipation plays the anticipation sound once, as it starts to.
+TEST(GoldvaleSlotGameTest, AnAnticipatedReelPlaysTheAnticipationSound) {
+    SoloSpinFixture<TestGoldvale> f(1000, 3);
+    f.game->_symbolSettings = Settings({"A", "B", "WildX10", "WildX20", "Blocker"});
+    f.host->reels = {{"B", "B", "WildX10", "B"}, {"B", "B", "B", "B"}, {"B", "A", "B", "A"}};
+    f.host->reelStops = {0, 0, 0};
+    f.game->_anticipationSound = Engine::AudioClip::Create("Anticipation", 1, 8000, {0, 0});
+    f.Open();
+    f.audio->calls.clear();
+    f.game->Spin(false);
+    f.Run(15);
+    EXPECT_EQ(std::count(f.audio->calls.begin(), f.audio->calls.end(), "PlaySound(clip Anticipation, 0, 1)"),
+              1)
+        << testing::PrintToString(f.audio->calls);
 }
 
 // The label counts the spins left of an auto-spin series and hides for a manual spin.
