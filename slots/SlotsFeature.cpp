@@ -31,8 +31,8 @@ void AddMiniGame(Engine::Scene& scene, Engine::Camera& roundCamera) {
     Application::MiniGameRoomComposition::Add(scene, roundCamera);
 }
 
-void BindMiniGame(Di::Container& container) {
-    Application::MiniGameRoomComposition::BindMiniGame(container);
+bool BindMiniGame(Di::Container& container) {
+    return Application::MiniGameRoomComposition::BindMiniGame(container);
 }
 
 }  // namespace Tovak::SlotClient

@@ -23,8 +23,8 @@ Application::Feature SlotsFeature(LiveRoomInstall liveRoom);
 
 // The bingo room's slots between rounds: the lobby, the mini game and a loaded solo game in the cards' place
 // of a built round screen drawn by `roundCamera` (MiniGameRoomComposition), and the room's MiniGame row that
-// composes them.
+// composes them (false, binding nothing, in a scene without them).
 void AddMiniGame(Engine::Scene& scene, Engine::Camera& roundCamera);
-void BindMiniGame(Di::Container& container);
+bool BindMiniGame(Di::Container& container);
 
 }  // namespace Tovak::SlotClient

@@ -151,7 +151,13 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::ShowGames,
                                &Application::Views::ShowGameMonoInstaller::BindShowGames);
     rooms.features.try_emplace(RoomFeature::EventGame, &Application::LiveOpsSceneRows::BindEventGame);
-    rooms.features.try_emplace(RoomFeature::MiniGame, &SlotClient::BindMiniGame);
+    // The slots between rounds; a room screen without them (host mode's) keeps the closed mini game, which
+    // answers the round's end.
+    rooms.features.try_emplace(RoomFeature::MiniGame, [](Di::Container& container) {
+        if (!SlotClient::BindMiniGame(container)) {
+            BingoClient::GameMonoInstaller::BindClosedMiniGame(container);
+        }
+    });
     rooms.features.try_emplace(RoomFeature::PlayerMessageGame,
                                &Application::SocialSceneRows::BindPlayerMessageGame);
     Application::Features features;

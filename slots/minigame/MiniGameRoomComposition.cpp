@@ -116,14 +116,14 @@ CardsPlaceCover* FindCover(Engine::Scene& scene) {
     return FindIn<CardsPlaceCover>(scene, ServicesName);
 }
 
-void BindMiniGame(Di::Container& container) {
+bool BindMiniGame(Di::Container& container) {
     const Engine::World* world = Engine::World::Current();
     if (world == nullptr) {
-        return;
+        return false;
     }
     auto* miniGame = world->FindObjectOfType<MiniGame::MiniGameService>(true);
     if (miniGame == nullptr) {
-        return;
+        return false;
     }
     SlotContainerMonoInstaller installer;
     installer._slotContainerService = world->FindObjectOfType<SlotContainerService>(true);
@@ -132,6 +132,7 @@ void BindMiniGame(Di::Container& container) {
         installer._miniGameControlsObject = &controls->Object();
     }
     installer.InstallBindings(container);
+    return true;
 }
 
 }  // namespace Tovak::Application::MiniGameRoomComposition

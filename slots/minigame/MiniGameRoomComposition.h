@@ -55,8 +55,8 @@ MiniGame::MiniGameService* FindMiniGame(Engine::Scene& scene);
 CardsPlaceCover* FindCover(Engine::Scene& scene);
 
 // The room scene's MiniGame row: the slot container and the mini game of the loading scene, composed by
-// SlotContainerMonoInstaller; nothing when the scene has no mini game.
-void BindMiniGame(Di::Container& container);
+// SlotContainerMonoInstaller; false, binding nothing, when the scene has no mini game.
+bool BindMiniGame(Di::Container& container);
 
 }  // namespace MiniGameRoomComposition
 }  // namespace Tovak::Application
