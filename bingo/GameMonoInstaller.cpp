@@ -145,9 +145,7 @@ void GameMonoInstaller::BindBadBingoPrevention(Di::Container& container) {
         .AsSingle();
 }
 
-namespace {
-
-void BindClosedMiniGame(Di::Container& container) {
+void GameMonoInstaller::BindClosedMiniGame(Di::Container& container) {
     container.Bind<Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             return std::make_shared<ClosedMiniGame>(
@@ -156,6 +154,8 @@ void BindClosedMiniGame(Di::Container& container) {
         .AsSingle()
         .NonLazy();
 }
+
+namespace {
 
 void BindGameService(Di::Container& container, const GameMonoInstallerSettings& settings) {
     auto subscribeToPause = settings.subscribeToApplicationPause;

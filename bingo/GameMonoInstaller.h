@@ -52,6 +52,9 @@ public:
                                       const std::function<std::shared_ptr<const IBoosterPlacement>()>& aimed);
     // The bad-bingo saves over the session, the key-value store and the generic pop-ups.
     static void BindBadBingoPrevention(Di::Container& container);
+    // The room's mini game while none is composed (ClosedMiniGame); also what a MiniGame row falls back on in
+    // a scene without a mini game.
+    static void BindClosedMiniGame(Di::Container& container);
     // A slot room's scene: the live room's features given, over the slot room's API that the row binds.
     static void InstallSlotRoom(const std::map<RoomFeature, SceneRow>& features, Di::Container& container,
                                 SceneRow slotRoomApi);

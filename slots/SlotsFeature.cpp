@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/di/Container.h"
+#include "slots/minigame/MiniGameRoomComposition.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
 #include "slots/room/SlotGameMonoInstaller.h"
 
@@ -24,6 +25,14 @@ Application::Feature SlotsFeature(LiveRoomInstall liveRoom) {
     };
     feature.scenes.emplace("Game_Slot", std::move(room));
     return feature;
+}
+
+void AddMiniGame(Engine::Scene& scene, Engine::Camera& roundCamera) {
+    Application::MiniGameRoomComposition::Add(scene, roundCamera);
+}
+
+bool BindMiniGame(Di::Container& container) {
+    return Application::MiniGameRoomComposition::BindMiniGame(container);
 }
 
 }  // namespace Tovak::SlotClient

@@ -5,6 +5,11 @@
 #include "app/contracts/Features.h"
 #include "bingo/contracts/RoomFeature.h"
 
+namespace Tovak::Engine {
+class Camera;
+class Scene;
+}  // namespace Tovak::Engine
+
 namespace Tovak::SlotClient {
 
 // Composes a live room's scene over the room API that the row binds: the room's chat, gifts, video and
@@ -15,5 +20,11 @@ using LiveRoomInstall = std::function<void(Di::Container& container, BingoClient
 // `liveRoom` over the slot room's API (SlotApiService), with the room model SlotService over it, and the
 // room's game, Orchardmania: its machine and game service (OrchardmaniaScene).
 Application::Feature SlotsFeature(LiveRoomInstall liveRoom);
+
+// The bingo room's slots between rounds: the lobby, the mini game and a loaded solo game in the cards' place
+// of a built round screen drawn by `roundCamera` (MiniGameRoomComposition), and the room's MiniGame row that
+// composes them (false, binding nothing, in a scene without them).
+void AddMiniGame(Engine::Scene& scene, Engine::Camera& roundCamera);
+bool BindMiniGame(Di::Container& container);
 
 }  // namespace Tovak::SlotClient

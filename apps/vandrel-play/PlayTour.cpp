@@ -25,6 +25,7 @@
 #include "apps/vandrel-play/probes/InboxProbe.h"
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
+#include "apps/vandrel-play/probes/MiniGameProbe.h"
 #include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "apps/vandrel-play/probes/ProfileProbe.h"
@@ -102,6 +103,9 @@ constexpr std::int64_t GiftCoins = 100;
 constexpr int TriviaAnswer = 0;
 // The hot round's room starts its round once the player is in and has bought cards.
 constexpr double HotRoundCountDownSeconds = 20;
+// The mini game's room: the break before its round holds the lobby, a spin and the get-ready panel (8 s
+// before the round).
+constexpr double MiniGameCountDownSeconds = 45;
 // The animal on the first card that the hot round's stop catches.
 constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
@@ -571,7 +575,8 @@ public:
              .settle = 0.3},
             {.name = "host-mode-message",
              .picture = true,
-             .script = [this] { backend_.Area<Backend::HostArea>().SendHostMessage("Wave at the camera!", 8); },
+             .script =
+                 [this] { backend_.Area<Backend::HostArea>().SendHostMessage("Wave at the camera!", 8); },
              .until = [this] { return hostMode_.MessageShows("Wave at the camera!"); },
              .settle = 0.6},
             {.name = "host-mode-live-again",
@@ -1316,6 +1321,49 @@ public:
         };
     }
 
+    // The coded room's break with cards bought for its next round: the slot lobby takes the cards' place (or
+    // the mini game straight away while the slots are still locked), its mini game icon opens the mini game,
+    // whose spin turns both reels and flies the prize, 8 s before the round its get-ready panel shows, and
+    // 7 s later the cards are back.
+    std::vector<TourStep> MiniGameSteps() {
+        return {
+            CodedRoomEntered("mini-game-room", MiniGameCountDownSeconds),
+            {.name = "mini-game-cards", .play = [this] { return BuyCards(true); }},
+            {.name = "mini-game-lobby",
+             .picture = true,
+             .until = [this] { return miniGame_.LobbyOpen() || miniGame_.MiniGameOpen(); },
+             .settle = 1.5},
+            {.name = "mini-game-open",
+             .picture = true,
+             .tap = [this] { return miniGame_.MiniGameOpen() ? std::nullopt : miniGame_.MiniGameIcon(); },
+             .until = [this] { return miniGame_.MiniGameOpen() && miniGame_.SpinButton().has_value(); },
+             .settle = 1.2},
+            {.name = "mini-game-spinning",
+             .picture = true,
+             .tap = [this] { return miniGame_.SpinButton(); },
+             .until = [this] { return miniGame_.MiniGameSpinning(); },
+             .settle = 0.6},
+            {.name = "mini-game-won",
+             .picture = true,
+             .until = [this] { return !miniGame_.MiniGameSpinning(); },
+             .settle = 0.3},
+            {.name = "mini-game-get-ready",
+             .picture = true,
+             .until = [this] { return miniGame_.GetReadyShown() && miniGame_.NextRoundLineShown(); },
+             .settle = 0.5},
+            // 7 s after the get-ready panel the round engine closes the mini game: the cards are back, the
+            // next-round line gone with the panels.
+            {.name = "mini-game-closed",
+             .picture = true,
+             .until =
+                 [this] {
+                     return !miniGame_.MiniGameOpen() && !miniGame_.LobbyOpen() &&
+                            !miniGame_.NextRoundLineShown();
+                 },
+             .settle = 1},
+        };
+    }
+
     // The bingo hall (the group's start has the program's install data link the player to the back end's
     // hall): the lobby's pop-ups end with the hall's install reward, "You joined <name> and won:", confirmed;
     // the claim pop-up counts its code down; the back end validates the code as the hall's agent (the player
@@ -1514,6 +1562,7 @@ private:
     HostModeProbe hostMode_;
     InboxProbe inbox_;
     ProfileProbe profile_;
+    MiniGameProbe miniGame_;
 
     Entry entry_ = Entry::Centre;
     bool submitted_ = false;
@@ -1881,6 +1930,8 @@ const std::vector<TourStop>& Table() {
         {.name = "chat-nameplate", .steps = &PlayTour::ChatNameplateSteps},
         // The bonus code.
         {.name = "referral-code", .start = &BonusCodesOn, .steps = &PlayTour::ReferralCodeSteps},
+        // The mini game between rounds.
+        {.name = "mini-game", .start = &MiniGameStart, .steps = &PlayTour::MiniGameSteps},
     };
     return table;
 }
@@ -1925,7 +1976,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       bingoHall_({app.world, project}),
       hostMode_({app.world, project}),
       inbox_({app.world, project}),
-      profile_({app.world, project}) {
+      profile_({app.world, project}),
+      miniGame_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

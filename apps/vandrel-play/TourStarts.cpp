@@ -204,4 +204,14 @@ FreshStart BonusCodesOn(const PlayTourOptions& options) {
     return start;
 }
 
+FreshStart MiniGameStart(const PlayTourOptions&) {
+    FreshStart start = StoreDone(true);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        // No timed events: their pop-ups after the purchase would cover the slots.
+        backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
 }  // namespace Tovak::Play

@@ -79,6 +79,8 @@ FreshStart EggsInTheIncubator(const PlayTourOptions& options);
 // hall's icon in sight), linked to the bingo hall by the program's install data: the lobby's pop-ups end with
 // the hall's install reward.
 FreshStart BingoHallStart(const PlayTourOptions& options);
+// Past the store and the guided rooms, without timed events, for the mini game in the coded room's break.
+FreshStart MiniGameStart(const PlayTourOptions& options);
 
 // A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
 // without the screen, the day's bonus collected, the timed events off, with the back end's canned operators'

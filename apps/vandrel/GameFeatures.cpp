@@ -7,6 +7,8 @@
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/views/CardViewCollectionsArt.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/info/NextRoundInfoView.h"
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "collections/CollectionsFeature.h"
 #include "collections/eggs/EggsFeature.h"
@@ -33,6 +35,7 @@
 #include "partners/PartnersFeature.h"
 #include "partners/views/PartnersViewsFeature.h"
 #include "platform/di/Container.h"
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -46,6 +49,8 @@
 #include "room/views/gifts/GiftTemplates.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 #include "slots/SlotsFeature.h"
+#include "slots/minigame/CardsPlaceCover.h"
+#include "slots/minigame/MiniGameRoomComposition.h"
 #include "social/SocialFeature.h"
 #include "social/SocialSceneRows.h"
 #include "social/views/SocialViewsFeature.h"
@@ -60,6 +65,33 @@ namespace RoomScreen = Application::Views::RoomScreenComposition;
 // Over the overlay's top bar (40), under its side menu (45).
 constexpr int RoomClosingHintSortingOrder = 42;
 
+// The line telling how many bingos remain before the next round, over the top of the slots' panels while
+// one of them covers the cards (the lobby, the mini game or a loaded solo game).
+void AddNextRoundInfo(Engine::Scene& scene) {
+    Application::CardsPlaceCover* cover = Application::MiniGameRoomComposition::FindCover(scene);
+    if (cover == nullptr) {
+        return;
+    }
+    namespace Slots = Application::MiniGameRoomComposition;
+    Engine::SceneObject& object = scene.CreateObject("GRP_NextRoundInfo");
+    object.Transform().SetLocalPosition({0, (960 - Slots::NextRoundInfoLine) / 100, 0});
+    object.AddComponent<Engine::SortingGroup>().SetSortingOrder(Slots::CanvasOrder);
+    BingoClient::NextRoundInfoView& view = BingoClient::BuildNextRoundInfo(object);
+    view._nextRoundInfoText->Object().SetActive(false);
+    (void)cover->CoveredChanged().Add(
+        [view = Engine::Ref<BingoClient::NextRoundInfoView>(&view)](bool covered) {
+            if (!view) {
+                return;
+            }
+            view->_nextRoundInfoText->Object().SetActive(covered);
+            if (covered) {
+                view->OnMiniGameOpened();
+            } else {
+                view->OnMiniGameClosed();
+            }
+        });
+}
+
 // The round screen with the live room's parts behind and over it, and the hint of a closing room, which
 // slides down from under the top bar and goes with the room.
 void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scene&)) {
@@ -67,6 +99,8 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
     if (Engine::Camera* camera = RoundScreen::FindRoundCamera(scene)) {
         RoomScreen::Add(scene, *camera);
         RoundScreen::SeeThroughBackdrop(scene);
+        SlotClient::AddMiniGame(scene, *camera);
+        AddNextRoundInfo(scene);
     }
     Engine::SceneObject& hint = scene.CreateObject<Engine::RectTransform>("Canvas_RoomClosingHint").Object();
     hint.AddComponent<Engine::Canvas>().SetSortingOrder(RoomClosingHintSortingOrder);
@@ -117,6 +151,13 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     rooms.features.try_emplace(RoomFeature::ShowGames,
                                &Application::Views::ShowGameMonoInstaller::BindShowGames);
     rooms.features.try_emplace(RoomFeature::EventGame, &Application::LiveOpsSceneRows::BindEventGame);
+    // The slots between rounds; a room screen without them (host mode's) keeps the closed mini game, which
+    // answers the round's end.
+    rooms.features.try_emplace(RoomFeature::MiniGame, [](Di::Container& container) {
+        if (!SlotClient::BindMiniGame(container)) {
+            BingoClient::GameMonoInstaller::BindClosedMiniGame(container);
+        }
+    });
     rooms.features.try_emplace(RoomFeature::PlayerMessageGame,
                                &Application::SocialSceneRows::BindPlayerMessageGame);
     Application::Features features;

@@ -7,6 +7,7 @@
 #include "protocol/common/SlotsConfig.pb.h"
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/SlotContainerService.h"
+#include "slots/solo/SymbolViewPool.h"
 
 namespace Tovak::Application {
 
@@ -27,6 +28,16 @@ void SlotContainerMonoInstaller::InstallBindings(Di::Container& container) const
         container.Bind<Framework::IMiniGameContainerService>()
             .WithId(MiniGame::MiniGameService::ContainerId)
             .FromInstance(Engine::Shared(_slotContainerService));
+        // What a loaded solo game asks of its host: the container, and the pools of its symbol views.
+        container.Bind<Slots::ISlotGameContainerService>().FromInstance(
+            Engine::Shared(_slotContainerService));
+        container.Bind<Slots::ISymbolViewPoolFactory>()
+            .FromMethod(
+                [](const Di::InjectContext& request) -> std::shared_ptr<Slots::ISymbolViewPoolFactory> {
+                    return std::make_shared<Slots::SymbolViewPoolFactory>(
+                        request.container->Resolve<Di::Instantiator>());
+                })
+            .AsSingle();
     } else {
         if (_slotContainerService != nullptr) {
             _slotContainerService->DisableSlotsFeature();

@@ -21,9 +21,11 @@
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/CompositeFormat.h"
+#include "platform/core/ExceptionText.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/assets/AssetHandle.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -38,6 +40,7 @@
 #include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
 #include "slots/minigame/SlotOutcomeAdapter.h"
+#include "slots/solo/ABaseSlotGameService.h"
 
 namespace Tovak::Application {
 
@@ -93,7 +96,8 @@ void SlotContainerService::Init(
     Di::Optional<IFeaturesUnlockService> featuresUnlock, Di::Optional<ICollectionsService> collections,
     Di::Optional<IWaitingFlowsService> waitingFlows, Di::Optional<Framework::IInventoryViewModel> inventory,
     Di::Optional<Framework::IGenericPopUpViewModel> popUps, Di::Optional<Net::IBingoSlotApiService> slotApi,
-    Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens) {
+    Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens,
+    Di::Optional<Di::Instantiator> instantiator) {
     roundEngine_ = std::move(roundEngine);
     miniGameApi_ = std::move(miniGameApi);
     bingoViewModel_ = std::move(bingoViewModel);
@@ -107,6 +111,7 @@ void SlotContainerService::Init(
     popUps_ = std::move(popUps);
     slotApi_ = std::move(slotApi);
     flyingTokens_ = std::move(flyingTokens);
+    instantiator_ = std::move(instantiator);
 }
 
 void SlotContainerService::Initialize() {
@@ -195,6 +200,10 @@ void SlotContainerService::Dispose() {
     lifetime_.reset();
     _connections->clear();
     _delayedAnimation->Dispose();
+    _gameLoad->Dispose();
+    if (Slots::ABaseSlotGameService* game = _activeInstance.Get()) {
+        game->Dispose();
+    }
     _subscriptions->Dispose();
     AMonoService::Dispose();
 }
@@ -423,6 +432,11 @@ void SlotContainerService::OnGameCloseAnimationFinished() {
         return;
     }
     _slotGameLoaded = false;
+    if (Slots::ABaseSlotGameService* game = _activeInstance.Get()) {
+        game->Dispose();
+        game->Object().Destroy();
+    }
+    _activeInstance = {};
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(false);
     }
@@ -607,7 +621,69 @@ void SlotContainerService::PlaySlotGame(Api::SlotGameId id) {
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(true);
     }
+    std::weak_ptr<int> alive = lifetime_;
+    _gameLoad->Set(Framework::AssetLoadingHelper::LoadSceneObject(setting->URL)
+                       .Subscribe(
+                           [this, alive, id](const std::shared_ptr<Engine::SceneTemplate>& asset) {
+                               if (!alive.expired()) {
+                                   OnGameLoaded(id, asset);
+                               }
+                           },
+                           [this, alive, id](const std::exception_ptr& error) {
+                               if (!alive.expired()) {
+                                   OnGameLoadFailed(id, Core::ExceptionMessage(error));
+                               }
+                           }));
     UpdateSlotLobbyControls();
+}
+
+void SlotContainerService::OnGameLoaded(Api::SlotGameId id,
+                                        const std::shared_ptr<Engine::SceneTemplate>& asset) {
+    Engine::Transform* root = _slotGameRootTransform.Get();
+    if (asset == nullptr || instantiator_ == nullptr || root == nullptr) {
+        OnGameLoadFailed(id, "nothing to instantiate it with");
+        return;
+    }
+    // The game is the package's component of the solo engine, whichever game's class it is.
+    try {
+        (void)instantiator_->InstantiateTemplate(*asset, &root->Object());
+    } catch (const std::exception& error) {
+        OnGameLoadFailed(id, error.what());
+        return;
+    }
+    const std::vector<Engine::SceneObject*> children = root->Object().Children();
+    Engine::SceneObject* object = children.empty() ? nullptr : children.back();
+    Slots::ABaseSlotGameService* game =
+        object != nullptr ? object->GetComponent<Slots::ABaseSlotGameService>() : nullptr;
+    if (game == nullptr) {
+        if (object != nullptr) {
+            object->Destroy();
+        }
+        OnGameLoadFailed(id, "its package holds no slot game");
+        return;
+    }
+    _activeInstance = Engine::Ref<Slots::ABaseSlotGameService>(game);
+    game->Initialize();
+}
+
+// The player sees why nothing opened and has the lobby back (the Part leaves an empty root on screen).
+void SlotContainerService::OnGameLoadFailed(Api::SlotGameId id, const std::string& reason) {
+    Log::Error("Can't load slot game: id=" + GameName(id) + ": " + reason);
+    if (Engine::Transform* root = _slotGameRootTransform.Get()) {
+        root->Object().SetActive(false);
+    }
+    Reels_.clear();
+    _slotGameConfig = nullptr;
+    if (_isActive) {
+        SetSlotLobbyInputActive(true);
+        SetSlotLobbyPanelActive(true);
+    }
+    UpdateSlotLobbyControls();
+    if (popUps_ != nullptr) {
+        _subscriptions->Add(
+            popUps_->ShowErrorPopUp(DownloadErrorText, nullptr, DownloadErrorTitle, "OK", false)
+                .Subscribe([](Rx::Unit) {}));
+    }
 }
 
 bool SlotContainerService::IsSlotNeedManualDownload(Api::SlotGameId id) const {
@@ -686,10 +762,9 @@ void SlotContainerService::PreloadSlot(Api::SlotGameId id, const std::string& ur
             failed.NeedManualDownload = true;
             failed.DownloadTries = 0;
             if (popUps_ != nullptr) {
-                _subscriptions->Add(popUps_
-                                        ->ShowErrorPopUp("Failed to load Slot game. Please try again!",
-                                                         nullptr, "DOWNLOAD ERROR", "OK", false)
-                                        .Subscribe([](Rx::Unit) {}));
+                _subscriptions->Add(
+                    popUps_->ShowErrorPopUp(DownloadErrorText, nullptr, DownloadErrorTitle, "OK", false)
+                        .Subscribe([](Rx::Unit) {}));
             }
         });
 }

@@ -21,6 +21,7 @@
 #include "onboarding/contracts/IWaitingFlowsService.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -42,8 +43,13 @@ class AText;
 class Button;
 class CanvasGroup;
 class SceneObject;
+class SceneTemplate;
 class Transform;
 }  // namespace Tovak::Engine
+
+namespace Tovak::Slots {
+class ABaseSlotGameService;
+}  // namespace Tovak::Slots
 
 namespace Tovak::Application {
 
@@ -63,6 +69,9 @@ public:
     // A background download tries this often in all (its size query counts as one) before the prompt.
     static constexpr int DownloadAttempts = 3;
     static constexpr double DownloadRetrySeconds = 30;
+    // The pop-up of a download, or a game's load, that failed.
+    static constexpr const char* DownloadErrorTitle = "DOWNLOAD ERROR";
+    static constexpr const char* DownloadErrorText = "Failed to load Slot game. Please try again!";
 
     Engine::Ref<Engine::Animator> _slotLobbyAnimator;
     Engine::Ref<Engine::CanvasGroup> _inputCanvasGroup;
@@ -97,7 +106,8 @@ public:
               Di::Optional<Framework::IInventoryViewModel> inventory = {},
               Di::Optional<Framework::IGenericPopUpViewModel> popUps = {},
               Di::Optional<Net::IBingoSlotApiService> slotApi = {},
-              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens = {});
+              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokens = {},
+              Di::Optional<Di::Instantiator> instantiator = {});
     using Injection = Di::Method<&SlotContainerService::Init>;
 
     void Initialize() override;
@@ -193,6 +203,9 @@ private:
     void PreloadSlots(int level);
     void ApplySpin(const Api::SlotGameSpinResponse& reply);
     void PreloadSlot(Api::SlotGameId id, const std::string& url);
+    // The package's game under the root, injected; "DOWNLOAD ERROR" and the lobby back when it has none.
+    void OnGameLoaded(Api::SlotGameId id, const std::shared_ptr<Engine::SceneTemplate>& asset);
+    void OnGameLoadFailed(Api::SlotGameId id, const std::string& reason);
 
     std::shared_ptr<Framework::IMiniGameContainerService> roundEngine_;
     std::shared_ptr<Net::IMiniGameApiService> miniGameApi_;
@@ -207,6 +220,10 @@ private:
     std::shared_ptr<Framework::IGenericPopUpViewModel> popUps_;
     std::shared_ptr<Net::IBingoSlotApiService> slotApi_;
     std::shared_ptr<Framework::IFlyingTokenViewModel> flyingTokens_;
+    std::shared_ptr<Di::Instantiator> instantiator_;
+    // The loaded game, and the load of its package while it runs.
+    Engine::Ref<Slots::ABaseSlotGameService> _activeInstance;
+    Engine::NotCopied<Rx::SerialDisposable> _gameLoad;
     // The played game's configuration; its free-spin state follows every spin.
     std::shared_ptr<Api::SlotGameConfig> _slotGameConfig;
     std::vector<Strip> Reels_;

@@ -136,6 +136,12 @@ void ABaseSlotGameService::Close() {
             .Subscribe([this](std::int64_t) { SlotGameContainerService->OnGameCloseAnimationFinished(); }));
 }
 
+void ABaseSlotGameService::SelectBetPerLineIndex(int index) {
+    if (_bet) {
+        _bet->Select(index, SlotGameContainerService->BetsPerLine());
+    }
+}
+
 void ABaseSlotGameService::SetSlotGameState(Slots::SlotGameState state) {
     if (state == _slotGameState) {
         return;

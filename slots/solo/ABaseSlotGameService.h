@@ -100,6 +100,8 @@ protected:
     // Nothing for the same state; the state is stored and published.
     void SetSlotGameState(Slots::SlotGameState state);
     void SetCloseButtonInteractable(bool interactable);
+    // Selects and keeps the bet at that index of the host's bets; one outside them changes nothing.
+    void SelectBetPerLineIndex(int index);
 
     std::shared_ptr<ISlotGameContainerService> SlotGameContainerService;
     std::shared_ptr<Framework::IAudioService> AudioService;

@@ -31,8 +31,10 @@ public:
         Select(static_cast<int>(betsPerLine.size()) - 1, betsPerLine);
     }
 
-private:
+    // Selects and stores the index; one outside the bets changes nothing.
     void Select(int index, const std::vector<int>& betsPerLine);
+
+private:
     void Store();
 
     std::shared_ptr<Framework::IKeyValueStorage> _storage;

@@ -191,6 +191,7 @@ Tasks::Task<> SoloSpinFlow::SpinSequence(Tasks::CancellationToken token) {
         SetSlotGameState(Slots::SlotGameState::Idle);
         co_return;
     }
+    OnSpinPaid();
     _spinBetPerLineIndex = BetPerLineIndex();
     _spinBetPerLine = BetPerLine();
     _totalOutcomeMultiplier = 0;
@@ -304,6 +305,7 @@ Tasks::Task<> SoloSpinFlow::LandReels(Tasks::CancellationToken token) {
 Tasks::Task<> SoloSpinFlow::LandReel(ISoloReelView& reel, int reelIndex, int target, float delay,
                                      bool isAnticipation, Tasks::CancellationToken token) {
     if (isAnticipation) {
+        OnReelAnticipation(reelIndex);
         co_await SpinReel(reel, reelIndex, true, token);
     }
     if (delay > 0) {

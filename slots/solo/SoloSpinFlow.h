@@ -84,6 +84,10 @@ protected:
     // While free spins are pending, a reel plays its free-spin strip.
     virtual int RouteReelIndex(int reelIndex) const;
     virtual bool IsAnticipationOnReel(int /*reelIndex*/) const { return false; }
+    // Every spin, the player's or one that follows by itself, once the host took its payment.
+    virtual void OnSpinPaid() {}
+    // A reel spins on in anticipation, before it does.
+    virtual void OnReelAnticipation(int /*reelIndex*/) {}
     virtual std::shared_ptr<Engine::AudioClip> GetReelLandingSound(int /*reelIndex*/) const {
         return _reelLandingSound;
     }

@@ -177,7 +177,7 @@ Row PartnersUnderDecorator(std::string name) {
                {}};
 }
 
-Row StillToCome(Row row, std::string issue) {
+[[maybe_unused]] Row StillToCome(Row row, std::string issue) {
     row.stillToCome = std::move(issue);
     return row;
 }
@@ -321,7 +321,7 @@ std::vector<Row> BesideTheRows() {
 }
 
 // The room scene's feature installers (RoomFeature), by the contract each binds (the event game and the
-// operators' messages their lifetime services themselves; the mini game its slot container).
+// operators' messages their lifetime services themselves, the mini game its slot container).
 std::vector<Row> RoomFeatureRows() {
     return {
         Bound<ITouchInputService>("room TouchInput ITouchInputService", 7),
@@ -332,8 +332,7 @@ std::vector<Row> RoomFeatureRows() {
         Bound<IHostFollowViewModel>("room HostFollow IHostFollowViewModel", 7),
         Bound<EventGameService>("room EventGame EventGameService", 13),
         Bound<PlayerMessageGameService>("room PlayerMessageGame PlayerMessageGameService", 17),
-        StillToCome(Bound<ISlotContainerViewModel>("room MiniGame ISlotContainerViewModel", 18),
-                    "issue 115: the slots feature's mini-game row"),
+        Bound<ISlotContainerViewModel>("room MiniGame ISlotContainerViewModel", 18),
         Bound<IShowGameViewModel>("room ShowGames IShowGameViewModel", 7),
     };
 }

@@ -172,8 +172,9 @@ protected:
 };
 
 // In the count-down the chat, the round's count-down, the gift buttons and the card purchase panel each have
-// a place of their own, so the player can chat while buying; once the cards are bought, each BINGO button
-// takes its own taps, and the bought cards' icons go when the round's first ball comes.
+// a place of their own, so the player can chat while buying; the bought cards' icons go when the round's
+// first ball comes, and then (the slot lobby gone from the cards' place) each BINGO button takes its own
+// taps.
 TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     backend.Room().ScheduleRound(InSeconds(30));
     EnterTheRoom();
@@ -221,6 +222,12 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     client.RunFor(Core::TimeSpan::FromSeconds(2));
     EXPECT_TRUE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the bought cards wait for the round";
     client.Shoot("room-cards-bought", "layout");
+    backend.Room().CallBall(7);
+    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    client.Frame();
+    EXPECT_FALSE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the round has started";
+    // Until the round's first ball the slot lobby lies in the cards' place; the ball gives the cards back.
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
     BingoClient::CardsView& cards = *BingoClient::RoundScreenComposition::FindCardsView(room);
     for (int card = 0; card < 2; ++card) {
         BingoClient::CardView& view = *cards._cardViews.at(static_cast<std::size_t>(card));
@@ -230,11 +237,6 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
         EXPECT_TRUE(bingoHit->IsChildOf(view._bingoButton->Object()))
             << "card " << card << "'s BINGO button takes its taps: " << bingoHit->Name();
     }
-
-    backend.Room().CallBall(7);
-    ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
-    client.Frame();
-    EXPECT_FALSE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the round has started";
 }
 
 // Between rounds the round's winners come in front of the cards, in the cards' place: below the chat and the

@@ -13,6 +13,7 @@
 #include "backend/areas/BingoSlotsArea.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
+#include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "framework/storage/JsonSerializer.h"
@@ -22,13 +23,22 @@
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
 #include "platform/core/IoActivity.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/di/Instantiator.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/tests/ReellessSoloGame.h"
+#include "slots/solo/SymbolViewPool.h"
 
 namespace Tovak::MiniGame {
 namespace {
@@ -76,11 +86,30 @@ protected:
         configs.mutable_ftue();
         configs.set_game_websocket_url(backend.SocketUrl());
         Framework::Config::SetClientConfig(&configs);
+        // Goldvale's package: a game without reels, which the room's context injects.
+        assets.AddCatalog(catalog);
+        catalog->Add<Engine::SceneTemplate>("Slot_Goldvale", [] {
+            return Engine::SceneTemplate::Build("Goldvale", [](Engine::SceneObject& root) {
+                root.AddComponent<Testing::ReellessSoloGame>();
+            });
+        });
+        Di::Container& room = context->Container();
+        std::shared_ptr<Application::SlotContainerService> host = Engine::Shared(container);
+        room.Bind<Slots::ISlotGameContainerService, SlotClient::ISlotLimitService>().FromMethod(
+            [host](const Di::InjectContext&) { return host; });
+        room.Bind<Framework::IAudioService>().FromInstance(std::static_pointer_cast<Framework::IAudioService>(
+            std::make_shared<Framework::FakeAudioService>()));
+        room.Bind<Framework::IKeyValueStorage>().FromInstance(
+            std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
+        room.Bind<Slots::ISymbolViewPoolFactory>().FromInstance(
+            std::static_pointer_cast<Slots::ISymbolViewPoolFactory>(
+                std::make_shared<Slots::SymbolViewPoolFactory>()));
         container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {},
                         std::shared_ptr<Framework::IInventoryViewModel>(inventory),
                         std::shared_ptr<Framework::IGenericPopUpViewModel>(popUps),
                         std::shared_ptr<Net::IBingoSlotApiService>(api),
-                        std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens));
+                        std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens),
+                        room.Resolve<Di::Instantiator>());
         container->Initialize();
         game = &MiniGameTemplates::Build(canvas.CreateChild<Engine::RectTransform>("Cards").Object(),
                                          canvas.CreateChild<Engine::RectTransform>("Controls").Object(),
@@ -133,6 +162,10 @@ protected:
     }
 
     Engine::Testing::SceneFixture f;
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    Engine::AssetSystem assets{f.driver.Loop(), types};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    std::shared_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
     Backend::LocalBackend backend;
     std::shared_ptr<Net::HttpApiRequestService> http = std::make_shared<Net::HttpApiRequestService>(
         Net::HttpApiSettings{[this] { return backend.Environment().ApiEndpointUri; }},
@@ -200,6 +233,9 @@ TEST_F(MiniGameBackendTest, AGoldvaleSpinIsChargedOnceAndItsTwentyTimesWinCredit
     const std::int64_t before = inventory->Coins().Value();
     roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
     container->PlaySlotGame(Api::goldvale);
+    f.driver.StepFrames(3);
+    ASSERT_TRUE(popUps->shown.empty());
+    ASSERT_FALSE(container->BetsPerLine().empty());
     ASSERT_EQ(container->BetsPerLine().front(), 100);
     ASSERT_EQ(container->Reels().size(), 3u);
     ASSERT_TRUE(container->PayForSpin(100, false));

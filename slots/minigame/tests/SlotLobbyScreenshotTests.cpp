@@ -25,6 +25,7 @@
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/tests/SlotsConfigFixture.h"
 #include "slots/minigame/views/SlotLobbyGameIconView.h"
 #include "slots/minigame/views/SlotLobbyIconTemplates.h"
 #include "slots/minigame/views/SlotLobbyMiniGameIconView.h"
@@ -38,18 +39,8 @@ namespace Kit = Framework::ViewKit;
 // Goldvale and Sunqueen (unlocked at levels 1 and 3) and the mini game, for a player of level 2.
 TEST(SlotLobbyScreenshotTest, TheLobbyTakesTheCardsPlaceWithItsThreeIcons) {
     Engine::Testing::SceneFixture f;
-    Framework::Config::ResetToDefaults();
     Api::ClientConfig config;
-    config.mutable_ftue();
-    config.set_game_websocket_url("wss://127.0.0.1/socket");
-    config.mutable_slots_config()->set_enabled(true);
-    for (const auto& [id, level] : {std::pair{Api::goldvale, 1}, std::pair{Api::sunqueen, 3}}) {
-        Api::SlotGameConfig& game = *config.mutable_slots_config()->add_slot_game_configs();
-        game.set_id(id);
-        game.set_level_unlock(level);
-        game.set_slot_enabled(true);
-    }
-    Framework::Config::SetClientConfig(&config);
+    MiniGame::Testing::EnableSlots(config);
 
     f.world.SetScreenSize(1080, 1920);
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
