@@ -11,6 +11,7 @@
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ReferralArea.h"
+#include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
@@ -154,6 +155,16 @@ FreshStart BingoHallStart(const PlayTourOptions&) {
     start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
         ReturningPlayer(backend);
         backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
+FreshStart SlotRoomStart(const PlayTourOptions&) {
+    FreshStart start = StoreDone(true);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        backend.Area<Backend::SlotRoomArea>().GiveSlotBucks(TourSlotBucks);
     };
     return start;
 }
