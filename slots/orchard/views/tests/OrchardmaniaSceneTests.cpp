@@ -10,6 +10,7 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -17,8 +18,11 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
 #include "protocol/common/SlotRoomOutcomeSymbol.pb.h"
+#include "protocol/common/SlotRoomPayRule.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/engine/views/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
@@ -26,6 +30,9 @@
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
+#include "slots/room/views/PaytableButtonView.h"
+#include "slots/room/views/PaytablePages.h"
+#include "slots/room/views/PaytablePopUpView.h"
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -161,6 +168,48 @@ TEST(OrchardmaniaSceneTest, ALandedSpinsRandomWildsShowOnTheirCells) {
         EXPECT_EQ(codeAt(reel, row), "RandomWild") << reel << "," << row;
     }
     EXPECT_EQ(codeAt(1, 0), "H3");
+}
+
+// The machine's PAYS button opens the scene's paytable, which waits inactive until then so that its pages
+// read the room's configuration as it stands at the opening, not at the scene's load; its cross closes it.
+TEST(OrchardmaniaSceneTest, ThePaysButtonOpensTheScenesPaytableOnTheRoomsRules) {
+    RoomScene room;
+    Engine::SceneObject& canvas = *room.render.scene.FindRoot(OrchardmaniaScene::PaytableCanvasName);
+    auto* popUp = canvas.GetComponentInChildren<PaytablePopUpView>(true);
+    ASSERT_NE(popUp, nullptr);
+    auto* rules = canvas.GetComponentInChildren<PaytablePayRulesView>(true);
+    rules->Init(room.model);
+    canvas.GetComponentInChildren<PaytablePayLinesView>(true)->Init(room.model);
+    popUp->Framework::ADisposableView::Init(Di::Optional<Framework::IAudioService>(room.audio));
+    auto* button = room.Root().GetComponentInChildren<PaytableButtonView>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(room.game->_paytable, static_cast<ISlotPaytable*>(button));
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(popUp->Object().ActiveSelf());
+
+    auto rule = std::make_shared<Api::SlotRoomPayRule>();
+    rule->set_symbol("H1");
+    for (const auto& [count, pay] : {std::pair{5, 105}, std::pair{4, 50}, std::pair{3, 25}}) {
+        Api::SlotRoomMatchCountPay& match = *rule->add_match_count_pay();
+        match.set_match_count(count);
+        match.set_pay_value(pay);
+    }
+    room.model->payRules = {rule};
+    room.audio->calls.clear();
+    button->_paytableButton->Press();
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_FALSE(popUp->IsClosed());
+    EXPECT_EQ(popUp->PageIndex(), 0);
+    EXPECT_EQ(rules->_payRules[0]->_descriptionText->Text(), "x5 = 105\nx4 = 50\nx3 = 25");
+    EXPECT_FALSE(room.audio->calls.empty()) << "the tap's sound";
+
+    popUp->_closeButton->OnClick().Raise();
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(popUp->IsClosed());
+    button->_paytableButton->Press();
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(popUp->IsClosed()) << "it opens again";
 }
 
 }  // namespace
