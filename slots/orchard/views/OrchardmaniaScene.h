@@ -32,10 +32,10 @@ constexpr float MachineY = -3.87f;
 constexpr float MachineScale = 0.63f;
 constexpr float BonusSlotY = 5.45f;
 // The paytable pop-up's overlay canvas, a root of its own, over the room's chat and controls; the pays page
-// holds the first eight paying symbols.
+// holds the ten paying symbols.
 constexpr const char* PaytableCanvasName = "Canvas_Paytable";
 constexpr int PaytableCanvasOrder = 40;
-constexpr std::size_t PaytableSymbols = 8;
+constexpr std::size_t PaytableSymbols = 10;
 
 void Build(Engine::Scene& scene);
 // The game service of a built scene; null when the scene has none.
