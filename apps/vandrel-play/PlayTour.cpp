@@ -1421,7 +1421,7 @@ public:
              .tap = [this] { return slots_.SpinButton(); },
              .until = [this] { return slots_.BonusLettersWin(); },
              .settle = 0.3},
-            // Drawn as the wheel's turn ends on the won wedge (the card follows the wheel 5 s after it shows).
+            // Drawn late in the wheel's turn (the card follows 5 s after the wheel shows).
             {.name = "slots-bonus-wheel",
              .picture = true,
              .until = [this] { return slots_.WheelShown(); },
