@@ -32,6 +32,7 @@
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
+#include "apps/vandrel-play/probes/SlotRoomProbe.h"
 #include "apps/vandrel-play/probes/SocialProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
@@ -52,6 +53,7 @@
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
+#include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/VideoArea.h"
 #include "backend/areas/WebShopArea.h"
 #include "bingo/BingoService.h"
@@ -1441,6 +1443,91 @@ public:
     std::vector<TourStep> ProfileSteps();
     std::vector<TourStep> ChatNameplateSteps();
     std::vector<TourStep> ReferralCodeSteps();
+    // The slot room: its card in the lobby's carousel, centred and tapped as a player does; the room
+    // (machine, bonus slot, controls); a spin the back end makes a big win, its fanfare collected; the
+    // paytable's pages; a spin that deals the bonus round's card, its five letters held; the wheel; the
+    // card with two picks and the friend's daub, then the other picks; the reward fanfare collected once;
+    // the winners board, and the room's closing taking the player to the main room.
+    std::vector<TourStep> SlotRoomSteps() {
+        Backend::SlotRoomArea& area = backend_.Area<Backend::SlotRoomArea>();
+        const std::string room = Backend::SlotRoomArea::GameId;
+        return {
+            {.name = "slots-lobby",
+             .picture = true,
+             .play = [this, room] { return WatchLobby() && CentreRoomCard(room); },
+             .until = [this, room] { return lobby_.RoomCardButton(room).has_value(); },
+             .settle = 1},
+            {.name = "slots-room",
+             .picture = true,
+             .tap = [this, room] { return lobby_.RoomCardButton(room); },
+             .until = [this] { return InState(ApplicationState::Game) && slots_.Idle(); },
+             .settle = 2},
+            {.name = "slots-win",
+             .picture = true,
+             .script = [&area] { area.SendBigWin(); },
+             .tap = [this] { return slots_.SpinButton(); },
+             .until = [this] { return slots_.FanfareCollect().has_value(); },
+             .settle = 1},
+            {.name = "slots-win-paid",
+             .picture = true,
+             .tap = [this] { return slots_.FanfareCollect(); },
+             .until = [this] { return slots_.Idle(); },
+             .settle = 1.5},
+            {.name = "slots-paytable",
+             .picture = true,
+             .tap = [this] { return slots_.PaytableButton(); },
+             .until = [this] { return slots_.PaytablePage() == 0; },
+             .settle = 1},
+            {.name = "slots-paytable-lines",
+             .picture = true,
+             .tap = [this] { return slots_.PaytableNext(); },
+             .until = [this] { return slots_.PaytablePage() == 1; },
+             .settle = 1},
+            {.name = "slots-paytable-closed",
+             .tap = [this] { return slots_.PaytableClose(); },
+             .until = [this] { return !slots_.PaytableOpen() && slots_.Idle(); },
+             .settle = 0.5},
+            // The round's start waits for the bonus slot's anticipated landing of the fifth letter.
+            {.name = "slots-bonus-letters",
+             .picture = true,
+             .script = [&area] { area.StartBonusRound({.bonusStart = 20}); },
+             .tap = [this] { return slots_.SpinButton(); },
+             .until = [this] { return slots_.BonusLettersWin(); },
+             .settle = 0.3},
+            // Drawn late in the wheel's turn (the card follows 5 s after the wheel shows).
+            {.name = "slots-bonus-wheel",
+             .picture = true,
+             .until = [this] { return slots_.WheelShown(); },
+             .settle = 4.2},
+            // Two of the player's picks and the friend's daub, which takes the second pick.
+            {.name = "slots-bonus-card",
+             .picture = true,
+             .play = [this] { return PickCardCells(3); },
+             .until = [this] { return slots_.CardPicksUsed() == 3; },
+             .settle = 1},
+            {.name = "slots-bonus-picked",
+             .play = [this] { return PickCardCells(5); },
+             .until = [this, &area] { return slots_.CardPicksUsed() == 5 && area.BonusDaubs().size() == 5; }},
+            {.name = "slots-bonus-reward",
+             .picture = true,
+             .until = [this] { return slots_.BonusRewardCollect().has_value(); },
+             .settle = 1},
+            {.name = "slots-bonus-collected",
+             .tap = [this] { return slots_.BonusRewardCollect(); },
+             .until =
+                 [this, &area] {
+                     return slots_.Idle() && !area.BonusRewardId().empty() &&
+                            NoPendingReward(Api::slot_room_bonus_round_reward);
+                 }},
+            {.name = "slots-bonus-winners",
+             .picture = true,
+             .script = [&area] { area.FinishBonusRound(); },
+             .until = [this] { return slots_.WinnersShown(); },
+             .settle = 1.5},
+            {.name = "slots-main-room",
+             .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }},
+        };
+    }
 
 private:
     // A step that closes the bingo hall's install reward (its close collects it without a claim) once its
@@ -1491,7 +1578,7 @@ private:
     }
 
     // Where the coded room's entry is: its card centred, tapped, the code typed, submitted.
-    enum class Entry { Centre, Centring, Tap, PopUp, Typing, Typed };
+    enum class Entry { Centre, Tap, PopUp, Typing, Typed };
 
     // The runner's helpers, for the steps.
     bool TapOnce(std::optional<Engine::Vector2> point) { return runner_.TapOnce(point); }
@@ -1510,7 +1597,9 @@ private:
 
     bool ShopPageOpened() const;
     bool EventRewardCollected() const;
+    bool CentreRoomCard(const std::string& room);
     bool EnterRoomCode(const std::string& code);
+    bool PickCardCells(int picks);
     bool SubmitRoomCode();
     bool EnterRightCode();
     bool EveryCardShown() const;
@@ -1563,8 +1652,11 @@ private:
     InboxProbe inbox_;
     ProfileProbe profile_;
     MiniGameProbe miniGame_;
+    SlotRoomProbe slots_;
 
     Entry entry_ = Entry::Centre;
+    // A swipe that centres a room's card has run and its wait ends.
+    bool centring_ = false;
     bool submitted_ = false;
     bool entered_ = false;
     Rx::CompositeDisposable purchases_;
@@ -1932,6 +2024,8 @@ const std::vector<TourStop>& Table() {
         {.name = "referral-code", .start = &BonusCodesOn, .steps = &PlayTour::ReferralCodeSteps},
         // The mini game between rounds.
         {.name = "mini-game", .start = &MiniGameStart, .steps = &PlayTour::MiniGameSteps},
+        // The slot room, from its card in the lobby.
+        {.name = "slots", .start = &SlotRoomStart, .steps = &PlayTour::SlotRoomSteps},
     };
     return table;
 }
@@ -1977,7 +2071,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       hostMode_({app.world, project}),
       inbox_({app.world, project}),
       profile_({app.world, project}),
-      miniGame_({app.world, project}) {
+      miniGame_({app.world, project}),
+      slots_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {
@@ -2026,28 +2121,37 @@ bool PlayTour::EventRewardCollected() const {
 
 // --- The coded room
 
-// As a player enters the coded room: swipes its card to the centre, taps it, taps the pop-up's field and
-// types the code. True once the code is in the field.
+// As a player brings a room's card to the carousel's centre: a swipe across the carousel, as far as the card
+// is from the centre, from a point on the screen left of the icon column, whose live-ops icons take the
+// touches over the neighbour's edge. True once the card is selected.
+bool PlayTour::CentreRoomCard(const std::string& room) {
+    if (centring_) {
+        centring_ = false;  // the swipe's wait is over: look again
+        return false;
+    }
+    const auto card = lobby_.RoomCardOf(room);
+    if (!card) {
+        return false;
+    }
+    if (card->selected) {
+        return true;
+    }
+    const float from = std::min(card->at.x, 840.0f);
+    Hands().Swipe({from, card->at.y}, {from - (card->at.x - 540.0f), card->at.y}, 8);
+    centring_ = true;
+    WaitFor(1.5);
+    return false;
+}
+
+// As a player enters the coded room: centres its card, taps it, taps the pop-up's field and types the code.
+// True once the code is in the field.
 bool PlayTour::EnterRoomCode(const std::string& code) {
     const std::string& room = backend_.CodedGameId();
     switch (entry_) {
         case Entry::Centre:
-            if (const auto card = lobby_.RoomCardOf(room)) {
-                if (card->selected) {
-                    entry_ = Entry::Tap;
-                } else {
-                    // A swipe across the carousel, as far as the card is from the centre, from a point on the
-                    // screen left of the icon column, whose live-ops icons take the touches over the
-                    // neighbour's edge.
-                    const float from = std::min(card->at.x, 840.0f);
-                    Hands().Swipe({from, card->at.y}, {from - (card->at.x - 540.0f), card->at.y}, 8);
-                    entry_ = Entry::Centring;
-                    WaitFor(1.5);
-                }
+            if (CentreRoomCard(room)) {
+                entry_ = Entry::Tap;
             }
-            break;
-        case Entry::Centring:
-            entry_ = Entry::Centre;
             break;
         case Entry::Tap:
             if (const auto at = lobby_.RoomCardButton(room)) {
@@ -2400,6 +2504,21 @@ bool PlayTour::NoPendingReward(Api::BonusRewardType type) const {
     const Api::RewardsListResponse pending = backend_.Area<Backend::RewardArea>().Pending();
     return std::none_of(pending.bonus_rewards().begin(), pending.bonus_rewards().end(),
                         [type](const Api::BonusReward& reward) { return reward.type() == type; });
+}
+
+// --- The slot room
+
+// The card's free cells tapped one at a time, as the card takes each; true once that many of the card's
+// picks are used (a friend's daub takes one).
+bool PlayTour::PickCardCells(int picks) {
+    if (slots_.CardPicksUsed() >= picks) {
+        return true;
+    }
+    if (const auto cell = slots_.FreeCardCell()) {
+        Hands().Tap(*cell);
+        WaitFor(1);
+    }
+    return false;
 }
 
 // --- The way back

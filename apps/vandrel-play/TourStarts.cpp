@@ -15,6 +15,7 @@
 #include "backend/areas/ProfileArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
+#include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "platform/core/FrameLoop.h"
@@ -210,6 +211,16 @@ FreshStart MiniGameStart(const PlayTourOptions&) {
         done(app, backend);
         // No timed events: their pop-ups after the purchase would cover the slots.
         backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
+FreshStart SlotRoomStart(const PlayTourOptions&) {
+    FreshStart start = StoreDone(true);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        backend.Area<Backend::SlotRoomArea>().GiveSlotBucks(TourSlotBucks);
     };
     return start;
 }

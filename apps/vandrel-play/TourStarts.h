@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ inline constexpr int TourEggSeconds = 20;
 // The rounds the bingo hall counts once its install reward's code is validated: past its 20 rounds'
 // milestone.
 inline constexpr int TourHallRounds = 30;
+// The slot bucks the slot room's start gives the player, for its spins.
+inline constexpr std::int64_t TourSlotBucks = 50000;
 
 // What the fresh player of a group of stops starts from, as the stops before the group leave a player.
 struct FreshStart {
@@ -94,5 +97,9 @@ FreshStart ProfileStart(const PlayTourOptions& options);
 
 // A new player past the tutorial, logged in without the screen, whose side menu takes bonus codes.
 FreshStart BonusCodesOn(const PlayTourOptions& options);
+
+// The player the store leaves, past the tutorial (its rooms not guided), with the timed events off (their
+// pop-ups would cover the carousel) and slot bucks for the slot room's spins.
+FreshStart SlotRoomStart(const PlayTourOptions& options);
 
 }  // namespace Tovak::Play

@@ -46,7 +46,7 @@ struct SlotRoomArea::Held {
                    std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
-    bool listed = false;
+    bool listed = true;
     bool failNextRewardsFetch = false;
     std::optional<int> bigWinMultiplier;
     // The scripted bonus round: armed until the next spin carries its card, then running.
@@ -273,7 +273,7 @@ void SlotRoomArea::Install(BackendRoutes& routes) {
             step = Reply(list);
         }
     });
-    // The slot room among the lobby's rooms, once listed.
+    // The slot room among the lobby's rooms, while listed.
     routes.Complete("/games/", [&h](const BackendRequest&, ScriptStep& step) {
         Api::GetListOfGamesResponse list;
         if (!h.listed || step.reply.status != 200 || !list.ParseFromString(step.reply.body)) {

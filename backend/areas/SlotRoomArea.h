@@ -21,8 +21,8 @@ class RewardArea;
 // its jackpots, each only from its least bet per line up (below it the reply carries none), adds the spin's
 // experience and 25 to the qualification progress, so that the client's display and "inventory/v2" agree.
 // POST "slots/room-bonus-round-daub" scores a daub: in a scripted bonus round the next pick of the card
-// (its multiplier × 100), otherwise one. `SetRoomClosing` pushes frame 36. "games/" lists the room once
-// `SetListed` says so.
+// (its multiplier × 100), otherwise one. `SetRoomClosing` pushes frame 36. "games/" lists the room (unless
+// `SetListed` says not).
 //
 // The bonus round's script: `StartBonusRound` gives the next spin a card (15 multipliers, 5 picks, a friend
 // who daubs at pick 1) and, with that spin, pushes frame 34 with all five letters and the round's run
@@ -69,7 +69,7 @@ public:
     void FailNextDaub(int status, int code);
     // The area's clock in Unix milliseconds (the system's unless a test sets one).
     void SetClock(std::function<std::int64_t()> nowUnixMilliseconds);
-    // Whether "games/" lists the slot room (off until the game's scene and the tour's stops come).
+    // Whether "games/" lists the slot room (on unless set off).
     void SetListed(bool listed);
     void StartBonusRound(BonusRoundScript script);
     void StartBonusRound() { StartBonusRound(BonusRoundScript()); }

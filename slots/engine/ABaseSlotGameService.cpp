@@ -68,7 +68,7 @@ void ABaseSlotGameService::Initialize() {
         .Subscribe([this] { OnInitialized(); })
         .AddTo(*DisposeWithService);
     if (_paytable != nullptr) {
-        Rx::Observable<>::FromEvent(_paytable->Clicked())
+        _paytable->Clicked()
             .Subscribe([this] {
                 AudioService->PlaySound(Framework::AudioItem::ButtonTap);
                 _paytable->Open();

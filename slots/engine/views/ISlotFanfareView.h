@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/core/Event.h"
+#include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
 class AudioClip;
@@ -28,7 +29,8 @@ class ISlotPaytable {
 public:
     virtual ~ISlotPaytable() = default;
 
-    virtual Core::Event<>& Clicked() = 0;
+    // The button's clicks; the stream ends with the button, whichever of it and its listener goes first.
+    virtual Rx::Observable<Rx::Unit> Clicked() = 0;
     virtual void SetInteractable(bool interactable) = 0;
     virtual void Open() = 0;
 };

@@ -59,6 +59,11 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr int Order = OverlayOrder;
+// The round's screens stay clear of the room's top bar, its buttons row (the view's top 2.1 units) and the
+// gift button at its right: the banner, with the wheel and the card under it, and the panels lower down.
+constexpr float TitleY = 5.85f;
+// The shade under the reward fanfare and the winners board, whose panels sit that low, covers the view.
+const Vector2 ShadeSize(10.6f, 21.6f);
 const Color Shade(0.05f, 0.02f, 0.1f, 0.82f);
 const Color Blue = Color::FromBytes(0x1E, 0x88, 0xE5);
 const Color Orange = Color::FromBytes(0xFB, 0x8C, 0x00);
@@ -309,10 +314,10 @@ void AddShineSweep(SceneObject& object) {
 
 OrchardBonusTitleView& Title(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusTitle");
-    root.Transform().SetLocalPosition(Vector3(0, 7.3f, 0));
+    root.Transform().SetLocalPosition(Vector3(0, TitleY, 0));
     auto& title = root.AddComponent<OrchardBonusTitleView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusTitle");
-    Engine::SpriteRenderer& ribbon = Board(panel, "IMG_Ribbon", {}, Vector2(8.6f, 1.9f), Order, Colors::Ink);
+    Engine::SpriteRenderer& ribbon = Board(panel, "IMG_Ribbon", {}, Vector2(7.4f, 1.9f), Order, Colors::Ink);
     // The ribbon's shine, swept across it again and again while the banner shows.
     auto& shine = ribbon.Object().AddComponent<SpriteShineFXController>();
     shine.shineColor = Color(1, 0.95f, 0.7f, 0.6f);
@@ -322,14 +327,14 @@ OrchardBonusTitleView& Title(SceneObject& parent) {
     shine.shineOffset = ShineSweepStart;
     shine.defaultMaterial = std::make_shared<Engine::Material>("Sprites/Shine", "OrchardBonusTitleShine");
     AddShineSweep(ribbon.Object());
-    Text(panel, "TMP_Title", "BINGO BONUS", 8.5f, Colors::Gold, Vector3(0, 0.05f, 0), Order + 3);
+    Text(panel, "TMP_Title", "BINGO BONUS", 7.4f, Colors::Gold, Vector3(0, 0.05f, 0), Order + 3);
     title._animator = root.GetComponent<Engine::Animator>();
     return title;
 }
 
 OrchardBonusWheelView& Wheel(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusWheel");
-    root.Transform().SetLocalPosition(Vector3(0, 0.6f, 0));
+    root.Transform().SetLocalPosition(Vector3(0, -0.6f, 0));
     auto& wheel = root.AddComponent<OrchardBonusWheelView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusWheel");
     Sliced(panel, "IMG_Rim", "UI/Circle", {}, Vector2(9.4f, 9.4f), Order, Colors::Gold);
@@ -363,6 +368,7 @@ OrchardBonusWheelView& Wheel(SceneObject& parent) {
 
 OrchardBonusScratchView& Scratch(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusScratch");
+    root.Transform().SetLocalPosition(Vector3(0, -1.2f, 0));
     auto& scratch = root.AddComponent<OrchardBonusScratchView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusScratch");
     scratch._timerText = &Counter(panel, "Timer", "TIME", Vector3(-3.4f, 5.2f, 0), Order);
@@ -391,12 +397,13 @@ OrchardBonusScratchView& Scratch(SceneObject& parent) {
 
 OrchardBonusFanfareView& Fanfare(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusFanfare");
+    root.Transform().SetLocalPosition(Vector3(0, -1.3f, 0));
     // The card has come into view once the panel has popped in.
     std::shared_ptr<Engine::AnimationClip> shown = PanelClip("OrchardBonusFanfareShown", true);
     shown->AddEvent(Engine::AnimationEvent(0.35f, OrchardBonusFanfareView::CardAppearedEvent));
     SceneObject& panel = ShownPanel(root, "OrchardBonusFanfare", shown);
     auto& fanfare = root.AddComponent<OrchardBonusFanfareView>();
-    Sliced(panel, "IMG_Shade", "UI/Panel", {}, Vector2(10.6f, 18.6f), Order, Shade);
+    Sliced(panel, "IMG_Shade", "UI/Panel", {}, ShadeSize, Order, Shade);
     Board(panel, "IMG_Panel", Vector3(0, 0.2f, 0), Vector2(10.0f, 13.6f), Order + 1, Colors::Back);
     Text(panel, "TMP_Title", "BONUS COMPLETE!", 7, Colors::Gold, Vector3(0, 6.0f, 0), Order + 3);
     OrchardBonusScratchCardView& card = Card(panel, Vector3(0, 2.4f, 0), Order + 3);
@@ -430,9 +437,10 @@ OrchardBonusFanfareView& Fanfare(SceneObject& parent) {
 
 OrchardBonusWinnersView& Winners(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusWinners");
+    root.Transform().SetLocalPosition(Vector3(0, -0.8f, 0));
     auto& winners = root.AddComponent<OrchardBonusWinnersView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusWinners");
-    Sliced(panel, "IMG_Shade", "UI/Panel", {}, Vector2(10.6f, 18.6f), Order, Shade);
+    Sliced(panel, "IMG_Shade", "UI/Panel", {}, ShadeSize, Order, Shade);
     Board(panel, "IMG_Panel", Vector3(0, 0.3f, 0), Vector2(9.6f, 12.4f), Order + 1, Colors::Back);
     Text(panel, "TMP_Title", "BONUS WINNERS", 7, Colors::Gold, Vector3(0, 5.6f, 0), Order + 3);
     for (int i = 0; i < WinnerRows; ++i) {

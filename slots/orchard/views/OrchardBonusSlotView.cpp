@@ -158,7 +158,16 @@ void OrchardBonusSlotView::StartSpin() {
     if (_spinTask.IsValid()) {
         _endingSpinTasks.push_back(std::move(_spinTask));
     }
-    _spinTask = RunSpin(CancelOnDestroy());
+    _spinCancel = Tasks::CancellationTokenSource::CreateLinkedTokenSource({CancelOnDestroy()});
+    _spinTask = RunSpin(_spinCancel.Token());
+}
+
+void OrchardBonusSlotView::OnDisable() {
+    Framework::ADisposableView::OnDisable();
+    if (_slotGameState != SlotClient::SlotGameState::Idle && _spinTask.IsValid() &&
+        !_spinTask.IsCompleted()) {
+        _spinCancel.Cancel();
+    }
 }
 
 bool OrchardBonusSlotView::IsAnticipationOnReel(int reelIndex) const {
@@ -221,7 +230,13 @@ Tasks::Task<> OrchardBonusSlotView::RunSpin(Tasks::CancellationToken token) {
             for (SlotReelView* reel : Views()) {
                 (void)reel->Stop(0).Subscribe();
             }
-            std::rethrow_exception(spun.Error());
+            if (CancelOnDestroy().IsCancellationRequested()) {
+                std::rethrow_exception(spun.Error());
+            }
+            // Hidden mid-spin: at rest and Idle, so that the next spin starts when it is shown again.
+            ResetAnticipation();
+            _slotGameState = SlotClient::SlotGameState::Idle;
+            co_return;
         }
         try {
             std::rethrow_exception(spun.Error());

@@ -17,6 +17,7 @@
 #include "platform/engine/scene/References.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
 #include "slots/contracts/ISlotOutcome.h"
 #include "slots/contracts/ISlotReelService.h"
@@ -119,6 +120,9 @@ public:
 protected:
     void OnStart() override;
     void OnLateUpdate() override;
+    // A spin hidden mid-way would wait for ever on reels that no longer update: it ends at once, the
+    // slot Idle and at rest, without its stop's event (the hidden slot shows nothing).
+    void OnDisable() override;
 
 private:
     std::vector<SlotReelView*> Views() const;
@@ -153,6 +157,8 @@ private:
     Engine::NotCopied<Rx::SerialDisposable> _anticipationSoundPlayback;
     Engine::NotCopied<Rx::SerialDisposable> _reelFrame;
     Tasks::Task<> _spinTask;
+    // Cancels the running spin alone (its object hidden); the destroy's token cancels it too.
+    Tasks::CancellationTokenSource _spinCancel;
     std::vector<Tasks::Task<>> _endingSpinTasks;
     Tasks::Task<> _outcomeAnimation;
 };

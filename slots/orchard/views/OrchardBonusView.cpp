@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "framework/contracts/IAudioService.h"
 #include "framework/logging/Log.h"
@@ -170,16 +171,29 @@ void OrchardBonusView::OnSlotSpun(const std::vector<int>& stops) {
     }
     Log::Debug("OnSlotSpun(): " + text);
     OrchardBonusSlotView* slot = _slotView.Get();
-    if (slot != nullptr && slot->SlotGameState() == SlotGameState::Idle) {
-        slot->SetReelStops(stops);
-        slot->StartSpin();
+    if (slot == nullptr) {
+        return;
     }
+    if (slot->SlotGameState() != SlotGameState::Idle) {
+        // Kept, the latest only, for the running spin's stop: dropping it would leave the slot on letters
+        // the room no longer holds.
+        _droppedStops = stops;
+        return;
+    }
+    slot->SetReelStops(stops);
+    slot->StartSpin();
 }
 
 void OrchardBonusView::OnSlotStopSpin() {
     Log::Info("OnSlotStopSpin()");
     OrchardBonusSlotView* slot = _slotView.Get();
     if (slot == nullptr) {
+        return;
+    }
+    if (_droppedStops) {
+        // The stops it landed on are old: it spins on to the room's latest, and that stop counts.
+        slot->SetReelStops(*std::exchange(_droppedStops, std::nullopt));
+        slot->StartSpin();
         return;
     }
     if (_slotBonusViewModel && _slotBonusViewModel->BonusRoundDetails() != nullptr &&
@@ -199,6 +213,7 @@ void OrchardBonusView::OnFinished() {
     Log::Warn("OnFinished()");
     SetActive(_slotAnticipation, false);
     _isInProgress = false;
+    _droppedStops.reset();
     if (OrchardBonusSlotView* slot = _slotView.Get()) {
         slot->Object().SetActive(true);
         slot->SetIsBonusInProgress(false);

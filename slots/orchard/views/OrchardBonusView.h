@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/views/ADisposableView.h"
@@ -93,6 +94,8 @@ private:
     std::shared_ptr<ISlotGameService> _slotGameService;
     std::shared_ptr<ISlotBonusViewModel> _slotBonusViewModel;
     bool _isInProgress = false;
+    // The latest stops of a state that found the slot spinning: spun to when that spin stops.
+    std::optional<std::vector<int>> _droppedStops;
     Engine::NotCopied<Rx::SerialDisposable> _scheduledStateDisposable;
     Engine::NotCopied<Rx::SerialDisposable> _currentStateDisposable;
 };

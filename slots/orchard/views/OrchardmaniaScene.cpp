@@ -10,15 +10,20 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IKeyValueStorage.h"
+#include "framework/sprites/SpriteRendererButton.h"
 #include "platform/di/Container.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "room/contracts/IChatService.h"
 #include "slots/contracts/ISlotLimitService.h"
 #include "slots/contracts/ISlotViewModel.h"
@@ -36,6 +41,9 @@
 #include "slots/room/views/FreeSpinFanfareView.h"
 #include "slots/room/views/JackpotFanfareView.h"
 #include "slots/room/views/JackpotView.h"
+#include "slots/room/views/PaytableButtonView.h"
+#include "slots/room/views/PaytablePopUpView.h"
+#include "slots/room/views/PaytableTemplates.h"
 #include "slots/room/views/ReelsAnticipationTemplates.h"
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SlotControlTemplates.h"
@@ -71,11 +79,45 @@ Engine::SceneObject& Place(const std::shared_ptr<Engine::SceneTemplate>& source,
     return object;
 }
 
+// The paytable's button that opens the pop-up, a pill in the cabinet's head right of the win box.
+PaytableButtonView& BuildPaytableButton(Engine::SceneObject& machine, PaytablePopUpView& popUp) {
+    Engine::SceneObject& object = machine.CreateChild("Paytable");
+    object.Transform().SetLocalPosition({3.82f, MachineTop + 1.85f, 0});
+    SlotShapes::Sliced(object, "IMG_Rim", "UI/Pill", {}, {1.5f, 0.78f}, SlotShapes::ControlOrder,
+                       SlotShapes::Colors::Gold);
+    auto& face = SlotShapes::Sliced(object, "BTN_Paytable", "UI/Pill", {}, {1.36f, 0.64f},
+                                    SlotShapes::ControlOrder + 1, SlotShapes::Colors::Cover);
+    auto& view = object.AddComponent<PaytableButtonView>();
+    view._paytableButton = &SlotShapes::Button(face);
+    view._paytablePopUp = &popUp;
+    SlotShapes::Text(face.Object(), "TMP_Caption", "PAYS", 2.8f, SlotShapes::Colors::Cream, {},
+                     SlotShapes::ControlOrder + 2);
+    return view;
+}
+
+// The paytable pop-up on its own overlay canvas, closed until the button opens it: the pays of the symbols
+// the server's rules name first, then the pay lines.
+PaytablePopUpView& BuildPaytablePopUp(Engine::Scene& scene) {
+    Engine::SceneObject& overlay = scene.CreateObject<Engine::RectTransform>(PaytableCanvasName).Object();
+    overlay.AddComponent<Engine::Canvas>().SetSortingOrder(PaytableCanvasOrder);
+    overlay.AddComponent<Engine::CanvasScaler>();
+    std::vector<PaytableTemplates::PaytableSymbol> symbols;
+    for (const auto& [code, picture] : Symbols) {
+        if (symbols.size() < PaytableSymbols) {
+            symbols.push_back({code, picture});
+        }
+    }
+    // Inactive until its first opening, so that its pages read the room's configuration, joined by then.
+    Engine::SceneObject& popUp = Place(PaytableTemplates::PopUp(symbols), overlay);
+    popUp.SetActive(false);
+    return *popUp.GetComponent<PaytablePopUpView>();
+}
+
 // The machine's other views: its pots, win box, lines, free spins' counter and controls in the machine's
 // units, and the fanfares over the whole screen (by the game's fanfare type: three win sizes, a jackpot
 // below grand, the grand jackpot).
 void BuildMachineViews(Engine::SceneObject& machine, Engine::SceneObject& root,
-                       OrchardmaniaSlotGameService& game) {
+                       OrchardmaniaSlotGameService& game, PaytablePopUpView& paytable) {
     for (JackpotView* pot : Place(SlotFanfareTemplates::Jackpots(), machine, {0, MachineTop + 4.3f, 0})
                                 .GetComponentsInChildren<JackpotView>(true)) {
         game._jackpotViews.push_back(pot);
@@ -92,6 +134,7 @@ void BuildMachineViews(Engine::SceneObject& machine, Engine::SceneObject& root,
     SlotShapes::Sliced(machine, "ShadeBelowCabinet", "UI/Panel", {0, MachineTop - 7.45f, 0}, {10.2f, 1.6f},
                        SlotShapes::CoverOrder, SlotShapes::Colors::Night);
     Place(SlotControlTemplates::Controls(), machine, {0, MachineTop - 8.35f, 0});
+    game._paytable = &BuildPaytableButton(machine, paytable);
 
     Engine::SceneObject& fanfares = root.CreateChild("Fanfares");
     for (const char* title : {"BIG WIN", "HUGE WIN", "MASSIVE WIN"}) {
@@ -144,7 +187,7 @@ void Build(Engine::Scene& scene) {
         game._reelViews.emplace_back(object.GetComponent<SlotReelView>());
     }
     game._reelsAnticipationView = &ReelsAnticipationTemplates::Build(machine, MachineTop);
-    BuildMachineViews(machine, root, game);
+    BuildMachineViews(machine, root, game, BuildPaytablePopUp(scene));
     // The bonus round above the machine: the B-I-N-G-O slot and its flow.
     Engine::SceneObject& bonus = root.CreateChild("OrchardBonus");
     OrchardBonusSlotView& slot = OrchardBonusSlotTemplates::Build(bonus, {0, BonusSlotY, 0});

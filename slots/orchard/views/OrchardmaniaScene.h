@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Tovak::Di {
 class Container;
 }  // namespace Tovak::Di
@@ -23,11 +25,17 @@ namespace OrchardmaniaScene {
 constexpr const char* RootName = "Screen_Slot";
 constexpr const char* GameName = "OrchardmaniaSlotGame";
 // The machine is laid out in its own units (its first visible row at MachineTop) and shown scaled down at
-// MachineY, so that the pots, cabinet and controls fit under the bonus slot on the 10.1 x 18 view.
+// MachineY, so that the pots, cabinet and controls fit under the bonus slot on the 10.1 x 18 view, and the
+// bonus slot under the top bar and its buttons (the view's top 2.1 units).
 constexpr float MachineTop = 2.0f;
-constexpr float MachineY = -2.82f;
-constexpr float MachineScale = 0.76f;
-constexpr float BonusSlotY = 7.6f;
+constexpr float MachineY = -3.87f;
+constexpr float MachineScale = 0.63f;
+constexpr float BonusSlotY = 5.45f;
+// The paytable pop-up's overlay canvas, a root of its own, over the room's chat and controls; the pays page
+// holds the ten paying symbols.
+constexpr const char* PaytableCanvasName = "Canvas_Paytable";
+constexpr int PaytableCanvasOrder = 40;
+constexpr std::size_t PaytableSymbols = 10;
 
 void Build(Engine::Scene& scene);
 // The game service of a built scene; null when the scene has none.

@@ -296,9 +296,9 @@ TEST_F(SlotRoomBackendTest, TheScriptListsTheRoomFillsTheWalletAndSendsABigWin) 
             return game.game_id() == SlotRoomArea::GameId && game.game_type() == Api::game_type_slot;
         });
     };
-    EXPECT_EQ(listed(), 0);
-    backend.Area<SlotRoomArea>().SetListed(true);
     EXPECT_EQ(listed(), 1);
+    backend.Area<SlotRoomArea>().SetListed(false);
+    EXPECT_EQ(listed(), 0);
 
     const std::int64_t before = ServerSlotBucks();
     backend.Area<SlotRoomArea>().GiveSlotBucks(50000);

@@ -1,5 +1,7 @@
 #include "slots/room/views/PaytableTemplates.h"
 
+#include <algorithm>
+
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
@@ -52,14 +54,21 @@ Engine::SceneObject& Page(Engine::SceneObject& panel, const char* name, const ch
 
 void BuildRules(Engine::SceneObject& page, PaytablePayRulesView& rules,
                 const std::vector<PaytableSymbol>& symbols) {
-    for (std::size_t i = 0; i < symbols.size() && i < 8; ++i) {
+    // Four rows of two; a fifth row for nine or ten symbols draws the rows a little shorter.
+    const std::size_t count = std::min<std::size_t>(symbols.size(), MaxRules);
+    const bool fiveRows = count > 8;
+    const float pitch = fiveRows ? 210.0f : 250.0f;
+    const float top = fiveRows ? 410.0f : 400.0f;
+    const float picture = fiveRows ? 150.0f : 170.0f;
+    for (std::size_t i = 0; i < count; ++i) {
         const float x = i % 2 == 0 ? -235.0f : 235.0f;
-        const float y = 400.0f - 250.0f * static_cast<float>(i / 2);
-        Engine::RectTransform& row = At(page, "Rule", {x, y}, {450, 230});
+        const float y = top - pitch * static_cast<float>(i / 2);
+        Engine::RectTransform& row = At(page, "Rule", {x, y}, {450, pitch - 20});
         Kit::AddImage(row, "UI/Panel", Colors::Ink);
-        Kit::AddImage(
-            Kit::Place(row.Object(), "IMG_Symbol", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0}, {170, 170}),
-            SlotReelTemplates::Sprite(symbols[i].sprite), Color::White(), Engine::ImageType::Simple);
+        Kit::AddImage(Kit::Place(row.Object(), "IMG_Symbol", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 0},
+                                 {picture, picture}),
+                      SlotReelTemplates::Sprite(symbols[i].sprite), Color::White(),
+                      Engine::ImageType::Simple);
         auto& view = row.Object().AddComponent<PaytablePayRuleView>();
         view._symbol = symbols[i].code;
         Engine::Label& text = Kit::AddLabel(

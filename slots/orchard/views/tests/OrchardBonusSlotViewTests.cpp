@@ -99,6 +99,34 @@ TEST(OrchardBonusSlotViewTest, FiveLettersLandTheLastTwoReelsAnticipatedAndWinIn
     f.Shoot("bonus-slot-bingo");
 }
 
+// The round's wheel hides the slot while it still lands (the fifth letter's anticipation runs seconds): its
+// reels no longer update, so the spin ends at once, Idle and quiet, and the slot spins again once shown.
+TEST(OrchardBonusSlotViewTest, ASlotHiddenMidLandingEndsItsSpinAndSpinsAgainOnceShown) {
+    BonusSlotFixture f;
+    int stops = 0;
+    const Core::EventConnection stopped = f.slot->OnStopSpin().Connect([&stops] { ++stops; });
+    f.slot->Spin({1, 1, 1, 1, 1});
+    f.render.driver.RunFor(Core::TimeSpan::FromSeconds(6));
+    ASSERT_EQ(f.slot->SlotGameState(), SlotGameState::SpinLanding);
+    f.slot->Object().SetActive(false);
+    f.render.driver.Step();
+    EXPECT_EQ(f.slot->SlotGameState(), SlotGameState::Idle);
+    EXPECT_EQ(stops, 0) << "a hidden slot's stop is not the round's";
+    f.render.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+
+    f.slot->Object().SetActive(true);
+    f.audio->calls.clear();
+    f.slot->Spin({0, 0, 0, 0, 0});
+    EXPECT_EQ(f.slot->ReelStops(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(f.RunSpin().size(), 5u) << "each reel lands again";
+    EXPECT_EQ(f.slot->SlotGameState(), SlotGameState::Idle);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(f.slot->TotalOutcomeMultiplier(), 0);
+    for (int reel = 0; reel < 5; ++reel) {
+        EXPECT_FALSE(f.slot->_reelViews[static_cast<std::size_t>(reel)]->IsSpinning()) << reel;
+    }
+}
+
 TEST(OrchardBonusSlotViewTest, OnlyHeldFirstLettersAnticipateAndAMissLandsWithoutAWin) {
     struct Case {
         std::vector<int> stops;

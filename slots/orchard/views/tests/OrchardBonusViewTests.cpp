@@ -129,12 +129,44 @@ TEST(OrchardBonusViewTest, AStopWithEveryLetterOfAScheduledRoundWithACardSchedul
         f.model->details = std::make_shared<Api::SlotRoomBonusRoundRunDetails>();
         f.model->card = std::make_shared<Api::SlotRoomBonusRoundCardDetails>();
         f.model->slotSpun.Raise(all ? std::vector<int>{1, 1, 1, 1, 1} : std::vector<int>{1, 1, 1, 1, 0});
-        // A state while the slot spins is dropped.
-        f.model->slotSpun.Raise({0, 0, 0, 0, 0});
         ASSERT_TRUE(f.RunUntilSlotIdle());
         EXPECT_EQ(f.model->scheduledWrites, std::vector<bool>{all});
         EXPECT_EQ(f.slot->Object().ActiveSelf(), !all);
         EXPECT_EQ(f.view->_slotAnticipation->ActiveSelf(), all);
+    }
+}
+
+// The join's four letters still land (their anticipation runs seconds) when the round's five come: the
+// latest state that found the slot spinning is spun to at its stop, and only that stop counts.
+TEST(OrchardBonusViewTest, TheLatestStateThatFindsTheSlotSpinningIsSpunToAtItsStop) {
+    struct Case {
+        std::vector<std::vector<int>> whileSpinning;
+        std::vector<int> landed;
+        std::vector<bool> scheduled;
+    };
+    const Case cases[] = {
+        {{{1, 1, 1, 1, 1}}, {1, 1, 1, 1, 1}, {true}},
+        {{{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}}, {1, 1, 1, 1, 1}, {true}},
+        {{{1, 1, 1, 1, 1}, {1, 1, 0, 0, 0}}, {1, 1, 0, 0, 0}, {false}},
+        {{}, {1, 1, 1, 1, 0}, {false}},
+    };
+    for (const Case& c : cases) {
+        BonusViewFixture f;
+        f.model->details = std::make_shared<Api::SlotRoomBonusRoundRunDetails>();
+        f.model->card = std::make_shared<Api::SlotRoomBonusRoundCardDetails>();
+        int spins = 0;
+        const Core::EventConnection counted = f.slot->OnStartSpin().Connect([&spins] { ++spins; });
+        f.model->slotSpun.Raise({1, 1, 1, 1, 0});
+        for (const std::vector<int>& stops : c.whileSpinning) {
+            f.Run(1);
+            f.model->slotSpun.Raise(stops);
+        }
+        // Two anticipated landings run past the fixture's 30 s.
+        ASSERT_TRUE(f.RunUntilSlotIdle() || f.RunUntilSlotIdle());
+        EXPECT_EQ(spins, c.whileSpinning.empty() ? 1 : 2);
+        EXPECT_EQ(f.slot->ReelStops(), c.landed);
+        EXPECT_EQ(f.model->scheduledWrites, c.scheduled) << c.whileSpinning.size();
+        EXPECT_EQ(f.slot->Object().ActiveSelf(), !c.scheduled.back());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collections/contracts/testing/FakeCollectionsServices.h"
@@ -9,6 +10,7 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -16,7 +18,11 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/SlotRoomBonusRoundState.pb.h"
+#include "protocol/common/SlotRoomOutcomeSymbol.pb.h"
+#include "protocol/common/SlotRoomPayRule.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/engine/views/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
@@ -24,37 +30,59 @@
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
+#include "slots/room/views/PaytableButtonView.h"
+#include "slots/room/views/PaytablePages.h"
+#include "slots/room/views/PaytablePopUpView.h"
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SymbolView.h"
 
 namespace Tovak::SlotClient {
 namespace {
 
+// The room's scene as built, its game over the model's fake at the reels' start, the machine's views injected
+// as the room's installer would, initialized and the model's configuration applied.
+struct RoomScene {
+    RoomScene() {
+        OrchardmaniaScene::Build(render.scene);
+        game = OrchardmaniaScene::FindGame(render.scene);
+        game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
+                   std::make_shared<Application::FakeCollectionsService>(),
+                   std::make_shared<Framework::FakeApplicationService>(),
+                   std::make_shared<Framework::FakeKeyValueStorage>(),
+                   std::make_shared<FakeSlotLimitService>(), std::make_shared<SymbolViewPoolFactory>());
+        bonus = Root().GetComponentInChildren<OrchardBonusView>();
+        bonus->Init(Di::Optional<Framework::IAudioService>(audio));
+        bonus->_slotView->Init(Di::Optional<Framework::IAudioService>(audio));
+        shared = Engine::Shared(game);
+        bonus->InitBonus(shared, shared);
+        Testing::InjectMachineViews(Root(), shared, model, audio,
+                                    std::make_shared<Testing::VolleyRecorder>());
+        game->Initialize();
+        render.driver.Step();
+        model->initialized.Raise();
+    }
+    ~RoomScene() { game->Dispose(); }
+    RoomScene(const RoomScene&) = delete;
+    RoomScene& operator=(const RoomScene&) = delete;
+    Engine::SceneObject& Root() { return *render.scene.FindRoot(OrchardmaniaScene::RootName); }
+
+    Engine::Testing::RenderFixture render{1080, 1920};
+    const std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({0, 0, 0, 0, 0});
+    const std::shared_ptr<Framework::FakeAudioService> audio =
+        std::make_shared<Framework::FakeAudioService>();
+    OrchardmaniaSlotGameService* game = nullptr;
+    OrchardBonusView* bonus = nullptr;
+    std::shared_ptr<OrchardmaniaSlotGameService> shared;
+};
+
 // The room's scene as built, its game over the model's fake: the machine at its start positions and the
 // bonus slot above it with four letters held and the bar at x1.
 TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
-    Engine::Testing::RenderFixture render{1080, 1920};
-    OrchardmaniaScene::Build(render.scene);
-    OrchardmaniaSlotGameService* game = OrchardmaniaScene::FindGame(render.scene);
-    ASSERT_NE(game, nullptr);
-    const std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({0, 0, 0, 0, 0});
-    auto audio = std::make_shared<Framework::FakeAudioService>();
-    game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
-               std::make_shared<Application::FakeCollectionsService>(),
-               std::make_shared<Framework::FakeApplicationService>(),
-               std::make_shared<Framework::FakeKeyValueStorage>(), std::make_shared<FakeSlotLimitService>(),
-               std::make_shared<SymbolViewPoolFactory>());
-    OrchardBonusView& bonus =
-        *render.scene.FindRoot(OrchardmaniaScene::RootName)->GetComponentInChildren<OrchardBonusView>();
-    bonus.Init(Di::Optional<Framework::IAudioService>(audio));
-    bonus._slotView->Init(Di::Optional<Framework::IAudioService>(audio));
-    std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
-    bonus.InitBonus(shared, shared);
-    Testing::InjectMachineViews(*render.scene.FindRoot(OrchardmaniaScene::RootName), shared, model, audio,
-                                std::make_shared<Testing::VolleyRecorder>());
-    game->Initialize();
-    render.driver.Step();
-    model->initialized.Raise();
+    RoomScene room;
+    OrchardmaniaSlotGameService* game = room.game;
+    OrchardBonusView& bonus = *room.bonus;
+    Engine::Testing::RenderFixture& render = room.render;
+    const std::shared_ptr<FakeSlotViewModel>& model = room.model;
     Api::SlotRoomBonusRoundState state;
     for (const int letter : {0, 1, 2, 3}) {
         state.add_current_positions(letter);
@@ -68,7 +96,6 @@ TEST(OrchardmaniaSceneTest, TheMachineAndTheBonusSlotStandOnTheRoomsScreen) {
     render.Draw();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         render.world, *render.target, Engine::Testing::ScreenshotFolder("slots") / "slot-room-machine.png"));
-    game->Dispose();
 }
 
 // The game holds the machine's anticipation view itself: what it asks through its interface moves the frames.
@@ -103,6 +130,86 @@ TEST(OrchardmaniaSceneTest, TheGameDrivesTheMachinesAnticipationFrames) {
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(view->_reelFrameTransform->Object().ActiveSelf());
     EXPECT_EQ(view->_slotFrameAnimator->GetInteger("state"), 0);
+}
+
+// The server's random wilds on the landed window: each of its cells shows the random wild once the reels
+// have landed and the wilds have flown, and keeps it while the win shows.
+TEST(OrchardmaniaSceneTest, ALandedSpinsRandomWildsShowOnTheirCells) {
+    RoomScene room;
+    OrchardmaniaSlotGameService* game = room.game;
+    const std::shared_ptr<FakeSlotViewModel>& model = room.model;
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_EQ(game->SlotGameState(), SlotGameState::Idle);
+
+    // Stops 3 show "H3", "L5", "MinorJP" top to bottom; the third reel's stop 2 shows its own wild on top,
+    // whence the random wilds fly.
+    model->reelStops = {3, 3, 2, 3, 3};
+    const std::pair<int, int> cells[] = {{0, 2}, {0, 0}, {3, 1}};
+    for (const auto& [reel, row] : cells) {
+        auto cell = std::make_shared<Api::SlotRoomOutcomeSymbol>();
+        cell->set_reel(reel);
+        cell->set_row(row);
+        model->randomWildsPositions.push_back(cell);
+    }
+    const auto codeAt = [game](int reel, int row) {
+        const auto view = game->_reelViews[static_cast<std::size_t>(reel)]->GetSymbolForVisiblePosition(row);
+        const ISymbolSettings* settings =
+            view != nullptr ? game->GetSettingsForSymbol(view->Index()) : nullptr;
+        return settings != nullptr ? settings->Code() : std::string("(none)");
+    };
+    game->Spin(false);
+    // The random wilds' anticipation spins every reel long.
+    for (int frame = 0; frame < 60 * 60 && game->SlotGameState() != SlotGameState::Idle; ++frame) {
+        room.render.driver.Step();
+    }
+    ASSERT_EQ(game->SlotGameState(), SlotGameState::Idle);
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    for (const auto& [reel, row] : cells) {
+        EXPECT_EQ(codeAt(reel, row), "RandomWild") << reel << "," << row;
+    }
+    EXPECT_EQ(codeAt(1, 0), "H3");
+}
+
+// The machine's PAYS button opens the scene's paytable, which waits inactive until then so that its pages
+// read the room's configuration as it stands at the opening, not at the scene's load; its cross closes it.
+TEST(OrchardmaniaSceneTest, ThePaysButtonOpensTheScenesPaytableOnTheRoomsRules) {
+    RoomScene room;
+    Engine::SceneObject& canvas = *room.render.scene.FindRoot(OrchardmaniaScene::PaytableCanvasName);
+    auto* popUp = canvas.GetComponentInChildren<PaytablePopUpView>(true);
+    ASSERT_NE(popUp, nullptr);
+    auto* rules = canvas.GetComponentInChildren<PaytablePayRulesView>(true);
+    rules->Init(room.model);
+    canvas.GetComponentInChildren<PaytablePayLinesView>(true)->Init(room.model);
+    popUp->Framework::ADisposableView::Init(Di::Optional<Framework::IAudioService>(room.audio));
+    auto* button = room.Root().GetComponentInChildren<PaytableButtonView>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(room.game->_paytable, static_cast<ISlotPaytable*>(button));
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(popUp->Object().ActiveSelf());
+
+    auto rule = std::make_shared<Api::SlotRoomPayRule>();
+    rule->set_symbol("H1");
+    for (const auto& [count, pay] : {std::pair{5, 105}, std::pair{4, 50}, std::pair{3, 25}}) {
+        Api::SlotRoomMatchCountPay& match = *rule->add_match_count_pay();
+        match.set_match_count(count);
+        match.set_pay_value(pay);
+    }
+    room.model->payRules = {rule};
+    room.audio->calls.clear();
+    button->_paytableButton->Press();
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(popUp->Object().ActiveSelf());
+    EXPECT_FALSE(popUp->IsClosed());
+    EXPECT_EQ(popUp->PageIndex(), 0);
+    EXPECT_EQ(rules->_payRules[0]->_descriptionText->Text(), "x5 = 105\nx4 = 50\nx3 = 25");
+    EXPECT_FALSE(room.audio->calls.empty()) << "the tap's sound";
+
+    popUp->_closeButton->OnClick().Raise();
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_TRUE(popUp->IsClosed());
+    button->_paytableButton->Press();
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_FALSE(popUp->IsClosed()) << "it opens again";
 }
 
 }  // namespace
