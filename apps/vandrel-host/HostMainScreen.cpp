@@ -21,6 +21,9 @@
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::HostApplication::HostMainScreen {
 namespace {

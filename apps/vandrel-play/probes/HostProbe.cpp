@@ -17,6 +17,10 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
 
 namespace Tovak::Play {
