@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "collections/contracts/IMomentsViewModel.h"
 #include "collections/contracts/popups/CollectionsPopUpViews.h"
 #include "framework/views/ADisposableView.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -29,7 +31,8 @@ class MomentsTimerView;
 class MomentsTutorialPopUpView;
 
 // One set's tile in the album: its picture (loaded by the set's address), name, progress and marks; a tap
-// opens the set.
+// opens the set. A time-limited set counts down to its end and shows when it has ended (the progress then
+// hidden); an empty or unreadable end reads as none.
 class MomentsSetButtonView final : public Framework::ADisposableView {
 public:
     Engine::Ref<Engine::SceneObject> _pictureParent;
@@ -39,12 +42,15 @@ public:
     Engine::Ref<Engine::SceneObject> _newBadge;
     Engine::Ref<Engine::SceneObject> _setCompletedOverlay;
     Engine::Ref<Engine::Button> _button;
+    Engine::Ref<MomentsTimerView> _timerView;
+    Engine::Ref<Engine::SceneObject> _setEnded;
     using Level = Di::Level<MomentsSetButtonView, Framework::ADisposableView>;
     using References =
         Engine::References<&MomentsSetButtonView::_pictureParent, &MomentsSetButtonView::_loadingView,
                            &MomentsSetButtonView::_nameLabel, &MomentsSetButtonView::_setProgressLabel,
                            &MomentsSetButtonView::_newBadge, &MomentsSetButtonView::_setCompletedOverlay,
-                           &MomentsSetButtonView::_button>;
+                           &MomentsSetButtonView::_button, &MomentsSetButtonView::_timerView,
+                           &MomentsSetButtonView::_setEnded>;
 
     void SetData(const Api::MomentsSet* setData);
     // Raises OnClicked with the set, its new badge hidden.
@@ -57,9 +63,14 @@ protected:
     void OnStart() override;
 
 private:
+    void ShowEnded();
+
     const Api::MomentsSet* _setData = nullptr;
     Engine::NotCopied<Core::Event<const Api::MomentsSet&>> onClicked_;
 };
+
+// The end of a time-limited set in UTC; none for another set or an empty or unreadable end (logged).
+std::optional<Core::DateTime> LimitedSetEnd(const Api::MomentsSet& set);
 
 // The set tiles of an album in two columns under the parent, one per set whose picture the catalogue holds
 // (the others logged as missing); a tile's click calls onClicked with its set.

@@ -258,6 +258,19 @@ Engine::Button& WideButton(Engine::SceneObject& parent, const char* name, const 
     return button;
 }
 
+// A countdown pill anchored at `anchor` of its parent, its centre at `at`.
+MomentsTimerView& Countdown(Engine::SceneObject& parent, Engine::Vector2 anchor, Engine::Vector2 at,
+                            Engine::Vector2 size, float fontSize) {
+    RectTransform& rect = Kit::Place(parent, "GRP_Timer", anchor, anchor, {0.5F, 0.5F}, at, size);
+    Kit::AddImage(rect, "UI/Button", Color(0, 0, 0, 0.55F)).SetRaycastTarget(false);
+    auto& timer = rect.Object().AddComponent<MomentsTimerView>();
+    timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(rect.Object(), "TMP_Timer"), "", fontSize,
+                                      Color::White());
+    timer._timerText->SetWordWrapping(false);
+    rect.Object().SetActive(false);
+    return timer;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
@@ -294,6 +307,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
     RectTransform& badge = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0, 1}, {12, -12}, {110, 56});
     Badge(badge, "UI/Pill", Kit::Palette::Pink, "NEW", 34);
     view._newBadge = &badge.Object();
+    // A time-limited set's countdown over its picture's foot, and its end over the progress.
+    view._timerView = &Countdown(root, {0.5F, 0}, {0, 96}, {330, 52}, 26);
+    view._timerView->_hideOnTimesUp = true;
+    RectTransform& ended = Kit::Place(root, "GRP_SetEnded", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {190, 56});
+    Badge(ended, "UI/Pill", Kit::Palette::Pink, "ENDED", 32);
+    ended.Object().SetActive(false);
+    view._setEnded = &ended.Object();
     return made;
 }
 
@@ -326,6 +346,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
         &WideButton(panel, "BTN_GetCards", "GET CARDS", {0, 1420}, {440, 130}, Kit::Palette::Green);
     view._backToLobbyButton =
         &WideButton(panel, "BTN_BackToLobby", "BACK TO LOBBY", {0, 1420}, {520, 130}, Kit::Palette::Blue);
+    view._timerView = &Countdown(panel, {0.5F, 1}, {0, -1592}, {480, 60}, 34);
 
     RectTransform& zoomRect = CollectionsViewKit::Stretched(root, "GRP_Zoom");
     auto& zoom = zoomRect.Object().AddComponent<ZoomObjectService>();
@@ -653,17 +674,19 @@ std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, 
         .Object()
         .TransformAs<RectTransform>()
         .SetAnchoredPosition({0, 10});
-    Engine::Label& text =
-        Kit::AddLabel(Kit::Place(root, "TMP_Caption", {0, 1}, {1, 1}, {0.5F, 1}, {0, -8}, {-12, 40}), caption,
-                      26, Kit::Palette::Ink);
-    text.SetWordWrapping(false);
+    if (!caption.empty()) {
+        Engine::Label& text =
+            Kit::AddLabel(Kit::Place(root, "TMP_Caption", {0, 1}, {1, 1}, {0.5F, 1}, {0, -8}, {-12, 40}),
+                          caption, 26, Kit::Palette::Ink);
+        text.SetWordWrapping(false);
+    }
     return made;
 }
 
 void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards) {
+    // A set's picture has no caption: its tile names the set and holds its badges in the corners.
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(setId) % 1000);
-    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId,
-                                       [setId, seed] { return BuildPicture(setId, seed); });
+    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId, [seed] { return BuildPicture("", seed); });
     for (int c = 1; c <= cards; ++c) {
         const std::string id = setId + "-" + std::to_string(c);
         catalog.Add<Engine::SceneTemplate>(

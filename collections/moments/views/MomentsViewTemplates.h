@@ -52,7 +52,8 @@ struct AlbumArt {
     std::vector<std::pair<std::string, std::string>> sets;
 };
 void AddAlbumArt(Engine::AssetCatalog& catalog, const std::vector<AlbumArt>& albums);
-// A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given.
+// A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given
+// (none for an empty one).
 std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed);
 // The pictures of the cards `<setId>-1` to `<setId>-<cards>` at "Moments/Cards/<card id>" and of the set at
 // "Moments/Sets/<set id>": the local catalogue's, for the local back end's album.
