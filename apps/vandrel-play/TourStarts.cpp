@@ -8,6 +8,7 @@
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/MomentsArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ReferralArea.h"
@@ -154,6 +155,17 @@ FreshStart BingoHallStart(const PlayTourOptions&) {
     start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
         ReturningPlayer(backend);
         backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
+FreshStart MomentsOn(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        // The welcome pack is queued as the feature turns on.
+        backend.Area<Backend::MomentsArea>().SetStatus(true, false, 0);
     };
     return start;
 }

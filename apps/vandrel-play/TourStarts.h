@@ -80,4 +80,9 @@ FreshStart EggsInTheIncubator(const PlayTourOptions& options);
 // the hall's install reward.
 FreshStart BingoHallStart(const PlayTourOptions& options);
 
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, the timed events off, with the moments turned on at the back
+// end: the lobby's pop-ups end with the welcome pack, and the album's first opening shows its tutorial.
+FreshStart MomentsOn(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

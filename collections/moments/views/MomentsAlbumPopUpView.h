@@ -125,12 +125,12 @@ public:
 
     const std::vector<MomentsSetButtonView*>& SetButtons() const { return _setButtons; }
     // The set pop-up opened last; none before.
-    MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
-    MomentsTutorialPopUpView* Tutorial() const { return tutorial_; }
-    // The card history and past-album pop-ups opened last from the menu; none before.
-    MomentsHistoryPopup* History() const { return history_; }
-    MomentsAlbumHistoryPopup* AlbumsHistory() const { return albumsHistory_; }
-    MomentsPastAlbumPopupView* PastAlbum() const { return pastAlbum_; }
+    MomentsSetPopUpView* OpenedSet() const { return openedSet_.Get(); }
+    MomentsTutorialPopUpView* Tutorial() const { return tutorial_.Get(); }
+    // The card history and past-album pop-ups opened last from the menu; none before or once destroyed.
+    MomentsHistoryPopup* History() const { return history_.Get(); }
+    MomentsAlbumHistoryPopup* AlbumsHistory() const { return albumsHistory_.Get(); }
+    MomentsPastAlbumPopupView* PastAlbum() const { return pastAlbum_.Get(); }
 
 protected:
     void OnStart() override;
@@ -148,11 +148,12 @@ private:
     std::shared_ptr<Di::Instantiator> _instantiator;
     std::shared_ptr<MomentsAlbum> _albumData;
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
-    MomentsSetPopUpView* openedSet_ = nullptr;
-    MomentsTutorialPopUpView* tutorial_ = nullptr;
-    MomentsHistoryPopup* history_ = nullptr;
-    MomentsAlbumHistoryPopup* albumsHistory_ = nullptr;
-    MomentsPastAlbumPopupView* pastAlbum_ = nullptr;
+    // The inner pop-ups opened last, each destroyed at the end of its close animation.
+    Engine::Ref<MomentsSetPopUpView> openedSet_;
+    Engine::Ref<MomentsTutorialPopUpView> tutorial_;
+    Engine::Ref<MomentsHistoryPopup> history_;
+    Engine::Ref<MomentsAlbumHistoryPopup> albumsHistory_;
+    Engine::Ref<MomentsPastAlbumPopupView> pastAlbum_;
     Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 
@@ -214,7 +215,7 @@ public:
     void Close() override;
 
     const std::vector<MomentsSetButtonView*>& SetButtons() const { return _setButtons; }
-    MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
+    MomentsSetPopUpView* OpenedSet() const { return openedSet_.Get(); }
 
 protected:
     void OnStart() override;
@@ -226,7 +227,7 @@ private:
     std::shared_ptr<Di::Instantiator> _instantiator;
     std::shared_ptr<Api::MomentsAlbumResponse> _albumData;
     std::shared_ptr<IMomentsAlbumLoader> _momentsAlbumLoader;
-    MomentsSetPopUpView* openedSet_ = nullptr;
+    Engine::Ref<MomentsSetPopUpView> openedSet_;
     Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 

@@ -62,6 +62,7 @@ void MomentsSetPopUpView::SetTimer(const Api::MomentsSet& set, bool isPast) {
 }
 
 void MomentsSetPopUpView::SetData(const Api::MomentsSet* setData, bool isPast) {
+    _setData = setData;
     if (_backToLobbyButton) {
         _backToLobbyButton->Object().SetActive(isPast);
     }

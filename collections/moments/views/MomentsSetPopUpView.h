@@ -60,6 +60,8 @@ public:
     void SetData(const Api::MomentsSet* setData, bool isPast) override;
 
     const std::vector<MomentsCardView*>& Cards() const { return cards_; }
+    // The set shown; none before SetData.
+    const Api::MomentsSet* Data() const { return _setData; }
 
 protected:
     void OnStart() override;
@@ -67,6 +69,7 @@ protected:
 private:
     void SetTimer(const Api::MomentsSet& set, bool isPast);
 
+    const Api::MomentsSet* _setData = nullptr;
     std::shared_ptr<Di::Instantiator> _instantiator;
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
     std::shared_ptr<IMomentsAlbumLoader> _momentsAlbumLoader;

@@ -127,7 +127,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildCard() {
     RectTransform& marker = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0.5F, 0.5F}, {44, -18}, {96, 44});
     Badge(marker, "UI/Pill", Kit::Palette::Green, "NEW", 28);
     view._newMarker = &marker.Object();
+    // A clear face under the parts, which ignore the pointer: the card's tap area.
+    Engine::Image& face = root.AddComponent<Engine::Image>();
+    face.SetColor(Color::Clear());
     view._button = &root.AddComponent<Engine::Button>();
+    view._button->SetTargetGraphic(&face);
     return made;
 }
 
