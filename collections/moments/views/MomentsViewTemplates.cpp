@@ -312,7 +312,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
     Badge(badge, "UI/Pill", Kit::Palette::Pink, "NEW", 34);
     view._newBadge = &badge.Object();
     // A time-limited set's countdown over its picture's foot, and its end over the progress.
-    view._timerView = &Countdown(root, {0.5F, 0}, {0, 96}, {330, 52}, 26);
+    view._timerView = &Countdown(root, {0.5F, 0}, {0, 124}, {330, 52}, 26);
     view._timerView->_hideOnTimesUp = true;
     RectTransform& ended = Kit::Place(root, "GRP_SetEnded", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {190, 56});
     Badge(ended, "UI/Pill", Kit::Palette::Pink, "ENDED", 32);
