@@ -26,6 +26,7 @@
 #include "apps/vandrel-play/probes/LobbyProbe.h"
 #include "apps/vandrel-play/probes/LogInProbe.h"
 #include "apps/vandrel-play/probes/MiniGameProbe.h"
+#include "apps/vandrel-play/probes/MomentsProbe.h"
 #include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "apps/vandrel-play/probes/ProfileProbe.h"
@@ -46,6 +47,7 @@
 #include "backend/areas/HostArea.h"
 #include "backend/areas/InboxArea.h"
 #include "backend/areas/LeagueArea.h"
+#include "backend/areas/MomentsArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ProfileArea.h"
@@ -1528,6 +1530,13 @@ public:
              .until = [this] { return InState(ApplicationState::Game) && round_.InRoom(); }},
         };
     }
+    // The moments (the group's start turns them on at the back end): the lobby's pop-ups end with the welcome
+    // pack's intro, then its pack, opened and collected; the bottom bar's MOMENTS with its info line opens
+    // the album, whose first opening shows the tutorial, paged through; its close opens the fullest set, a
+    // card zoomed and back, the album's sets; the menu's card history and past albums, one past album, whose
+    // back button closes the whole album. Then a trip to the main room while the back end queues a store
+    // purchase's pack holding a set's last card: back in the lobby the pack, then the completed set's reward.
+    std::vector<TourStep> MomentsSteps();
 
 private:
     // A step that closes the bingo hall's install reward (its close collects it without a claim) once its
@@ -1653,6 +1662,7 @@ private:
     ProfileProbe profile_;
     MiniGameProbe miniGame_;
     SlotRoomProbe slots_;
+    MomentsProbe moments_;
 
     Entry entry_ = Entry::Centre;
     // A swipe that centres a room's card has run and its wait ends.
@@ -1984,6 +1994,132 @@ std::vector<TourStep> PlayTour::ReferralCodeSteps() {
     };
 }
 
+std::vector<TourStep> PlayTour::MomentsSteps() {
+    const auto lobbyPopUpsBut = [this] {
+        return InState(ApplicationState::Lobby) && OtherPopUpsClosed(&MomentsProbe::IsMomentsPopUp);
+    };
+    return {
+        {.name = "moments-intro",
+         .picture = true,
+         .play = lobbyPopUpsBut,
+         .until = [this] { return moments_.IntroOpen(); },
+         .settle = 1},
+        {.name = "moments-pack",
+         .picture = true,
+         .tap = [this] { return moments_.IntroConfirm(); },
+         .until = [this] { return !moments_.IntroOpen() && moments_.PackState() == 1; },
+         .settle = 1},
+        {.name = "moments-pack-dealt",
+         .picture = true,
+         .tap = [this] { return moments_.PackStage(); },
+         .until = [this] { return moments_.PackState() == 4 && moments_.PackCollect().has_value(); },
+         .settle = 1.5},
+        {.name = "moments-pack-collected",
+         .tap = [this] { return moments_.PackCollect(); },
+         .until = [this] { return moments_.PackState() < 0 && NoPendingReward(Api::moments_welcome_pack); },
+         .settle = 0.5},
+        {.name = "moments-lobby-button",
+         .picture = true,
+         .play = lobbyPopUpsBut,
+         .until =
+             [this] {
+                 return WatchLobby() && moments_.LobbyButton().has_value() &&
+                        moments_.LobbyButtonInfo() == "COMPLETE ALL SETS!" && moments_.LobbyButtonNewBadge();
+             },
+         .settle = 1},
+        {.name = "moments-tutorial",
+         .picture = true,
+         .tap = [this] { return moments_.LobbyButton(); },
+         .until = [this] { return moments_.AlbumOpen() && moments_.TutorialPage() == 0; },
+         .settle = 1},
+        {.name = "moments-tutorial-2",
+         .tap = [this] { return moments_.TutorialNext(); },
+         .until = [this] { return moments_.TutorialPage() == 1; },
+         .settle = 0.5},
+        {.name = "moments-tutorial-3",
+         .tap = [this] { return moments_.TutorialNext(); },
+         .until = [this] { return moments_.TutorialPage() == 2; },
+         .settle = 0.5},
+        // The tutorial's close opens the set with the most cards.
+        {.name = "moments-set",
+         .picture = true,
+         .tap = [this] { return moments_.TutorialDone(); },
+         .until = [this] { return moments_.TutorialPage() < 0 && !moments_.OpenSet().empty(); },
+         .settle = 1},
+        {.name = "moments-card-zoom",
+         .picture = true,
+         .tap = [this] { return moments_.OwnedCard(); },
+         .until = [this] { return moments_.CardZoomed(); },
+         .settle = 0.5},
+        {.name = "moments-card-unzoomed",
+         .tap = [this] { return moments_.ZoomOverlay(); },
+         .until = [this] { return !moments_.CardZoomed() && moments_.SetClose().has_value(); },
+         .settle = 0.5},
+        {.name = "moments-album",
+         .picture = true,
+         .tap = [this] { return moments_.SetClose(); },
+         .until = [this] { return moments_.OpenSet().empty() && moments_.AlbumSets() == 4; },
+         .settle = 1},
+        {.name = "moments-menu",
+         .tap = [this] { return moments_.AlbumMenu(); },
+         .until = [this] { return moments_.MenuHistory().has_value(); },
+         .settle = 0.5},
+        {.name = "moments-history",
+         .picture = true,
+         .tap = [this] { return moments_.MenuHistory(); },
+         .until = [this] { return moments_.HistoryRows() > 0; },
+         .settle = 1},
+        {.name = "moments-history-closed",
+         .tap = [this] { return moments_.HistoryClose(); },
+         .until = [this] { return moments_.HistoryRows() < 0 && moments_.MenuPastAlbums().has_value(); },
+         .settle = 0.5},
+        {.name = "moments-past-albums",
+         .picture = true,
+         .tap = [this] { return moments_.MenuPastAlbums(); },
+         .until = [this] { return moments_.PastAlbums() == 2 && moments_.PastAlbumCell().has_value(); },
+         .settle = 1},
+        {.name = "moments-past-album",
+         .picture = true,
+         .tap = [this] { return moments_.PastAlbumCell(); },
+         .until = [this] { return moments_.PastAlbumOpen() && moments_.PastAlbumBack().has_value(); },
+         .settle = 1},
+        // The past album's back button closes the whole album.
+        {.name = "moments-album-closed",
+         .tap = [this] { return moments_.PastAlbumBack(); },
+         .until = [this] { return !moments_.AlbumOpen() && WatchLobby(); },
+         .settle = 0.5},
+        MainRoomEntered(
+            "moments-room",
+            [this] { backend_.Area<Backend::MomentsArea>().AddSetCompletingPurchase("set-crowd"); }),
+        {.name = "moments-back",
+         .tap = [this] { return PopUpsClosed() ? lobby_.MenuButton() : std::nullopt; },
+         .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
+         .settle = 0.5},
+        {.name = "moments-store-pack",
+         .picture = true,
+         .tap = [this] { return lobby_.BackToLobbyButton(); },
+         .play = lobbyPopUpsBut,
+         .until =
+             [this] { return moments_.PackState() == 1 && moments_.PackTrigger() == "YOUR LAST PURCHASE!"; },
+         .settle = 1},
+        {.name = "moments-store-pack-dealt",
+         .tap = [this] { return moments_.PackStage(); },
+         .until = [this] { return moments_.PackState() == 4 && moments_.PackCollect().has_value(); },
+         .settle = 1.5},
+        // The pack's last card completes the set: its reward follows the pack.
+        {.name = "moments-set-complete",
+         .picture = true,
+         .tap = [this] { return moments_.PackCollect(); },
+         .play = lobbyPopUpsBut,
+         .until = [this] { return moments_.SetCompleteShown(); },
+         .settle = 1.5},
+        {.name = "moments-set-collected",
+         .tap = [this] { return moments_.SetCompleteCollect(); },
+         .until = [this] { return !moments_.SetCompleteShown() && NoPendingReward(Api::moments_set); },
+         .settle = 0.5},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2026,6 +2162,8 @@ const std::vector<TourStop>& Table() {
         {.name = "mini-game", .start = &MiniGameStart, .steps = &PlayTour::MiniGameSteps},
         // The slot room, from its card in the lobby.
         {.name = "slots", .start = &SlotRoomStart, .steps = &PlayTour::SlotRoomSteps},
+        // The moments: a player whose moments the back end turns on.
+        {.name = "moments", .start = &MomentsOn, .steps = &PlayTour::MomentsSteps},
     };
     return table;
 }
@@ -2072,7 +2210,8 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       inbox_({app.world, project}),
       profile_({app.world, project}),
       miniGame_({app.world, project}),
-      slots_({app.world, project}) {
+      slots_({app.world, project}),
+      moments_({app.world, project}) {
     std::vector<TourRunStop> stops;
     const auto add = [this, &stops](const std::string& name, bool replayed) {
         if (const TourStop* stop = StopNamed(name)) {

@@ -10,6 +10,7 @@
 #include "backend/areas/InboxArea.h"
 #include "backend/areas/LeagueArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/MomentsArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ProfileArea.h"
@@ -221,6 +222,17 @@ FreshStart SlotRoomStart(const PlayTourOptions&) {
         done(app, backend);
         backend.Area<Backend::EventArea>().SetEvents({});
         backend.Area<Backend::SlotRoomArea>().GiveSlotBucks(TourSlotBucks);
+    };
+    return start;
+}
+
+FreshStart MomentsOn(const PlayTourOptions&) {
+    FreshStart start;
+    start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        // The welcome pack is queued as the feature turns on.
+        backend.Area<Backend::MomentsArea>().SetStatus(true, false, 0);
     };
     return start;
 }

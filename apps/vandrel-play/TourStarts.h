@@ -102,4 +102,9 @@ FreshStart BonusCodesOn(const PlayTourOptions& options);
 // pop-ups would cover the carousel) and slot bucks for the slot room's spins.
 FreshStart SlotRoomStart(const PlayTourOptions& options);
 
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, the timed events off, with the moments turned on at the back
+// end: the lobby's pop-ups end with the welcome pack, and the album's first opening shows its tutorial.
+FreshStart MomentsOn(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,8 @@ struct MomentsArea::Held {
     std::deque<Api::MomentsCardHistory> history;
     int nextPack = 0;
     int nextPurchase = 0;
+    // The set and card indexes the next cards drawn take, before the seed's.
+    std::deque<std::pair<int, int>> dealtNext;
     bool albumCompleted = false;
 };
 
@@ -261,8 +264,17 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
     std::uniform_int_distribution<int> pickSet(0, held_->album.sets_size() - 1);
     std::uniform_int_distribution<int> pickCard(0, CardsPerSet - 1);
     for (int i = 0; i < cards; ++i) {
-        Api::MomentsSet& set = *held_->album.mutable_sets(pickSet(state_.random));
-        Api::MomentsCard& card = *set.mutable_cards(pickCard(state_.random));
+        int setIndex = 0;
+        int cardIndex = 0;
+        if (!held_->dealtNext.empty()) {
+            std::tie(setIndex, cardIndex) = held_->dealtNext.front();
+            held_->dealtNext.pop_front();
+        } else {
+            setIndex = pickSet(state_.random);
+            cardIndex = pickCard(state_.random);
+        }
+        Api::MomentsSet& set = *held_->album.mutable_sets(setIndex);
+        Api::MomentsCard& card = *set.mutable_cards(cardIndex);
         const bool wasComplete = Complete(set);
         card.set_is_first_time_seen(card.collected_counter() == 0);
         card.set_collected_counter(card.collected_counter() + 1);
@@ -311,22 +323,38 @@ std::string MomentsArea::AddPurchasedPacksLocked(int packs, const std::string& p
     bought.set_type(Api::moments_pack_purchase);
     bought.mutable_moments_pack_purchase_reward_data()->set_purchase_id(purchaseId);
     for (int i = 0; i < packs; ++i) {
-        *bought.add_pack_rewards() = DrawPackLocked(RoundPackCards, "store_purchase");
+        *bought.add_pack_rewards() = DrawPackLocked(RoundPackCards, "store");
     }
     return rewards_.AddBonusRewardLocked(bought);
 }
 
 void MomentsArea::FillSetButOne(const std::string& setId) {
     std::lock_guard lock(state_.mutex);
-    for (Api::MomentsSet& set : *held_->album.mutable_sets()) {
+    FillSetButOneLocked(setId);
+}
+
+int MomentsArea::FillSetButOneLocked(const std::string& setId) {
+    for (int s = 0; s < held_->album.sets_size(); ++s) {
+        Api::MomentsSet& set = *held_->album.mutable_sets(s);
         if (set.set_id() == setId) {
             for (int c = 0; c < set.cards_size(); ++c) {
                 Api::MomentsCard& card = *set.mutable_cards(c);
                 card.set_collected_counter(c + 1 < set.cards_size() ? std::max(card.collected_counter(), 1)
                                                                     : 0);
             }
+            return s;
         }
     }
+    return -1;
+}
+
+std::string MomentsArea::AddSetCompletingPurchase(const std::string& setId) {
+    std::lock_guard lock(state_.mutex);
+    const int set = FillSetButOneLocked(setId);
+    if (set >= 0) {
+        held_->dealtNext.emplace_back(set, held_->album.sets(set).cards_size() - 1);
+    }
+    return AddPurchasedPacksLocked(1, "purchase-set-" + setId);
 }
 
 Api::MomentsAlbumResponse MomentsArea::Album() const {

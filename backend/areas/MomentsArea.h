@@ -53,12 +53,18 @@ public:
     std::string AddPurchasedPacksLocked(int packs, const std::string& purchaseId);
     // Every card of the set counted at least once but the last, not owned, so that one card completes it.
     void FillSetButOne(const std::string& setId);
+    // The set filled but its last card, and a store purchase's pack queued whose first card is that last
+    // one: opening it completes the set (and queues its reward). The purchase reward's id.
+    std::string AddSetCompletingPurchase(const std::string& setId);
 
     // What "/moments/get-active-album" answers now (the album while the feature or shadow mode is on).
     Api::MomentsAlbumResponse Album() const;
 
 private:
     struct Held;
+
+    // The set's index; -1 for an id the album does not hold.
+    int FillSetButOneLocked(const std::string& setId);
 
     BackendState& state_;
     RewardArea& rewards_;

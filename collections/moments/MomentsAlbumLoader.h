@@ -4,6 +4,7 @@
 #include <string>
 
 #include "collections/contracts/IMomentsAlbumLoader.h"
+#include "collections/moments/MomentsData.h"
 #include "framework/AService.h"
 #include "platform/core/Liveness.h"
 #include "platform/di/Declarations.h"
@@ -20,9 +21,10 @@ class ICollectionsPopUps;
 class IMomentsViewModel;
 
 // The one way the moments album comes on screen: the active album fetched afresh behind the loading
-// screen, then the album pop-up opened on it; past albums open inside that pop-up. It forgets the pop-up when
-// the pop-up closes, so a later close or past album never reaches a pop-up that is gone. A failure shows the
-// generic error pop-up.
+// screen, its title art loaded from the art catalogue (MomentsData), then the album pop-up opened on it; past
+// albums open inside that pop-up with their own title art. It forgets the pop-up when the pop-up closes, so a
+// later close or past album never reaches a pop-up that is gone, and it gives the catalogue back before it
+// loads it again. A failure shows the generic error pop-up.
 class MomentsAlbumLoader final : public Framework::AService, public IMomentsAlbumLoader {
 public:
     using Interfaces = Di::Interfaces<IMomentsAlbumLoader>;
@@ -38,20 +40,29 @@ public:
 
     void Dispose() override;
 
+    std::shared_ptr<Engine::SceneTemplate> AlbumTitle() const override { return _albumTitle; }
     void Open(const std::string& albumId) override;
     void OpenPastAlbum(const std::string& albumId) override;
     void Close() override;
+    Rx::Observable<Rx::Unit> LoadAlbumTitle(const std::string& albumId) override;
 
     bool HasPopup() const { return _popup != nullptr; }
+    bool HoldsCatalogue() const { return _momentsData != nullptr; }
 
 private:
     void ShowError(const char* context);
+    void ClearAlbumTitle();
+    void ReleaseCatalogue();
 
     std::shared_ptr<Framework::IApplicationService> _applicationService;
     std::shared_ptr<ICollectionsPopUps> _overlayPopUpViewModel;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> _transparentLoadingScreenViewModel;
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
+    // The art catalogue's address.
+    std::string _momentsDataReference = MomentsDataHelper::DefaultAddress;
     AMomentsAlbumPopupView* _popup = nullptr;
+    std::shared_ptr<MomentsData> _momentsData;
+    std::shared_ptr<Engine::SceneTemplate> _albumTitle;
     Core::LivenessToken _popupAlive;
     Core::Liveness alive_;
 };

@@ -1,5 +1,6 @@
 #include "collections/views/CollectionsPopUpTemplates.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -47,8 +48,10 @@ SceneObject& Pill(SceneObject& parent, std::string name, Engine::Vector2 at, Eng
     return rect.Object();
 }
 
-// Coins, credits and experience side by side, the shown ones centred.
-RewardView& RewardRow(SceneObject& panel, float top) {
+}  // namespace
+
+RewardView& RewardRow(SceneObject& panel, float top,
+                      const std::function<RewardView&(SceneObject&)>& addView) {
     constexpr float Gap = 20;
     const float width = 3 * TileWidth + 2 * Gap;
     RectTransform& row = Kit::PlaceFromTop(panel, "GRP_Rewards", {0, top}, {width, TileHeight});
@@ -59,7 +62,7 @@ RewardView& RewardRow(SceneObject& panel, float top) {
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
-    auto& view = row.Object().AddComponent<RewardView>();
+    RewardView& view = addView ? addView(row.Object()) : row.Object().AddComponent<RewardView>();
     for (Api::ItemId item : {Api::Coins, Api::BingoCredits, Api::Xp}) {
         auto& tile = row.Object().CreateChild<RectTransform>("Reward_" + Api::ItemId_Name(item));
         tile.SetSizeDelta({TileWidth, TileHeight});
@@ -80,8 +83,6 @@ RewardView& RewardRow(SceneObject& panel, float top) {
     }
     return view;
 }
-
-}  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
     constexpr float Width = 940;

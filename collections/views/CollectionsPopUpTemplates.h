@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace Tovak::Engine {
+class SceneObject;
 class SceneTemplate;
 }  // namespace Tovak::Engine
+
+namespace Tovak::Application {
+class RewardView;
+}  // namespace Tovak::Application
 
 namespace Tovak::Application::Views::CollectionsPopUpTemplates {
 
@@ -14,5 +20,9 @@ namespace Tovak::Application::Views::CollectionsPopUpTemplates {
 std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp();
 // A completed collection's picture, full size, with a close cross.
 std::shared_ptr<Engine::SceneTemplate> BuildImageLookupPopUp();
+// Coins, credits and experience side by side in a row `top` units down the panel, the shown ones centred;
+// `addView` adds the row's reward view to the row's object (a plain RewardView without).
+RewardView& RewardRow(Engine::SceneObject& panel, float top,
+                      const std::function<RewardView&(Engine::SceneObject&)>& addView = {});
 
 }  // namespace Tovak::Application::Views::CollectionsPopUpTemplates

@@ -1,5 +1,5 @@
-// The moments end to end over the local back end: the welcome pack after its intro, then a won round's pack
-// opened after the round reward's pop-up, its cards then counted in the album.
+// The moments end to end over the local back end: a returning player's welcome pack after its intro, and a
+// won round's pack opened after the round reward's pop-up, the cards of each then counted in the album.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"
 #include "protocol/common/MomentsCard.pb.h"
@@ -58,6 +59,51 @@ int Copies(const Api::MomentsAlbumResponse& album, const std::string& cardId) {
     return 0;
 }
 
+TEST(MomentsLoopbackTests, AReturningPlayersLobbyShowsTheWelcomePacksIntroThenThePack) {
+    Backend::LocalBackend backend;
+    Testing::TestEnvironmentScope environment{backend.Environment()};
+    backend.Area<Backend::MomentsArea>().SetStatus(true, false, 0);
+    // A player with rounds played before: only then does the lobby run its pop-ups, the welcome pack's among
+    // them (a first lobby leaves it for a later one).
+    backend.State().player.roundsPlayed = 3;
+    Testing::RoundLoopbackClient client{backend};
+    Application::Testing::AppLogCapture log{&client.Driver().Clock()};
+    const auto tail = [&log] { return Testing::RoundLoopbackClient::Tail(log); };
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << tail();
+
+    // The welcome pack, when the lobby shows it (behind the lobby's earlier pop-ups, closed as a player
+    // closes them): its intro, then the pack.
+    using Intro = Application::MomentsIntroPopUpView;
+    ASSERT_TRUE(client.RunUntil(
+        [&] {
+            if (client.OpenPopUp<Intro>() != nullptr || client.OpenPopUp<PackPopUp>() != nullptr) {
+                return true;
+            }
+            for (Framework::GenericPopUpView* other : client.OpenPopUps()) {
+                Engine::Button* close =
+                    other->_closeButton ? other->_closeButton.Get() : other->_confirmButton.Get();
+                if (close != nullptr && close->Object().ActiveInHierarchy()) {
+                    close->OnClick().Raise();
+                    break;
+                }
+            }
+            return false;
+        },
+        1200))
+        << tail();
+    Intro* intro = client.OpenPopUp<Intro>();
+    ASSERT_NE(intro, nullptr) << "the welcome pack comes after its intro";
+    intro->_confirmButton->OnClick().Raise();
+    ASSERT_TRUE(client.RunUntil([&] { return client.OpenPopUp<PackPopUp>() != nullptr; }, 600)) << tail();
+    const std::vector<std::string> cards = OpenThePack(client, tail());
+    ASSERT_EQ(cards.size(), static_cast<std::size_t>(Backend::MomentsArea::WelcomePackCards));
+    const Api::MomentsAlbumResponse album = backend.Area<Backend::MomentsArea>().Album();
+    for (const std::string& card : cards) {
+        EXPECT_GE(Copies(album, card), 1) << card;
+    }
+}
+
 TEST(MomentsLoopbackTests, ARoundRewardsPackOpensAfterItsPopUpAndItsCardsAreInTheAlbum) {
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
@@ -71,19 +117,6 @@ TEST(MomentsLoopbackTests, ARoundRewardsPackOpensAfterItsPopUpAndItsCardsAreInTh
     backend.Room().ScheduleRound(in(60));
     client.Start();
     ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); })) << tail();
-
-    // The welcome pack, when the lobby shows it: its intro, then the pack.
-    using Intro = Application::MomentsIntroPopUpView;
-    client.RunUntil(
-        [&] { return client.OpenPopUp<Intro>() != nullptr || client.OpenPopUp<PackPopUp>() != nullptr; },
-        600);
-    if (Intro* intro = client.OpenPopUp<Intro>()) {
-        intro->_confirmButton->OnClick().Raise();
-        client.RunUntil([&] { return client.OpenPopUp<PackPopUp>() != nullptr; }, 600);
-    }
-    if (client.OpenPopUp<PackPopUp>() != nullptr) {
-        OpenThePack(client, tail());
-    }
 
     ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << tail();
     backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, in(70));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 namespace Tovak::Application {
 
-// Records the albums opened ("Open()" for the current one) and closed.
+// Records the albums opened ("Open()" for the current one) and closed, and the title loads; a load
+// completes at once with `title` as the album's title art.
 class FakeMomentsAlbumLoader final : public IMomentsAlbumLoader {
 public:
     void Open(const std::string& albumId) override { calls.push_back("Open(" + albumId + ")"); }
@@ -15,8 +17,16 @@ public:
         calls.push_back("OpenPastAlbum(" + albumId + ")");
     }
     void Close() override { calls.emplace_back("Close()"); }
+    std::shared_ptr<Engine::SceneTemplate> AlbumTitle() const override { return loaded; }
+    Rx::Observable<Rx::Unit> LoadAlbumTitle(const std::string& albumId) override {
+        calls.push_back("LoadAlbumTitle(" + albumId + ")");
+        loaded = title;
+        return Rx::Observable<>::ReturnUnit();
+    }
 
     std::vector<std::string> calls;
+    std::shared_ptr<Engine::SceneTemplate> title;
+    std::shared_ptr<Engine::SceneTemplate> loaded;
 };
 
 }  // namespace Tovak::Application

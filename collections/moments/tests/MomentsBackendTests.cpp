@@ -197,6 +197,22 @@ TEST_F(MomentsBackendTest, TheLastCardOfASetQueuesItsRewardAndTheHistoryComesInP
     EXPECT_EQ(keys.size(), static_cast<std::size_t>((drawn + 9) / 10));
 }
 
+TEST_F(MomentsBackendTest, ASetCompletingPurchasesPackHoldsTheSetsLastCardAndQueuesTheSetsReward) {
+    Area().SetStatus(true, false, 0);
+    Area().AddSetCompletingPurchase("set-crowd");
+    const std::vector<Api::BonusReward> bought = Bonuses(Api::moments_pack_purchase);
+    ASSERT_EQ(bought.size(), 1U);
+    ASSERT_EQ(bought[0].pack_rewards_size(), 1);
+    const Api::PackReward& pack = bought[0].pack_rewards(0);
+    EXPECT_EQ(pack.trigger_name(), "store");
+    ASSERT_EQ(pack.cards_size(), Backend::MomentsArea::RoundPackCards);
+    EXPECT_EQ(pack.cards(0).card_id(), "set-crowd-9");
+    EXPECT_TRUE(pack.cards(0).is_first_time_seen());
+    const std::vector<Api::BonusReward> completed = Bonuses(Api::moments_set);
+    ASSERT_FALSE(completed.empty());
+    EXPECT_EQ(completed[0].moments_set_reward_data().set_id(), "set-crowd");
+}
+
 TEST_F(MomentsBackendTest, PastAlbumsListTwoAndAnUnknownIdIsRefused) {
     Area().SetStatus(true, false, 0);
     Start();

@@ -13,6 +13,7 @@
 #include "framework/logging/Log.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/core/CompositeFormat.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -61,6 +62,38 @@ void MomentsSetButtonView::SetData(const Api::MomentsSet* setData) {
         anyNew = anyNew || card.is_first_time_seen();
     }
     SetShown(_newBadge, anyNew);
+    if (_timerView) {
+        _timerView->Hide();
+    }
+    const std::optional<Core::DateTime> end = LimitedSetEnd(*setData);
+    if (!end) {
+        return;
+    }
+    if (_timerView && setData->should_show_timer()) {
+        _timerView->SetTimer(*end);
+        _timerView->Show();
+    }
+    if (*end < Core::FrameLoop::Main().Clock().UtcNow()) {
+        ShowEnded();
+    }
+}
+
+void MomentsSetButtonView::ShowEnded() {
+    SetShown(_setEnded, true);
+    if (_setProgressLabel) {
+        _setProgressLabel->Object().SetActive(false);
+    }
+}
+
+std::optional<Core::DateTime> LimitedSetEnd(const Api::MomentsSet& set) {
+    if (!set.is_liveops()) {
+        return std::nullopt;
+    }
+    const std::optional<Core::DateTime> end = MomentsAlbum::ReadEndTime(set.end_time());
+    if (!end && !set.end_time().empty()) {
+        Framework::Log::Error("The set " + set.set_id() + " has an unreadable end time: " + set.end_time());
+    }
+    return end;
 }
 
 int MomentsSetButtonView::GetOpenedCardsCount() const {
@@ -92,6 +125,14 @@ void MomentsSetButtonView::OnStart() {
             Rx::Observable<>::FromEvent(_button->OnClick()).Subscribe([this, alive](Rx::Unit) {
                 if (alive) {
                     OpenSet();
+                }
+            }));
+    }
+    if (_timerView) {
+        DisposeOnDestroy().Add(
+            Rx::Observable<>::FromEvent(_timerView->OnTimesUp()).Subscribe([this, alive](Rx::Unit) {
+                if (alive) {
+                    ShowEnded();
                 }
             }));
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "collections/contracts/IMomentsViewModel.h"
 #include "collections/contracts/popups/CollectionsPopUpViews.h"
 #include "framework/views/ADisposableView.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
 #include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
@@ -29,7 +31,8 @@ class MomentsTimerView;
 class MomentsTutorialPopUpView;
 
 // One set's tile in the album: its picture (loaded by the set's address), name, progress and marks; a tap
-// opens the set.
+// opens the set. A time-limited set counts down to its end and shows when it has ended (the progress then
+// hidden); an empty or unreadable end reads as none.
 class MomentsSetButtonView final : public Framework::ADisposableView {
 public:
     Engine::Ref<Engine::SceneObject> _pictureParent;
@@ -39,12 +42,15 @@ public:
     Engine::Ref<Engine::SceneObject> _newBadge;
     Engine::Ref<Engine::SceneObject> _setCompletedOverlay;
     Engine::Ref<Engine::Button> _button;
+    Engine::Ref<MomentsTimerView> _timerView;
+    Engine::Ref<Engine::SceneObject> _setEnded;
     using Level = Di::Level<MomentsSetButtonView, Framework::ADisposableView>;
     using References =
         Engine::References<&MomentsSetButtonView::_pictureParent, &MomentsSetButtonView::_loadingView,
                            &MomentsSetButtonView::_nameLabel, &MomentsSetButtonView::_setProgressLabel,
                            &MomentsSetButtonView::_newBadge, &MomentsSetButtonView::_setCompletedOverlay,
-                           &MomentsSetButtonView::_button>;
+                           &MomentsSetButtonView::_button, &MomentsSetButtonView::_timerView,
+                           &MomentsSetButtonView::_setEnded>;
 
     void SetData(const Api::MomentsSet* setData);
     // Raises OnClicked with the set, its new badge hidden.
@@ -57,9 +63,14 @@ protected:
     void OnStart() override;
 
 private:
+    void ShowEnded();
+
     const Api::MomentsSet* _setData = nullptr;
     Engine::NotCopied<Core::Event<const Api::MomentsSet&>> onClicked_;
 };
+
+// The end of a time-limited set in UTC; none for another set or an empty or unreadable end (logged).
+std::optional<Core::DateTime> LimitedSetEnd(const Api::MomentsSet& set);
 
 // The set tiles of an album in two columns under the parent, one per set whose picture the catalogue holds
 // (the others logged as missing); a tile's click calls onClicked with its set.
@@ -114,12 +125,12 @@ public:
 
     const std::vector<MomentsSetButtonView*>& SetButtons() const { return _setButtons; }
     // The set pop-up opened last; none before.
-    MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
-    MomentsTutorialPopUpView* Tutorial() const { return tutorial_; }
-    // The card history and past-album pop-ups opened last from the menu; none before.
-    MomentsHistoryPopup* History() const { return history_; }
-    MomentsAlbumHistoryPopup* AlbumsHistory() const { return albumsHistory_; }
-    MomentsPastAlbumPopupView* PastAlbum() const { return pastAlbum_; }
+    MomentsSetPopUpView* OpenedSet() const { return openedSet_.Get(); }
+    MomentsTutorialPopUpView* Tutorial() const { return tutorial_.Get(); }
+    // The card history and past-album pop-ups opened last from the menu; none before or once destroyed.
+    MomentsHistoryPopup* History() const { return history_.Get(); }
+    MomentsAlbumHistoryPopup* AlbumsHistory() const { return albumsHistory_.Get(); }
+    MomentsPastAlbumPopupView* PastAlbum() const { return pastAlbum_.Get(); }
 
 protected:
     void OnStart() override;
@@ -137,11 +148,12 @@ private:
     std::shared_ptr<Di::Instantiator> _instantiator;
     std::shared_ptr<MomentsAlbum> _albumData;
     std::shared_ptr<IMomentsViewModel> _momentsViewModel;
-    MomentsSetPopUpView* openedSet_ = nullptr;
-    MomentsTutorialPopUpView* tutorial_ = nullptr;
-    MomentsHistoryPopup* history_ = nullptr;
-    MomentsAlbumHistoryPopup* albumsHistory_ = nullptr;
-    MomentsPastAlbumPopupView* pastAlbum_ = nullptr;
+    // The inner pop-ups opened last, each destroyed at the end of its close animation.
+    Engine::Ref<MomentsSetPopUpView> openedSet_;
+    Engine::Ref<MomentsTutorialPopUpView> tutorial_;
+    Engine::Ref<MomentsHistoryPopup> history_;
+    Engine::Ref<MomentsAlbumHistoryPopup> albumsHistory_;
+    Engine::Ref<MomentsPastAlbumPopupView> pastAlbum_;
     Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 
@@ -203,7 +215,7 @@ public:
     void Close() override;
 
     const std::vector<MomentsSetButtonView*>& SetButtons() const { return _setButtons; }
-    MomentsSetPopUpView* OpenedSet() const { return openedSet_; }
+    MomentsSetPopUpView* OpenedSet() const { return openedSet_.Get(); }
 
 protected:
     void OnStart() override;
@@ -215,7 +227,7 @@ private:
     std::shared_ptr<Di::Instantiator> _instantiator;
     std::shared_ptr<Api::MomentsAlbumResponse> _albumData;
     std::shared_ptr<IMomentsAlbumLoader> _momentsAlbumLoader;
-    MomentsSetPopUpView* openedSet_ = nullptr;
+    Engine::Ref<MomentsSetPopUpView> openedSet_;
     Engine::NotCopied<std::vector<Core::EventConnection>> clicks_;
 };
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
+#include "collections/moments/views/MomentsTimerView.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -20,13 +24,45 @@ namespace Tovak::Application::Views {
 
 void MomentsSetPopUpView::Init(std::shared_ptr<Di::Instantiator> instantiator,
                                std::shared_ptr<IMomentsViewModel> momentsViewModel,
-                               std::shared_ptr<IMomentsAlbumLoader> momentsAlbumLoader) {
+                               std::shared_ptr<IMomentsAlbumLoader> momentsAlbumLoader,
+                               Di::Optional<IStoreViewModel> storeViewModel) {
     _instantiator = std::move(instantiator);
     _momentsViewModel = std::move(momentsViewModel);
     _momentsAlbumLoader = std::move(momentsAlbumLoader);
+    _storeViewModel = std::move(storeViewModel);
+}
+
+void MomentsSetPopUpView::SetTimer(const Api::MomentsSet& set, bool isPast) {
+    if (!_timerView) {
+        return;
+    }
+    _timerView->Hide();
+    if (set.is_liveops()) {
+        const std::optional<Core::DateTime> end = LimitedSetEnd(set);
+        if (!end) {
+            return;
+        }
+        _timerView->SetTimer(*end);
+        if (set.should_show_timer()) {
+            _timerView->Show();
+        }
+        const bool ended = *end < Core::FrameLoop::Main().Clock().UtcNow();
+        if (_eventEnded) {
+            _eventEnded->SetActive(ended || isPast);
+        }
+        if (_rewardObject) {
+            _rewardObject->SetActive(!ended || isPast);
+        }
+        return;
+    }
+    if (!isPast && _momentsViewModel->ShowTimer().Value()) {
+        _timerView->SetTimer(_momentsViewModel->AlbumEndTime().Value());
+        _timerView->Show();
+    }
 }
 
 void MomentsSetPopUpView::SetData(const Api::MomentsSet* setData, bool isPast) {
+    _setData = setData;
     if (_backToLobbyButton) {
         _backToLobbyButton->Object().SetActive(isPast);
     }
@@ -42,6 +78,7 @@ void MomentsSetPopUpView::SetData(const Api::MomentsSet* setData, bool isPast) {
     if (setData == nullptr) {
         return;
     }
+    SetTimer(*setData, isPast);
     if (_setNameLabel) {
         _setNameLabel->SetText(Engine::RichText::Escape(setData->display_name()));
     }
@@ -101,10 +138,17 @@ void MomentsSetPopUpView::OnStart() {
     }
     for (const Engine::Ref<Engine::Button>* button : {&_getCardsButton, &_backToLobbyButton}) {
         if (*button) {
+            const bool toStore = button == &_getCardsButton;
             DisposeOnDestroy().Add(
-                Rx::Observable<>::FromEvent((*button)->OnClick()).Subscribe([this, alive](Rx::Unit) {
-                    if (alive) {
-                        _momentsAlbumLoader->Close();
+                Rx::Observable<>::FromEvent((*button)->OnClick()).Subscribe([this, alive, toStore](Rx::Unit) {
+                    if (!alive) {
+                        return;
+                    }
+                    // Read before the close, which takes this pop-up along.
+                    const std::shared_ptr<IStoreViewModel> store = toStore ? _storeViewModel : nullptr;
+                    _momentsAlbumLoader->Close();
+                    if (store) {
+                        store->OpenPopup(Framework::StoreType::Offers, false, {});
                     }
                 }));
         }

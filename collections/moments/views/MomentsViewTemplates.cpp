@@ -1,11 +1,14 @@
 #include "collections/moments/views/MomentsViewTemplates.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "collections/moments/MomentsData.h"
 #include "collections/moments/views/CardLayoutContainer.h"
 #include "collections/moments/views/MomentsAlbumHistoryPopup.h"
 #include "collections/moments/views/MomentsAlbumMenuView.h"
@@ -14,10 +17,13 @@
 #include "collections/moments/views/MomentsHistoryPopup.h"
 #include "collections/moments/views/MomentsLobbyButton.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
+#include "collections/moments/views/MomentsRewardPopUps.h"
+#include "collections/moments/views/MomentsSetLogoViews.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
 #include "collections/moments/views/MomentsTimerView.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
 #include "collections/moments/views/ZoomObjectService.h"
+#include "collections/views/CollectionsPopUpTemplates.h"
 #include "collections/views/CollectionsViewKit.h"
 #include "framework/list/ListParams.h"
 #include "framework/popups/GenericPopUpTemplate.h"
@@ -121,7 +127,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildCard() {
     RectTransform& marker = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0.5F, 0.5F}, {44, -18}, {96, 44});
     Badge(marker, "UI/Pill", Kit::Palette::Green, "NEW", 28);
     view._newMarker = &marker.Object();
+    // A clear face under the parts, which ignore the pointer: the card's tap area.
+    Engine::Image& face = root.AddComponent<Engine::Image>();
+    face.SetColor(Color::Clear());
     view._button = &root.AddComponent<Engine::Button>();
+    view._button->SetTargetGraphic(&face);
     return made;
 }
 
@@ -252,6 +262,19 @@ Engine::Button& WideButton(Engine::SceneObject& parent, const char* name, const 
     return button;
 }
 
+// A countdown pill anchored at `anchor` of its parent, its centre at `at`.
+MomentsTimerView& Countdown(Engine::SceneObject& parent, Engine::Vector2 anchor, Engine::Vector2 at,
+                            Engine::Vector2 size, float fontSize) {
+    RectTransform& rect = Kit::Place(parent, "GRP_Timer", anchor, anchor, {0.5F, 0.5F}, at, size);
+    Kit::AddImage(rect, "UI/Button", Color(0, 0, 0, 0.55F)).SetRaycastTarget(false);
+    auto& timer = rect.Object().AddComponent<MomentsTimerView>();
+    timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(rect.Object(), "TMP_Timer"), "", fontSize,
+                                      Color::White());
+    timer._timerText->SetWordWrapping(false);
+    rect.Object().SetActive(false);
+    return timer;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
@@ -288,6 +311,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetButton() {
     RectTransform& badge = Kit::Place(root, "GRP_New", {0, 1}, {0, 1}, {0, 1}, {12, -12}, {110, 56});
     Badge(badge, "UI/Pill", Kit::Palette::Pink, "NEW", 34);
     view._newBadge = &badge.Object();
+    // A time-limited set's countdown over its picture's foot, and its end over the progress.
+    view._timerView = &Countdown(root, {0.5F, 0}, {0, 124}, {330, 52}, 26);
+    view._timerView->_hideOnTimesUp = true;
+    RectTransform& ended = Kit::Place(root, "GRP_SetEnded", {1, 1}, {1, 1}, {1, 1}, {-12, -12}, {190, 56});
+    Badge(ended, "UI/Pill", Kit::Palette::Pink, "ENDED", 32);
+    ended.Object().SetActive(false);
+    view._setEnded = &ended.Object();
     return made;
 }
 
@@ -320,6 +350,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
         &WideButton(panel, "BTN_GetCards", "GET CARDS", {0, 1420}, {440, 130}, Kit::Palette::Green);
     view._backToLobbyButton =
         &WideButton(panel, "BTN_BackToLobby", "BACK TO LOBBY", {0, 1420}, {520, 130}, Kit::Palette::Blue);
+    view._timerView = &Countdown(panel, {0.5F, 1}, {0, -1592}, {480, 60}, 34);
 
     RectTransform& zoomRect = CollectionsViewKit::Stretched(root, "GRP_Zoom");
     auto& zoom = zoomRect.Object().AddComponent<ZoomObjectService>();
@@ -380,8 +411,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
     auto& view = root.AddComponent<MomentsPastAlbumPopupView>();
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
-    CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
-    view._titleParent = &Kit::PlaceFromTop(panel, "GRP_Title", {0, 80}, {Width - 80, 90}).Object();
+    Engine::Label& band = CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
+    view._titleParent = &CollectionsViewKit::Stretched(*band.Object().Parent(), "GRP_Title").Object();
     view._setButtonsParent = &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, 1330}).Object();
     Engine::Button& back =
         WideButton(panel, "BTN_Back", "Back to Lobby", {-150, 1570}, {520, 130}, Kit::Palette::Blue);
@@ -429,7 +460,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     view._setPopupPrefab = BuildSetPopUp();
     view._tutorialPopupPrefab = BuildTutorialPopUp();
     view._albumNameLabel = &CollectionsViewKit::Band(panel, Width, "MOMENTS", 140);
-    view._titleParent = &Kit::PlaceFromTop(panel, "GRP_Title", {0, 80}, {Width - 80, 90}).Object();
+    // The album's title art covers the band's name.
+    view._titleParent =
+        &CollectionsViewKit::Stretched(*view._albumNameLabel->Object().Parent(), "GRP_Title").Object();
     Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 80}, {Width - 80, 100}),
                                           "Open packs to fill your album", 40, Kit::Palette::Gold);
     view._statusLabel = &status;
@@ -645,22 +678,157 @@ std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, 
         .Object()
         .TransformAs<RectTransform>()
         .SetAnchoredPosition({0, 10});
-    Engine::Label& text =
-        Kit::AddLabel(Kit::Place(root, "TMP_Caption", {0, 1}, {1, 1}, {0.5F, 1}, {0, -8}, {-12, 40}), caption,
-                      26, Kit::Palette::Ink);
-    text.SetWordWrapping(false);
+    if (!caption.empty()) {
+        Engine::Label& text =
+            Kit::AddLabel(Kit::Place(root, "TMP_Caption", {0, 1}, {1, 1}, {0.5F, 1}, {0, -8}, {-12, 40}),
+                          caption, 26, Kit::Palette::Ink);
+        text.SetWordWrapping(false);
+    }
     return made;
 }
 
 void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards) {
+    // A set's picture has no caption: its tile names the set and holds its badges in the corners.
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(setId) % 1000);
-    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId,
-                                       [setId, seed] { return BuildPicture(setId, seed); });
+    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId, [seed] { return BuildPicture("", seed); });
     for (int c = 1; c <= cards; ++c) {
         const std::string id = setId + "-" + std::to_string(c);
         catalog.Add<Engine::SceneTemplate>(
             "Moments/Cards/" + id, [c, seed] { return BuildPicture("#" + std::to_string(c), seed + c); });
     }
+}
+
+namespace {
+
+// A colour of the album's or set's own, from its seed.
+Color SeedColor(unsigned colorSeed, float lightness) {
+    const float hue = static_cast<float>(colorSeed % 12) / 12.0F;
+    auto channel = [hue, lightness](float shift) {
+        return lightness + 0.4F * (0.5F + 0.5F * std::cos(6.2831853F * (hue + shift)));
+    };
+    return Color(channel(0), channel(0.33F), channel(0.66F), 1);
+}
+
+unsigned SeedOf(const std::string& id) {
+    return static_cast<unsigned>(std::hash<std::string>{}(id) % 1000);
+}
+
+// A reward pop-up's frame: the band, the headline, the art's place over a burst, the payout row of the
+// moments' reward view and COLLECT; the art's place.
+template <class View>
+Engine::SceneObject& RewardFrame(Engine::SceneObject& root, View& view, const char* band,
+                                 const char* headline, Engine::Vector2 artSize) {
+    constexpr float Width = 940;
+    constexpr float Height = 1300;
+    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    CollectionsViewKit::Band(panel, Width, band, 80);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Headline", {0, 110}, {Width - 100, 90}), headline, 64,
+                  Kit::Palette::Gold)
+        .SetWordWrapping(false);
+    RectTransform& stage = Kit::PlaceFromTop(panel, "GRP_Stage", {0, 220}, {Width - 100, 520});
+    CollectionsViewKit::Disc(stage.Object(), "IMG_Burst", 500, Color(1, 0.84F, 0.3F, 0.2F));
+    RectTransform& art = Kit::Centred(stage.Object(), "GRP_Art", artSize);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_YouWin", {0, 760}, {Width - 100, 60}), "You win", 44,
+                  Kit::Palette::Soft, Engine::FontStyle::Normal)
+        .SetWordWrapping(false);
+    view._rewardView = static_cast<MomentsRewardView*>(&CollectionsPopUpTemplates::RewardRow(
+        panel, 830,
+        [](Engine::SceneObject& row) -> RewardView& { return row.AddComponent<MomentsRewardView>(); }));
+    view._confirmButton =
+        &WideButton(panel, "BTN_Collect", "COLLECT", {0, Height - 200}, {520, 140}, Kit::Palette::Green);
+    root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
+    return art.Object();
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildSetCompletePopUp() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsSetCompletePopUp");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<MomentsSetCompletePopUpView>();
+    view._logoViewsHolder = &RewardFrame(root, view, "MOMENTS", "SET COMPLETE!", {440, 440});
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumCompletePopUp() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumCompletePopUp");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<MomentsAlbumCompletePopUpView>();
+    Engine::SceneObject& art = RewardFrame(root, view, "MOMENTS", "ALBUM COMPLETE!", {780, 124});
+    // Behind the title art: a trophy of every set.
+    for (int i = 0; i < 3; ++i) {
+        CollectionsViewKit::Disc(art, "IMG_Card" + std::to_string(i), 180, RarityColors[i])
+            .Object()
+            .TransformAs<RectTransform>()
+            .SetAnchoredPosition({(static_cast<float>(i) - 1) * 200, i == 1 ? 150.0F : 130.0F});
+    }
+    view._titleParent = &art;
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumTitle(const std::string& name, unsigned colorSeed) {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumTitle");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    Kit::AddImage(rect, "UI/Button", SeedColor(colorSeed, 0.3F)).SetRaycastTarget(false);
+    Kit::AddImage(Kit::Place(root, "IMG_Rim", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-14, -14}), "UI/Frame",
+                  Kit::Palette::Gold)
+        .SetRaycastTarget(false);
+    for (float side : {-1.0F, 1.0F}) {
+        Kit::AddImage(
+            Kit::Place(root, side < 0 ? "IMG_StarLeft" : "IMG_StarRight", {side < 0 ? 0.0F : 1.0F, 0.5F},
+                       {side < 0 ? 0.0F : 1.0F, 0.5F}, {0.5F, 0.5F}, {-side * 56, 0}, {60, 60}),
+            "Icons/Star", Kit::Palette::Gold, Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+    }
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    Engine::Label& title = Kit::AddLabel(Kit::Inset(root, "TMP_AlbumTitle", 100), upper, 56, Color::White());
+    title.SetWordWrapping(false);
+    return made;
+}
+
+std::shared_ptr<Engine::SceneTemplate> BuildSetLogos(
+    const std::vector<std::pair<std::string, std::string>>& sets) {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsSetLogos");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& holder = root.AddComponent<MomentsSetLogoViewsHolder>();
+    for (const auto& [id, name] : sets) {
+        RectTransform& logo = CollectionsViewKit::Stretched(root, "IMG_Logo_" + id);
+        Engine::SceneObject& object = logo.Object();
+        CollectionsViewKit::Disc(object, "IMG_Disc", 420, SeedColor(SeedOf(id), 0.35F));
+        CollectionsViewKit::Disc(object, "IMG_Inner", 330, Color(1, 1, 1, 0.18F));
+        Kit::AddImage(Kit::PlaceFromTop(object, "IMG_Star", {0, 70}, {110, 110}), "Icons/Star",
+                      Kit::Palette::Gold, Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+        Kit::AddLabel(Kit::PlaceFromTop(object, "TMP_SetName", {0, 200}, {340, 120}), name, 48,
+                      Color::White());
+        auto& view = object.AddComponent<MomentsSetObjectView>();
+        view._setName = id;
+        object.SetActive(false);
+        holder._setLogoViews.emplace_back(&view);
+    }
+    return made;
+}
+
+void AddAlbumArt(Engine::AssetCatalog& catalog, const std::vector<AlbumArt>& albums) {
+    std::vector<MomentsData::AlbumData> entries;
+    for (const AlbumArt& album : albums) {
+        const std::string title = "Moments/Albums/" + album.id + "/Title";
+        const std::string logos = "Moments/Albums/" + album.id + "/SetLogos";
+        catalog.Add<Engine::SceneTemplate>(
+            title, [name = album.name, seed = SeedOf(album.id)] { return BuildAlbumTitle(name, seed); });
+        catalog.Add<Engine::SceneTemplate>(logos, [sets = album.sets] { return BuildSetLogos(sets); });
+        entries.emplace_back(album.id, title, logos);
+    }
+    catalog.Add<MomentsData>(MomentsDataHelper::DefaultAddress,
+                             [entries] { return std::make_shared<MomentsData>(entries); });
 }
 
 }  // namespace Tovak::Application::Views::MomentsViewTemplates

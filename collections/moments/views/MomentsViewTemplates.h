@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Tovak::Engine {
 class AssetCatalog;
@@ -31,7 +33,27 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp();
 std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton();
 // The welcome pack's introduction: what moments are, and a button that collects the pack.
 std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp();
-// A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given.
+// A completed set's reward: the set's logo over a burst, "SET COMPLETE!", the payout and COLLECT.
+std::shared_ptr<Engine::SceneTemplate> BuildSetCompletePopUp();
+// The whole album's reward: the album's title art, "ALBUM COMPLETE!", the payout and COLLECT.
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumCompletePopUp();
+// An album's title art: its name on a ribbon of its colour between stars, filling its parent.
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumTitle(const std::string& name, unsigned colorSeed);
+// An album's set logos (a MomentsSetLogoViewsHolder): one logo per set id with its name, all hidden until
+// one is shown.
+std::shared_ptr<Engine::SceneTemplate> BuildSetLogos(
+    const std::vector<std::pair<std::string, std::string>>& sets);
+// The art catalogue (MomentsData at MomentsDataHelper's address) with each album's title art at
+// "Moments/Albums/<id>/Title" and its set logos at "Moments/Albums/<id>/SetLogos".
+struct AlbumArt {
+    std::string id;
+    std::string name;
+    // The sets' ids and names.
+    std::vector<std::pair<std::string, std::string>> sets;
+};
+void AddAlbumArt(Engine::AssetCatalog& catalog, const std::vector<AlbumArt>& albums);
+// A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given
+// (none for an empty one).
 std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed);
 // The pictures of the cards `<setId>-1` to `<setId>-<cards>` at "Moments/Cards/<card id>" and of the set at
 // "Moments/Sets/<set id>": the local catalogue's, for the local back end's album.

@@ -1,6 +1,8 @@
 #include "collections/moments/views/MomentsViewsFeature.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/contracts/views/CollectionsViewAddresses.h"
@@ -22,6 +24,23 @@ Feature MomentsViewsFeature() {
                                            [] { return MomentsViewTemplates::BuildIntroPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::MomentsLobbyButton),
                                            [] { return MomentsViewTemplates::BuildLobbyButton(); });
+        catalog.Add<Engine::SceneTemplate>(
+            std::string(CollectionsPopUpAddresses::MomentsSetCompletedRewardPopUp),
+            [] { return MomentsViewTemplates::BuildSetCompletePopUp(); });
+        catalog.Add<Engine::SceneTemplate>(
+            std::string(CollectionsPopUpAddresses::MomentsAlbumCompletedRewardPopUp),
+            [] { return MomentsViewTemplates::BuildAlbumCompletePopUp(); });
+        // The art of the local back end's albums: the active one's and the two past ones'.
+        const std::vector<std::pair<std::string, std::string>> pastSets = {{"set-stage", "On Stage"},
+                                                                           {"set-crowd", "The Crowd"}};
+        MomentsViewTemplates::AddAlbumArt(catalog, {{"album-summer",
+                                                     "Summer Stars",
+                                                     {{"set-stage", "On Stage"},
+                                                      {"set-crowd", "The Crowd"},
+                                                      {"set-hosts", "Our Hosts"},
+                                                      {"set-summer", "Summer Nights"}}},
+                                                    {"album-spring", "Spring Fever", pastSets},
+                                                    {"album-winter", "Winter Lights", pastSets}});
         // The local back end's sets but the one whose pictures no catalogue holds.
         for (const char* set : {"set-stage", "set-crowd", "set-hosts", "set-summer"}) {
             MomentsViewTemplates::AddPictures(catalog, set, 9);

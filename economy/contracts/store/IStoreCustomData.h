@@ -19,16 +19,15 @@ struct PackData {
 // The moments packs that a purchase gives; HasCards when the groups add up to more than none.
 struct MomentsPacksStoreData {
     std::optional<std::vector<PackData>> Groups;
-    bool HasCards() const {
-        if (!Groups) {
-            return false;
-        }
+    // The packs of every group together; none without groups.
+    std::int64_t NumberOfPacks() const {
         std::int64_t packs = 0;
-        for (const PackData& group : *Groups) {
+        for (const PackData& group : Groups ? *Groups : std::vector<PackData>()) {
             packs += group.NumberOfPacks;
         }
-        return packs > 0;
+        return packs;
     }
+    bool HasCards() const { return Groups && NumberOfPacks() > 0; }
 };
 
 struct EggsStoreData {

@@ -4,6 +4,7 @@
 #include "economy/contracts/IRewardViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/NullEconomyServices.h"
+#include "economy/contracts/store/IStoreCustomData.h"
 #include "economy/contracts/testing/FakeCrmTriggerService.h"
 #include "economy/contracts/testing/FakeEconomyServices.h"
 
@@ -21,6 +22,23 @@ int ValuesAtOnce(const Rx::Observable<Rx::Unit>& stream) {
     stream.Subscribe([&](Rx::Unit) { ++values; }, [](std::exception_ptr) {}, [&] { completed = true; })
         .Dispose();
     return completed ? values : -1;
+}
+
+TEST(EconomyContractsTest, AStoreItemsMomentsPacksHaveCardsOnlyWhenItsGroupsAddUpToSome) {
+    using Groups = std::optional<std::vector<PackData>>;
+    struct Case {
+        Groups groups;
+        std::int64_t packs;
+        bool hasCards;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, 0, false}, Case{Groups(std::in_place), 0, false},
+          Case{Groups({{0, Api::MomentsPackCommon}}), 0, false},
+          Case{Groups({{4, Api::MomentsPackCommon}, {1, Api::MomentsPackCommon}}), 5, true}}) {
+        const MomentsPacksStoreData data{c.groups};
+        EXPECT_EQ(data.NumberOfPacks(), c.packs);
+        EXPECT_EQ(data.HasCards(), c.hasCards);
+    }
 }
 
 TEST(EconomyContractsTest, TheNullObjectsCompleteAtOnceAndAnswerNone) {

@@ -61,10 +61,12 @@ void BuildOverlayObjects(Engine::Scene& scene) {
     Application::BuildOverlayScene(scene);
 }
 
-void BindFlyingTokens(Di::Container& container, Engine::Scene& scene) {
+void BindFlyingTokens(Di::Container& container, Engine::Scene& scene, bool asService) {
     Application::OverlaySceneObjects* objects = &OverlayObjectsOf(scene);
-    container.BindInterfacesTo<Framework::FlyingTokenService>().FromInstance(
-        Engine::Shared(objects->_flyingTokenService.Get()));
+    if (asService) {
+        container.BindInterfacesTo<Framework::FlyingTokenService>().FromInstance(
+            Engine::Shared(objects->_flyingTokenService.Get()));
+    }
     container.BindMemoryPool<Framework::FlyingTokenView::Pool>()
         .WithInitialSize(FlyingTokenPoolSize)
         .FromComponentInNewTemplate(objects->flyingTokenViewTemplate,
@@ -74,6 +76,10 @@ void BindFlyingTokens(Di::Container& container, Engine::Scene& scene) {
 
 void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {
     BindFlyingTokens(container, scene);
+    BindOverlayPopUps(container, scene);
+}
+
+void BindOverlayPopUps(Di::Container& container, Engine::Scene& scene) {
     container.BindInterfacesTo<Application::OverlayPopUpService>().FromInstance(
         Engine::Shared(OverlayObjectsOf(scene)._overlayPopUpService.Get()));
     // The built features' pop-up openers over it; the others' stay with their contracts.

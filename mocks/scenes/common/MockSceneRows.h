@@ -26,11 +26,13 @@ void BindNull(Di::Container& container) {
 // built with the scene.
 void BuildOverlayObjects(Engine::Scene& scene);
 // The scene's flying tokens with their pool of 12 and their volleys, over the objects BuildOverlayObjects
-// made.
-void BindFlyingTokens(Di::Container& container, Engine::Scene& scene);
+// made; the scene's token service serves as the flying tokens unless the scene binds its own.
+void BindFlyingTokens(Di::Container& container, Engine::Scene& scene, bool asService = true);
 // The flying tokens, the real pop-ups' gatekeeper over those objects and the built features' pop-up
 // openers over it (L).
 void BindOverlayObjects(Di::Container& container, Engine::Scene& scene);
+// The same without the flying tokens (BindFlyingTokens), for a scene that binds its own.
+void BindOverlayPopUps(Di::Container& container, Engine::Scene& scene);
 // The player's own services, which keep their records in mock mode's folder, for a scene that needs a real
 // player record.
 void BindPlayer(Di::Container& container);

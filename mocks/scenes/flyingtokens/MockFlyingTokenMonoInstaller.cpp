@@ -3,7 +3,6 @@
 
 #include "app/composition/ContractNulls.h"
 #include "bingo/LuckyDaubService.h"
-#include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "economy/crm/CrmTriggerService.h"
 #include "framework/time/TimeService.h"
@@ -15,6 +14,7 @@
 #include "mocks/MockStoreService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
@@ -149,11 +149,11 @@ void MockFlyingTokenMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockEventService>().AsSingle();
     container.BindInterfacesTo<MockMomentsService>().AsSingle();
     container.BindInterfacesTo<MockMomentsShadowModeService>().AsSingle();
-    // Until the referral, collections, eggs and inbox mocks and services: their contracts' null objects; the
-    // mini game's mock round.
+    container.BindInterfacesTo<MockCollectionsService>().AsSingle();
+    container.BindInterfacesTo<MockEggService>().AsSingle();
+    // Until the referral and inbox mocks and services: their contracts' null objects; the mini game's mock
+    // round.
     BindNull<MockReferralCodeService, IReferralCodeService>(container);
-    BindNull<NullCollectionsService, ICollectionsService>(container);
-    BindNull<NullEggsViewModel, IEggsViewModel>(container);
     container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     container.BindInterfacesTo<MockMiniGameApiService>().AsSingle().NonLazy();
     BindNull<MockInboxService, IInboxService>(container);

@@ -9,7 +9,6 @@
 #include "bingo/LuckyDaubService.h"
 #include "bingo/aimed/AimedBoosterPlacement.h"
 #include "bingo/views/RoundScreenComposition.h"
-#include "collections/contracts/NullCollectionsServices.h"
 #include "economy/contracts/NullEconomyServices.h"
 #include "framework/time/TimeService.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
@@ -27,6 +26,7 @@
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
 #include "mocks/scenes/chat/MockGiftService.h"
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockSceneRows.h"
@@ -221,14 +221,13 @@ void MockGameMonoInstaller::BindRows(Di::Container& container, Engine::Scene& sc
     if (own) {
         container.BindInterfacesTo<MockVideoService>().AsSingle();
     }
-    // Until the collections mocks: their contracts' null objects.
-    BindNull<NullCollectionsService, ICollectionsService>(container);
-    BindNull<NullCellTransformRequester, ICellTransformRequester>(container);
+    container.BindInterfacesTo<MockCollectionsService>().AsSingle();
+    container.BindInterfacesTo<MockCellTransformRequester>().AsSingle();
     container.BindInterfacesTo<MockGameService>().AsSingle();
     container.BindInterfacesTo<MockPlayerProfileService>().AsSingle();
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
     container.BindInterfacesTo<MockLeaderboardService>().AsSingle();
-    BindNull<NullEggsViewModel, IEggsViewModel>(container);
+    container.BindInterfacesTo<MockEggService>().AsSingle();
     container.BindInterfacesTo<MockShowService>().AsSingle();
     if (own) {
         MockSceneRows::BindShowApi(container);

@@ -8,6 +8,7 @@
 #include "mocks/MockInventoryService.h"
 #include "mocks/MockStoreService.h"
 #include "mocks/scenes/api/MockApplicationApiService.h"
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockSceneRows.h"
 #include "mocks/scenes/economy/MockRewardService.h"
@@ -27,7 +28,10 @@ void MockGoldenBallDropMonoInstaller::InstallBindings(Di::Container& container) 
     container.BindInterfacesTo<MockSpecialOfferService>().AsSingle();
     // The scene's gatekeeper with the feature pop-ups' openers, the live-ops' among them, and its flying
     // tokens.
-    MockSceneRows::BindOverlayObjects(container, scene_);
+    // Flying tokens that fly nowhere: the drop's pop-ups are what the scene shows.
+    container.BindInterfacesTo<MockFlyingTokenService>().AsSingle();
+    MockSceneRows::BindFlyingTokens(container, scene_, false);
+    MockSceneRows::BindOverlayPopUps(container, scene_);
     container.BindInterfacesTo<LiveOpsPopUpService>().AsSingle();
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
     container.BindInterfacesTo<MockRewardService>().AsSingle();

@@ -2,7 +2,6 @@
 #include "mocks/scenes/common/MockBingoHallService.h"
 
 #include "app/composition/ContractNulls.h"
-#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "app/loading/HostLoadingScreenService.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/time/TimeService.h"
@@ -16,6 +15,7 @@
 #include "mocks/scenes/api/MockApplicationApiService.h"
 #include "mocks/scenes/cards/MockAutoDaubService.h"
 #include "mocks/scenes/cards/MockMultiplierCardsService.h"
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockNotificationsService.h"
 #include "mocks/scenes/common/MockRewardedVideoService.h"
@@ -34,6 +34,7 @@
 #include "mocks/scenes/hud/MockOverlayService.h"
 #include "mocks/scenes/lobby/MockLobbyService.h"
 #include "mocks/scenes/lobby/MockShowService.h"
+#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "mocks/scenes/noops/MockFriendInviteService.h"
 #include "mocks/scenes/noops/SmallMocks.h"
 #include "mocks/scenes/player/MockPlayerService.h"
@@ -90,6 +91,8 @@ void MockLobbyMonoInstaller::InstallBindings(Di::Container& container) {
     container.BindInterfacesTo<MockEventService>().AsSingle();
     container.BindInterfacesTo<MockBingoHallService>().AsSingle();
     // The moments' mocks; the eggs and collections have no mock yet: their null objects.
+    container.BindInterfacesTo<MockCollectionsService>().AsSingle();
+    container.BindInterfacesTo<MockEggService>().AsSingle();
     container.BindInterfacesTo<MockMomentsService>().AsSingle();
     container.BindInterfacesTo<MockMomentsAlbumLoader>().AsSingle();
     container.BindInterfacesTo<MockMomentsShadowModeService>().AsSingle();

@@ -228,5 +228,81 @@ TEST_F(MomentsAlbumViewsTest, APastAlbumOpensItsSetsReadOnlyAndItsBackButtonClos
     EXPECT_EQ(albums->calls, std::vector<std::string>{"Close()"});
 }
 
+TEST_F(MomentsAlbumViewsTest, ATimeLimitedSetCountsDownOnItsTileAndInItsPopUpAndShowsWhenItHasEnded) {
+    struct Case {
+        const char* name;
+        std::string end;
+        bool counting;
+        bool ended;
+    };
+    const Core::DateTime now = f.driver.Clock().UtcNow();
+    for (const Case& c : {Case{"running", (now + TimeSpan::FromDays(2)).ToIsoString(), true, false},
+                          Case{"ended", (now - TimeSpan::FromHours(1)).ToIsoString(), false, true},
+                          Case{"unreadable", "soon", false, false}}) {
+        SCOPED_TRACE(c.name);
+        Api::MomentsAlbumResponse data;
+        data.set_album_id("album-summer");
+        AddSet(data, "set-summer", "Summer Nights", 4);
+        Api::MomentsSet& set = *data.mutable_sets(0);
+        set.set_is_liveops(true);
+        set.set_should_show_timer(true);
+        set.set_end_time(c.end);
+        moments->album = MomentsAlbum::From(data);
+        moments->tutorialCompleted = true;
+        MomentsAlbumPopUpView& album = Album();
+        MomentsSetButtonView& tile = *album.SetButtons().at(0);
+        EXPECT_EQ(tile._timerView->Object().ActiveSelf(), c.counting);
+        EXPECT_EQ(tile._setEnded->ActiveSelf(), c.ended);
+        EXPECT_EQ(tile._setProgressLabel->Object().ActiveSelf(), !c.ended);
+        if (c.counting || c.ended) {
+            Shoot(std::string("set-tile-") + c.name);
+        }
+        tile.OpenSet();
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        MomentsSetPopUpView& popup = *album.OpenedSet();
+        EXPECT_EQ(popup._timerView->IsRunning(), c.counting);
+        EXPECT_EQ(popup._eventEnded->ActiveSelf(), c.ended);
+        EXPECT_EQ(popup._rewardObject->ActiveSelf(), !c.ended);
+        if (c.counting) {
+            Shoot("set-timer");
+        }
+        album.Object().Destroy();
+        f.driver.Step();
+    }
+}
+
+TEST_F(MomentsAlbumViewsTest, ATileWhoseCountdownRunsOutShowsTheSetEnded) {
+    Api::MomentsAlbumResponse data;
+    data.set_album_id("album-summer");
+    AddSet(data, "set-summer", "Summer Nights", 4);
+    Api::MomentsSet& set = *data.mutable_sets(0);
+    set.set_is_liveops(true);
+    set.set_should_show_timer(true);
+    set.set_end_time((f.driver.Clock().UtcNow() + TimeSpan::FromSeconds(3)).ToIsoString());
+    moments->album = MomentsAlbum::From(data);
+    moments->tutorialCompleted = true;
+    MomentsSetButtonView& tile = *Album().SetButtons().at(0);
+    EXPECT_FALSE(tile._setEnded->ActiveSelf());
+    f.driver.RunFor(TimeSpan::FromSeconds(4));
+    EXPECT_TRUE(tile._setEnded->ActiveSelf());
+    EXPECT_FALSE(tile._timerView->Object().ActiveSelf());
+}
+
+TEST_F(MomentsAlbumViewsTest, GetCardsClosesTheAlbumAndOpensTheStoresOffers) {
+    Api::MomentsAlbumResponse data;
+    data.set_album_id("album-summer");
+    AddSet(data, "set-stage", "On Stage", 4);
+    moments->album = MomentsAlbum::From(data);
+    moments->tutorialCompleted = true;
+    MomentsAlbumPopUpView& album = Album();
+    album.SetButtons().at(0)->OpenSet();
+    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    album.OpenedSet()->_getCardsButton->Press();
+    EXPECT_EQ(albums->calls, std::vector<std::string>{"Close()"});
+    ASSERT_EQ(store->openings.size(), 1U);
+    EXPECT_EQ(store->openings[0].first, Framework::StoreType::Offers);
+    EXPECT_FALSE(store->openings[0].second) << "no rewarded-video offer";
+}
+
 }  // namespace
 }  // namespace Tovak::Application::Views::Testing

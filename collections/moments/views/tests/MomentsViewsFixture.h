@@ -20,6 +20,7 @@
 #include "collections/moments/views/MomentsViewTemplates.h"
 #include "collections/moments/views/MomentsViewsFeature.h"
 #include "collections/moments/views/ReceivingPacksDummy.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeAudioService.h"
@@ -78,6 +79,7 @@ protected:
             std::static_pointer_cast<Framework::IInventoryViewModel>(inventory));
         bindings.Bind<Framework::IAudioService>().FromInstance(
             std::static_pointer_cast<Framework::IAudioService>(audio));
+        bindings.Bind<IStoreViewModel>().FromInstance(std::static_pointer_cast<IStoreViewModel>(store));
         context->Start();
         Api::MomentsAlbumResponse album;
         album.set_album_id("album-summer");
@@ -152,6 +154,7 @@ protected:
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
     std::vector<std::shared_ptr<Engine::SceneTemplate>> templates;
     int collected = 0;
 };
