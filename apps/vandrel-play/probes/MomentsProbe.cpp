@@ -19,6 +19,10 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CollectionItem.pb.h"
 #include "protocol/common/MomentsSet.pb.h"
 
 namespace Tovak::Play {

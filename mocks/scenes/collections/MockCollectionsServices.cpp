@@ -4,6 +4,10 @@
 #include <string>
 
 #include "framework/logging/Log.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/Round.pb.h"
 #include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {

@@ -11,6 +11,7 @@
 #include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/api/Egg.pb.h"
+#include "protocol/common/Collection.pb.h"
 #include "protocol/common/enums.pb.h"
 
 namespace Tovak::Mock {
