@@ -14,6 +14,7 @@
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
+#include "liveops/views/tests/PullTabPopUpFixture.h"
 #include "liveops/views/tests/PullTabTestRows.h"
 #include "platform/rx/Subject.h"
 #include "protocol/common/PullTabCard.pb.h"
@@ -22,42 +23,10 @@ namespace Tovak::Application::Views::Testing {
 namespace {
 
 using Tovak::Views::PullTabPartyPopupView;
-using Tovak::Views::PullTabPartyPopUpTemplate::Build;
 using Tovak::Views::Testing::Row;
 using Screen = PullTabPartyPopupView::ScreenState;
 
-class PullTabPartyPopUpTest : public EventViewsFixture, public ::testing::Test {
-protected:
-    PullTabPartyPopUpTest() {
-        model->isIntroSeen = true;
-        model->isActive = true;
-        model->pullTokens = 1000;
-        model->cardPrice = 10;
-        model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(6 * 86400 + 23 * 3600 + 60);
-        container.Bind<IPullTabPartyViewModel>().FromInstance(
-            std::static_pointer_cast<IPullTabPartyViewModel>(model));
-    }
-
-    PullTabPartyPopupView& Open() {
-        PullTabPartyPopupView& view = Instantiate<PullTabPartyPopupView>(Build());
-        view.Open();
-        Wait(0.6);
-        return view;
-    }
-    // The server deals a card; its first `open` rows already torn.
-    void Deal(const std::string& id, Api::PullTabCardRarity rarity, int open = 0) {
-        auto card = std::make_shared<Api::PullTabCard>();
-        card->set_card_id(id);
-        card->set_card_rarity(rarity);
-        for (int index = 1; index <= model->GetTotalRowsByRarity(rarity); ++index) {
-            *card->add_rows() = Row(index, index <= open);
-        }
-        model->cards.Put(id, card);
-    }
-    void Changed() { model->cardsChanged.Raise(); }
-
-    std::shared_ptr<FakePullTabPartyViewModel> model = std::make_shared<FakePullTabPartyViewModel>();
-};
+class PullTabPartyPopUpTest : public PullTabPopUpFixture, public ::testing::Test {};
 
 TEST_F(PullTabPartyPopUpTest, OpenedBeforeItsConfigurationItOpensOnceItArrives) {
     Rx::Subject<Rx::Unit> config;
