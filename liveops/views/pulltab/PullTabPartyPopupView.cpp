@@ -35,6 +35,16 @@ constexpr Engine::Color StripColour = Engine::Color::FromBytes(0xF2, 0x9B, 0x38)
 constexpr Api::PullTabCardRarity Rarities[] = {Api::PullTabCardRarityCommon, Api::PullTabCardRarityRare,
                                                Api::PullTabCardRarityGold};
 
+// A long item name set smaller, so that it keeps to its box's width.
+void FitWidth(Engine::Label& label, float size) {
+    label.SetFontSize(size);
+    const float room = label.Object().TransformAs<Engine::RectTransform>().Rect().width;
+    const float width = label.PreferredWidth();
+    if (width > room && width > 0) {
+        label.SetFontSize(size * room / width);
+    }
+}
+
 // Writes a row's symbols into its "TMP_Amount_i" and "TMP_Name_i" labels, where the row has them.
 std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& row) {
     std::vector<std::pair<Engine::Label*, Engine::Label*>> labels;
@@ -49,7 +59,8 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
     if (labels.empty()) {
         return {};
     }
-    return [labels](const Api::PullTabRow& data) {
+    const float nameSize = labels.front().second != nullptr ? labels.front().second->FontSize() : 0;
+    return [labels, nameSize](const Api::PullTabRow& data) {
         for (std::size_t index = 0; index < labels.size(); ++index) {
             const bool known = static_cast<int>(index) < data.symbols_size();
             const auto& symbol =
@@ -57,8 +68,9 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
             if (labels[index].first != nullptr) {
                 labels[index].first->SetText(known ? std::to_string(symbol.amount()) : "?");
             }
-            if (labels[index].second != nullptr) {
-                labels[index].second->SetText(known ? Api::ItemIdExtensions::Name(symbol.item_id()) : "");
+            if (Engine::Label* name = labels[index].second) {
+                name->SetText(known ? Api::ItemIdExtensions::Name(symbol.item_id()) : "");
+                FitWidth(*name, nameSize);
             }
         }
     };
