@@ -13,6 +13,7 @@
 #include "liveops/views/pulltab/PullTabPartyCards.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "liveops/views/pulltab/PullTabStripPicture.h"
+#include "liveops/views/pulltab/PullTabStripTouchArea.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/math/Color.h"
@@ -139,6 +140,12 @@ void PullTabPartyPopupView::BuildCardViews() {
                 _pullTabPartyViewModel, std::make_unique<PullTabDragHandler>(stripRect.Rect().width, 1),
                 *row->bender);
             row->view->SetPopupReference(this);
+            // The engine's drags on the strip reach the row's handler in the strip's own units.
+            Engine::SceneObject& touchObject = stripRect.Object();
+            if (touchObject.GetComponent<Engine::Image>() == nullptr) {
+                touchObject.AddComponent<Engine::Image>().SetColor(Engine::Color(1, 1, 1, 0));
+            }
+            touchObject.AddComponent<PullTabStripTouchArea>().SetHandler(&row->view->DragHandler());
             Engine::SceneObject& rowObject = rowRect->Object();
             row->rainbow = rowObject.Find("IMG_Rainbow");
             if (Engine::SceneObject* strike = rowObject.Find("IMG_Strike")) {

@@ -16,6 +16,8 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "liveops/views/tests/PullTabPopUpFixture.h"
 #include "liveops/views/tests/PullTabTestRows.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/rx/Subject.h"
 #include "protocol/common/PullTabCard.pb.h"
 
@@ -123,6 +125,33 @@ TEST_F(PullTabPartyPopUpTest, TheFirstVisitShowsThePracticeCardBehindTheRulesAnd
     second.DragHandler().OnDrag({300, 700});
     second.DragHandler().OnEndDrag({300, 700});
     EXPECT_EQ(model->calls->back(), "RevealOnboardingRow(onboarding_card, 2)");
+}
+
+// The pointer's drag on a strip, as the engine delivers it, tears the row in the strip's own units: half the
+// strip's width on the screen.
+TEST_F(PullTabPartyPopUpTest, ThePointersDragOnAStripTearsItsRow) {
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Deal("card-1", Api::PullTabCardRarityCommon);
+    PullTabPartyPopupView& view = Open();
+    ASSERT_EQ(view.Screen(), Screen::Reveal);
+    const Box strip = BoxOf(*view._commonRows[0]->Object().Find("GRP_Strip"));
+    const float y = (strip.top + strip.bottom) / 2;
+    Engine::Input& pointer = f.world.Input();
+    const auto drag = [&](float share) {
+        const float from = strip.right - 20;
+        pointer.PressPointer({from, y});
+        f.driver.Step();
+        for (int move = 1; move <= 6; ++move) {
+            pointer.MovePointer({from - (strip.right - strip.left) * share * move / 6, y});
+            f.driver.Step();
+        }
+        pointer.ReleasePointer({from - (strip.right - strip.left) * share, y});
+        f.driver.Step();
+    };
+    drag(0.3F);
+    EXPECT_TRUE(model->calls->empty() || model->calls->back().rfind("RevealRow", 0) != 0) << "under half";
+    drag(0.55F);
+    EXPECT_EQ(model->calls->back(), "RevealRow(card-1, 1)");
 }
 
 TEST_F(PullTabPartyPopUpTest, TheEventsEndClosesItMidReveal) {
