@@ -10,6 +10,7 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
@@ -154,6 +155,26 @@ FreshStart BingoHallStart(const PlayTourOptions&) {
     start.script = [](Apps::AppContext&, Backend::LocalBackend& backend) {
         ReturningPlayer(backend);
         backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
+FreshStart PullTabStart(const PlayTourOptions& options) {
+    FreshStart start;
+    start.script = [faults = options.faults](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        // The key the party's service keeps the introduction's showing under.
+        app.preferences.SetString("PullTabPartyUserData", R"({"IsIntroSeen":true})");
+        Backend::PullTabArea& pullTab = backend.Area<Backend::PullTabArea>();
+        Core::FrameLoop& loop = app.loop;
+        pullTab.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        pullTab.StartEvent(Backend::PullTabArea::Week, Backend::PullTabArea::StartTokens);
+        pullTab.SetPoints(8);
+        if (faults) {
+            pullTab.FailNextPurchases({503, 429});
+            pullTab.HoldNextPurchaseReply();
+        }
     };
     return start;
 }

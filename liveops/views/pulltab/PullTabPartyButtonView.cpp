@@ -38,6 +38,9 @@ void PullTabPartyButtonView::OnStart() {
     if (!_pullTabPartyViewModel) {
         return;
     }
+    if (_icon) {
+        *iconRest_ = _icon->Transform().LocalPosition();
+    }
     EventStatusChanged();
     if (_tooltipCanvasGroup) {
         _tooltipCanvasGroup->SetAlpha(0);
@@ -99,7 +102,8 @@ void PullTabPartyButtonView::StartIconShaking() {
 void PullTabPartyButtonView::StopIconShaking() {
     shake_->Kill();
     if (_icon) {
-        _icon->Transform().SetLocalPosition(Engine::Vector3::Zero());
+        // Back to its place in the disc.
+        _icon->Transform().SetLocalPosition(*iconRest_);
     }
 }
 

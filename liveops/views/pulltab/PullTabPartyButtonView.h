@@ -12,6 +12,7 @@
 #include "net/IEventStatusService.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -86,6 +87,8 @@ private:
     Engine::NotCopied<Tween::Sequence> tooltip_;
     // The countdown started before the event's end.
     Engine::NotCopied<bool> counting_;
+    // The icon's place at rest, where a stopped shake leaves it.
+    Engine::NotCopied<Engine::Vector3> iconRest_;
 };
 
 // The icon column's place for the pull-tab button: loads it by address and shows while the events status

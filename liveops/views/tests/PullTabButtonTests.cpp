@@ -113,6 +113,7 @@ TEST_F(PullTabButtonTest, LimitWarningsShakeTheIconAndShowTheTooltipUntilTheLimi
     Engine::SceneObject& place = Place();
     PullTabPartyButtonView* button = Button(place);
     ASSERT_NE(button, nullptr);
+    const Engine::Vector3 rest = button->_icon->Transform().LocalPosition();
     EXPECT_EQ(button->_tokensAmountText->Text(), "940");
     EXPECT_FALSE(button->_tooltipPanel->ActiveSelf());
     model->tokenLimitPercentageReached.Raise(94);
@@ -136,7 +137,7 @@ TEST_F(PullTabButtonTest, LimitWarningsShakeTheIconAndShowTheTooltipUntilTheLimi
     model->isTokenLimitReached = false;
     model->eventConfigChanged.Raise();
     EXPECT_FALSE(button->IsShaking());
-    EXPECT_EQ(button->_icon->Transform().LocalPosition().x, 0);
+    EXPECT_EQ(button->_icon->Transform().LocalPosition(), rest) << "the icon back in its place";
 }
 
 }  // namespace
