@@ -119,6 +119,7 @@ TEST_F(PullTabButtonTest, LimitWarningsShakeTheIconAndShowTheTooltipUntilTheLimi
     model->tokenLimitPercentageReached.Raise(94);
     EXPECT_TRUE(button->IsShaking());
     EXPECT_EQ(button->_tooltipText->Text(), "You have 940 Pull Tokens, let's Play!");
+    EXPECT_LT(button->_tooltipPanel->Transform().LocalPosition().x, 0) << "at the icon's left, on the screen";
     Wait(0.5);
     Shoot("pull-tab-tooltip");
     Wait(3.3);
