@@ -30,6 +30,7 @@
 #include "apps/vandrel-play/probes/PartnersProbe.h"
 #include "apps/vandrel-play/probes/PopUpProbe.h"
 #include "apps/vandrel-play/probes/ProfileProbe.h"
+#include "apps/vandrel-play/probes/PullTabProbe.h"
 #include "apps/vandrel-play/probes/RoomProbe.h"
 #include "apps/vandrel-play/probes/RoundProbe.h"
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
@@ -51,6 +52,7 @@
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ProfileArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
@@ -1695,6 +1697,122 @@ private:
     int tokensBeforeRound_ = 0;
     // The console's lines from the eggs' stop on, echoed as ever: the egg's notification is said there.
     std::unique_ptr<Core::ConsoleCapture> console_;
+
+public:
+    // The pull-tab party (the group's start runs it, its rules seen before, 8 points): the lobby's button
+    // with the back end's balance and the countdown; its tap opens the shop; a Common card bought (with the
+    // faults: answered 503 and 429, then taken with its reply lost, the card back from the configuration,
+    // charged once); its first row's strip dragged and held at 45 %, then let go past half: torn; the other
+    // two torn by drags, the card gone and the shop back, the milestone bar past the first milestone (10
+    // points); the pop-up closed, opened again from the button, which collects the milestone's reward.
+    std::vector<TourStep> PullTabSteps() {
+        Backend::PullTabArea& area = backend_.Area<Backend::PullTabArea>();
+        return {
+            {.name = "pull-tab-button",
+             .picture = true,
+             // The lobby's pop-ups closed first (the hall's install reward among them).
+             .play = [this] { return !CloseLobbyPopUp() && pullTab_.LobbyButton().has_value(); },
+             .until =
+                 [this, &area] {
+                     return WatchLobby() && !pullTab_.ButtonCountdown().empty() &&
+                            pullTab_.ButtonBalance() == std::to_string(area.Tokens());
+                 },
+             .settle = 0.5},
+            {.name = "pull-tab-shop",
+             .picture = true,
+             .tap = [this] { return pullTab_.LobbyButton(); },
+             .until =
+                 [this, &area] {
+                     return pullTab_.ShopShown() && pullTab_.Balance() == std::to_string(area.Tokens());
+                 },
+             .settle = 1},
+            {.name = "pull-tab-card",
+             .picture = true,
+             .tap = [this] { return pullTab_.BuyButton(Api::PullTabCardRarityCommon); },
+             .until =
+                 [this, &area] {
+                     return area.CardsDealt() == 1 &&
+                            area.Tokens() == Backend::PullTabArea::StartTokens - 10 &&
+                            !pullTab_.CardOnShow().empty() &&
+                            pullTab_.Balance() == std::to_string(area.Tokens());
+                 },
+             .settle = 1},
+            // Drawn with the finger held on the strip, bent 45 % of its width.
+            {.name = "pull-tab-tearing",
+             .picture = true,
+             .play = [this] { return DragStrip(0, 0.45F, false); },
+             .settle = 0.2},
+            {.name = "pull-tab-torn",
+             .play =
+                 [this] {
+                     if (!pullTabReleased_) {
+                         pullTabReleased_ = true;
+                         Hands().Release(pullTabHeldAt_ + Engine::Vector2{-pullTabStripWidth_ * 0.2F, 0});
+                     }
+                     return !Hands().Busy();
+                 },
+             .until = [this, &area] { return area.RowsOpened() == 1 && pullTab_.RowOpen(0); },
+             .settle = 1.5},
+            {.name = "pull-tab-rows",
+             .picture = true,
+             .play = [this] { return pullTab_.RowOpen(1) || DragStrip(1, 0.85F, true); },
+             .until = [this, &area] { return area.RowsOpened() == 2 && pullTab_.RowOpen(1); },
+             .settle = 1.5},
+            {.name = "pull-tab-milestone",
+             .picture = true,
+             .play = [this, &area] { return area.RowsOpened() == 3 || DragStrip(2, 0.85F, true); },
+             .until =
+                 [this, &area] {
+                     return area.Points() == 11 && pullTab_.ShopShown() && pullTab_.BarText() == "1 / 15";
+                 },
+             .settle = 1.5},
+            {.name = "pull-tab-closed",
+             .tap = [this] { return pullTab_.PopUpClose(); },
+             .until = [this] { return !pullTab_.PopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+            // Its next opening collects the milestone's reward, which no paying row fetched.
+            {.name = "pull-tab-reopened",
+             .tap = [this] { return pullTab_.LobbyButton(); },
+             .until = [this] { return pullTab_.ShopShown() && NoPendingReward(Api::pull_tab_milestone); },
+             .settle = 1},
+            {.name = "pull-tab-closed-again",
+             .tap = [this] { return pullTab_.PopUpClose(); },
+             .until = [this] { return !pullTab_.PopUpOpen() && WatchLobby(); }},
+        };
+    }
+
+private:
+    // Drags the card's row strip from its right end by the share of its width, let go or held; true once
+    // the hands have done it.
+    bool DragStrip(int row, float share, bool release) {
+        if (Hands().Busy()) {
+            return false;
+        }
+        if (pullTabDragRow_ == row) {
+            return true;
+        }
+        const std::optional<PullTabProbe::Strip> strip = pullTab_.RowStrip(row);
+        if (!strip) {
+            return false;
+        }
+        pullTabDragRow_ = row;
+        pullTabStripWidth_ = strip->right.x - strip->left.x;
+        pullTabHeldAt_ = strip->right + (strip->left - strip->right) * share;
+        if (release) {
+            Hands().Swipe(strip->right, pullTabHeldAt_, 10);
+        } else {
+            Hands().Drag(strip->right, pullTabHeldAt_, 10);
+        }
+        return false;
+    }
+
+    PullTabProbe pullTab_{{app_.world, project_}};
+    // The row whose strip the hands last dragged, where the finger stopped and the strip's width on the
+    // screen; whether the held drag was let go.
+    int pullTabDragRow_ = -1;
+    Engine::Vector2 pullTabHeldAt_;
+    float pullTabStripWidth_ = 0;
+    bool pullTabReleased_ = false;
 };
 
 // The inbox (the group's start has the back end's canned operators' messages and two rewards for the
@@ -2164,6 +2282,8 @@ const std::vector<TourStop>& Table() {
         {.name = "slots", .start = &SlotRoomStart, .steps = &PlayTour::SlotRoomSteps},
         // The moments: a player whose moments the back end turns on.
         {.name = "moments", .start = &MomentsOn, .steps = &PlayTour::MomentsSteps},
+        // The pull-tab party.
+        {.name = "pull-tab", .start = &PullTabStart, .steps = &PlayTour::PullTabSteps},
     };
     return table;
 }

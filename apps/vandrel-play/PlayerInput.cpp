@@ -12,13 +12,21 @@ void PlayerInput::Tap(Engine::Vector2 point) {
 }
 
 void PlayerInput::Swipe(Engine::Vector2 from, Engine::Vector2 to, int moves) {
+    Drag(from, to, moves);
+    Release(to);
+}
+
+void PlayerInput::Drag(Engine::Vector2 from, Engine::Vector2 to, int moves) {
     actions_.emplace_back([from](Engine::Input& input) { input.PressPointer(from); });
     for (int move = 1; move <= moves; ++move) {
         const Engine::Vector2 at =
             from + (to - from) * (static_cast<float>(move) / static_cast<float>(moves));
         actions_.emplace_back([at](Engine::Input& input) { input.MovePointer(at); });
     }
-    actions_.emplace_back([to](Engine::Input& input) { input.ReleasePointer(to); });
+}
+
+void PlayerInput::Release(Engine::Vector2 at) {
+    actions_.emplace_back([at](Engine::Input& input) { input.ReleasePointer(at); });
 }
 
 void PlayerInput::Type(std::string text) {

@@ -14,6 +14,7 @@
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ProfileArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/SlotRoomArea.h"
@@ -233,6 +234,26 @@ FreshStart MomentsOn(const PlayTourOptions&) {
         backend.Area<Backend::EventArea>().SetEvents({});
         // The welcome pack is queued as the feature turns on.
         backend.Area<Backend::MomentsArea>().SetStatus(true, false, 0);
+    };
+    return start;
+}
+
+FreshStart PullTabStart(const PlayTourOptions& options) {
+    FreshStart start;
+    start.script = [faults = options.faults](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        ReturningPlayer(backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+        // The key the party's service keeps the introduction's showing under.
+        app.preferences.SetString("PullTabPartyUserData", R"({"IsIntroSeen":true})");
+        Backend::PullTabArea& pullTab = backend.Area<Backend::PullTabArea>();
+        Core::FrameLoop& loop = app.loop;
+        pullTab.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+        pullTab.StartEvent(Backend::PullTabArea::Week, Backend::PullTabArea::StartTokens);
+        pullTab.SetPoints(8);
+        if (faults) {
+            pullTab.FailNextPurchases({503, 429});
+            pullTab.HoldNextPurchaseReply();
+        }
     };
     return start;
 }

@@ -107,4 +107,11 @@ FreshStart SlotRoomStart(const PlayTourOptions& options);
 // end: the lobby's pop-ups end with the welcome pack, and the album's first opening shows its tutorial.
 FreshStart MomentsOn(const PlayTourOptions& options);
 
+// A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
+// without the screen, the day's bonus collected, the timed events off, with the pull-tab party running on the
+// program's stepped clock (200 tokens, 8 points: two short of the first milestone) and its rules seen on an
+// earlier visit, so the party waits at its lobby button. With the faults the first purchase is answered 503,
+// then 429, then taken with its reply held past the client's time-out.
+FreshStart PullTabStart(const PlayTourOptions& options);
+
 }  // namespace Tovak::Play

@@ -32,6 +32,7 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::GoldenBallSimulation, "golden-ball-simulation"},
     {MockScene::SlotRoom, "slot-room"},
     {MockScene::HostMode, "host-mode"},
+    {MockScene::PullTab, "pull-tab"},
 };
 
 }  // namespace
@@ -163,7 +164,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!scene) {
                 parsed.error =
                     "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, "
-                    "test-views, partners, golden-ball, golden-ball-simulation, slot-room or host-mode, not \"" +
+                    "test-views, partners, golden-ball, golden-ball-simulation, slot-room, host-mode or "
+                    "pull-tab, "
+                    "not \"" +
                     text + "\"";
                 return parsed;
             }
@@ -198,7 +201,7 @@ std::string Usage(std::string_view program) {
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
         "                        flying-tokens, booster-tokens, test-views, partners, golden-ball,\n"
-        "                        golden-ball-simulation, slot-room or host-mode\n"
+        "                        golden-ball-simulation, slot-room, host-mode or pull-tab\n"
         "  --help                show this text\n";
     return usage;
 }

@@ -16,8 +16,8 @@ enum class ServicesKind { Production, Mock };
 
 // The test scene the mock services open: the lobby on a canned show, a game on the scripted room, the
 // trivia or the prize-wheel show, the flying tokens, the booster tokens, the test views, the partners
-// event, the golden ball drop on its canned event or its statistics simulation, or the slot room on its
-// simulator.
+// event, the golden ball drop on its canned event or its statistics simulation, the slot room on its
+// simulator, or the pull-tab party on its simulation.
 enum class MockScene {
     Lobby,
     Game,
@@ -30,7 +30,8 @@ enum class MockScene {
     GoldenBall,
     GoldenBallSimulation,
     SlotRoom,
-    HostMode
+    HostMode,
+    PullTab
 };
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.

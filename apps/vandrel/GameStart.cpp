@@ -31,6 +31,7 @@
 #include "mocks/scenes/goldenball/GoldenBallScene.h"
 #include "mocks/scenes/manual/ManualTestScenes.h"
 #include "mocks/scenes/partners/PartnersScene.h"
+#include "mocks/scenes/pulltab/PullTabPartyScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/slotroom/SlotRoomScene.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
@@ -160,6 +161,8 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::SlotRoomSceneName;
         case MockScene::HostMode:
             return Mock::MockHostModeSceneName;
+        case MockScene::PullTab:
+            return Mock::PullTabPartySceneName;
     }
     return Mock::MockLobbySceneName;
 }
@@ -283,6 +286,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
     if (app.options.services == ServicesKind::Mock) {
         Mock::AddMockScenes(runtime->registry);
         Mock::AddManualTestScenes(runtime->registry);
+        Mock::AddPullTabPartyScene(runtime->registry);
         // The slot room's scene brings its own small collections' art, so it is added only when chosen.
         if (app.options.mockScene == MockScene::SlotRoom) {
             Mock::AddSlotRoomScene(runtime->registry, *runtime->catalog);

@@ -296,6 +296,19 @@ void PullTabArea::SetTokens(int tokens) {
     }
 }
 
+void PullTabArea::SetPoints(int points) {
+    const std::lock_guard lock(state_.mutex);
+    if (!held_->event) {
+        return;
+    }
+    held_->event->set_milestone_points(points);
+    for (const Api::PullTabMilestone& milestone : held_->event->milestones()) {
+        if (milestone.required_points() <= points) {
+            held_->milestonesReached.insert(milestone.milestone_index());
+        }
+    }
+}
+
 void PullTabArea::SetTokensLimit(int limit) {
     const std::lock_guard lock(state_.mutex);
     if (held_->event) {

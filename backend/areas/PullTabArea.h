@@ -45,6 +45,8 @@ public:
     void StartEvent(std::int64_t secondsLeft = Week, int tokens = StartTokens);
     void SetTokens(int tokens);
     void SetTokensLimit(int limit);
+    // The points the event's rows have earned so far; the milestones below them count as claimed already.
+    void SetPoints(int points);
     // The next purchases answer these statuses (503, 429, ...) and take nothing.
     void FailNextPurchases(std::vector<int> statuses);
     // The next purchase is taken (charged, dealt) and its reply held.

@@ -13,6 +13,7 @@
 #include "liveops/views/offers/OfferIconTemplates.h"
 #include "liveops/views/popups/EventPopUpTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpTemplates.h"
+#include "liveops/views/pulltab/PullTabButtonTemplates.h"
 #include "liveops/views/pulltab/PullTabPartyPopUpTemplate.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -31,6 +32,10 @@ void Add(Engine::AssetCatalog& catalog) {
                                        [] { return Tovak::Views::GoldenBallButtonTemplates::BuildHolder(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButton,
                                        [] { return Tovak::Views::GoldenBallButtonTemplates::BuildButton(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyPullTabButtonHolder,
+                                       [] { return Tovak::Views::PullTabButtonTemplates::BuildHolder(); });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyPullTabButton,
+                                       [] { return Tovak::Views::PullTabButtonTemplates::BuildButton(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::LobbyBingoHallIcon,
                                        [] { return Tovak::Views::BingoHallTemplates::BuildIcon(); });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarEventIconHolder,

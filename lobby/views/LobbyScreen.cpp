@@ -69,8 +69,9 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
 }
 
 // The egg icon under the league icon while an egg is ready, the partners event's button, the golden ball
-// drop's, then the running events' icons, the CRM's offers, the chain offers and the bingo hall's icon, each
-// container loaded by address from its feature's views into its own slot of one stack.
+// drop's, the pull-tab party's, then the running events' icons, the CRM's offers, the chain offers and the
+// bingo hall's icon, each container loaded by address from its feature's views into its own slot of one
+// stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
     Engine::RectTransform& frame =
         Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
@@ -93,6 +94,7 @@ void LiveOpsIcons(Engine::SceneObject& column) {
          {std::pair{"Slot_Eggs", CollectionsViewAddresses::EggsLobbyIcon},
           std::pair{"Slot_Partners", PartnersButtonAddress.data()},
           std::pair{"Slot_GoldenBall", EventIconAddresses::LobbyGoldenBallButtonHolder},
+          std::pair{"Slot_PullTab", EventIconAddresses::LobbyPullTabButtonHolder},
           std::pair{"Slot_Events", EventIconAddresses::LobbyEventIconHolder},
           std::pair{"Slot_CrmOffers", EventIconAddresses::LobbyCrmOffers},
           std::pair{"Slot_ChainOffers", EventIconAddresses::LobbyChainOffers},

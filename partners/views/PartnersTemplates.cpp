@@ -19,7 +19,7 @@
 #include "partners/views/popups/PartnersItemView.h"
 #include "partners/views/popups/PartnersPopUpViews.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
-#include "partners/views/popups/PartnersRewardView.h"
+#include "partners/contracts/views/PartnersRewardView.h"
 #include "partners/views/track/PartnersProgressionItemView.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"

@@ -12,6 +12,9 @@ inline constexpr const char* LobbyChainOffers = "Lobby/Icons/ChainOffers";
 // The lobby column's place for the golden ball drop's button, and the button it loads.
 inline constexpr const char* LobbyGoldenBallButtonHolder = "Lobby/Icons/GoldenBallButtonHolder";
 inline constexpr const char* LobbyGoldenBallButton = "Lobby/Icons/GoldenBallButton";
+// The lobby column's place for the pull-tab party's button, and the button it loads.
+inline constexpr const char* LobbyPullTabButtonHolder = "Lobby/Icons/PullTabPartyButtonHolder";
+inline constexpr const char* LobbyPullTabButton = "Lobby/Icons/PullTabPartyButton";
 // The lobby column's bingo-hall icon, with its badge; it hides itself while the promotion is off.
 inline constexpr const char* LobbyBingoHallIcon = "Lobby/Icons/BingoHallIcon";
 // The small row of event icons on the top bar in rooms.

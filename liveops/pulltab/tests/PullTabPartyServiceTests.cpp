@@ -323,6 +323,31 @@ TEST_F(PullTabPartyServiceTest, APayingRowCollectsItsRewardAndAReachedMilestoneI
     EXPECT_EQ(rows, paying);
 }
 
+// Points set by the back end's script count the milestones below them as claimed: only one crossed by a
+// row is queued.
+TEST_F(PullTabPartyServiceTest, PointsSetByTheScriptQueueOnlyTheMilestonesRowsCross) {
+    SeeIntro();
+    area().SetPoints(12);
+    Start();
+    EXPECT_EQ(service->Points(), 12);
+    const auto reply = Buy(Api::PullTabCardRarityGold, 3);
+    ASSERT_NE(reply, nullptr);
+    for (const Api::PullTabCard& card : reply->cards()) {
+        for (const Api::PullTabRow& row : card.rows()) {
+            ASSERT_EQ(Run(service->RevealRow(card.card_id(), row.row_index())).values.size(), 1u);
+        }
+    }
+    EXPECT_EQ(service->Points(), 27);
+    const Api::RewardsListResponse pending = backend.Area<Backend::RewardArea>().Pending();
+    std::vector<int> queued;
+    for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+        if (reward.type() == Api::pull_tab_milestone) {
+            queued.push_back(reward.pull_tab_milestone_reward_data().milestone_index());
+        }
+    }
+    EXPECT_EQ(queued, std::vector<int>{1}) << "25 crossed; 10 lay below the script's points";
+}
+
 TEST(PullTabWinRule, ThreeEqualSymbolsWinAndNothingElseDoes) {
     using Api::BingoCredits;
     using Api::Coins;

@@ -88,6 +88,14 @@ PullTabEventProgressBar& BuildPullTabEventProgressBar(Engine::SceneObject& paren
     Application::Views::EventProgressBar& bar =
         Application::Views::EventWidgetTemplates::BuildProgressBar(rect.Object(), {0, size.y * 0.3F}, size);
     view._bar = &bar;
+    // The completed state's one line, clear of the box over the track's right end.
+    if (bar._progressText) {
+        bar._progressText->SetWordWrapping(false);
+        auto& text = bar._progressText->Object().TransformAs<Engine::RectTransform>();
+        const float box = size.y * 1.6F;
+        text.SetSizeDelta({-box * 0.4F, 0});
+        text.SetAnchoredPosition({-box * 0.2F, 0});
+    }
     const float mark = size.y * 1.1F;
     Engine::RectTransform& check = Kit::Place(rect.Object(), "IMG_Checkmark", {1, 0.5F}, {1, 0.5F},
                                               {0.5F, 0.5F}, {-size.y * 0.8F, 0}, {mark, mark});

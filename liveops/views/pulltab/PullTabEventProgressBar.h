@@ -3,9 +3,11 @@
 #include <string>
 
 #include "liveops/views/events/EventProgressBar.h"
+#include "platform/di/Declarations.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
 #include "platform/rx/SerialDisposable.h"
 
 namespace Tovak::Engine {
@@ -26,6 +28,10 @@ public:
     Engine::Ref<Application::Views::EventProgressBar> _bar;
     Engine::Ref<Engine::SceneObject> _checkmarkObject;
     std::string _completionMessage = CompletionMessage;
+
+    using Level = Di::Level<PullTabEventProgressBar>;
+    using References =
+        Engine::References<&PullTabEventProgressBar::_bar, &PullTabEventProgressBar::_checkmarkObject>;
 
     void SetValueWithCompletion(int oldValue, int current, int total, bool allMilestonesCompleted);
     // The bar's own update: the completed state while the last call said all were completed.

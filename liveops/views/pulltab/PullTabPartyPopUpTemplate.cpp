@@ -3,12 +3,23 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/contracts/popups/RewardItemView.h"
+#include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
+#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
+#include "liveops/views/pulltab/PullTabEventProgressBar.h"
+#include "liveops/views/pulltab/PullTabMilestoneRewardView.h"
+#include "liveops/views/pulltab/PullTabPartyBubble.h"
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "liveops/views/pulltab/PullTabShopCardsSpriteController.h"
+#include "liveops/views/rewards/EventRewardTiles.h"
+#include "liveops/views/rewards/SortedRewardViews.h"
+#include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -30,7 +41,9 @@ using Engine::RectTransform;
 constexpr float Width = 1040;
 constexpr float Height = 1860;
 constexpr float CardWidth = 900;
-constexpr float CardHeight = 1180;
+constexpr float CardHeight = 1100;
+constexpr float ScreensTop = 310;
+constexpr float MilestonesTop = ScreensTop + CardHeight + 20;
 constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 constexpr Color Silver = Color::FromBytes(0xB0, 0xBE, 0xC5);
@@ -83,6 +96,25 @@ RectTransform& BuildCard(Engine::SceneObject& parent, const char* name, const ch
                           "", tile * 0.15f, Kit::Palette::Ink)
                 .SetWordWrapping(false);
         }
+        // A won row's completion under the paper: the rainbow, the line through the symbols, the check mark.
+        RectTransform& rainbow = Kit::Inset(row.Object(), "IMG_Rainbow", 6);
+        Kit::AddImage(rainbow, "UI/Panel", Color(1.0f, 0.84f, 0.31f, 0.35f)).SetRaycastTarget(false);
+        rainbow.Object().SetActive(false);
+        RectTransform& strike = Kit::Place(row.Object(), "IMG_Strike", {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0.5f, 0.5f}, {-30, 0}, {600, 14});
+        Engine::Image& line =
+            Kit::AddImage(strike, "UI/Panel", Kit::Palette::Pink, Engine::ImageType::Filled);
+        line.SetFillMethod(Engine::FillMethod::Horizontal);
+        line.SetFillAmount(0);
+        line.SetRaycastTarget(false);
+        const float mark = std::min(pitch - 80, 70.0f);
+        RectTransform& check = Kit::Place(row.Object(), "IMG_Check", {1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
+                                          {-mark * 0.5f - 8, 0}, {mark, mark});
+        Kit::AddImage(check, "UI/Circle", Kit::Palette::Green, Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+        Kit::AddLabel(Kit::Inset(check.Object(), "TMP_Check", 4), "\u2713", mark * 0.6f, Color::White())
+            .SetWordWrapping(false);
+        check.Object().SetActive(false);
         Kit::Inset(row.Object(), "GRP_Strip", 0);
         rowRefs.emplace_back(&row);
     }
@@ -190,6 +222,131 @@ void BuildInfoPanel(Engine::SceneObject& panel, PullTabPartyPopupView& view) {
     cover.Object().SetActive(false);
 }
 
+// The next milestone's reward: one reward as its tile, several as one gift with their number on a badge.
+PullTabMilestoneRewardView& BuildNextReward(Engine::SceneObject& parent, Engine::Vector2 at) {
+    constexpr float Size = 190;
+    RectTransform& rect = Kit::PlaceFromTop(parent, "GRP_NextReward", at, {Size, Size});
+    Kit::AddImage(rect, "UI/Panel", Color(1, 1, 1, 0.12f)).SetRaycastTarget(false);
+    auto& view = rect.Object().AddComponent<PullTabMilestoneRewardView>();
+    RectTransform& rewards = Kit::Inset(rect.Object(), "GRP_Rewards", 0);
+    RectTransform& tile = Kit::Inset(rewards.Object(), "Reward_Any", 0);
+    RectTransform& icon = Kit::PlaceFromTop(tile.Object(), "IMG_Icon", {0, 14}, {110, 110});
+    Engine::Image& image = Kit::AddImage(icon, Framework::DefaultAssetCollections::DrawItemIcon(Api::Coins),
+                                         Color::White(), Engine::ImageType::Simple);
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    auto& any = tile.Object().AddComponent<Application::DynamicRewardItemView>();
+    any._icon = &image;
+    any._amountLabel =
+        &Kit::AddLabel(Kit::PlaceFromTop(tile.Object(), "TMP_Amount", {0, 128}, {Size - 16, 50}), "0", 38,
+                       Kit::Palette::Gold);
+    any._animationStart = &icon;
+    tile.Object().SetActive(false);
+    view._dynamicRewardItemView = &any;
+    view._rewardsContainer = &rewards.Object();
+    // Several rewards: a gift in their place, their number on its corner.
+    RectTransform& gift = Kit::Centred(rect.Object(), "IMG_Combined", {130, 130});
+    Kit::AddImage(gift, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
+    Kit::AddImage(Kit::Place(gift.Object(), "Ribbon", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {30, 0}),
+                  "UI/Panel", Kit::Palette::Gold)
+        .SetRaycastTarget(false);
+    Kit::AddImage(Kit::Place(gift.Object(), "Band", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 30}),
+                  "UI/Panel", Kit::Palette::Gold)
+        .SetRaycastTarget(false);
+    gift.Object().SetActive(false);
+    view._combinedRewardsView = &gift.Object();
+    RectTransform& badge =
+        Kit::Place(rect.Object(), "GRP_Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-24, -24}, {64, 64});
+    Kit::AddImage(badge, "UI/Circle", Kit::Palette::Blue, Engine::ImageType::Simple).SetRaycastTarget(false);
+    Engine::Label& count = Kit::AddLabel(Kit::Inset(badge.Object(), "TMP_Badge", 6), "", 36, Color::White());
+    count.SetWordWrapping(false);
+    view._badgeText = &count;
+    view._badgeContainer = &badge.Object();
+    badge.Object().SetActive(false);
+    return view;
+}
+
+// The bubble of the rewards still to win, over the cards above the milestone bar: hidden until shown.
+PullTabPartyBubble& BuildBubble(Engine::SceneObject& parent) {
+    namespace Tiles = Application::Views::EventRewardTiles;
+    RectTransform& rect =
+        Kit::PlaceFromTop(parent, "GRP_RewardsBubble", {-90, MilestonesTop - 250}, {760, 240});
+    Engine::LayoutIntent::Declare(rect.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the rewards-to-win bubble shows over the card for a few seconds");
+    Engine::Image& back = Kit::AddImage(rect, "UI/Panel", Kit::Palette::Purple);
+    RectTransform& tip =
+        Kit::Place(rect.Object(), "IMG_Tip", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 0}, {36, 36});
+    tip.SetLocalEulerAngles({0, 0, 45});
+    Kit::AddImage(tip, "UI/Panel", Kit::Palette::Purple, Engine::ImageType::Simple).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Caption", {0, 14}, {700, 50}), "REWARDS TO WIN", 36,
+                  Kit::Palette::Gold)
+        .SetWordWrapping(false);
+    RectTransform& row =
+        Kit::PlaceFromTop(rect.Object(), "GRP_Row", {0, 76}, {5 * Tiles::TileWidth, Tiles::TileHeight});
+    row.SetPivot({0.5f, 1});
+    row.SetLocalScale({0.68f, 0.68f, 1});
+    auto& bubble = rect.Object().AddComponent<PullTabPartyBubble>();
+    bubble._rewardView = &Tiles::BuildRow(row.Object(), {0, 0}, 5);
+    auto& tap = rect.Object().AddComponent<Engine::Button>();
+    tap.SetTargetGraphic(&back);
+    bubble._clickButton = &tap;
+    using Engine::AnimationCurve;
+    using Engine::Keyframe;
+    auto scale = [](Engine::AnimationClip& clip, const AnimationCurve& curve) {
+        clip.SetCurve("", "localScale.x", curve);
+        clip.SetCurve("", "localScale.y", curve);
+    };
+    auto hidden = std::make_shared<Engine::AnimationClip>("PullTabBubbleHidden");
+    scale(*hidden, AnimationCurve::Constant(0, 0.1f, 0));
+    auto shown = std::make_shared<Engine::AnimationClip>("PullTabBubbleShown");
+    scale(*shown, AnimationCurve({Keyframe(0, 0), Keyframe(0.15f, 1.1f), Keyframe(0.25f, 1)}));
+    auto controller = std::make_shared<Engine::AnimatorController>("PullTabBubble");
+    controller->AddParameter("state", Engine::AnimatorControllerParameterType::Int);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Hidden", hidden)
+        .AddTransition("Shown")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, 1, "state");
+    layer.AddState("Shown", shown)
+        .AddTransition("Hidden")
+        .AddCondition(Engine::AnimatorConditionMode::Equals, 0, "state");
+    bubble._animator = &rect.Object().AddComponent<Engine::Animator>(controller);
+    return bubble;
+}
+
+// The milestone bar between the screens and the countdown, the next reward at its right and the button of
+// the rewards still to win under it.
+void BuildMilestones(Engine::SceneObject& panel, PullTabPartyPopupView& view) {
+    RectTransform& box =
+        Kit::PlaceFromTop(panel, "GRP_Milestones", {0, MilestonesTop}, {CardWidth + 60, 230});
+    Kit::AddImage(box, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::PlaceFromTop(box.Object(), "TMP_Next", {-100, 14}, {680, 44}), "NEXT MILESTONE", 34,
+                  Kit::Palette::Soft)
+        .SetWordWrapping(false);
+    view._milestoneProgressBar = &BuildPullTabEventProgressBar(box.Object(), {-100, 58}, {680, 56});
+    RectTransform& more = Kit::PlaceFromTop(box.Object(), "BTN_RewardsToWin", {-100, 166}, {360, 52});
+    view._showRewardBubbleButton =
+        &AddButton(more, Kit::Palette::Purple, "REWARDS TO WIN", 30, Color::White());
+    view._milestoneRewardView = &BuildNextReward(box.Object(), {355, 20});
+    view._mainRewardBubble = &BuildBubble(panel);
+}
+
+// The big reward pop-up of a row's jackpot and of the last milestone; the pop-up's animator takes the number
+// of rewards as its "state".
+std::shared_ptr<Engine::SceneTemplate> BuildJackpotPopUp() {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("PullTabJackpotRewardPopup");
+    Engine::SceneObject& root = made->Root();
+    auto& view = root.AddComponent<Application::BonusRewardPopUpView>();
+    Engine::SceneObject& panel = GoldenBallRewardPopUpFrame::Build(root, view, "BIG WIN!", 860);
+    Kit::AddImage(Kit::PlaceFromTop(panel, "IMG_Star", {0, 110}, {140, 140}), "Icons/Star",
+                  Kit::Palette::Gold, Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Description", {0, 270}, {760, 70}), "Your prize is here!", 44,
+                  Kit::Palette::Soft, Engine::FontStyle::Normal)
+        .SetWordWrapping(false);
+    view._rewardView = &Application::Views::EventRewardTiles::BuildRow(panel, {0, 370}, 4);
+    return made;
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> Build() {
@@ -247,7 +404,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._cardsLeftText = &leftText;
 
     // The two screens, one shown at a time.
-    RectTransform& reveal = Kit::PlaceFromTop(panel, "GRP_Reveal", {0, 320}, {CardWidth, CardHeight});
+    RectTransform& reveal = Kit::PlaceFromTop(panel, "GRP_Reveal", {0, ScreensTop}, {CardWidth, CardHeight});
     view._commonCardView =
         &BuildCard(reveal.Object(), "CommonCardView", "COMMON CARD", Silver, 3, view._commonRows);
     view._rareCardView =
@@ -255,14 +412,15 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._goldCardView =
         &BuildCard(reveal.Object(), "GoldCardView", "GOLD CARD", Kit::Palette::Gold, 5, view._goldRows);
     view._cardsRevealContainer = &reveal;
-    RectTransform& shop = Kit::PlaceFromTop(panel, "GRP_Shop", {0, 320}, {CardWidth + 100, CardHeight});
+    RectTransform& shop =
+        Kit::PlaceFromTop(panel, "GRP_Shop", {0, ScreensTop}, {CardWidth + 100, CardHeight});
     BuildShop(shop.Object(), view);
     view._cardsShopContainer = &shop;
     reveal.Object().SetActive(false);
     shop.Object().SetActive(false);
 
     // The event's countdown under the screens.
-    RectTransform& timer = Kit::PlaceFromTop(panel, "GRP_Timer", {0, 1600}, {620, 110});
+    RectTransform& timer = Kit::PlaceFromTop(panel, "GRP_Timer", {0, MilestonesTop + 250}, {620, 110});
     Kit::AddImage(timer, "UI/Button", Kit::Palette::Panel);
     Kit::AddLabel(
         Kit::Place(timer.Object(), "TMP_EndsIn", {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {20, 0}, {-40, -20}),
@@ -276,6 +434,8 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     countdown._timerText = &timerText;
     view._timerView = &countdown;
 
+    BuildMilestones(panel, view);
+    view._jackpotRewardPopup = BuildJackpotPopUp();
     BuildInfoPanel(panel, view);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
     return made;

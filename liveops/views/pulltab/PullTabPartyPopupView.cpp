@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/contracts/AudioItem.h"
 #include "framework/logging/Log.h"
 #include "liveops/views/pulltab/PullTabBoneController.h"
@@ -12,9 +13,12 @@
 #include "liveops/views/pulltab/PullTabPartyCards.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "liveops/views/pulltab/PullTabStripPicture.h"
+#include "liveops/views/pulltab/PullTabStripTouchArea.h"
 #include "platform/core/ExceptionText.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Observable.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TransformTweens.h"
@@ -32,6 +36,16 @@ constexpr Engine::Color StripColour = Engine::Color::FromBytes(0xF2, 0x9B, 0x38)
 constexpr Api::PullTabCardRarity Rarities[] = {Api::PullTabCardRarityCommon, Api::PullTabCardRarityRare,
                                                Api::PullTabCardRarityGold};
 
+// A long item name set smaller, so that it keeps to its box's width.
+void FitWidth(Engine::Label& label, float size) {
+    label.SetFontSize(size);
+    const float room = label.Object().TransformAs<Engine::RectTransform>().Rect().width;
+    const float width = label.PreferredWidth();
+    if (width > room && width > 0) {
+        label.SetFontSize(size * room / width);
+    }
+}
+
 // Writes a row's symbols into its "TMP_Amount_i" and "TMP_Name_i" labels, where the row has them.
 std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& row) {
     std::vector<std::pair<Engine::Label*, Engine::Label*>> labels;
@@ -46,7 +60,8 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
     if (labels.empty()) {
         return {};
     }
-    return [labels](const Api::PullTabRow& data) {
+    const float nameSize = labels.front().second != nullptr ? labels.front().second->FontSize() : 0;
+    return [labels, nameSize](const Api::PullTabRow& data) {
         for (std::size_t index = 0; index < labels.size(); ++index) {
             const bool known = static_cast<int>(index) < data.symbols_size();
             const auto& symbol =
@@ -54,8 +69,9 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
             if (labels[index].first != nullptr) {
                 labels[index].first->SetText(known ? std::to_string(symbol.amount()) : "?");
             }
-            if (labels[index].second != nullptr) {
-                labels[index].second->SetText(known ? Api::ItemIdExtensions::Name(symbol.item_id()) : "");
+            if (Engine::Label* name = labels[index].second) {
+                name->SetText(known ? Api::ItemIdExtensions::Name(symbol.item_id()) : "");
+                FitWidth(*name, nameSize);
             }
         }
     };
@@ -65,9 +81,11 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
 
 void PullTabPartyPopupView::Init(
     std::shared_ptr<Application::IPullTabPartyViewModel> pullTabPartyViewModel,
-    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel) {
+    std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel,
+    std::shared_ptr<Di::Instantiator> instantiator) {
     _pullTabPartyViewModel = std::move(pullTabPartyViewModel);
     _loadingScreenViewModel = std::move(loadingScreenViewModel);
+    _instantiator = std::move(instantiator);
 }
 
 int PullTabPartyPopupView::ViewIndexOf(Api::PullTabCardRarity rarity) {
@@ -121,6 +139,21 @@ void PullTabPartyPopupView::BuildCardViews() {
             row->view = std::make_unique<PullTabRowItemView>(
                 _pullTabPartyViewModel, std::make_unique<PullTabDragHandler>(stripRect.Rect().width, 1),
                 *row->bender);
+            row->view->SetPopupReference(this);
+            // The engine's drags on the strip reach the row's handler in the strip's own units.
+            Engine::SceneObject& touchObject = stripRect.Object();
+            if (touchObject.GetComponent<Engine::Image>() == nullptr) {
+                touchObject.AddComponent<Engine::Image>().SetColor(Engine::Color(1, 1, 1, 0));
+            }
+            touchObject.AddComponent<PullTabStripTouchArea>().SetHandler(&row->view->DragHandler());
+            Engine::SceneObject& rowObject = rowRect->Object();
+            row->rainbow = rowObject.Find("IMG_Rainbow");
+            if (Engine::SceneObject* strike = rowObject.Find("IMG_Strike")) {
+                row->strike = strike->GetComponent<Engine::Image>();
+            }
+            if (Engine::SceneObject* check = rowObject.Find("IMG_Check")) {
+                row->check = &check->TransformAs<Engine::RectTransform>();
+            }
             slots.push_back({&rowRect->Object(), row->view.get(), SymbolDrawer(rowRect->Object())});
             parts->rows.push_back(std::move(row));
         }
@@ -207,11 +240,118 @@ void PullTabPartyPopupView::OnStart() {
         _pullTabPartyViewModel->EventConfigChanged().Connect([this] { OnEventConfigChanged(); }));
     connections_->push_back(_pullTabPartyViewModel->CardsChanged().Connect([this] { RefreshUI(); }));
     SetSelectedAmount(1);
+    SetupMilestoneTrack();
+    OnTap(_showRewardBubbleButton.Get(), [this] { ShowMainRewardBubble(); });
     if (_timerView) {
         // The event's end closes the pop-up, a reveal under way or not.
         connections_->push_back(_timerView->TimerEndedEvent().Connect([this] { Close(); }));
         _timerView->SetEndTime(_pullTabPartyViewModel->GetEndTime());
         _timerView->SetTimerActive(true);
+    }
+}
+
+void PullTabPartyPopupView::SetupMilestoneTrack() {
+    PullTabMilestoneTrack::Hooks hooks;
+    hooks.playCollect = [this] {
+        return _milestoneRewardView ? _milestoneRewardView->Collect() : Rx::Observable<>::ReturnUnit();
+    };
+    hooks.playUnlockSound = [this] { PlaySound(Framework::AudioItem::PullTabMilestoneUnlock); };
+    hooks.setupMilestoneReward = [this](const std::optional<Api::PullTabMilestone>& next) {
+        if (_milestoneRewardView) {
+            _milestoneRewardView->SetMilestone(next);
+        }
+    };
+    hooks.showRewardPopup = [this](const Api::PullTabMilestone& final) {
+        ShowRewardPopup({final.payout().begin(), final.payout().end()}, final.milestone_index());
+    };
+    *track_ = std::make_unique<PullTabMilestoneTrack>(_pullTabPartyViewModel, std::move(hooks),
+                                                      _milestoneRewardDelay);
+    (*track_)->SetupMilestoneReward();
+}
+
+void PullTabPartyPopupView::UpdateMilestoneProgress() {
+    if (!*track_) {
+        return;
+    }
+    const std::optional<PullTabMilestoneTrack::BarValues> values = (*track_)->UpdateMilestoneProgress();
+    if (values && _milestoneProgressBar) {
+        _milestoneProgressBar->SetValueWithCompletion(values->oldValue, values->currentValue, values->total,
+                                                      values->allCompleted);
+    }
+}
+
+void PullTabPartyPopupView::ShowRewardPopup(const std::vector<Api::RewardItem>& payout,
+                                            std::optional<int> milestoneIndex) {
+    if (!_jackpotRewardPopup || !_instantiator) {
+        return;
+    }
+    if (*_jackpotRewardPopupInstance == nullptr) {
+        *_jackpotRewardPopupInstance = _instantiator
+                                           ->InstantiateComponent<Application::BonusRewardPopUpView>(
+                                               *_jackpotRewardPopup, Engine::HandleOf(Object()).get())
+                                           .get();
+    }
+    Application::BonusRewardPopUpView& popUp = **_jackpotRewardPopupInstance;
+    popUp.SetPayout(payout);
+    if (milestoneIndex) {
+        popUp.SetDoOnCollect([viewModel = _pullTabPartyViewModel, index = *milestoneIndex] {
+            return viewModel->CollectMilestoneRewardByIndex(index);
+        });
+    } else {
+        // A row's prize is the server's already: nothing more to collect for it.
+        popUp.SetDoOnCollect({});
+    }
+    popUp.Open();
+    if (Engine::Animator* animator = popUp.Animator()) {
+        animator->SetInteger("state", static_cast<int>(payout.size()));
+    }
+}
+
+void PullTabPartyPopupView::ShowMainRewardBubble() {
+    if (!_mainRewardBubble) {
+        return;
+    }
+    if (_mainRewardBubble->IsShown()) {
+        _mainRewardBubble->Hide();
+        return;
+    }
+    const std::vector<Api::PullTabMilestone> milestones =
+        _pullTabPartyViewModel->Milestones().value_or(std::vector<Api::PullTabMilestone>());
+    const int points = _pullTabPartyViewModel->Points();
+    const std::vector<Api::RewardItem> rewards =
+        PullTabMilestoneTrack::GetUncollectedMilestoneRewards(milestones, points);
+    if (rewards.empty()) {
+        return;
+    }
+    const std::optional<Api::Unlockable> unlockable =
+        PullTabMilestoneTrack::GetFirstUnlockableReward(milestones, points);
+    _mainRewardBubble->SetData(rewards, unlockable ? &*unlockable : nullptr);
+    // Not awaited; the bubble's own source ends it with the bubble.
+    _mainRewardBubble->Show(5, CancelOnDestroy()).Forget();
+}
+
+void PullTabPartyPopupView::OnLateUpdate() {
+    Application::PullTabPartyPopupView::OnLateUpdate();
+    DrawRowEffects();
+}
+
+void PullTabPartyPopupView::DrawRowEffects() {
+    for (const std::unique_ptr<CardParts>& card : *cards_) {
+        for (const std::unique_ptr<CardParts::RowParts>& row : card->rows) {
+            const PullTabRowCompleteVfx& vfx = row->view->CompleteVfx();
+            if (row->rainbow != nullptr && row->rainbow->ActiveSelf() != vfx.RainbowShown()) {
+                row->rainbow->SetActive(vfx.RainbowShown());
+            }
+            if (row->strike != nullptr) {
+                row->strike->SetFillAmount(vfx.Fill());
+            }
+            if (row->check != nullptr) {
+                if (row->check->Object().ActiveSelf() != vfx.CheckShown()) {
+                    row->check->Object().SetActive(vfx.CheckShown());
+                }
+                row->check->SetLocalScale({vfx.CheckScale(), vfx.CheckScale(), 1});
+            }
+        }
     }
 }
 
@@ -221,6 +361,7 @@ void PullTabPartyPopupView::OnDestroy() {
     _screenTransitionSequence->Kill();
     targetScreenState_ = ScreenState::None;
     connections_->clear();
+    track_->reset();
     configFetch_->Dispose();
     purchase_->Dispose();
     pendingRewards_->Dispose();
@@ -255,10 +396,14 @@ void PullTabPartyPopupView::OpenNow() {
     }
     screenState_ = ScreenState::None;
     targetScreenState_ = ScreenState::None;
+    if (*track_) {
+        (*track_)->Open();
+    }
     if (!_pullTabPartyViewModel->IsIntroSeen()) {
         StartIntroduction();
     } else {
         RefreshUI();
+        ShowMainRewardBubble();
     }
 }
 
@@ -288,6 +433,7 @@ void PullTabPartyPopupView::RefreshUI() {
     UpdateBalance();
     UpdateContainerVisibility();
     RebuildCards();
+    UpdateMilestoneProgress();
     UpdateCardPrices();
     UpdateCardsLeftText();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,20 +14,38 @@
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/pulltab/PullTabBoneController.h"
 #include "liveops/views/pulltab/PullTabCardItemView.h"
+#include "liveops/views/pulltab/PullTabEventProgressBar.h"
+#include "liveops/views/pulltab/PullTabMilestoneRewardView.h"
+#include "liveops/views/pulltab/PullTabMilestoneTrack.h"
+#include "liveops/views/pulltab/PullTabPartyBubble.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "liveops/views/pulltab/PullTabShopCardsSpriteController.h"
 #include "liveops/views/pulltab/PullTabStripPicture.h"
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
+#include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/tween/Sequence.h"
+
+namespace Tovak::Api {
+class RewardItem;
+}  // namespace Tovak::Api
+
+namespace Tovak::Application {
+class BonusRewardPopUpView;
+}  // namespace Tovak::Application
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
 
 namespace Tovak::Views {
 
@@ -35,7 +54,9 @@ namespace Tovak::Views {
 // animation; the balance and the cards still to open around both. It waits for the event's configuration
 // before it opens (an open asked earlier is done then), and closes when the fetch brings none or the event
 // ends. A card change during a card's slide is done once the slide ends. The card views are built from the
-// template's rows as the pop-up starts. Main thread only.
+// template's rows as the pop-up starts. Under the screens the milestone bar climbs with the points, beside
+// the next milestone's reward; reached milestones are claimed (one chain at a time) and the last one opens
+// the big reward pop-up, as a row's jackpot does. Main thread only.
 class PullTabPartyPopupView : public Application::PullTabPartyPopupView {
 public:
     enum class ScreenState { None = 0, Shop = 1, Reveal = 2 };
@@ -72,9 +93,18 @@ public:
     std::vector<Engine::Ref<Engine::RectTransform>> _goldRows;
     Engine::Ref<PullTabShopCardsSpriteController> _cardShopCardsSpriteController;
     Engine::Ref<Application::EventIconTimerView> _timerView;
+    Engine::Ref<Engine::Button> _showRewardBubbleButton;
+    Engine::Ref<PullTabEventProgressBar> _milestoneProgressBar;
+    Engine::Ref<PullTabMilestoneRewardView> _milestoneRewardView;
+    Engine::Ref<PullTabPartyBubble> _mainRewardBubble;
+    // The big reward pop-up, made under the pop-up on first use.
+    std::shared_ptr<Engine::SceneTemplate> _jackpotRewardPopup;
+    // The pause before the final milestone's pop-up, in seconds.
+    float _milestoneRewardDelay = 1;
 
     void Init(std::shared_ptr<Application::IPullTabPartyViewModel> pullTabPartyViewModel,
-              std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel);
+              std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel,
+              std::shared_ptr<Di::Instantiator> instantiator);
     using Level = Di::Level<PullTabPartyPopupView, Application::PullTabPartyPopupView>;
     using Injection = Di::Method<&PullTabPartyPopupView::Init>;
     using References = Engine::References<
@@ -90,7 +120,9 @@ public:
         &PullTabPartyPopupView::_rareCardView, &PullTabPartyPopupView::_goldCardView,
         &PullTabPartyPopupView::_commonRows, &PullTabPartyPopupView::_rareRows,
         &PullTabPartyPopupView::_goldRows, &PullTabPartyPopupView::_cardShopCardsSpriteController,
-        &PullTabPartyPopupView::_timerView>;
+        &PullTabPartyPopupView::_timerView, &PullTabPartyPopupView::_showRewardBubbleButton,
+        &PullTabPartyPopupView::_milestoneProgressBar, &PullTabPartyPopupView::_milestoneRewardView,
+        &PullTabPartyPopupView::_mainRewardBubble>;
 
     void Open() override;
 
@@ -103,6 +135,13 @@ public:
     void UpdateBuyButtonsInteractability();
     void UpdateBalance();
     void UpdateCardsLeftText();
+    // The milestone step of a refresh: reached milestones claimed, the bar from the points last drawn.
+    void UpdateMilestoneProgress();
+    // The big reward pop-up for a row's jackpot (no index) or the final milestone, whose collect then
+    // collects that milestone.
+    void ShowRewardPopup(const std::vector<Api::RewardItem>& payout, std::optional<int> milestoneIndex);
+    // The bubble of the rewards still to win for 5 s, or hidden when it shows.
+    void ShowMainRewardBubble();
 
     bool IsInitialized() const { return isInitialized_; }
     ScreenState Screen() const { return screenState_; }
@@ -110,6 +149,7 @@ public:
     const std::string& CurrentCardId() const { return currentCardId_; }
     int SelectedAmount() const { return selectedAmount_; }
     int Rebuilds() const { return rebuilds_; }
+    Application::BonusRewardPopUpView* JackpotRewardPopUp() const { return *_jackpotRewardPopupInstance; }
     // The card view of the rarity (Common, Rare, Gold); null before the pop-up has started.
     PullTabCardItemView* CardView(Api::PullTabCardRarity rarity) const;
     // The row views of the rarity's card, from the first.
@@ -117,6 +157,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnLateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -126,6 +167,10 @@ private:
             std::unique_ptr<PullTabStripPicture> strip;
             std::unique_ptr<PullTabBoneController> bender;
             std::unique_ptr<PullTabRowItemView> view;
+            // The completion effect's pictures, where the row has them.
+            Engine::SceneObject* rainbow = nullptr;
+            Engine::Image* strike = nullptr;
+            Engine::RectTransform* check = nullptr;
         };
         std::vector<std::unique_ptr<RowParts>> rows;
         std::unique_ptr<PullTabCardItemView> card;
@@ -147,9 +192,15 @@ private:
     void OnTap(Engine::Button* button, std::function<void()> action);
     void PlaySound(Framework::AudioItem item);
     void SetLoading(bool active);
+    void SetupMilestoneTrack();
+    // Draws the completion effect of each row of the card on show.
+    void DrawRowEffects();
 
     std::shared_ptr<Application::IPullTabPartyViewModel> _pullTabPartyViewModel;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> _loadingScreenViewModel;
+    std::shared_ptr<Di::Instantiator> _instantiator;
+    Engine::NotCopied<std::unique_ptr<PullTabMilestoneTrack>> track_;
+    Engine::NotCopied<Application::BonusRewardPopUpView*> _jackpotRewardPopupInstance;
     Engine::NotCopied<std::vector<std::unique_ptr<CardParts>>> cards_;
     std::array<Engine::Vector2, 3> _originalCardPositions{};
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;

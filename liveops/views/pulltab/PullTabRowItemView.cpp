@@ -1,11 +1,13 @@
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "liveops/views/pulltab/PullTabBoneController.h"
+#include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "protocol/api/PullTabRowRevealResponse.pb.h"
 #include "protocol/common/PullTabCard.pb.h"
 #include "protocol/common/RewardItem.pb.h"
@@ -186,6 +188,12 @@ void PullTabRowItemView::OnRowRevealComplete(const Api::PullTabRowRevealResponse
         ++completeAnimationsPlayed_;
         showsCompletedWin_ = true;
         completeVfx_.Play();
+        const bool jackpot =
+            std::any_of(currentRow_.symbols().begin(), currentRow_.symbols().end(),
+                        [](const Api::RewardItem& symbol) { return symbol.item_id() == Api::Jackpot; });
+        if (jackpot && popup_ != nullptr) {
+            popup_->ShowRewardPopup({response.payout().begin(), response.payout().end()}, std::nullopt);
+        }
     }
     revealRegistered_ = false;
     revealed_.OnNext(currentRow_);

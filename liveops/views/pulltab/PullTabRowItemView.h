@@ -24,13 +24,15 @@ class IPullTabPartyViewModel;
 namespace Tovak::Views {
 
 class PullTabBoneController;
+class PullTabPartyPopupView;
 
 // One row of a pull-tab card: three symbols under a paper strip torn by a leftward drag. The strip bends
 // with the drag; letting go at half the strip or more tears it and asks the service to reveal the row (the
 // practice card's locally), letting go earlier lets it fall back. Only one row in the application is dragged
 // at a time, and a drag idle for 3 s is cancelled. A reveal that ends without an answer bends the strip back
-// to be torn again. A won reveal plays the completion (PlaysCompleteAnimation); the reveal that opens the
-// card's last row publishes CardCompletedWithWin. Main thread only.
+// to be torn again. A won reveal plays the completion (PlaysCompleteAnimation) and, when a symbol is the
+// jackpot, the pop-up's big reward pop-up; the reveal that opens the card's last row publishes
+// CardCompletedWithWin. Main thread only.
 class PullTabRowItemView {
 public:
     static constexpr Core::TimeSpan DragTimeoutDuration = Core::TimeSpan(30'000'000);
@@ -50,6 +52,8 @@ public:
     // The row as the reveal's answer leaves it (open, with the server's symbols).
     Rx::Observable<Api::PullTabRow> Revealed() const { return revealed_; }
     void SetRotatorProgress(float progress);
+    // The owning pop-up, which shows a won jackpot's big reward pop-up; none: no pop-up.
+    void SetPopupReference(PullTabPartyPopupView* popup) { popup_ = popup; }
     // Gives back the active drag and cancels the gesture, as when the view is disabled.
     void OnDisabled();
 
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<Application::IPullTabPartyViewModel> viewModel_;
     std::unique_ptr<PullTabDragHandler> dragHandler_;
     PullTabBoneController& rotator_;
+    PullTabPartyPopupView* popup_ = nullptr;
     bool canReveal_ = true;
     Api::PullTabRow currentRow_;
     std::string cardId_;

@@ -14,7 +14,10 @@
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
+#include "liveops/views/tests/PullTabPopUpFixture.h"
 #include "liveops/views/tests/PullTabTestRows.h"
+#include "platform/engine/events/EventSystem.h"
+#include "platform/engine/input/Input.h"
 #include "platform/rx/Subject.h"
 #include "protocol/common/PullTabCard.pb.h"
 
@@ -22,42 +25,10 @@ namespace Tovak::Application::Views::Testing {
 namespace {
 
 using Tovak::Views::PullTabPartyPopupView;
-using Tovak::Views::PullTabPartyPopUpTemplate::Build;
 using Tovak::Views::Testing::Row;
 using Screen = PullTabPartyPopupView::ScreenState;
 
-class PullTabPartyPopUpTest : public EventViewsFixture, public ::testing::Test {
-protected:
-    PullTabPartyPopUpTest() {
-        model->isIntroSeen = true;
-        model->isActive = true;
-        model->pullTokens = 1000;
-        model->cardPrice = 10;
-        model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(6 * 86400 + 23 * 3600 + 60);
-        container.Bind<IPullTabPartyViewModel>().FromInstance(
-            std::static_pointer_cast<IPullTabPartyViewModel>(model));
-    }
-
-    PullTabPartyPopupView& Open() {
-        PullTabPartyPopupView& view = Instantiate<PullTabPartyPopupView>(Build());
-        view.Open();
-        Wait(0.6);
-        return view;
-    }
-    // The server deals a card; its first `open` rows already torn.
-    void Deal(const std::string& id, Api::PullTabCardRarity rarity, int open = 0) {
-        auto card = std::make_shared<Api::PullTabCard>();
-        card->set_card_id(id);
-        card->set_card_rarity(rarity);
-        for (int index = 1; index <= model->GetTotalRowsByRarity(rarity); ++index) {
-            *card->add_rows() = Row(index, index <= open);
-        }
-        model->cards.Put(id, card);
-    }
-    void Changed() { model->cardsChanged.Raise(); }
-
-    std::shared_ptr<FakePullTabPartyViewModel> model = std::make_shared<FakePullTabPartyViewModel>();
-};
+class PullTabPartyPopUpTest : public PullTabPopUpFixture, public ::testing::Test {};
 
 TEST_F(PullTabPartyPopUpTest, OpenedBeforeItsConfigurationItOpensOnceItArrives) {
     Rx::Subject<Rx::Unit> config;
@@ -154,6 +125,33 @@ TEST_F(PullTabPartyPopUpTest, TheFirstVisitShowsThePracticeCardBehindTheRulesAnd
     second.DragHandler().OnDrag({300, 700});
     second.DragHandler().OnEndDrag({300, 700});
     EXPECT_EQ(model->calls->back(), "RevealOnboardingRow(onboarding_card, 2)");
+}
+
+// The pointer's drag on a strip, as the engine delivers it, tears the row in the strip's own units: half the
+// strip's width on the screen.
+TEST_F(PullTabPartyPopUpTest, ThePointersDragOnAStripTearsItsRow) {
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Deal("card-1", Api::PullTabCardRarityCommon);
+    PullTabPartyPopupView& view = Open();
+    ASSERT_EQ(view.Screen(), Screen::Reveal);
+    const Box strip = BoxOf(*view._commonRows[0]->Object().Find("GRP_Strip"));
+    const float y = (strip.top + strip.bottom) / 2;
+    Engine::Input& pointer = f.world.Input();
+    const auto drag = [&](float share) {
+        const float from = strip.right - 20;
+        pointer.PressPointer({from, y});
+        f.driver.Step();
+        for (int move = 1; move <= 6; ++move) {
+            pointer.MovePointer({from - (strip.right - strip.left) * share * move / 6, y});
+            f.driver.Step();
+        }
+        pointer.ReleasePointer({from - (strip.right - strip.left) * share, y});
+        f.driver.Step();
+    };
+    drag(0.3F);
+    EXPECT_TRUE(model->calls->empty() || model->calls->back().rfind("RevealRow", 0) != 0) << "under half";
+    drag(0.55F);
+    EXPECT_EQ(model->calls->back(), "RevealRow(card-1, 1)");
 }
 
 TEST_F(PullTabPartyPopUpTest, TheEventsEndClosesItMidReveal) {

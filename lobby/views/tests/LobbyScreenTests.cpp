@@ -222,14 +222,14 @@ std::shared_ptr<Engine::SceneTemplate> IconStack(const char* name, int count,
     return made;
 }
 
-// Under the league icon the egg icon, the partners and golden ball buttons, the events' icons, the CRM's
-// offers and the chain offers stack in that order, each container as tall as its icons, so that an empty one
-// leaves no gap; four icons end above the bottom bar.
+// Under the league icon the egg icon, the partners, golden ball and pull-tab buttons, the events' icons, the
+// CRM's offers and the chain offers stack in that order, each container as tall as its icons, so that an
+// empty one leaves no gap; four icons end above the bottom bar.
 TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
     struct Case {
-        int eggs, partners, goldenBall, events, offers, chains;
+        int eggs, partners, goldenBall, pullTab, events, offers, chains;
     };
-    for (const Case row : {Case{0, 0, 1, 1, 1, 1}, Case{1, 1, 0, 0, 1, 1}, Case{0, 1, 1, 1, 0, 1}}) {
+    for (const Case row : {Case{0, 0, 1, 0, 1, 1, 1}, Case{1, 1, 0, 1, 0, 0, 1}, Case{0, 1, 0, 1, 1, 0, 1}}) {
         auto types = std::make_shared<Engine::AssetTypeRegistry>();
         std::unique_ptr<Engine::AssetSystem> assets;
         ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
@@ -241,6 +241,8 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
                                                 [&row] { return IconStack("Partners", row.partners); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyGoldenBallButtonHolder,
                                                 [&row] { return IconStack("GoldenBall", row.goldenBall); });
+            catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyPullTabButtonHolder,
+                                                [&row] { return IconStack("PullTab", row.pullTab); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyEventIconHolder,
                                                 [&row] { return IconStack("Events", row.events); });
             catalog->Add<Engine::SceneTemplate>(EventIconAddresses::LobbyCrmOffers,
@@ -261,15 +263,17 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
                                        ->TransformAs<Engine::RectTransform>())
                                  .bottom;
         const std::string at = std::to_string(row.eggs) + " " + std::to_string(row.partners) + " " +
-                               std::to_string(row.goldenBall) + " " + std::to_string(row.events) + " " +
-                               std::to_string(row.offers);
+                               std::to_string(row.goldenBall) + " " + std::to_string(row.pullTab) + " " +
+                               std::to_string(row.events) + " " + std::to_string(row.offers);
         EXPECT_LE(start, league);
         EXPECT_FLOAT_EQ(top("Slot_Eggs"), start) << at;
         const float partners = start - height(row.eggs) - 12;
         EXPECT_FLOAT_EQ(top("Slot_Partners"), partners) << at;
         const float goldenBall = partners - height(row.partners) - 12;
         EXPECT_FLOAT_EQ(top("Slot_GoldenBall"), goldenBall) << at;
-        const float events = goldenBall - height(row.goldenBall) - 12;
+        const float pullTab = goldenBall - height(row.goldenBall) - 12;
+        EXPECT_FLOAT_EQ(top("Slot_PullTab"), pullTab) << at;
+        const float events = pullTab - height(row.pullTab) - 12;
         EXPECT_FLOAT_EQ(top("Slot_Events"), events) << at;
         EXPECT_FLOAT_EQ(top("Slot_CrmOffers"), events - height(row.events) - 12) << at;
         EXPECT_FLOAT_EQ(top("Slot_ChainOffers"), events - height(row.events) - height(row.offers) - 24) << at;
@@ -294,6 +298,7 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
         for (const std::string& address : {std::string(Application::CollectionsViewAddresses::EggsLobbyIcon),
                                            std::string(PartnersButtonAddress),
                                            std::string(EventIconAddresses::LobbyGoldenBallButtonHolder),
+                                           std::string(EventIconAddresses::LobbyPullTabButtonHolder),
                                            std::string(EventIconAddresses::LobbyEventIconHolder),
                                            std::string(EventIconAddresses::LobbyCrmOffers),
                                            std::string(EventIconAddresses::LobbyChainOffers),

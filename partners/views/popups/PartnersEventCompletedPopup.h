@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/popups/ARewardPopUpView.h"
-#include "partners/views/popups/PartnersRewardView.h"
+#include "partners/contracts/views/PartnersRewardView.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"

@@ -6,7 +6,7 @@
 
 #include "partners/views/popups/PartnersEventCompletedPopup.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
-#include "partners/views/popups/PartnersRewardView.h"
+#include "partners/contracts/views/PartnersRewardView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "protocol/common/BonusReward.pb.h"

@@ -1,4 +1,4 @@
-#include "partners/views/popups/PartnersRewardView.h"
+#include "partners/contracts/views/PartnersRewardView.h"
 
 #include <algorithm>
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace Tovak::Engine {
+class SceneTemplate;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Views::PullTabButtonTemplates {
+
+// The icon column's place for the button (EventIconAddresses::LobbyPullTabButtonHolder): a
+// PullTabPartyAddressableButtonView as tall as the button, which loads the button by its address.
+std::shared_ptr<Engine::SceneTemplate> BuildHolder();
+// The button (EventIconAddresses::LobbyPullTabButton): a tear-strip ticket on a pink disc, the token balance
+// on its pill, the countdown under it and the token-limit tooltip at its left, hidden.
+std::shared_ptr<Engine::SceneTemplate> BuildButton();
+
+}  // namespace Tovak::Views::PullTabButtonTemplates

@@ -1,0 +1,145 @@
+// The pull-tab party's button and its place in the lobby's icon column: shown while the events status names
+// the event outside slot rooms, the balance and countdown, the tap that opens the pop-up, and the
+// token-limit warnings' shake and tooltip, headless on the manual clock. Picture of the tooltip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/testing/FakeEventStatusService.h"
+#include "framework/contracts/ShowGameModel.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
+#include "liveops/views/LiveOpsTemplates.h"
+#include "liveops/views/pulltab/PullTabButtonTemplates.h"
+#include "liveops/views/pulltab/PullTabPartyButtonView.h"
+#include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/PullTabEventStatus.pb.h"
+
+namespace Tovak::Views {
+namespace {
+
+class PullTabButtonTest : public ::testing::Test, public Application::Views::Testing::EventViewsFixture {
+protected:
+    PullTabButtonTest() {
+        container.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPullTabPartyViewModel>(model));
+        container.Bind<Net::IEventStatusService>().FromInstance(
+            std::static_pointer_cast<Net::IEventStatusService>(status));
+        Application::Views::LiveOpsTemplates::Add(*catalog);
+        assets.AddCatalog(catalog);
+        Announce("pull-tab-1");
+        model->pullTokens = 940;
+        model->isTokenLimitReached = true;
+        model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(3 * 86400 + 4 * 3600);
+    }
+    void Announce(const std::string& eventId) {
+        auto response = std::make_shared<Api::EventsStatusResponse>();
+        if (!eventId.empty()) {
+            response->mutable_pull_tab_event_status()->set_event_id(eventId);
+        }
+        status->status = response;
+    }
+    Engine::SceneObject& Place() {
+        Start();
+        Engine::RectTransform& column = Backdrop("LOBBY");
+        const std::shared_ptr<Di::ISceneObject> made = container.InstantiateTemplate(
+            *PullTabButtonTemplates::BuildHolder(), Engine::HandleOf(column.Object()).get());
+        Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
+        place.TransformAs<Engine::RectTransform>().SetAnchoredPosition({420, 500});
+        placeGoesFirst.place = &place;
+        f.driver.StepFrames(3);
+        return place;
+    }
+    PullTabPartyButtonView* Button(Engine::SceneObject& place) {
+        auto buttons = place.GetComponentsInChildren<PullTabPartyButtonView>(true);
+        return buttons.empty() ? nullptr : buttons.front();
+    }
+
+    std::shared_ptr<Application::FakePullTabPartyViewModel> model =
+        std::make_shared<Application::FakePullTabPartyViewModel>();
+    std::shared_ptr<Application::Testing::FakeEventStatusService> status =
+        std::make_shared<Application::Testing::FakeEventStatusService>();
+    Engine::AssetSystem assets{f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>()};
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    struct PlaceGoesFirst {
+        Engine::SceneObject* place = nullptr;
+        ~PlaceGoesFirst() {
+            if (place != nullptr) {
+                place->DestroyImmediate();
+            }
+        }
+    } placeGoesFirst;
+};
+
+TEST_F(PullTabButtonTest, ThePlaceShowsWhileTheStatusNamesTheEventOutsideSlotRoomsAndHidesAtItsEnd) {
+    Announce("");
+    Engine::SceneObject& place = Place();
+    EXPECT_FALSE(place.ActiveSelf()) << "no event in the status";
+    Announce("pull-tab-1");
+    status->changed.Raise(*status->status);
+    EXPECT_TRUE(place.ActiveSelf());
+    f.driver.StepFrames(2);
+    ASSERT_NE(Button(place), nullptr) << "loaded by its address";
+
+    Framework::ShowGameModel slots;
+    slots.GameType = Api::game_type_slot;
+    application->PlayGame(slots);
+    application->SetState(Framework::ApplicationState::Game);
+    EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
+    application->currentRoomGame.reset();
+    application->SetState(Framework::ApplicationState::HostGameMode);
+    EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";
+    application->SetState(Framework::ApplicationState::Lobby);
+    EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby";
+
+    // The countdown's end refreshes the status and hides the place.
+    model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2);
+    model->eventConfigChanged.Raise();
+    Wait(3);
+    EXPECT_EQ(status->updates, 1);
+    EXPECT_FALSE(place.ActiveSelf());
+    status->changed.Raise(*status->status);
+    EXPECT_FALSE(place.ActiveSelf()) << "an ended event stays hidden";
+}
+
+TEST_F(PullTabButtonTest, LimitWarningsShakeTheIconAndShowTheTooltipUntilTheLimitIsNoLongerReached) {
+    Engine::SceneObject& place = Place();
+    PullTabPartyButtonView* button = Button(place);
+    ASSERT_NE(button, nullptr);
+    const Engine::Vector3 rest = button->_icon->Transform().LocalPosition();
+    EXPECT_EQ(button->_tokensAmountText->Text(), "940");
+    EXPECT_FALSE(button->_tooltipPanel->ActiveSelf());
+    model->tokenLimitPercentageReached.Raise(94);
+    EXPECT_TRUE(button->IsShaking());
+    EXPECT_EQ(button->_tooltipText->Text(), "You have 940 Pull Tokens, let's Play!");
+    EXPECT_LT(button->_tooltipPanel->Transform().LocalPosition().x, 0) << "at the icon's left, on the screen";
+    Wait(0.5);
+    Shoot("pull-tab-tooltip");
+    Wait(3.3);
+    EXPECT_FALSE(button->_tooltipPanel->ActiveSelf()) << "3.7 s";
+    model->pullTokens = 1000;
+    model->tokenLimitPercentageReached.Raise(100);
+    EXPECT_TRUE(button->_tooltipPanel->ActiveSelf()) << "the second warning shows it again";
+    model->eventConfigChanged.Raise();
+    EXPECT_TRUE(button->IsShaking()) << "still at the limit";
+    EXPECT_EQ(button->_tokensAmountText->Text(), "1000");
+
+    button->_button->OnClick().Raise();
+    EXPECT_EQ(model->calls->back(), "ShowPopUp");
+    Wait(0.3);
+    EXPECT_FALSE(button->_tooltipPanel->ActiveSelf()) << "the tap hides the tooltip";
+    model->isTokenLimitReached = false;
+    model->eventConfigChanged.Raise();
+    EXPECT_FALSE(button->IsShaking());
+    EXPECT_EQ(button->_icon->Transform().LocalPosition(), rest) << "the icon back in its place";
+}
+
+}  // namespace
+}  // namespace Tovak::Views
