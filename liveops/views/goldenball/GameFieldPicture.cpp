@@ -128,7 +128,9 @@ void GameFieldPicture::OnLateUpdate() {
         bumper.disc->SetColor(charge >= 1 ? BumperFull : BumperIdle);
         bumper.charge->SetText(fmt::format("{0}%", static_cast<int>(std::lround(charge * 100))));
     }
-    const std::vector<Ball*> active = (*field_)->Balls()->Active();
+    // A board not set up yet has no pool, and no ball to show.
+    const Ball::Pool* pool = (*field_)->Balls();
+    const std::vector<Ball*> active = pool != nullptr ? pool->Active() : std::vector<Ball*>{};
     while (balls_->size() < active.size()) {
         AddBall();
     }
