@@ -11,6 +11,7 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
