@@ -314,31 +314,7 @@ std::vector<std::vector<std::string>> HostTourGroups() {
 }
 
 ChosenStops ChooseHostTourStops(const std::vector<std::string>& names) {
-    ChosenStops chosen;
-    std::vector<bool> asked(Table().size(), false);
-    for (const std::string& name : names) {
-        const HostTourStop* stop = StopNamed(name);
-        if (stop == nullptr) {
-            chosen.error = "the hosts' tour has no stop " + name;
-            return chosen;
-        }
-        asked[static_cast<std::size_t>(stop - Table().data())] = true;
-    }
-    for (std::size_t at = 0; at < Table().size(); ++at) {
-        if (!asked[at]) {
-            continue;
-        }
-        if (Table()[at].start) {
-            chosen.groups.emplace_back();
-        } else if (!asked[at - 1]) {
-            chosen.error = std::string("the stop ") + Table()[at].name + " goes on from " +
-                           Table()[at - 1].name + ": ask for it too";
-            chosen.groups.clear();
-            return chosen;
-        }
-        chosen.groups.back().emplace_back(Table()[at].name);
-    }
-    return chosen;
+    return ChooseStops(Table(), names, "the hosts' tour");
 }
 
 void PrepareHostTourStart(Apps::AppContext& app, Backend::LocalBackend& backend) {

@@ -2895,32 +2895,7 @@ std::vector<std::vector<std::string>> TourGroups() {
 }
 
 ChosenStops ChooseTourStops(const std::vector<std::string>& names) {
-    ChosenStops chosen;
-    std::vector<bool> asked(Table().size(), false);
-    for (const std::string& name : names) {
-        const TourStop* stop = StopNamed(name);
-        if (stop == nullptr) {
-            chosen.error = "the tour has no stop " + name;
-            return chosen;
-        }
-        asked[static_cast<std::size_t>(stop - Table().data())] = true;
-    }
-    for (std::size_t at = 0; at < Table().size(); ++at) {
-        if (!asked[at]) {
-            continue;
-        }
-        const TourStop& stop = Table()[at];
-        if (stop.start != nullptr) {
-            chosen.groups.emplace_back();
-        } else if (at == 0 || !asked[at - 1]) {
-            chosen.error = std::string("the stop ") + stop.name + " goes on from " +
-                           (at == 0 ? "a start it lacks" : Table()[at - 1].name) + ": ask for it too";
-            chosen.groups.clear();
-            return chosen;
-        }
-        chosen.groups.back().emplace_back(stop.name);
-    }
-    return chosen;
+    return ChooseStops(Table(), names, "the tour");
 }
 
 void PrepareTourStart(Apps::AppContext& app, Backend::LocalBackend& backend, const PlayTourOptions& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,6 +63,41 @@ struct ChosenStops {
     std::string error;
 };
 ChosenStops ChooseTourStops(const std::vector<std::string>& names);
+
+// The choice over a table of stops (the player's or the hosts'), each with a name and whether it starts a
+// group; `tour` names the table in the error.
+template <class Stop>
+ChosenStops ChooseStops(const std::vector<Stop>& table, const std::vector<std::string>& names,
+                        const std::string& tour) {
+    ChosenStops chosen;
+    std::vector<bool> asked(table.size(), false);
+    for (const std::string& name : names) {
+        std::size_t at = 0;
+        while (at < table.size() && name != table[at].name) {
+            ++at;
+        }
+        if (at == table.size()) {
+            chosen.error = tour + " has no stop " + name;
+            return chosen;
+        }
+        asked[at] = true;
+    }
+    for (std::size_t at = 0; at < table.size(); ++at) {
+        if (!asked[at]) {
+            continue;
+        }
+        if (table[at].start) {
+            chosen.groups.emplace_back();
+        } else if (at == 0 || !asked[at - 1]) {
+            chosen.error = std::string("the stop ") + table[at].name + " goes on from " +
+                           (at == 0 ? "a start it lacks" : table[at - 1].name) + ": ask for it too";
+            chosen.groups.clear();
+            return chosen;
+        }
+        chosen.groups.back().emplace_back(table[at].name);
+    }
+    return chosen;
+}
 
 // Before the game starts: the back end's clocks on the program's stepped clock (the show's games, the
 // leagues and the day's bonus) and the script of the group's fresh start.
