@@ -1,8 +1,7 @@
 // The game's composition as it runs against the local back end: every row of the app-wide and session-wide
 // compositions and every feature installer of the room scene, with the class it binds, and the contracts
 // beside the rows whose default is a null object. Every subsystem with rows counts as built: a row on a null
-// object, fake, mock or nothing fails, naming the row, unless the feature that binds it is still to come
-// (listed with the issue that brings it).
+// object, fake, mock or nothing fails, naming the row.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -148,9 +147,6 @@ struct Row {
     int subsystem = 0;
     std::function<std::string(Di::Container&)> boundClass;
     std::string note;
-    // A row whose own feature is still to come, with the issue that brings it: listed, not checked (marked in
-    // the listing while it is on a stand-in).
-    std::string stillToCome{};
 };
 
 template <class Contract>
@@ -175,11 +171,6 @@ Row PartnersUnderDecorator(std::string name) {
                                                : std::string("nothing");
                },
                {}};
-}
-
-[[maybe_unused]] Row StillToCome(Row row, std::string issue) {
-    row.stillToCome = std::move(issue);
-    return row;
 }
 
 Row Unreached(std::string name, int subsystem, std::string note) {
@@ -337,16 +328,14 @@ std::vector<Row> RoomFeatureRows() {
     };
 }
 
-// Lists the rows with their classes into the listing; a row on a stand-in fails unless its feature is still
-// to come, and so does a row of a subsystem not counted as built.
+// Lists the rows with their classes into the listing; a row on a stand-in fails, and so does a row of a
+// subsystem not counted as built.
 void CheckRows(Di::Container& container, const std::vector<Row>& rows, std::string& listing) {
     for (const Row& row : rows) {
         const std::string bound = row.boundClass ? row.boundClass(container) : row.note;
-        const bool waiting = !row.stillToCome.empty() && IsStandIn(bound);
-        listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound +
-                   (waiting ? " (still to come: " + row.stillToCome + ")" : "") + "\n";
+        listing += row.name + " [" + std::to_string(row.subsystem) + "]: " + bound + "\n";
         EXPECT_EQ(BuiltSubsystems.count(row.subsystem), 1U) << row.name << " of subsystem " << row.subsystem;
-        if (row.boundClass && row.stillToCome.empty()) {
+        if (row.boundClass) {
             EXPECT_FALSE(IsStandIn(bound))
                 << row.name << " of subsystem " << row.subsystem << " binds " << bound;
         }
