@@ -20,7 +20,10 @@ void MomentsAlbumHistoryCellViewHolder::CollectViews() {
         return;
     }
     _button = views->GetComponent<Engine::Button>();
-    _name = views->GetComponentInChildren<Engine::Label>(true);
+    if (Engine::SceneObject* name = views->Find("TMP_Name")) {
+        _name = name->GetComponent<Engine::Label>();
+    }
+    _momentsSetViewsHolder = views->GetComponent<MomentsSetLogoViewsHolder>();
     if (_button) {
         tap_ = _button->OnClick().Connect([this] {
             if (_momentsAlbumLoader) {
@@ -32,8 +35,14 @@ void MomentsAlbumHistoryCellViewHolder::CollectViews() {
 
 void MomentsAlbumHistoryCellViewHolder::UpdateFromModel(const Api::MomentsShortAlbumResponse& model) {
     _albumId = model.album_id();
+    bool logo = false;
+    if (MomentsSetLogoViewsHolder* logos = _momentsSetViewsHolder.Get()) {
+        logos->ShowLogo(_albumId);
+        logo = logos->HasLogo(_albumId);
+    }
     if (_name) {
         _name->SetText(Engine::RichText::Escape(model.display_name()));
+        _name->Object().SetActive(!logo);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "collections/contracts/IMomentsAlbumLoader.h"
 #include "collections/contracts/IMomentsViewModel.h"
+#include "collections/moments/views/MomentsSetLogoViews.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/list/ListAdapter.h"
 #include "framework/list/ListData.h"
@@ -20,7 +21,8 @@
 
 namespace Tovak::Application::Views {
 
-// One past album's cell: its name on a button at "Views" that opens the album through the loader.
+// One past album's cell: its logo (or, for an album without one, its name) on a button at "Views" that opens
+// the album through the loader.
 class MomentsAlbumHistoryCellViewHolder final : public Framework::ItemViewsHolder {
 public:
     using ItemViewsHolder::Init;
@@ -30,11 +32,14 @@ public:
     void OnBeforeDestroy() override { tap_ = Core::EventConnection(); }
 
     Engine::Button* Button() const { return _button.Get(); }
+    Engine::Label* Name() const { return _name.Get(); }
+    MomentsSetLogoViewsHolder* Logos() const { return _momentsSetViewsHolder.Get(); }
     const std::string& AlbumId() const { return _albumId; }
 
 private:
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Label> _name;
+    Engine::Ref<MomentsSetLogoViewsHolder> _momentsSetViewsHolder;
     Core::EventConnection tap_;
     std::shared_ptr<IMomentsAlbumLoader> _momentsAlbumLoader;
     std::string _albumId;

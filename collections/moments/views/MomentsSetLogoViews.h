@@ -28,6 +28,16 @@ public:
     using Level = Di::Level<MomentsSetLogoViewsHolder>;
     using References = Engine::References<&MomentsSetLogoViewsHolder::_setLogoViews>;
 
+    // Whether a logo of that id is among the holder's.
+    bool HasLogo(const std::string& setId) const {
+        for (const Engine::Ref<MomentsSetObjectView>& logo : _setLogoViews) {
+            if (const MomentsSetObjectView* view = logo.Get(); view != nullptr && view->_setName == setId) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     void ShowLogo(const std::string& setId) {
         for (const Engine::Ref<MomentsSetObjectView>& logo : _setLogoViews) {
             if (MomentsSetObjectView* view = logo.Get()) {

@@ -53,6 +53,10 @@ using Engine::Color;
 using Engine::RectTransform;
 
 constexpr float CardWidth = 230;
+
+// An album's title art drawn over the object given (its rect filled): a ribbon of its colour between stars.
+void DrawAlbumTitle(Engine::SceneObject& root, const std::string& name, unsigned colorSeed);
+unsigned SeedOf(const std::string& id);
 constexpr float CardHeight = 330;
 // Common, gold, ace.
 constexpr Color RarityColors[] = {Color::FromBytes(0x8F, 0xB8, 0xE8), Color::FromBytes(0xFF, 0xC1, 0x2E),
@@ -449,7 +453,7 @@ MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
 
 }  // namespace
 
-std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp(const std::vector<AlbumArt>& albums) {
     constexpr float Width = 1040;
     constexpr float Height = 1740;
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumPopUp");
@@ -485,7 +489,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp() {
     timer._timerText->SetWordWrapping(false);
     view._momentsTimerView = &timer;
     view._historyPopupPrefab = BuildHistoryPopUp();
-    view._historyAlbumsPopupPrefab = BuildAlbumHistoryPopUp();
+    view._historyAlbumsPopupPrefab = BuildAlbumHistoryPopUp(albums);
     view._pastAlbumPopupView = BuildPastAlbumPopUp();
     view._menuView = &AlbumMenu(root);
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
@@ -570,7 +574,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildHistoryPopUp() {
     return made;
 }
 
-std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp() {
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp(const std::vector<AlbumArt>& albums) {
     constexpr float CellWidth = HistoryWidth - 100;
     constexpr float CellHeight = 180;
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumHistoryPopUp");
@@ -583,9 +587,23 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp() {
     RectTransform& views = CollectionsViewKit::Stretched(cell.Object(), "Views");
     Engine::Image& face = Kit::AddImage(views, "UI/Button", Kit::Palette::Purple);
     views.Object().AddComponent<Engine::Button>().SetTargetGraphic(&face);
+    // The name stands for an album without a logo here.
     Kit::AddLabel(Kit::Place(views.Object(), "TMP_Name", {0, 0}, {1, 1}, {0, 0.5F}, {40, 0}, {-320, -40}), "",
                   48, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left)
         .SetWordWrapping(false);
+    // Each known album's logo, the one of the cell's album shown.
+    auto& logos = views.Object().AddComponent<MomentsSetLogoViewsHolder>();
+    for (const AlbumArt& album : albums) {
+        Engine::SceneObject& logo = Kit::Place(views.Object(), "IMG_AlbumLogo_" + album.id, {0, 0.5F},
+                                               {1, 0.5F}, {0, 0.5F}, {24, 0}, {-300, 130})
+                                        .Object();
+        DrawAlbumTitle(logo, album.name, SeedOf(album.id));
+        logo.GetComponentInChildren<Engine::Label>()->SetFontSize(46);
+        auto& view = logo.AddComponent<MomentsSetObjectView>();
+        view._setName = album.id;
+        logo.SetActive(false);
+        logos._setLogoViews.emplace_back(&view);
+    }
     Badge(Kit::Place(cell.Object(), "GRP_View", {1, 0.5F}, {1, 0.5F}, {1, 0.5F}, {-30, 0}, {220, 100}),
           "UI/Button", Kit::Palette::Green, "VIEW", 42);
     cell.Object().SetActive(false);
@@ -766,12 +784,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumCompletePopUp() {
     return made;
 }
 
-std::shared_ptr<Engine::SceneTemplate> BuildAlbumTitle(const std::string& name, unsigned colorSeed) {
-    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumTitle");
-    Engine::SceneObject& root = made->Root();
+namespace {
+
+void DrawAlbumTitle(Engine::SceneObject& root, const std::string& name, unsigned colorSeed) {
     auto& rect = root.TransformAs<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
     Kit::AddImage(rect, "UI/Button", SeedColor(colorSeed, 0.3F)).SetRaycastTarget(false);
     Kit::AddImage(Kit::Place(root, "IMG_Rim", {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {-14, -14}), "UI/Frame",
                   Kit::Palette::Gold)
@@ -788,6 +804,17 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumTitle(const std::string& name, 
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     Engine::Label& title = Kit::AddLabel(Kit::Inset(root, "TMP_AlbumTitle", 100), upper, 56, Color::White());
     title.SetWordWrapping(false);
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumTitle(const std::string& name, unsigned colorSeed) {
+    auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumTitle");
+    Engine::SceneObject& root = made->Root();
+    auto& rect = root.TransformAs<RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    DrawAlbumTitle(root, name, colorSeed);
     return made;
 }
 

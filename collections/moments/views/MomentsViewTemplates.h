@@ -13,6 +13,14 @@ class SceneTemplate;
 // The moments' templates, built in code on the collections' look.
 namespace Tovak::Application::Views::MomentsViewTemplates {
 
+// An album whose art the program draws: its id, name and sets.
+struct AlbumArt {
+    std::string id;
+    std::string name;
+    // The sets' ids and names.
+    std::vector<std::pair<std::string, std::string>> sets;
+};
+
 // A card: its frames per rarity, picture area, name banner, stars, copy badge and new marker.
 std::shared_ptr<Engine::SceneTemplate> BuildCard();
 // The pack reward pop-up, with layouts for one to seven cards.
@@ -23,12 +31,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetButton();
 std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp();
 // The tutorial's three pages.
 std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp();
-// The album pop-up, holding the templates of the pop-ups it opens.
-std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp();
+// The album pop-up, holding the templates of the pop-ups it opens (the past albums' with these albums'
+// logos).
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp(const std::vector<AlbumArt>& albums);
 // The card history: a paged list of every card obtained, with its card, name, trigger and date.
 std::shared_ptr<Engine::SceneTemplate> BuildHistoryPopUp();
-// The past albums: one cell per album of the past, each opening that album.
-std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp();
+// The past albums: one cell per album of the past, each opening that album and showing its logo among
+// these albums' (its name when it has none there).
+std::shared_ptr<Engine::SceneTemplate> BuildAlbumHistoryPopUp(const std::vector<AlbumArt>& albums);
 // The moments' parts over the lobby's MOMENTS button: info line, countdown, new badge and logo.
 std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton();
 // The welcome pack's introduction: what moments are, and a button that collects the pack.
@@ -45,12 +55,6 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetLogos(
     const std::vector<std::pair<std::string, std::string>>& sets);
 // The art catalogue (MomentsData at MomentsDataHelper's address) with each album's title art at
 // "Moments/Albums/<id>/Title" and its set logos at "Moments/Albums/<id>/SetLogos".
-struct AlbumArt {
-    std::string id;
-    std::string name;
-    // The sets' ids and names.
-    std::vector<std::pair<std::string, std::string>> sets;
-};
 void AddAlbumArt(Engine::AssetCatalog& catalog, const std::vector<AlbumArt>& albums);
 // A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given
 // (none for an empty one).

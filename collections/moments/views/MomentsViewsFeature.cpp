@@ -18,8 +18,6 @@ Feature MomentsViewsFeature() {
     feature.templates = [](Engine::AssetCatalog& catalog) {
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsPackRewardPopUp),
                                            [] { return MomentsViewTemplates::BuildPackRewardPopUp(); });
-        catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
-                                           [] { return MomentsViewTemplates::BuildAlbumPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsPopUpAddresses::MomentsIntroPopUp),
                                            [] { return MomentsViewTemplates::BuildIntroPopUp(); });
         catalog.Add<Engine::SceneTemplate>(std::string(CollectionsViewAddresses::MomentsLobbyButton),
@@ -33,14 +31,19 @@ Feature MomentsViewsFeature() {
         // The art of the local back end's albums: the active one's and the two past ones'.
         const std::vector<std::pair<std::string, std::string>> pastSets = {{"set-stage", "On Stage"},
                                                                            {"set-crowd", "The Crowd"}};
-        MomentsViewTemplates::AddAlbumArt(catalog, {{"album-summer",
-                                                     "Summer Stars",
-                                                     {{"set-stage", "On Stage"},
-                                                      {"set-crowd", "The Crowd"},
-                                                      {"set-hosts", "Our Hosts"},
-                                                      {"set-summer", "Summer Nights"}}},
-                                                    {"album-spring", "Spring Fever", pastSets},
-                                                    {"album-winter", "Winter Lights", pastSets}});
+        const std::vector<MomentsViewTemplates::AlbumArt> albums = {
+            {"album-summer",
+             "Summer Stars",
+             {{"set-stage", "On Stage"},
+              {"set-crowd", "The Crowd"},
+              {"set-hosts", "Our Hosts"},
+              {"set-summer", "Summer Nights"}}},
+            {"album-spring", "Spring Fever", pastSets},
+            {"album-winter", "Winter Lights", pastSets}};
+        catalog.Add<Engine::SceneTemplate>(
+            std::string(CollectionsPopUpAddresses::MomentsAlbumPopUp),
+            [albums] { return MomentsViewTemplates::BuildAlbumPopUp(albums); });
+        MomentsViewTemplates::AddAlbumArt(catalog, albums);
         // The local back end's sets but the one whose pictures no catalogue holds.
         for (const char* set : {"set-stage", "set-crowd", "set-hosts", "set-summer"}) {
             MomentsViewTemplates::AddPictures(catalog, set, 9);

@@ -145,22 +145,40 @@ TEST_F(MomentsHistoryPopupTest, PastAlbumsOpenThroughTheLoaderAndTheCloseGoesBac
         album.set_album_id(std::string("album-") + name);
         album.set_display_name(name);
     }
-    auto& popup = Open<MomentsAlbumHistoryPopup>(MomentsViewTemplates::BuildAlbumHistoryPopUp());
+    // The first album's logo is among the template's (with another album's), the second's is not.
+    auto& popup = Open<MomentsAlbumHistoryPopup>(MomentsViewTemplates::BuildAlbumHistoryPopUp(
+        {{"album-Autumn Leaves", "Autumn Leaves", {}}, {"album-Spring Stage", "Spring Stage", {}}}));
     MomentsAlbumHistoryGridAdapter& grid = *popup._historyView;
     ASSERT_EQ(grid.Data()->Count(), 2);
     EXPECT_FALSE(grid._emptyListInfo->ActiveSelf());
     EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false}));
     Shoot("past-albums");
 
+    MomentsAlbumHistoryCellViewHolder* first = grid.GetItemViewsHolderIfVisible(0);
     MomentsAlbumHistoryCellViewHolder* second = grid.GetItemViewsHolderIfVisible(1);
+    ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
+    const auto shown = [](const MomentsAlbumHistoryCellViewHolder& cell) {
+        std::vector<std::string> ids;
+        for (const Engine::Ref<MomentsSetObjectView>& logo : cell.Logos()->_setLogoViews) {
+            if (logo->Object().ActiveSelf()) {
+                ids.push_back(logo->_setName);
+            }
+        }
+        return ids;
+    };
+    EXPECT_EQ(shown(*first), std::vector<std::string>{"album-Spring Stage"});
+    EXPECT_FALSE(first->Name()->Object().ActiveSelf());
+    EXPECT_EQ(shown(*second), std::vector<std::string>{});
+    EXPECT_TRUE(second->Name()->Object().ActiveSelf());
+    EXPECT_EQ(second->Name()->Text(), "Winter Lights");
     second->Button()->OnClick().Raise();
     popup.Close();
     EXPECT_EQ(albums->calls, (std::vector<std::string>{"OpenPastAlbum(album-Winter Lights)", "Close()"}));
 }
 
 TEST_F(MomentsHistoryPopupTest, WithoutPastAlbumsTheEmptyInfoShows) {
-    auto& popup = Open<MomentsAlbumHistoryPopup>(MomentsViewTemplates::BuildAlbumHistoryPopUp());
+    auto& popup = Open<MomentsAlbumHistoryPopup>(MomentsViewTemplates::BuildAlbumHistoryPopUp({}));
     EXPECT_TRUE(popup._historyView->_emptyListInfo->ActiveSelf());
     EXPECT_EQ(popup._historyView->Data()->Count(), 0);
 }
