@@ -19,6 +19,7 @@
 #include "mocks/MockTutorialService.h"
 #include "mocks/MockWaitingFlowsService.h"
 #include "mocks/scenes/chat/MockChatService.h"
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/common/MockImageLoader.h"
 #include "mocks/scenes/common/MockRewardedVideoService.h"
 #include "mocks/scenes/crm/MockChainOfferService.h"
@@ -72,6 +73,11 @@ void BindFlyingTokens(Di::Container& container, Engine::Scene& scene, bool asSer
         .FromComponentInNewTemplate(objects->flyingTokenViewTemplate,
                                     Engine::HandleOf(*objects->_flyingTokenViewPoolRoot.Get()));
     container.BindFactory<Framework::FlyingTokenVolley::Factory>();
+}
+
+void BindMockFlyingTokens(Di::Container& container, Engine::Scene& scene) {
+    container.BindInterfacesTo<MockFlyingTokenService>().AsSingle();
+    BindFlyingTokens(container, scene, false);
 }
 
 void BindOverlayObjects(Di::Container& container, Engine::Scene& scene) {

@@ -28,6 +28,9 @@ void BuildOverlayObjects(Engine::Scene& scene);
 // The scene's flying tokens with their pool of 12 and their volleys, over the objects BuildOverlayObjects
 // made; the scene's token service serves as the flying tokens unless the scene binds its own.
 void BindFlyingTokens(Di::Container& container, Engine::Scene& scene, bool asService = true);
+// Flying tokens that fly nowhere (MockFlyingTokenService, a volley done at once), with the pool and volleys
+// that the scene's own token components need.
+void BindMockFlyingTokens(Di::Container& container, Engine::Scene& scene);
 // The flying tokens, the real pop-ups' gatekeeper over those objects and the built features' pop-up
 // openers over it (L).
 void BindOverlayObjects(Di::Container& container, Engine::Scene& scene);

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/composition/ContractNulls.h"
-#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/images/IImageService.h"
 #include "mocks/MockApplicationService.h"
@@ -14,6 +13,7 @@
 #include "mocks/scenes/economy/MockRewardService.h"
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/lobby/MockEventStatusService.h"
+#include "mocks/scenes/moments/MockMomentsServices.h"
 #include "mocks/scenes/noops/MockFriendInviteService.h"
 #include "mocks/scenes/player/MockPlayerService.h"
 #include "partners/PartnersTutorialService.h"
@@ -37,9 +37,10 @@ void MockPartnersMonoInstaller::InstallBindings(Di::Container& container) {
         })
         .AsSingle();
     container.Decorate<IPartnersViewModel>().With<PartnersTutorialService>();
-    // The scene's gatekeeper with the feature pop-ups' openers, the partners' among them, and its flying
-    // tokens.
-    MockSceneRows::BindOverlayObjects(container, scene_);
+    // The scene's gatekeeper with the feature pop-ups' openers, the partners' among them, and flying tokens
+    // that fly nowhere.
+    MockSceneRows::BindMockFlyingTokens(container, scene_);
+    MockSceneRows::BindOverlayPopUps(container, scene_);
     container.BindInterfacesTo<PartnersPopUpService>().AsSingle();
     container.BindInterfacesTo<MockInventoryService>().AsSingle();
     container.BindInterfacesTo<MockPlayerService>().AsSingle();

@@ -82,9 +82,14 @@ void MockPullTabPartyMonoInstaller::InstallBindings(Di::Container& container) {
         container.BindInterfacesTo<MockStoreService>().AsSingle();
         container.BindInterfacesTo<MockSpecialOfferService>().AsSingle();
     }
-    // The scene's gatekeeper with the feature pop-ups' openers, the live-ops' among them, and its flying
-    // tokens: the pop-up opens through them.
-    MockSceneRows::BindOverlayObjects(container, scene_);
+    // The scene's gatekeeper with the feature pop-ups' openers, the live-ops' among them: the pop-up opens
+    // through them. With the other services, flying tokens that fly nowhere; else the scene's own.
+    if (_useExtendedMockServices) {
+        MockSceneRows::BindMockFlyingTokens(container, scene_);
+    } else {
+        MockSceneRows::BindFlyingTokens(container, scene_);
+    }
+    MockSceneRows::BindOverlayPopUps(container, scene_);
     container.BindInterfacesTo<LiveOpsPopUpService>().AsSingle();
     if (_useExtendedMockServices) {
         container.BindInterfacesTo<MockInventoryService>().AsSingle();

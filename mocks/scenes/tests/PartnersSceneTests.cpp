@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/partners/MockPartnersService.h"
 #include "mocks/scenes/partners/PartnersScene.h"
 #include "mocks/scenes/partners/PartnersSceneTester.h"
@@ -20,7 +21,8 @@ namespace Tovak::Mock {
 namespace {
 
 // The scene's model is the tutorial decorator around the simulation, which never asks for the onboarding:
-// every call reaches the simulation. Its tester accepts a request and spins the wheel on it.
+// every call reaches the simulation; its flying tokens are the mock's. Its tester accepts a request and spins
+// the wheel on it.
 TEST(PartnersSceneTest, TheSceneRunsTheSimulationBehindATransparentTutorial) {
     MockSceneFixture f;
     f.Open(PartnersSceneName);
@@ -34,6 +36,10 @@ TEST(PartnersSceneTest, TheSceneRunsTheSimulationBehindATransparentTutorial) {
         << "the simulation's event, not the tutorial's";
     EXPECT_EQ(partners->Tokens().Value(), ServerlessPartnersService::StartTokens);
     EXPECT_NE(f.scene->FindRoot("Canvas_Testers"), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<MockFlyingTokenService>(
+                  container.Resolve<Framework::IFlyingTokenViewModel>()),
+              nullptr)
+        << "tokens that fly nowhere";
 
     PartnersSceneTester* tester = nullptr;
     for (Engine::SceneObject* root : f.scene->Roots()) {

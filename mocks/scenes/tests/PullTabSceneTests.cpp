@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
+#include "mocks/scenes/collections/MockCollectionsServices.h"
 #include "mocks/scenes/pulltab/PullTabPartyScene.h"
 #include "mocks/scenes/pulltab/PullTabPartySimulationService.h"
 #include "mocks/scenes/pulltab/PullTabPartyTester.h"
@@ -56,6 +57,10 @@ TEST(PullTabSceneTest, TheTesterOpensThePopUpOnceAndBuysTheTestBatches) {
     PullTabScene f;
     ASSERT_NE(f.simulation, nullptr);
     ASSERT_EQ(f.SceneContainer().Resolve<Application::IPullTabPartyViewModel>(), f.simulation);
+    EXPECT_NE(std::dynamic_pointer_cast<MockFlyingTokenService>(
+                  f.SceneContainer().Resolve<Framework::IFlyingTokenViewModel>()),
+              nullptr)
+        << "tokens that fly nowhere";
     ASSERT_NE(f.tester, nullptr);
     ASSERT_EQ(f.PopUps().size(), 1u) << ::testing::PrintToString(f.log->Texts());
     Views::PullTabPartyPopupView& popUp = *f.PopUps().front();
