@@ -117,8 +117,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildCard() {
 
     RectTransform& banner = Kit::Place(root, "GRP_NameBanner", {0, 0}, {1, 0}, {0.5F, 0}, {0, 10}, {-16, 64});
     Kit::AddImage(banner, "UI/Button", Kit::Palette::Background).SetRaycastTarget(false);
-    Engine::Label& name = Kit::AddLabel(Kit::Inset(banner.Object(), "TMP_Name", 10), "", 30, Color::White());
-    name.SetWordWrapping(false);
+    // A name too long for one line goes on two.
+    Engine::Label& name = Kit::AddLabel(Kit::Inset(banner.Object(), "TMP_Name", 10), "", 26, Color::White());
     view._nameBanner = &banner.Object();
     view._name = &name;
     view._stars = &Stars(root, "GRP_Stars", Kit::Palette::Gold);

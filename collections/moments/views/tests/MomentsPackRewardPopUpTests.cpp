@@ -128,6 +128,23 @@ TEST_F(MomentsPackRewardPopUpTest, MoreCardsThanPlacesAreCutWithAWarning) {
     Shoot("pack-seven-cards");
 }
 
+// The local back end's longest names fit their cards' banners, one that long on one line, a longer one on
+// two.
+TEST_F(MomentsPackRewardPopUpTest, LongCardNamesStayInsideTheirBanners) {
+    const std::vector<std::string> names = {"Last Number", "Golden Ball", "The Longest Night Of All"};
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        moments->album->Sets[0]->mutable_cards(static_cast<int>(c))->set_display_name(names[c]);
+    }
+    MomentsPackRewardPopUpView& view = PopUp(Pack({1, 2, 3}));
+    f.driver.RunFor(TimeSpan::FromSeconds(4));
+    ASSERT_EQ(view._animationScript->CurrentState(), State::CardsVisible);
+    for (std::size_t c = 0; c < names.size(); ++c) {
+        EXPECT_EQ(view.Cards()[c]->_name->Text(), names[c]);
+        EXPECT_FALSE(view.Cards()[c]->_name->IsTruncated()) << names[c];
+    }
+    Shoot("pack-long-names");
+}
+
 TEST_F(MomentsPackRewardPopUpTest, TheIntroCollectsAtOnceWithoutAnAnimation) {
     auto& intro = Make<MomentsIntroPopUpView>(CollectionsPopUpAddresses::MomentsIntroPopUp);
     intro.SetDoOnCollect([this] {
