@@ -213,7 +213,7 @@ void MomentsArea::Install(BackendRoutes& routes) {
         std::vector<Api::PackReward> packs;
         if (held_->status.enabled() || held_->status.shadow_mode_enabled()) {
             for (int pack = 1; pack <= std::max(win.packs, 1); ++pack) {
-                packs.push_back(DrawPackLocked(RoundPackCards, "round_reward"));
+                packs.push_back(DrawPackLocked(RoundPackCards, "bingo_round"));
                 packs.back().set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
             }
         }

@@ -131,7 +131,7 @@ TEST_F(MomentsBackendTest, ARoundWinsPackLineAndASetDisplayedReachTheServersAlbu
     ASSERT_EQ(pending.round_rewards_size(), 1);
     const Api::PackReward& pack = pending.round_rewards(0).round_reward_items(0).pack_rewards(0);
     EXPECT_EQ(pack.pack_id(), "round-9-pack-1");
-    EXPECT_EQ(pack.trigger_name(), "round_reward");
+    EXPECT_EQ(pack.trigger_name(), "bingo_round");
     ASSERT_EQ(pack.cards_size(), Backend::MomentsArea::RoundPackCards);
 
     ASSERT_TRUE(Await(service->FetchAlbumData()));
