@@ -1536,9 +1536,19 @@ public:
     // pack's intro, then its pack, opened and collected; the bottom bar's MOMENTS with its info line opens
     // the album, whose first opening shows the tutorial, paged through; its close opens the fullest set, a
     // card zoomed and back, the album's sets; the menu's card history and past albums, one past album, whose
-    // back button closes the whole album. Then a trip to the main room while the back end queues a store
-    // purchase's pack holding a set's last card: back in the lobby the pack, then the completed set's reward.
+    // back button closes the whole album.
     std::vector<TourStep> MomentsSteps();
+    // A tap on the open pack's stage: its cards dealt, COLLECT showing.
+    TourStep MomentsPackDealt(const char* name, bool picture) {
+        return {.name = name,
+                .picture = picture,
+                .tap = [this] { return moments_.PackStage(); },
+                .until = [this] { return moments_.PackState() == 4 && moments_.PackCollect().has_value(); },
+                .settle = 1.5};
+    }
+    // A round won in the main room: its reward's pack opened there, then, back in the lobby, a store
+    // purchase's pack that completes a set, and the set's reward.
+    std::vector<TourStep> MomentsRoundSteps();
 
 private:
     // A step that closes the bingo hall's install reward (its close collects it without a claim) once its
@@ -2122,17 +2132,17 @@ std::vector<TourStep> PlayTour::MomentsSteps() {
          .play = lobbyPopUpsBut,
          .until = [this] { return moments_.IntroOpen(); },
          .settle = 1},
-        {.name = "moments-pack",
+        {.name = "moments-welcome-pack",
          .picture = true,
          .tap = [this] { return moments_.IntroConfirm(); },
-         .until = [this] { return !moments_.IntroOpen() && moments_.PackState() == 1; },
+         .until =
+             [this] {
+                 return !moments_.IntroOpen() && moments_.PackState() == 1 &&
+                        moments_.PackTrigger() == "WELCOME PACK!";
+             },
          .settle = 1},
-        {.name = "moments-pack-dealt",
-         .picture = true,
-         .tap = [this] { return moments_.PackStage(); },
-         .until = [this] { return moments_.PackState() == 4 && moments_.PackCollect().has_value(); },
-         .settle = 1.5},
-        {.name = "moments-pack-collected",
+        MomentsPackDealt("moments-welcome-pack-dealt", true),
+        {.name = "moments-welcome-pack-collected",
          .tap = [this] { return moments_.PackCollect(); },
          .until = [this] { return moments_.PackState() < 0 && NoPendingReward(Api::moments_welcome_pack); },
          .settle = 0.5},
@@ -2206,10 +2216,57 @@ std::vector<TourStep> PlayTour::MomentsSteps() {
          .tap = [this] { return moments_.PastAlbumBack(); },
          .until = [this] { return !moments_.AlbumOpen() && WatchLobby(); },
          .settle = 0.5},
-        MainRoomEntered(
-            "moments-room",
-            [this] { backend_.Area<Backend::MomentsArea>().AddSetCompletingPurchase("set-crowd"); }),
+    };
+}
+
+std::vector<TourStep> PlayTour::MomentsRoundSteps() {
+    const auto lobbyPopUpsBut = [this] {
+        return InState(ApplicationState::Lobby) && OtherPopUpsClosed(&MomentsProbe::IsMomentsPopUp);
+    };
+    return {
+        MainRoomEntered("moments-room"),
+        {.name = "moments-round-cards", .play = [this] { return BuyCards(); }, .settle = 1},
+        {.name = "moments-round-daubs",
+         .script =
+             [this] {
+                 // The tour's earlier round, if one ran, left its balls and calls behind.
+                 balls_.clear();
+                 called_ = 0;
+                 daubed_ = 0;
+                 othersCalled_ = false;
+                 ChooseBalls();
+             },
+         .play = [this] { return PlayBalls(); },
+         .settle = 1},
+        {.name = "moments-round-bingo", .play = [this] { return CallBingo(); }, .settle = 1},
+        // The round's reward holds a pack, which opens once the reward's pop-up is collected.
+        {.name = "moments-round-reward",
+         .picture = true,
+         .script =
+             [this] {
+                 backend_.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}},
+                                             InSeconds(BreakSeconds));
+             },
+         .until = [this] { return economy_.RoundRewardCollect().has_value() && moments_.PackState() < 0; },
+         .settle = 1},
+        {.name = "moments-pack",
+         .picture = true,
+         .tap = [this] { return economy_.RoundRewardCollect(); },
+         .until =
+             [this] {
+                 return !economy_.RoundRewardOpen() && moments_.PackState() == 1 &&
+                        moments_.PackTrigger() == "WINNING A BINGO!";
+             },
+         .settle = 1},
+        MomentsPackDealt("moments-pack-dealt", true),
+        {.name = "moments-pack-collected",
+         .tap = [this] { return moments_.PackCollect(); },
+         .until = [this] { return moments_.PackState() < 0; },
+         .settle = 0.5},
+        // Back to the lobby (the room's pop-ups that follow closed) while the back end queues a store
+        // purchase's pack holding a set's last card.
         {.name = "moments-back",
+         .script = [this] { backend_.Area<Backend::MomentsArea>().AddSetCompletingPurchase("set-crowd"); },
          .tap = [this] { return PopUpsClosed() ? lobby_.MenuButton() : std::nullopt; },
          .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
          .settle = 0.5},
@@ -2220,10 +2277,7 @@ std::vector<TourStep> PlayTour::MomentsSteps() {
          .until =
              [this] { return moments_.PackState() == 1 && moments_.PackTrigger() == "YOUR LAST PURCHASE!"; },
          .settle = 1},
-        {.name = "moments-store-pack-dealt",
-         .tap = [this] { return moments_.PackStage(); },
-         .until = [this] { return moments_.PackState() == 4 && moments_.PackCollect().has_value(); },
-         .settle = 1.5},
+        MomentsPackDealt("moments-store-pack-dealt", false),
         // The pack's last card completes the set: its reward follows the pack.
         {.name = "moments-set-complete",
          .picture = true,
@@ -2282,6 +2336,7 @@ const std::vector<TourStop>& Table() {
         {.name = "slots", .start = &SlotRoomStart, .steps = &PlayTour::SlotRoomSteps},
         // The moments: a player whose moments the back end turns on.
         {.name = "moments", .start = &MomentsOn, .steps = &PlayTour::MomentsSteps},
+        {.name = "moments-round", .steps = &PlayTour::MomentsRoundSteps},
         // The pull-tab party.
         {.name = "pull-tab", .start = &PullTabStart, .steps = &PlayTour::PullTabSteps},
     };
