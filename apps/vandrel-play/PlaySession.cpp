@@ -16,15 +16,20 @@
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/BingoHallArea.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/InboxArea.h"
 #include "backend/areas/LogInArea.h"
+#include "backend/areas/MomentsArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/PartnersArea.h"
 #include "backend/areas/ProfileArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
+#include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/StoreArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
@@ -40,6 +45,9 @@
 namespace Tovak::Play {
 
 namespace {
+
+// Enough slot bucks for the slot room's eligible bets in a window.
+constexpr std::int64_t WindowSlotBucks = 50000;
 
 // What plays the game, ended before it: the tour or the round driver, then the game.
 struct Running {
@@ -119,6 +127,16 @@ PlaySession::PlaySession(PlaySessionOptions options)
         // The partners event runs for a week, its button in the lobby's icon column, its tutorial first.
         backend_->Area<Backend::PartnersArea>().StartEvent(Backend::PartnersArea::Week,
                                                            Backend::PartnersArea::StartTokens, true);
+        // The golden ball drop and the pull-tab party run for a week, each with its button in the icon
+        // column; the incubator holds an egg that hatches in a minute and one ready; the moments' welcome
+        // pack comes as the feature turns on; slot bucks for the slot room's eligible bets.
+        backend_->Area<Backend::GoldenBallArea>().StartEvent();
+        backend_->Area<Backend::PullTabArea>().StartEvent();
+        Backend::EggsArea& eggs = backend_->Area<Backend::EggsArea>();
+        eggs.GiveEgg(Api::EggsSilver, 60);
+        eggs.GiveEgg(Api::EggsGold);
+        backend_->Area<Backend::MomentsArea>().SetStatus(true, false, 0);
+        backend_->Area<Backend::SlotRoomArea>().GiveSlotBucks(WindowSlotBucks);
     }
 }
 
