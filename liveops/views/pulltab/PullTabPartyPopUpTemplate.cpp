@@ -5,6 +5,7 @@
 
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/contracts/popups/RewardItemView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
@@ -96,6 +97,14 @@ RectTransform& BuildCard(Engine::SceneObject& parent, const char* name, const ch
                           "", tile * 0.15f, Kit::Palette::Ink)
                 .SetWordWrapping(false);
         }
+        // The row's reward: its symbols as a payout, whose item flies from the row's middle on a win.
+        RectTransform& reward = Kit::Centred(row.Object(), "GRP_Reward", {120, 120});
+        auto& rewardView = reward.Object().AddComponent<Application::RewardView>();
+        RectTransform& item = Kit::Inset(reward.Object(), "Reward_Dynamic", 0);
+        auto& dynamic = item.Object().AddComponent<Application::DynamicRewardItemView>();
+        dynamic._animationStart = &item;
+        item.Object().SetActive(false);
+        rewardView._dynamicRewardItemView = &dynamic;
         // A won row's completion under the paper: the rainbow, the line through the symbols, the check mark.
         RectTransform& rainbow = Kit::Inset(row.Object(), "IMG_Rainbow", 6);
         Kit::AddImage(rainbow, "UI/Panel", Color(1.0f, 0.84f, 0.31f, 0.35f)).SetRaycastTarget(false);
