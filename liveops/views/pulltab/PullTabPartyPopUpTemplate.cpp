@@ -10,12 +10,12 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
-#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
 #include "liveops/views/pulltab/PullTabEventProgressBar.h"
 #include "liveops/views/pulltab/PullTabMilestoneRewardView.h"
 #include "liveops/views/pulltab/PullTabPartyBubble.h"
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "liveops/views/pulltab/PullTabShopCardsSpriteController.h"
+#include "liveops/views/rewards/EventRewardPopUpFrame.h"
 #include "liveops/views/rewards/EventRewardTiles.h"
 #include "liveops/views/rewards/SortedRewardViews.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -345,7 +345,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildJackpotPopUp() {
     auto made = Engine::SceneTemplate::Create<RectTransform>("PullTabJackpotRewardPopup");
     Engine::SceneObject& root = made->Root();
     auto& view = root.AddComponent<Application::BonusRewardPopUpView>();
-    Engine::SceneObject& panel = GoldenBallRewardPopUpFrame::Build(root, view, "BIG WIN!", 860);
+    Engine::SceneObject& panel = EventRewardPopUpFrame::Build(root, view, "BIG WIN!", 860);
     Kit::AddImage(Kit::PlaceFromTop(panel, "IMG_Star", {0, 110}, {140, 140}), "Icons/Star",
                   Kit::Palette::Gold, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
