@@ -280,19 +280,21 @@ public:
         };
     }
 
-    // The timed events' icons of the lobby's column counting down, the top one tapped: its pop-up, closed.
+    // The live-ops events: the timed events' icons of the lobby's column counting down, the top one tapped:
+    // its pop-up, closed. (The collection events' bars are drawn in the room's stop and a staged event's
+    // reward in the back stop, where a player meets them, their pictures named live-ops- too.)
     std::vector<TourStep> EventSteps() {
         return {
-            {.name = "events-column",
+            {.name = "live-ops-column",
              .picture = true,
              .until = [this] { return WatchLobby() && events_.LobbyIconsCounting() > 0; },
              .settle = 1},
-            {.name = "event-popup",
+            {.name = "live-ops-event-popup",
              .picture = true,
              .tap = [this] { return events_.LobbyIcon(0); },
              .until = [this] { return events_.EventPopUpClose().has_value(); },
              .settle = 1},
-            {.name = "event-popup-closed",
+            {.name = "live-ops-event-popup-closed",
              .tap = [this] { return events_.EventPopUpClose(); },
              .until = [this] { return !events_.EventPopUpOpen() && WatchLobby(); },
              .settle = 0.5},
@@ -352,7 +354,7 @@ public:
         steps.push_back(
             {.name = "purchase", .picture = true, .play = [this] { return BuyCards(); }, .settle = 1});
         // The running collection events' bars, under the boosters once the purchase panel has gone.
-        steps.push_back({.name = "event-bar",
+        steps.push_back({.name = "live-ops-event-bar",
                          .picture = true,
                          .until = [this] { return events_.BarsCounting() == 2 && !round_.PlayButton(); },
                          .settle = 0.5});
@@ -453,11 +455,11 @@ public:
             steps.push_back(HallRewardClosed("round-hall-reward-closed"));
         }
         // The staged event's pop-up after the cards bought moved it on, closed.
-        steps.push_back({.name = "event-progress",
+        steps.push_back({.name = "live-ops-event-progress",
                          .picture = true,
                          .until = [this] { return events_.EventPopUpClose().has_value(); },
                          .settle = 1});
-        steps.push_back({.name = "event-progress-closed",
+        steps.push_back({.name = "live-ops-event-progress-closed",
                          .tap = [this] { return events_.EventPopUpClose(); },
                          .until = [this] { return !events_.EventPopUpOpen(); },
                          .settle = 0.5});
@@ -648,16 +650,16 @@ public:
              .settle = 0.5},
             // The stage reward waits in the inbox: its COLLECT opens the reward's pop-up, collected by its
             // confirm.
-            {.name = "event-reward-inbox",
+            {.name = "live-ops-event-reward-inbox",
              .tap = [this] { return social_.InboxButton(); },
              .until = [this] { return social_.InboxTileButton("COLLECT").has_value(); },
              .settle = 0.5},
-            {.name = "event-reward",
+            {.name = "live-ops-event-reward-collect",
              .tap = [this] { return social_.InboxTileButton("COLLECT"); },
              .play = [this] { return !social_.InboxOpen() && !CloseLobbyPopUp() && EventRewardCollected(); },
              .settle = 0.5},
             // The stage reward collected: the badge of stage rewards waiting has gone from the event's icon.
-            {.name = "event-reward-collected",
+            {.name = "live-ops-event-reward-collected",
              .until =
                  [this] {
                      return EventRewardCollected() && events_.LobbyIconsCounting() > 0 &&
@@ -1709,31 +1711,64 @@ private:
     std::unique_ptr<Core::ConsoleCapture> console_;
 
 public:
-    // The pull-tab party (the group's start runs it, its rules seen before, 8 points): the lobby's button
-    // with the back end's balance and the countdown; its tap opens the shop; a Common card bought (with the
-    // faults: answered 503 and 429, then taken with its reply lost, the card back from the configuration,
-    // charged once); its first row's strip dragged and held at 45 %, then let go past half: torn; the other
-    // two torn by drags, the card gone and the shop back, the milestone bar past the first milestone (10
-    // points); the pop-up closed, opened again from the button, which collects the milestone's reward.
+    // The pull-tab party (the group's start runs it, its rules not seen, 8 points): the lobby's sequence
+    // opens the pop-up with its rules over the practice card; the rules closed, the practice card's three
+    // rows torn by drags (locally: the back end sees none), the shop with the back end's balance; a Common
+    // card bought (with the faults: answered 503 and 429, then taken with its reply lost, the card back from
+    // the configuration, charged once); its first row's strip dragged and held at 45 %, then let go past
+    // half: torn; the other two torn by drags, the card gone and the shop back, the milestone bar past the
+    // first milestone (10 points); the pop-up closed, the lobby's button with the balance and the countdown,
+    // the pop-up opened again from it, which collects the milestone's reward.
     std::vector<TourStep> PullTabSteps() {
         Backend::PullTabArea& area = backend_.Area<Backend::PullTabArea>();
         return {
-            {.name = "pull-tab-button",
+            {.name = "pull-tab-rules",
              .picture = true,
-             // The lobby's pop-ups closed first (the hall's install reward among them).
-             .play = [this] { return !CloseLobbyPopUp() && pullTab_.LobbyButton().has_value(); },
-             .until =
-                 [this, &area] {
-                     return WatchLobby() && !pullTab_.ButtonCountdown().empty() &&
-                            pullTab_.ButtonBalance() == std::to_string(area.Tokens());
+             // The lobby's pop-ups before it are closed (the hall's install reward among them).
+             .play =
+                 [this] {
+                     if (pullTab_.PopUpOpen()) {
+                         return true;
+                     }
+                     CloseLobbyPopUp();
+                     return false;
                  },
+             .until =
+                 [this] {
+                     return pullTab_.RulesButtonText() == "OPEN CARD!" && !pullTab_.CardOnShow().empty();
+                 },
+             .settle = 1},
+            {.name = "pull-tab-practice",
+             .picture = true,
+             .tap = [this] { return pullTab_.RulesClose(); },
+             .until =
+                 [this] { return pullTab_.RulesButtonText().empty() && pullTab_.RowStrip(0).has_value(); },
              .settle = 0.5},
+            {.name = "pull-tab-practice-row",
+             .picture = true,
+             .play = [this] { return pullTab_.RowOpen(0) || DragStrip(0, 0.85F, true); },
+             .until = [this] { return pullTab_.RowOpen(0); },
+             .settle = 1.5},
+            // The last practice row sets the rules seen; the card goes and the shop shows the balance.
             {.name = "pull-tab-shop",
              .picture = true,
-             .tap = [this] { return pullTab_.LobbyButton(); },
+             .play =
+                 [this] {
+                     if (pullTab_.ShopShown()) {
+                         return true;
+                     }
+                     for (int row = 1; row < 3; ++row) {
+                         if (!pullTab_.RowOpen(row)) {
+                             DragStrip(row, 0.85F, true);
+                             break;
+                         }
+                     }
+                     return false;
+                 },
              .until =
                  [this, &area] {
-                     return pullTab_.ShopShown() && pullTab_.Balance() == std::to_string(area.Tokens());
+                     return pullTab_.ShopShown() && area.RowsOpened() == 0 &&
+                            pullTab_.Balance() == std::to_string(area.Tokens());
                  },
              .settle = 1},
             {.name = "pull-tab-card",
@@ -1779,6 +1814,15 @@ public:
             {.name = "pull-tab-closed",
              .tap = [this] { return pullTab_.PopUpClose(); },
              .until = [this] { return !pullTab_.PopUpOpen() && WatchLobby(); },
+             .settle = 0.5},
+            {.name = "pull-tab-button",
+             .picture = true,
+             .play = [this] { return !CloseLobbyPopUp() && pullTab_.LobbyButton().has_value(); },
+             .until =
+                 [this, &area] {
+                     return WatchLobby() && !pullTab_.ButtonCountdown().empty() &&
+                            pullTab_.ButtonBalance() == std::to_string(area.Tokens());
+                 },
              .settle = 0.5},
             // Its next opening collects the milestone's reward, which no paying row fetched.
             {.name = "pull-tab-reopened",
@@ -2299,7 +2343,7 @@ const std::vector<TourStop>& Table() {
         {.name = "tutorial", .start = &FirstStart, .steps = &PlayTour::TutorialSteps},
         {.name = "lobby", .steps = &PlayTour::LobbySteps},
         {.name = "store", .steps = &PlayTour::StoreSteps},
-        {.name = "events", .steps = &PlayTour::EventSteps},
+        {.name = "live-ops", .steps = &PlayTour::EventSteps},
         {.name = "room", .start = &AfterTheStore, .steps = &PlayTour::RoomSteps},
         {.name = "guided-round", .steps = &PlayTour::GuidedSteps},
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},
@@ -2857,7 +2901,7 @@ bool PlayTour::CloseLobbyPopUp() {
         const bool eventReward = EventsProbe::IsEventReward(*popUp);
         runner_.WritePicture(calendar      ? std::string("login-calendar")
                              : gift        ? std::string("login-calendar-gift")
-                             : eventReward ? std::string("event-reward")
+                             : eventReward ? std::string("live-ops-event-reward")
                                            : "lobby-popup-" + std::to_string(++lobbyPopUps_));
         lobbyPopUpShot_ = true;
         const bool collect = calendar || gift || eventReward;

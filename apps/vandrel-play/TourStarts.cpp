@@ -243,8 +243,7 @@ FreshStart PullTabStart(const PlayTourOptions& options) {
     start.script = [faults = options.faults](Apps::AppContext& app, Backend::LocalBackend& backend) {
         ReturningPlayer(backend);
         backend.Area<Backend::EventArea>().SetEvents({});
-        // The key the party's service keeps the introduction's showing under.
-        app.preferences.SetString("PullTabPartyUserData", R"({"IsIntroSeen":true})");
+        // The party's rules not seen yet: the lobby opens its introduction and practice card.
         Backend::PullTabArea& pullTab = backend.Area<Backend::PullTabArea>();
         Core::FrameLoop& loop = app.loop;
         pullTab.SetClock([&loop] { return loop.Clock().UtcNow().ToUnixTimeSeconds(); });

@@ -5,7 +5,7 @@
 
 namespace Tovak::HostApplication {
 
-// Bound where no room is watched: no room, no round, nobody online; operations do nothing.
+// For a composition where no room is watched: no room, no round, nobody online; operations do nothing.
 class NullHostApplicationViewModel final : public IHostApplicationViewModel {
 public:
     NullHostApplicationViewModel();
@@ -49,7 +49,7 @@ private:
 
 namespace Tovak::BingoClient {
 
-// Bound where the player does not stream: nothing starts, nothing is announced.
+// For a composition where the player does not stream: nothing starts, nothing is announced.
 class NullHostModeService final : public IHostModeService {
 public:
     Core::Event<const std::string&, const Engine::Color&, float>& ShowNotification() override {

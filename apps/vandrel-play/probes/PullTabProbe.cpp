@@ -188,4 +188,17 @@ std::optional<Engine::Vector2> PullTabProbe::PopUpClose() const {
     return popUp != nullptr ? Tappable(popUp->_closeButton.Get()) : std::nullopt;
 }
 
+std::string PullTabProbe::RulesButtonText() const {
+    const PullTabPartyPopupView* popUp = PopUp(scope_.world);
+    return popUp != nullptr && popUp->_infoPanel && popUp->_infoPanel->ActiveInHierarchy() &&
+                   popUp->_closeInfoText
+               ? popUp->_closeInfoText->PlainText()
+               : std::string();
+}
+
+std::optional<Engine::Vector2> PullTabProbe::RulesClose() const {
+    const PullTabPartyPopupView* popUp = PopUp(scope_.world);
+    return !RulesButtonText().empty() ? Tappable(popUp->_closeInfoButton.Get()) : std::nullopt;
+}
+
 }  // namespace Tovak::Play

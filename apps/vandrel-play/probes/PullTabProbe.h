@@ -44,6 +44,9 @@ public:
     std::string Balance() const;
     std::string BarText() const;
     std::optional<Engine::Vector2> PopUpClose() const;
+    // The rules panel over the pop-up: its button's text while it shows (empty otherwise), and the button.
+    std::string RulesButtonText() const;
+    std::optional<Engine::Vector2> RulesClose() const;
 
 private:
     ProbeScope scope_;

@@ -6,11 +6,8 @@
 #include <string>
 
 #include "economy/contracts/popups/RewardView.h"
-#include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/tasks/Delay.h"
-#include "platform/tasks/Try.h"
 #include "protocol/common/RewardItem.pb.h"
 #include "protocol/common/Unlockable.pb.h"
 
@@ -45,56 +42,10 @@ void GoldenBallDropBubbleTopRewardContent::SetData(const std::any& data) {
         fmt::format("Type {0} is not supported by GoldenBallDropBubbleTopRewardContent", data.type().name()));
 }
 
-Tasks::Task<> GoldenBallDropBubble::Show(int seconds, Tasks::CancellationToken token) {
-    if (_content->ActiveRewardsCount() == 0) {
-        co_return;
-    }
-    Tasks::CancellationTokenSource linked =
-        Tasks::CancellationTokenSource::CreateLinkedTokenSource({DelaySource().Token(), token});
-    if (_isShown || linked.IsCancellationRequested()) {
-        co_return;
-    }
-    // Hide, at the latest when the bubble is destroyed, replaces the source this one watches.
-    const Tasks::CancellationToken own = DelaySource().Token();
-    const Core::LivenessToken alive = Token();
-    SetState(true);
-    co_await Tasks::Try(Tasks::Delay(Core::TimeSpan::FromSeconds(seconds), linked.Token()));
-    if (alive && !own.IsCancellationRequested() && _isShown) {
-        SetState(false);
-    }
-}
-
-void GoldenBallDropBubble::Hide() {
-    if (*_delayCts) {
-        (*_delayCts)->Cancel();
-        _delayCts->reset();
-    }
-    SetState(false);
-}
-
 void GoldenBallDropBubble::SetPosition(std::optional<float> x, std::optional<float> y) {
     auto& rect = Object().TransformAs<Engine::RectTransform>();
     const Engine::Vector2 at = rect.AnchoredPosition();
     rect.SetAnchoredPosition({x.value_or(at.x), y.value_or(at.y)});
-}
-
-void GoldenBallDropBubble::OnDestroy() {
-    Hide();
-    Framework::ADisposableView::OnDestroy();
-}
-
-void GoldenBallDropBubble::SetState(bool shown) {
-    _isShown = shown;
-    if (_animator) {
-        _animator->SetInteger("state", shown ? 1 : 0);
-    }
-}
-
-Tasks::CancellationTokenSource& GoldenBallDropBubble::DelaySource() {
-    if (!*_delayCts) {
-        *_delayCts = std::make_unique<Tasks::CancellationTokenSource>();
-    }
-    return **_delayCts;
 }
 
 }  // namespace Tovak::Views

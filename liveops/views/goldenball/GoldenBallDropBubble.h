@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "framework/views/ADisposableView.h"
+#include "liveops/views/ATimedBubble.h"
 #include "platform/di/Declarations.h"
-#include "platform/engine/animation/Animator.h"
-#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Label.h"
-#include "platform/tasks/CancellationToken.h"
-#include "platform/tasks/CancellationTokenSource.h"
-#include "platform/tasks/Task.h"
 
 namespace Tovak::Api {
 class RewardItem;
@@ -74,32 +70,17 @@ public:
     void SetData(const std::any& data) override;
 };
 
-// A speech bubble that shows its content for some seconds: the animator's "state" 1 shown, 0 hidden. A
-// second Show while shown does nothing; cancelling the caller's token, or Hide, hides it at once.
-class GoldenBallDropBubble : public Framework::ADisposableView {
+// The golden ball track's bubble of its content: shown at once.
+class GoldenBallDropBubble : public ATimedBubble {
 public:
-    Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<AGoldenBallDropBubbleContent> _content;
-    using Level = Di::Level<GoldenBallDropBubble, Framework::ADisposableView>;
-    using References = Engine::References<&GoldenBallDropBubble::_animator, &GoldenBallDropBubble::_content>;
+    using Level = Di::Level<GoldenBallDropBubble, ATimedBubble>;
+    using References = Engine::References<&GoldenBallDropBubble::_content>;
 
     void SetData(const std::any& data) { _content->SetData(data); }
-    // Ends when the bubble hides again, or at once when it does not show.
-    Tasks::Task<> Show(int seconds, Tasks::CancellationToken token);
-    void Hide();
     // The anchored position, each axis kept where no value is given.
     void SetPosition(std::optional<float> x, std::optional<float> y);
-    bool IsShown() const { return _isShown; }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void SetState(bool shown);
-    Tasks::CancellationTokenSource& DelaySource();
-
-    bool _isShown = false;
-    Engine::NotCopied<std::unique_ptr<Tasks::CancellationTokenSource>> _delayCts;
+    int ActiveRewardsCount() const override { return _content->ActiveRewardsCount(); }
 };
 
 }  // namespace Tovak::Views

@@ -2,7 +2,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "liveops/views/goldenball/GoldenBallEventFinishedPopupView.h"
-#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
+#include "liveops/views/rewards/EventRewardPopUpFrame.h"
 #include "liveops/views/rewards/EventRewardTiles.h"
 #include "liveops/views/rewards/SortedRewardViews.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -14,7 +14,7 @@ namespace Tovak::Views::GoldenBallEventFinishedPopUpTemplate {
 namespace {
 
 namespace Kit = Framework::ViewKit;
-using GoldenBallRewardPopUpFrame::Width;
+using EventRewardPopUpFrame::Width;
 
 constexpr float Height = 1100;
 
@@ -24,7 +24,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("GoldenBallEventFinishedPopup");
     Engine::SceneObject& root = made->Root();
     auto& view = root.AddComponent<GoldenBallEventFinishedPopupView>();
-    Engine::SceneObject& panel = GoldenBallRewardPopUpFrame::Build(root, view, "EVENT FINISHED!", Height);
+    Engine::SceneObject& panel = EventRewardPopUpFrame::Build(root, view, "EVENT FINISHED!", Height);
 
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_PointsCaption", {0, 130}, {Width - 120, 70}),
                   "Your golden ball points", 44, Kit::Palette::Soft, Engine::FontStyle::Normal)

@@ -3,7 +3,7 @@
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
-#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
+#include "liveops/views/rewards/EventRewardPopUpFrame.h"
 #include "liveops/views/rewards/EventRewardTiles.h"
 #include "liveops/views/rewards/SortedRewardViews.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -16,7 +16,7 @@ namespace Tovak::Views::GoldenBallMilestoneRewardPopUpTemplate {
 namespace {
 
 namespace Kit = Framework::ViewKit;
-using GoldenBallRewardPopUpFrame::Width;
+using EventRewardPopUpFrame::Width;
 
 constexpr float Height = 900;
 
@@ -26,7 +26,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("GoldenBallMilestoneRewardPopup");
     Engine::SceneObject& root = made->Root();
     auto& view = root.AddComponent<Application::BonusRewardPopUpView>();
-    Engine::SceneObject& panel = GoldenBallRewardPopUpFrame::Build(root, view, "GRAND PRIZE!", Height);
+    Engine::SceneObject& panel = EventRewardPopUpFrame::Build(root, view, "GRAND PRIZE!", Height);
     Kit::AddImage(Kit::PlaceFromTop(panel, "IMG_Star", {0, 110}, {140, 140}), "Icons/Star",
                   Kit::Palette::Gold, Engine::ImageType::Simple)
         .SetRaycastTarget(false);

@@ -5,16 +5,17 @@
 
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/contracts/popups/RewardItemView.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
-#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
 #include "liveops/views/pulltab/PullTabEventProgressBar.h"
 #include "liveops/views/pulltab/PullTabMilestoneRewardView.h"
 #include "liveops/views/pulltab/PullTabPartyBubble.h"
 #include "liveops/views/pulltab/PullTabPartyPopupView.h"
 #include "liveops/views/pulltab/PullTabShopCardsSpriteController.h"
+#include "liveops/views/rewards/EventRewardPopUpFrame.h"
 #include "liveops/views/rewards/EventRewardTiles.h"
 #include "liveops/views/rewards/SortedRewardViews.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -96,6 +97,14 @@ RectTransform& BuildCard(Engine::SceneObject& parent, const char* name, const ch
                           "", tile * 0.15f, Kit::Palette::Ink)
                 .SetWordWrapping(false);
         }
+        // The row's reward: its symbols as a payout, whose item flies from the row's middle on a win.
+        RectTransform& reward = Kit::Centred(row.Object(), "GRP_Reward", {120, 120});
+        auto& rewardView = reward.Object().AddComponent<Application::RewardView>();
+        RectTransform& item = Kit::Inset(reward.Object(), "Reward_Dynamic", 0);
+        auto& dynamic = item.Object().AddComponent<Application::DynamicRewardItemView>();
+        dynamic._animationStart = &item;
+        item.Object().SetActive(false);
+        rewardView._dynamicRewardItemView = &dynamic;
         // A won row's completion under the paper: the rainbow, the line through the symbols, the check mark.
         RectTransform& rainbow = Kit::Inset(row.Object(), "IMG_Rainbow", 6);
         Kit::AddImage(rainbow, "UI/Panel", Color(1.0f, 0.84f, 0.31f, 0.35f)).SetRaycastTarget(false);
@@ -336,7 +345,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildJackpotPopUp() {
     auto made = Engine::SceneTemplate::Create<RectTransform>("PullTabJackpotRewardPopup");
     Engine::SceneObject& root = made->Root();
     auto& view = root.AddComponent<Application::BonusRewardPopUpView>();
-    Engine::SceneObject& panel = GoldenBallRewardPopUpFrame::Build(root, view, "BIG WIN!", 860);
+    Engine::SceneObject& panel = EventRewardPopUpFrame::Build(root, view, "BIG WIN!", 860);
     Kit::AddImage(Kit::PlaceFromTop(panel, "IMG_Star", {0, 110}, {140, 140}), "Icons/Star",
                   Kit::Palette::Gold, Engine::ImageType::Simple)
         .SetRaycastTarget(false);

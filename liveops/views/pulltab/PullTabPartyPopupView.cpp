@@ -5,7 +5,10 @@
 #include <exception>
 
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/contracts/popups/RewardView.h"
+#include "framework/audio/AudioService.h"
 #include "framework/contracts/AudioItem.h"
+#include "framework/haptics/IHapticService.h"
 #include "framework/logging/Log.h"
 #include "liveops/views/pulltab/PullTabBoneController.h"
 #include "liveops/views/pulltab/PullTabCardItemView.h"
@@ -15,6 +18,8 @@
 #include "liveops/views/pulltab/PullTabStripPicture.h"
 #include "liveops/views/pulltab/PullTabStripTouchArea.h"
 #include "platform/core/ExceptionText.h"
+#include "platform/engine/assets/Resources.h"
+#include "platform/engine/audio/AudioSource.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -82,10 +87,14 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
 void PullTabPartyPopupView::Init(
     std::shared_ptr<Application::IPullTabPartyViewModel> pullTabPartyViewModel,
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel,
-    std::shared_ptr<Di::Instantiator> instantiator) {
+    std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<Framework::IHapticService> hapticService,
+    Di::Optional<Engine::Resources> resources, Di::Optional<Framework::AudioService> audioManager) {
     _pullTabPartyViewModel = std::move(pullTabPartyViewModel);
     _loadingScreenViewModel = std::move(loadingScreenViewModel);
     _instantiator = std::move(instantiator);
+    _hapticService = std::move(hapticService);
+    _resources = std::move(resources);
+    _audioManager = std::move(audioManager);
 }
 
 int PullTabPartyPopupView::ViewIndexOf(Api::PullTabCardRarity rarity) {
@@ -140,6 +149,15 @@ void PullTabPartyPopupView::BuildCardViews() {
                 _pullTabPartyViewModel, std::make_unique<PullTabDragHandler>(stripRect.Rect().width, 1),
                 *row->bender);
             row->view->SetPopupReference(this);
+            row->view->Init(_hapticService, AudioService, _resources);
+            auto& tearSource = rowRect->Object().GetOrAddComponent<Engine::AudioSource>();
+            if (_audioManager != nullptr) {
+                tearSource.SetOutputAudioMixerGroup(_audioManager->mainSoundsGroup);
+            }
+            row->view->SetTearAudio(&tearSource);
+            if (Engine::SceneObject* reward = rowRect->Object().Find("GRP_Reward")) {
+                row->view->SetRewardView(reward->GetComponent<Application::RewardView>());
+            }
             // The engine's drags on the strip reach the row's handler in the strip's own units.
             Engine::SceneObject& touchObject = stripRect.Object();
             if (touchObject.GetComponent<Engine::Image>() == nullptr) {

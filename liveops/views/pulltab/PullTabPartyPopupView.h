@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/audio/AudioService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
+#include "framework/haptics/IHapticService.h"
 #include "framework/popups/PopUpTextView.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
 #include "liveops/contracts/popups/LiveOpsPopUpViews.h"
@@ -24,6 +26,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Declarations.h"
 #include "platform/di/Instantiator.h"
+#include "platform/engine/assets/Resources.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -102,9 +105,13 @@ public:
     // The pause before the final milestone's pop-up, in seconds.
     float _milestoneRewardDelay = 1;
 
+    // The haptics, the resources (the rows' tearing clip) and the audio service (whose sound group the
+    // rows' tearing clip plays through, so it follows the player's sound switch) may be missing.
     void Init(std::shared_ptr<Application::IPullTabPartyViewModel> pullTabPartyViewModel,
               std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> loadingScreenViewModel,
-              std::shared_ptr<Di::Instantiator> instantiator);
+              std::shared_ptr<Di::Instantiator> instantiator,
+              Di::Optional<Framework::IHapticService> hapticService,
+              Di::Optional<Engine::Resources> resources, Di::Optional<Framework::AudioService> audioManager);
     using Level = Di::Level<PullTabPartyPopupView, Application::PullTabPartyPopupView>;
     using Injection = Di::Method<&PullTabPartyPopupView::Init>;
     using References = Engine::References<
@@ -199,6 +206,9 @@ private:
     std::shared_ptr<Application::IPullTabPartyViewModel> _pullTabPartyViewModel;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> _loadingScreenViewModel;
     std::shared_ptr<Di::Instantiator> _instantiator;
+    std::shared_ptr<Framework::IHapticService> _hapticService;
+    std::shared_ptr<Engine::Resources> _resources;
+    std::shared_ptr<Framework::AudioService> _audioManager;
     Engine::NotCopied<std::unique_ptr<PullTabMilestoneTrack>> track_;
     Engine::NotCopied<Application::BonusRewardPopUpView*> _jackpotRewardPopupInstance;
     Engine::NotCopied<std::vector<std::unique_ptr<CardParts>>> cards_;

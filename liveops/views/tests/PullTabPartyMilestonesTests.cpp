@@ -119,6 +119,14 @@ TEST_F(PullTabPartyMilestonesTest, AWonRowPlaysItsEffectAndAJackpotOpensTheBigRe
     Wait(0.7);
     EXPECT_EQ(rows[1]->CompleteAnimationsPlayed(), 1);
     EXPECT_EQ(view.JackpotRewardPopUp(), nullptr) << "coins are no jackpot";
+    // The coins fly from the row's reward, in the middle of the torn row.
+    EXPECT_EQ(volleys->volleys, std::vector<std::string>{"Coins 15"});
+    ASSERT_EQ(volleys->starts.size(), 1u);
+    const Engine::RectTransform& torn = *view._rareRows[1];
+    const Engine::Vector3 middle =
+        torn.TransformPoint(Engine::Vector3(torn.Rect().Center().x, torn.Rect().Center().y, 0));
+    EXPECT_NEAR(volleys->starts[0].x, middle.x, 2);
+    EXPECT_NEAR(volleys->starts[0].y, middle.y, 2);
     model->points = 13;
     Changed();
     Wait(1);
@@ -151,6 +159,7 @@ TEST_F(PullTabPartyMilestonesTest, AWonRowPlaysItsEffectAndAJackpotOpensTheBigRe
     Wait(2.5);
     EXPECT_EQ(Count(*model->calls, "CollectMilestoneRewardByIndex"), 0)
         << "a row's prize claims no milestone";
+    EXPECT_EQ(rows[2]->RewardsCollected(), 0) << "the jackpot's prize is the pop-up's, not the row's";
 }
 
 TEST_F(PullTabPartyMilestonesTest, TheBubbleShowsWhatIsStillToWinAndHidesOnATap) {

@@ -2,8 +2,13 @@
 
 // The pull-tab pop-up over a fake event service: the introduction seen, the event running, 1000 tokens and
 // cards at 10 each, nearly seven days to go.
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "framework/flyingtokens/IFlyingTokenViewModel.h"
 
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/views/pulltab/PullTabPartyPopUpTemplate.h"
@@ -14,6 +19,28 @@
 
 namespace Tovak::Application::Views::Testing {
 
+// Records each volley as "Coins 15".
+class PullTabVolleys final : public Framework::IFlyingTokenViewModel {
+public:
+    void SetStartValues() override {}
+    Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId item, Engine::Vector2 from, int amount, int,
+                                                 float, float, float, float, float) override {
+        volleys.push_back(fmt::format("{} {}", Api::ItemIdExtensions::Name(item), amount));
+        starts.push_back(from);
+        return Rx::Observable<>::ReturnUnit();
+    }
+    void SendCollectionItemToken(const std::string&, Api::CollectionItemRarity, Engine::Vector2,
+                                 Engine::Vector2) override {}
+    void SpeedUp(float) override {}
+    void GrantCoins(int) override {}
+    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
+    void RetainCoins() override {}
+    void ReleaseCoins() override {}
+
+    std::vector<std::string> volleys;
+    std::vector<Engine::Vector2> starts;
+};
+
 struct PullTabPopUpFixture : EventViewsFixture {
     PullTabPopUpFixture() {
         model->isIntroSeen = true;
@@ -23,6 +50,8 @@ struct PullTabPopUpFixture : EventViewsFixture {
         model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(6 * 86400 + 23 * 3600 + 60);
         container.Bind<IPullTabPartyViewModel>().FromInstance(
             std::static_pointer_cast<IPullTabPartyViewModel>(model));
+        container.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
+            std::static_pointer_cast<Framework::IFlyingTokenViewModel>(volleys));
     }
 
     Tovak::Views::PullTabPartyPopupView& Open() {
@@ -45,6 +74,7 @@ struct PullTabPopUpFixture : EventViewsFixture {
     void Changed() { model->cardsChanged.Raise(); }
 
     std::shared_ptr<FakePullTabPartyViewModel> model = std::make_shared<FakePullTabPartyViewModel>();
+    std::shared_ptr<PullTabVolleys> volleys = std::make_shared<PullTabVolleys>();
 };
 
 }  // namespace Tovak::Application::Views::Testing

@@ -1,4 +1,4 @@
-#include "liveops/views/goldenball/GoldenBallRewardPopUpFrame.h"
+#include "liveops/views/rewards/EventRewardPopUpFrame.h"
 
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/GenericPopUpTemplate.h"
@@ -9,7 +9,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 
-namespace Tovak::Views::GoldenBallRewardPopUpFrame {
+namespace Tovak::Views::EventRewardPopUpFrame {
 namespace {
 
 namespace Kit = Framework::ViewKit;
@@ -49,4 +49,4 @@ Engine::SceneObject& Build(Engine::SceneObject& root, Framework::APopUpView& vie
     return panel;
 }
 
-}  // namespace Tovak::Views::GoldenBallRewardPopUpFrame
+}  // namespace Tovak::Views::EventRewardPopUpFrame
