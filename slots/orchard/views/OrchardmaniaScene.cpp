@@ -48,6 +48,7 @@
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SlotControlTemplates.h"
 #include "slots/room/views/SlotFanfareTemplates.h"
+#include "slots/room/views/SlotFlyEffectView.h"
 #include "slots/room/views/SlotLineTemplates.h"
 #include "slots/room/views/SlotLinesView.h"
 #include "slots/room/views/SlotPayoutTemplates.h"
@@ -128,6 +129,8 @@ void BuildMachineViews(Engine::SceneObject& machine, Engine::SceneObject& root,
         reels.push_back(reel.Get());
     }
     game._linesView = &SlotLineTemplates::BuildLines(machine, reels);
+    // The random wilds' stars and the jackpots' slot bucks fly over the machine.
+    game._flyEffects = std::make_shared<SlotFlyEffects>(machine.Transform());
     Place(SlotFanfareTemplates::FreeSpinCounter(), machine, {0, MachineTop - 5.5f, 0});
     // A spinning reel's lowest slot runs past the cabinet's bottom cover: the night hides it down to the
     // controls.
