@@ -64,11 +64,11 @@ namespace Templates = SlotReelTemplates;
 
 // Orchardmania's symbols and their pictures; the codes the server's strips use.
 const std::pair<const char*, const char*> Symbols[] = {
-    {"H1", "Slots/Seven"},    {"H2", "Slots/Diamond"},   {"H3", "Slots/Heart"},
-    {"H4", "Slots/Clover"},   {"H5", "Slots/Spade"},     {"L1", "Slots/Blossom"},
-    {"L2", "Slots/Coin"},     {"L3", "Slots/Heart"},     {"L4", "Slots/Clover"},
-    {"L5", "Slots/Spade"},    {"Wild", "Slots/Wild"},    {"RandomWild", "Slots/Wild"},
-    {"MiniJP", "Slots/Coin"}, {"MinorJP", "Slots/Coin"}, {"MajorJP", "Slots/Coin"},
+    {"H1", "Slots/Seven"},      {"H2", "Slots/Diamond"},      {"H3", "Slots/Heart"},
+    {"H4", "Slots/Clover"},     {"H5", "Slots/Spade"},        {"L1", "Slots/Blossom"},
+    {"L2", "Slots/Coin"},       {"L3", "Slots/Note"},         {"L4", "Slots/Sun"},
+    {"L5", "Slots/Snow"},       {"Wild", "Slots/Wild"},       {"RandomWild", "Slots/Wild"},
+    {"MiniJP", "Slots/MiniJP"}, {"MinorJP", "Slots/MinorJP"}, {"MajorJP", "Slots/MajorJP"},
 };
 
 // A copy of the template under the parent at its local point.
