@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -168,6 +171,31 @@ TEST(OrchardmaniaSceneTest, ALandedSpinsRandomWildsShowOnTheirCells) {
         EXPECT_EQ(codeAt(reel, row), "RandomWild") << reel << "," << row;
     }
     EXPECT_EQ(codeAt(1, 0), "H3");
+}
+
+// Every paying symbol and each jackpot symbol shows a picture of its own, so that a line or two like jackpot
+// symbols read at a glance; the wild and the random wild share the star.
+TEST(OrchardmaniaSceneTest, EachPayingAndJackpotSymbolHasAPictureOfItsOwn) {
+    RoomScene room;
+    Engine::SceneObject& holder = room.render.scene.CreateObject("Pictures");
+    std::map<std::string, const Engine::Sprite*> pictures;
+    for (const std::shared_ptr<ISymbolSettings>& settings : room.game->_symbolSettings) {
+        if (settings == nullptr || settings->Prefab() == nullptr) {
+            continue;
+        }
+        const std::shared_ptr<Di::ISceneObject> copy = settings->Prefab()->Instantiate(&holder, {});
+        const auto* art =
+            Engine::SceneObject::From(copy.get())->GetComponentInChildren<Engine::SpriteRenderer>(true);
+        ASSERT_NE(art, nullptr) << settings->Code();
+        pictures[settings->Code()] = art->Sprite().get();
+    }
+    EXPECT_EQ(pictures["Wild"], pictures["RandomWild"]);
+    std::set<const Engine::Sprite*> distinct;
+    for (const char* code : {"H1", "H2", "H3", "H4", "H5", "L1", "L2", "L3", "L4", "L5", "Wild", "MiniJP",
+                             "MinorJP", "MajorJP"}) {
+        ASSERT_NE(pictures[code], nullptr) << code;
+        EXPECT_TRUE(distinct.insert(pictures[code]).second) << code << " shares its picture";
+    }
 }
 
 // The machine's PAYS button opens the scene's paytable, which waits inactive until then so that its pages
