@@ -32,6 +32,7 @@
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/orchard/views/tests/ComposedRoom.h"
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/views/PaytableButtonView.h"
 #include "slots/room/views/PaytablePages.h"
@@ -42,40 +43,9 @@
 namespace Tovak::SlotClient {
 namespace {
 
-// The room's scene as built, its game over the model's fake at the reels' start, the machine's views injected
-// as the room's installer would, initialized and the model's configuration applied.
-struct RoomScene {
-    RoomScene() {
-        OrchardmaniaScene::Build(render.scene);
-        game = OrchardmaniaScene::FindGame(render.scene);
-        game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
-                   std::make_shared<Application::FakeCollectionsService>(),
-                   std::make_shared<Framework::FakeApplicationService>(),
-                   std::make_shared<Framework::FakeKeyValueStorage>(),
-                   std::make_shared<FakeSlotLimitService>(), std::make_shared<SymbolViewPoolFactory>());
-        bonus = Root().GetComponentInChildren<OrchardBonusView>();
-        bonus->Init(Di::Optional<Framework::IAudioService>(audio));
-        bonus->_slotView->Init(Di::Optional<Framework::IAudioService>(audio));
-        shared = Engine::Shared(game);
-        bonus->InitBonus(shared, shared);
-        Testing::InjectMachineViews(Root(), shared, model, audio,
-                                    std::make_shared<Testing::VolleyRecorder>());
-        game->Initialize();
-        render.driver.Step();
-        model->initialized.Raise();
-    }
-    ~RoomScene() { game->Dispose(); }
-    RoomScene(const RoomScene&) = delete;
-    RoomScene& operator=(const RoomScene&) = delete;
-    Engine::SceneObject& Root() { return *render.scene.FindRoot(OrchardmaniaScene::RootName); }
-
-    Engine::Testing::RenderFixture render{1080, 1920};
-    const std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({0, 0, 0, 0, 0});
-    const std::shared_ptr<Framework::FakeAudioService> audio =
-        std::make_shared<Framework::FakeAudioService>();
-    OrchardmaniaSlotGameService* game = nullptr;
-    OrchardBonusView* bonus = nullptr;
-    std::shared_ptr<OrchardmaniaSlotGameService> shared;
+// The room's scene as built, its game over the model's fake at the reels' start.
+struct RoomScene : Testing::ComposedRoom {
+    RoomScene() : ComposedRoom({0, 0, 0, 0, 0}) {}
 };
 
 // The room's scene as built, its game over the model's fake: the machine at its start positions and the
