@@ -112,6 +112,10 @@ constexpr double HotRoundCountDownSeconds = 20;
 // The mini game's room: the break before its round holds the lobby, a spin and the get-ready panel (8 s
 // before the round).
 constexpr double MiniGameCountDownSeconds = 45;
+// The slot room's bets per line: the major jackpot's least, which the canned jackpot spin pays, and the
+// room's least, at which the later spins are played.
+constexpr int TourJackpotBet = 500;
+constexpr int TourLeastBet = 10;
 // The animal on the first card that the hot round's stop catches.
 constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
@@ -1450,10 +1454,14 @@ public:
     std::vector<TourStep> ChatNameplateSteps();
     std::vector<TourStep> ReferralCodeSteps();
     // The slot room: its card in the lobby's carousel, centred and tapped as a player does; the room
-    // (machine, bonus slot, controls); a spin the back end makes a big win, its fanfare collected; the
-    // paytable's pages; a spin that deals the bonus round's card, its five letters held; the wheel; the
-    // card with two picks and the friend's daub, then the other picks; the reward fanfare collected once;
-    // the winners board, and the room's closing taking the player to the main room.
+    // (machine, bonus slot, controls); slot bucks from the back end and the bet raised to the major
+    // jackpot's, a spin with its reels running, the jackpot symbols' anticipation and the jackpot's fanfare
+    // collected, the bet lowered again; a spin whose random wilds fly to their cells, its lines and roll-up;
+    // a spin the back end makes a big win, its fanfare collected; the paytable's pages; a spin that deals
+    // the bonus round's card, its five letters held; the wheel, landed; the card with two picks and the
+    // friend's daub, then the other picks; the reward fanfare collected once; the winners board, and the
+    // room's closing taking the player to the main room. The back end's canned spins take turns: the
+    // jackpot spin, the wild spin, and so on (a big win skips to the next wild spin).
     std::vector<TourStep> SlotRoomSteps() {
         Backend::SlotRoomArea& area = backend_.Area<Backend::SlotRoomArea>();
         const std::string room = Backend::SlotRoomArea::GameId;
@@ -1468,6 +1476,51 @@ public:
              .tap = [this, room] { return lobby_.RoomCardButton(room); },
              .until = [this] { return InState(ApplicationState::Game) && slots_.Idle(); },
              .settle = 2},
+            {.name = "slots-jackpot-bet",
+             .picture = true,
+             .script = [&area] { area.GiveSlotBucks(TourSlotBucks); },
+             .play = [this] { return BetPerLineSetTo(TourJackpotBet); },
+             .until = [this] { return slots_.Idle(); },
+             .settle = 1},
+            {.name = "slots-reels-spinning",
+             .picture = true,
+             .tap = [this] { return slots_.SpinButton(); },
+             .until = [this] { return slots_.ReelsSpinning(); },
+             .settle = 0.4},
+            // Two major jackpot symbols on the first two reels: the frame stands on the third reel, drawn
+            // once the first two have landed (a landing takes 3 s) while the anticipated ones still run.
+            {.name = "slots-anticipation",
+             .picture = true,
+             .until = [this] { return slots_.AnticipationShown(); },
+             .settle = 3.2},
+            {.name = "slots-jackpot",
+             .picture = true,
+             .until = [this] { return slots_.JackpotFanfareShown(); },
+             .settle = 1.5},
+            {.name = "slots-jackpot-paid",
+             .tap = [this] { return slots_.FanfareCollect(); },
+             .until = [this, &area] { return slots_.Idle() && area.Credited() > 0; },
+             .settle = 0.5},
+            {.name = "slots-bet-lowered",
+             .play = [this] { return BetPerLineSetTo(TourLeastBet); },
+             .until = [this] { return slots_.Idle(); }},
+            // The wild spin: the random wilds' anticipation holds every reel, then the stars fly from the
+            // strip's own wild to their cells.
+            {.name = "slots-random-wilds",
+             .picture = true,
+             .tap = [this] { return slots_.SpinButton(); },
+             .until = [this] { return slots_.RandomWildFlying(); },
+             .settle = 0.25},
+            // Every winning line at once, then each in turn while the win box rolls up.
+            {.name = "slots-random-wilds-lines",
+             .picture = true,
+             .until = [this] { return slots_.RandomWildCells() == 3 && slots_.WinLines() > 1; },
+             .settle = 0.1},
+            {.name = "slots-random-wilds-won",
+             .picture = true,
+             .until = [this] { return slots_.WinLines() > 0 && slots_.PayoutRolling(); },
+             .settle = 0.5},
+            {.name = "slots-random-wilds-paid", .until = [this] { return slots_.Idle(); }, .settle = 0.5},
             {.name = "slots-win",
              .picture = true,
              .script = [&area] { area.SendBigWin(); },
@@ -1500,11 +1553,11 @@ public:
              .tap = [this] { return slots_.SpinButton(); },
              .until = [this] { return slots_.BonusLettersWin(); },
              .settle = 0.3},
-            // Drawn late in the wheel's turn (the card follows 5 s after the wheel shows).
+            // Drawn once the wheel has landed on its winning wedge.
             {.name = "slots-bonus-wheel",
              .picture = true,
-             .until = [this] { return slots_.WheelShown(); },
-             .settle = 4.2},
+             .until = [this] { return slots_.WheelLanded(); },
+             .settle = 0.3},
             // Two of the player's picks and the friend's daub, which takes the second pick.
             {.name = "slots-bonus-card",
              .picture = true,
@@ -1623,6 +1676,7 @@ private:
     bool CentreRoomCard(const std::string& room);
     bool EnterRoomCode(const std::string& code);
     bool PickCardCells(int picks);
+    bool BetPerLineSetTo(int bet);
     bool SubmitRoomCode();
     bool EnterRightCode();
     bool EveryCardShown() const;
@@ -2875,6 +2929,23 @@ bool PlayTour::PickCardCells(int picks) {
     if (const auto cell = slots_.FreeCardCell()) {
         Hands().Tap(*cell);
         WaitFor(1);
+    }
+    return false;
+}
+
+// The bet stepper tapped, a step at a time while the machine is idle, up or down to the bet per line; true
+// once the machine stands at it.
+bool PlayTour::BetPerLineSetTo(int bet) {
+    const int current = slots_.BetPerLine();
+    if (current == bet) {
+        return true;
+    }
+    if (!slots_.Idle()) {
+        return false;
+    }
+    if (const auto button = current < bet ? slots_.BetUp() : slots_.BetDown()) {
+        Hands().Tap(*button);
+        WaitFor(0.3);
     }
     return false;
 }

@@ -19,9 +19,15 @@
 #include "slots/orchard/views/OrchardBonusWheelView.h"
 #include "slots/orchard/views/OrchardBonusWinnersView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/room/views/BetPerLineView.h"
 #include "slots/room/views/FanfareView.h"
+#include "slots/room/views/JackpotFanfareView.h"
 #include "slots/room/views/PaytableButtonView.h"
 #include "slots/room/views/PaytablePopUpView.h"
+#include "slots/room/views/ReelsAnticipationView.h"
+#include "slots/room/views/SlotFlyEffectView.h"
+#include "slots/room/views/SlotLinesView.h"
+#include "slots/room/views/SlotReelView.h"
 #include "slots/room/views/SpinButtonView.h"
 
 namespace Tovak::Play {
@@ -97,6 +103,86 @@ std::optional<Engine::Vector2> SlotRoomProbe::SpinButton() const {
     return spin != nullptr ? PointOf(scope_.project, spin->_spinSpriteButton.Get()) : std::nullopt;
 }
 
+int SlotRoomProbe::BetPerLine() const {
+    const auto* game = Game();
+    return game != nullptr ? game->BetPerLine() : 0;
+}
+
+std::optional<Engine::Vector2> SlotRoomProbe::BetUp() const {
+    const auto* bet = InRoom<SlotClient::BetPerLineView>(scope_.project);
+    return bet != nullptr ? PointOf(scope_.project, bet->_increaseBetSpriteButton.Get()) : std::nullopt;
+}
+
+std::optional<Engine::Vector2> SlotRoomProbe::BetDown() const {
+    const auto* bet = InRoom<SlotClient::BetPerLineView>(scope_.project);
+    return bet != nullptr ? PointOf(scope_.project, bet->_decreaseBetSpriteButton.Get()) : std::nullopt;
+}
+
+bool SlotRoomProbe::ReelsSpinning() const {
+    const auto* game = Game();
+    return game != nullptr && (game->SlotGameState() == SlotGameState::SpinStarted ||
+                               game->SlotGameState() == SlotGameState::SpinCanBeStopped);
+}
+
+bool SlotRoomProbe::AnticipationShown() const {
+    const auto* view = InRoom<SlotClient::ReelsAnticipationView>(scope_.project);
+    return view != nullptr && view->_reelFrameTransform &&
+           view->_reelFrameTransform->Object().ActiveInHierarchy();
+}
+
+bool SlotRoomProbe::JackpotFanfareShown() const {
+    const auto* fanfare = InRoom<SlotClient::JackpotFanfareView>(scope_.project);
+    return fanfare != nullptr && fanfare->Object().ActiveInHierarchy() &&
+           PointOf(scope_.project, fanfare->_collectButton.Get()).has_value();
+}
+
+bool SlotRoomProbe::RandomWildFlying() const {
+    Engine::SceneObject* root = RoomRoot(scope_.project);
+    if (root == nullptr) {
+        return false;
+    }
+    for (const SlotClient::SlotFlyEffectView* effect :
+         root->GetComponentsInChildren<SlotClient::SlotFlyEffectView>(false)) {
+        if (effect->Kind() == SlotClient::SlotFlyEffectKind::RandomWild && effect->IsFlying()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int SlotRoomProbe::RandomWildCells() const {
+    const auto* game = Game();
+    if (game == nullptr) {
+        return 0;
+    }
+    int count = 0;
+    for (const auto& reel : game->_reelViews) {
+        for (int row = 0; reel && row < SlotClient::VisibleRowsCount; ++row) {
+            const auto symbol = reel->GetSymbolForVisiblePosition(row);
+            const SlotClient::ISymbolSettings* settings =
+                symbol != nullptr ? game->GetSettingsForSymbol(symbol->Index()) : nullptr;
+            count += settings != nullptr && settings->Code() == "RandomWild" ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int SlotRoomProbe::WinLines() const {
+    const auto* game = Game();
+    const auto* lines =
+        game != nullptr ? dynamic_cast<const SlotClient::SlotLinesView*>(game->_linesView) : nullptr;
+    return lines != nullptr ? static_cast<int>(lines->Lines().size()) : 0;
+}
+
+bool SlotRoomProbe::PayoutRolling() const {
+    const auto* game = Game();
+    if (game == nullptr) {
+        return false;
+    }
+    const std::int64_t rolled = game->RollingPayout().Value();
+    return rolled > 0 && rolled < game->TotalPayout();
+}
+
 std::optional<Engine::Vector2> SlotRoomProbe::FanfareCollect() const {
     Engine::SceneObject* root = RoomRoot(scope_.project);
     if (root == nullptr) {
@@ -148,6 +234,13 @@ bool SlotRoomProbe::BonusLettersWin() const {
 bool SlotRoomProbe::WheelShown() const {
     const auto* bonus = Bonus(scope_.project);
     return bonus != nullptr && bonus->_wheelView && bonus->_wheelView->IsVisible();
+}
+
+bool SlotRoomProbe::WheelLanded() const {
+    const auto* bonus = Bonus(scope_.project);
+    const auto* wheel = bonus != nullptr ? bonus->_wheelView.Get() : nullptr;
+    return wheel != nullptr && wheel->IsVisible() && wheel->TotalTurnDegrees() > 0 &&
+           wheel->TurnedDegrees() >= wheel->TotalTurnDegrees();
 }
 
 bool SlotRoomProbe::CardOpen() const {

@@ -25,6 +25,22 @@ public:
     bool InBonus() const;
 
     std::optional<Engine::Vector2> SpinButton() const;
+    // The machine's bet per line (0 outside the room) and the bet stepper's two buttons.
+    int BetPerLine() const;
+    std::optional<Engine::Vector2> BetUp() const;
+    std::optional<Engine::Vector2> BetDown() const;
+    // The reels run: the spin is paid for and not yet landing.
+    bool ReelsSpinning() const;
+    // The anticipation's frame stands on a reel.
+    bool AnticipationShown() const;
+    // A mini, minor or major jackpot's fanfare is up.
+    bool JackpotFanfareShown() const;
+    // The landed spin's random wilds: a fly effect on its way, and the cells that show a random wild now.
+    bool RandomWildFlying() const;
+    int RandomWildCells() const;
+    // The winning lines drawn over the reels, and the win box's roll-up under way (above 0, below the win).
+    int WinLines() const;
+    bool PayoutRolling() const;
     // The COLLECT of a machine fanfare that waits for it (a big win's), not the bonus round's.
     std::optional<Engine::Vector2> FanfareCollect() const;
 
@@ -38,6 +54,8 @@ public:
     // The bonus slot shows its five held letters' win (for the second before it gives way to the round).
     bool BonusLettersWin() const;
     bool WheelShown() const;
+    // The wheel has turned all the way to its winning wedge.
+    bool WheelLanded() const;
     bool CardOpen() const;
     // The first cell the card offers to a tap; nothing while input waits.
     std::optional<Engine::Vector2> FreeCardCell() const;

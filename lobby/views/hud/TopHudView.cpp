@@ -1,5 +1,6 @@
 #include "lobby/views/hud/TopHudView.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -324,7 +325,10 @@ void TopHudView::EnableBuyButton(bool enable) {
 }
 
 void TopHudView::OnApplicationStateChanged(ApplicationState state) {
-    if (state != ApplicationState::HostGameMode) {
+    if (state == ApplicationState::HostGameMode) {
+        // Host mode keeps what the bar showed but its own hidden part: the menu, its way back, among them.
+        ShowRestOfTheBar();
+    } else {
         const bool active = state != ApplicationState::Lobby;
         EnableBuyButton(active);
         SetShown(_eventIconHolder, active);
@@ -356,13 +360,43 @@ void TopHudView::UpdateLuckyCoinsState(bool inProgress) {
     SetShown(_boosters, !inProgress);
 }
 
+// Hidden, the whole bar goes (a room's own screens, such as the slot room's bonus round, take the view);
+// shown again, the parts hidden with it come back and the state's rules apply to them again, for what
+// changed meanwhile.
 void TopHudView::OnTopHudSetActive(bool active) {
     for (const Engine::Ref<Engine::SceneObject>& object : _objectToHideInHostMode) {
         SetShown(object, active);
     }
-    if (active) {
-        UpdateCurrencyState(_applicationService->State());
+    if (!active) {
+        HideRestOfTheBar();
+        return;
     }
+    const ApplicationState state = _applicationService->State();
+    if (ShowRestOfTheBar() && state != ApplicationState::HostGameMode) {
+        OnApplicationStateChanged(state);
+    } else {
+        UpdateCurrencyState(state);
+    }
+}
+
+void TopHudView::HideRestOfTheBar() {
+    for (Engine::SceneObject* part : Object().Children()) {
+        const bool own = std::any_of(
+            _objectToHideInHostMode.begin(), _objectToHideInHostMode.end(),
+            [part](const Engine::Ref<Engine::SceneObject>& object) { return object.Get() == part; });
+        if (!own && part->ActiveSelf()) {
+            part->SetActive(false);
+            _hiddenWithTheBar.emplace_back(part);
+        }
+    }
+}
+
+bool TopHudView::ShowRestOfTheBar() {
+    const bool any = !_hiddenWithTheBar.empty();
+    for (const Engine::Ref<Engine::SceneObject>& part : std::exchange(_hiddenWithTheBar, {})) {
+        SetShown(part, true);
+    }
+    return any;
 }
 
 void TopHudView::UpdateBingoCreditsBanner(ApplicationState state) {

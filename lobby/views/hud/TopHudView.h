@@ -127,6 +127,10 @@ private:
     void UpdateAvatar();
     void OnApplicationStateChanged(Framework::ApplicationState state);
     void OnTopHudSetActive(bool active);
+    // The bar's other shown parts (the menu, the counters, the room's buttons) hidden with it, and shown
+    // again; true when some were.
+    void HideRestOfTheBar();
+    bool ShowRestOfTheBar();
     void UpdateCollectionsEntry();
     void OnMenuButton();
     void OnProfileButton();
@@ -136,6 +140,7 @@ private:
     void BindStoreButton(const Engine::Ref<Engine::Button>& button, Framework::StoreType type,
                          bool activateRewardedVideoOffer);
 
+    std::vector<Engine::Ref<Engine::SceneObject>> _hiddenWithTheBar;
     std::shared_ptr<IPlayerViewModel> _playerViewModel;
     std::shared_ptr<Framework::IInventoryViewModel> _inventoryViewModel;
     std::shared_ptr<Framework::IImageViewModel> _imageViewModel;

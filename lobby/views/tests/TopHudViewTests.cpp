@@ -33,6 +33,8 @@ namespace {
 using Framework::ApplicationState;
 using Framework::StoreType;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 
 // The top bar over a lobby backdrop, on fakes of everything it reads.
 class TopHudTest : public ::testing::Test, public HudViewsFixture {
@@ -389,6 +391,36 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_coins));
     EXPECT_FALSE(Shown(hud->_collectionsButton));
+}
+
+// A room's own screens take the view: hidden there, the whole bar goes (the menu, the balance and the room's
+// buttons too), and shown again it is as the room's rules want it, also for what changed meanwhile.
+TEST_F(TopHudTest, HiddenInARoomTheWholeBarGoesAndComesBackToTheRoomsRules) {
+    inventory->diveVoded.SetValue(250);
+    Open();
+    EnterRoom(Api::game_type_slot);
+    const auto shownParts = [this] {
+        std::vector<std::string> names;
+        for (const Engine::SceneObject* part : hud->Object().Children()) {
+            if (part->ActiveSelf()) {
+                names.push_back(part->Name());
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> inTheRoom = shownParts();
+    ASSERT_THAT(inTheRoom, IsSupersetOf({"BTN_MenuButton", "GRP_DiveVoded", "BTN_Buy", "BTN_Collections"}));
+
+    topHud->ShowTopHud(false);
+    EXPECT_THAT(shownParts(), IsEmpty());
+    eggs->hasEggToOpen = true;
+    topHud->ShowTopHud(false);
+    topHud->ShowTopHud(true);
+    std::vector<std::string> expected = inTheRoom;
+    std::erase(expected, std::string("BTN_Collections"));
+    EXPECT_EQ(shownParts(), expected) << "an egg to open hides the collections entry";
+    Pass(0.3);
+    Shoot("hud-slot-room-shown-again");
 }
 
 // The overlay shows the bar again on the way back to the lobby and into a room, and the lobby's start-up

@@ -6,6 +6,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "room/views/gifts/GiftButtonsRowView.h"
 #include "room/views/gifts/GiftPopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
 
@@ -27,8 +28,11 @@ GiftPopupView& Build(Engine::Scene& scene, Engine::SceneObject& roomCanvas,
                      Engine::SceneObject& buttonsCanvas) {
     GiftMarkersView& markers = GiftTemplates::BuildMarkers(
         Kit::Place(roomCanvas, MarkersName, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}).Object());
-    Engine::Button& open = GiftTemplates::BuildOpenButton(InRow(buttonsCanvas, OpenButtonName, 0));
-    GiftTemplates::BuildThumbsUpButton(InRow(buttonsCanvas, ThumbsUpName, 1));
+    Engine::SceneObject& openPlace = InRow(buttonsCanvas, OpenButtonName, 0);
+    Engine::SceneObject& thumbsUpPlace = InRow(buttonsCanvas, ThumbsUpName, 1);
+    Engine::Button& open = GiftTemplates::BuildOpenButton(openPlace);
+    GiftTemplates::BuildThumbsUpButton(thumbsUpPlace);
+    openPlace.AddComponent<GiftButtonsRowView>()._buttons = {&openPlace, &thumbsUpPlace};
 
     Engine::SceneObject& overlay = scene.CreateObject<Engine::RectTransform>(PopUpCanvasName).Object();
     overlay.AddComponent<Engine::Canvas>().SetSortingOrder(PopUpCanvasOrder);

@@ -59,9 +59,11 @@ using Engine::Vector2;
 using Engine::Vector3;
 
 constexpr int Order = OverlayOrder;
-// The round's screens stay clear of the room's top bar, its buttons row (the view's top 2.1 units) and the
-// gift button at its right: the banner, with the wheel and the card under it, and the panels lower down.
-constexpr float TitleY = 5.85f;
+// The banner, the wheel and the card show while the room's top bar and gift button are hidden, so they use
+// the whole view. The reward fanfare and the winners board may still be up once the bar is back (a reward
+// not yet collected at the close, the board after it): they sit below the bar's two rows (the view's top
+// 2.1 units) and the gift button.
+constexpr float TitleY = 7.3f;
 // The shade under the reward fanfare and the winners board, whose panels sit that low, covers the view.
 const Vector2 ShadeSize(10.6f, 21.6f);
 const Color Shade(0.05f, 0.02f, 0.1f, 0.82f);
@@ -317,7 +319,7 @@ OrchardBonusTitleView& Title(SceneObject& parent) {
     root.Transform().SetLocalPosition(Vector3(0, TitleY, 0));
     auto& title = root.AddComponent<OrchardBonusTitleView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusTitle");
-    Engine::SpriteRenderer& ribbon = Board(panel, "IMG_Ribbon", {}, Vector2(7.4f, 1.9f), Order, Colors::Ink);
+    Engine::SpriteRenderer& ribbon = Board(panel, "IMG_Ribbon", {}, Vector2(8.6f, 1.9f), Order, Colors::Ink);
     // The ribbon's shine, swept across it again and again while the banner shows.
     auto& shine = ribbon.Object().AddComponent<SpriteShineFXController>();
     shine.shineColor = Color(1, 0.95f, 0.7f, 0.6f);
@@ -327,14 +329,14 @@ OrchardBonusTitleView& Title(SceneObject& parent) {
     shine.shineOffset = ShineSweepStart;
     shine.defaultMaterial = std::make_shared<Engine::Material>("Sprites/Shine", "OrchardBonusTitleShine");
     AddShineSweep(ribbon.Object());
-    Text(panel, "TMP_Title", "BINGO BONUS", 7.4f, Colors::Gold, Vector3(0, 0.05f, 0), Order + 3);
+    Text(panel, "TMP_Title", "BINGO BONUS", 8.5f, Colors::Gold, Vector3(0, 0.05f, 0), Order + 3);
     title._animator = root.GetComponent<Engine::Animator>();
     return title;
 }
 
 OrchardBonusWheelView& Wheel(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusWheel");
-    root.Transform().SetLocalPosition(Vector3(0, -0.6f, 0));
+    root.Transform().SetLocalPosition(Vector3(0, 0.6f, 0));
     auto& wheel = root.AddComponent<OrchardBonusWheelView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusWheel");
     Sliced(panel, "IMG_Rim", "UI/Circle", {}, Vector2(9.4f, 9.4f), Order, Colors::Gold);
@@ -368,7 +370,6 @@ OrchardBonusWheelView& Wheel(SceneObject& parent) {
 
 OrchardBonusScratchView& Scratch(SceneObject& parent) {
     SceneObject& root = parent.CreateChild("OrchardBonusScratch");
-    root.Transform().SetLocalPosition(Vector3(0, -1.2f, 0));
     auto& scratch = root.AddComponent<OrchardBonusScratchView>();
     SceneObject& panel = ShownPanel(root, "OrchardBonusScratch");
     scratch._timerText = &Counter(panel, "Timer", "TIME", Vector3(-3.4f, 5.2f, 0), Order);

@@ -48,6 +48,7 @@
 #include "slots/room/views/ReelsAnticipationView.h"
 #include "slots/room/views/SlotControlTemplates.h"
 #include "slots/room/views/SlotFanfareTemplates.h"
+#include "slots/room/views/SlotFlyEffectView.h"
 #include "slots/room/views/SlotLineTemplates.h"
 #include "slots/room/views/SlotLinesView.h"
 #include "slots/room/views/SlotPayoutTemplates.h"
@@ -63,11 +64,11 @@ namespace Templates = SlotReelTemplates;
 
 // Orchardmania's symbols and their pictures; the codes the server's strips use.
 const std::pair<const char*, const char*> Symbols[] = {
-    {"H1", "Slots/Seven"},    {"H2", "Slots/Diamond"},   {"H3", "Slots/Heart"},
-    {"H4", "Slots/Clover"},   {"H5", "Slots/Spade"},     {"L1", "Slots/Blossom"},
-    {"L2", "Slots/Coin"},     {"L3", "Slots/Heart"},     {"L4", "Slots/Clover"},
-    {"L5", "Slots/Spade"},    {"Wild", "Slots/Wild"},    {"RandomWild", "Slots/Wild"},
-    {"MiniJP", "Slots/Coin"}, {"MinorJP", "Slots/Coin"}, {"MajorJP", "Slots/Coin"},
+    {"H1", "Slots/Seven"},      {"H2", "Slots/Diamond"},      {"H3", "Slots/Heart"},
+    {"H4", "Slots/Clover"},     {"H5", "Slots/Spade"},        {"L1", "Slots/Blossom"},
+    {"L2", "Slots/Coin"},       {"L3", "Slots/Note"},         {"L4", "Slots/Sun"},
+    {"L5", "Slots/Snow"},       {"Wild", "Slots/Wild"},       {"RandomWild", "Slots/Wild"},
+    {"MiniJP", "Slots/MiniJP"}, {"MinorJP", "Slots/MinorJP"}, {"MajorJP", "Slots/MajorJP"},
 };
 
 // A copy of the template under the parent at its local point.
@@ -128,6 +129,8 @@ void BuildMachineViews(Engine::SceneObject& machine, Engine::SceneObject& root,
         reels.push_back(reel.Get());
     }
     game._linesView = &SlotLineTemplates::BuildLines(machine, reels);
+    // The random wilds' stars and the jackpots' slot bucks fly over the machine.
+    game._flyEffects = std::make_shared<SlotFlyEffects>(machine.Transform());
     Place(SlotFanfareTemplates::FreeSpinCounter(), machine, {0, MachineTop - 5.5f, 0});
     // A spinning reel's lowest slot runs past the cabinet's bottom cover: the night hides it down to the
     // controls.

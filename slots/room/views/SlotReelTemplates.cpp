@@ -56,6 +56,12 @@ const std::vector<SpriteStyle>& Styles() {
             Icon("Slots/Coin", 160, "$", Color::FromBytes(0x6D, 0x4C, 0x00),
                  Color::FromBytes(0xFF, 0xB3, 0x00)),
             Icon("Slots/Blossom", 160, "\u273F", Color::White(), Color::FromBytes(0xFB, 0x8C, 0x00)),
+            Icon("Slots/Note", 160, "\u266B", Color::White(), Color::FromBytes(0x79, 0x55, 0x48)),
+            Icon("Slots/Sun", 160, "\u2600", gold, Color::FromBytes(0xD8, 0x1B, 0x60)),
+            Icon("Slots/Snow", 160, "\u2744", Color::White(), Color::FromBytes(0x00, 0x89, 0x7B)),
+            Icon("Slots/MiniJP", 160, "\u265B", gold, Color::FromBytes(0x1E, 0x5B, 0xC6)),
+            Icon("Slots/MinorJP", 160, "\u265B", gold, Color::FromBytes(0x2E, 0x7D, 0x32)),
+            Icon("Slots/MajorJP", 160, "\u265B", gold, Color::FromBytes(0x7B, 0x1F, 0xA2)),
             Icon("Slots/Pet", 64, "\u263A", Color::White(), Color::FromBytes(0x26, 0xA6, 0x9A)),
             tower,
         };

@@ -22,7 +22,8 @@ constexpr int VisibleRows = 3;
 
 // The drawn sprites of the symbols, 100 pixels to a world unit (null for a name outside the table):
 //   "Slots/Seven", "Slots/Wild", "Slots/Heart", "Slots/Diamond", "Slots/Clover", "Slots/Spade",
-//   "Slots/Coin", "Slots/Blossom": a white character on a coloured disc;
+//   "Slots/Coin", "Slots/Blossom", "Slots/Note", "Slots/Sun", "Slots/Snow": a character on a coloured disc;
+//   "Slots/MiniJP", "Slots/MinorJP", "Slots/MajorJP": a crown on its jackpot's colour (blue, green, purple);
 //   "Slots/Tower" a tall rounded panel (tinted gold) for a symbol two cells high, "Slots/Pet" a collection
 //   item's badge.
 std::shared_ptr<Engine::Sprite> Sprite(std::string_view name);

@@ -40,7 +40,7 @@
 #include "slots/orchard/views/OrchardBonusTitleView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
-#include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
+#include "slots/orchard/views/tests/ComposedRoom.h"
 #include "slots/room/benchmarks/SlotFrameTime.h"
 #include "slots/room/views/SymbolView.h"
 
@@ -51,29 +51,13 @@ constexpr int CycleFrames = 512;
 const int AllFrames = Tovak::Benchmarks::Runs(3 * CycleFrames, CycleFrames);
 const Core::TimeSpan FrameStep = Core::TimeSpan::FromSeconds(1.0 / 64);
 
-struct Room {
-    explicit Room(bool draw) {
-        OrchardmaniaScene::Build(render.scene);
-        game = OrchardmaniaScene::FindGame(render.scene);
-        game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
-                   std::make_shared<Application::FakeCollectionsService>(),
-                   std::make_shared<Framework::FakeApplicationService>(),
-                   std::make_shared<Framework::FakeKeyValueStorage>(),
-                   std::make_shared<FakeSlotLimitService>(), std::make_shared<SymbolViewPoolFactory>());
-        Engine::SceneObject& root = *render.scene.FindRoot(OrchardmaniaScene::RootName);
-        OrchardBonusView& bonus = *root.GetComponentInChildren<OrchardBonusView>(true);
-        std::shared_ptr<OrchardmaniaSlotGameService> shared = Engine::Shared(game);
-        bonus.InitBonus(shared, shared);
-        Testing::InjectMachineViews(root, shared, model, audio, std::make_shared<Testing::VolleyRecorder>());
-        game->Initialize();
-        render.driver.Step(FrameStep);
-        model->initialized.Raise();
-        bonus._titleView->Show();
+struct Room : Testing::ComposedRoom {
+    explicit Room(bool draw) : ComposedRoom({2, 5, 8, 11, 14}, FrameStep) {
+        bonus->_titleView->Show();
         if (!draw) {
             render.renderer.reset();
         }
     }
-    ~Room() { game->Dispose(); }
     // The frame's work: a spin started when the game is idle, its stop 20 frames into the cycle, the step.
     void Frame(int frame) {
         const int at = frame % CycleFrames;
@@ -87,11 +71,6 @@ struct Room {
     }
 
     Engine::Testing::RenderFixture& Render() { return render; }
-
-    Engine::Testing::RenderFixture render{1080, 1920};
-    std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({2, 5, 8, 11, 14});
-    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    OrchardmaniaSlotGameService* game = nullptr;
 };
 
 void SlotRoomFrameTime(benchmark::State& state) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -29,6 +32,7 @@
 #include "slots/orchard/views/OrchardBonusSlotView.h"
 #include "slots/orchard/views/OrchardBonusView.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
+#include "slots/orchard/views/tests/ComposedRoom.h"
 #include "slots/orchard/views/tests/OrchardBonusRoundFixture.h"
 #include "slots/room/views/PaytableButtonView.h"
 #include "slots/room/views/PaytablePages.h"
@@ -39,40 +43,9 @@
 namespace Tovak::SlotClient {
 namespace {
 
-// The room's scene as built, its game over the model's fake at the reels' start, the machine's views injected
-// as the room's installer would, initialized and the model's configuration applied.
-struct RoomScene {
-    RoomScene() {
-        OrchardmaniaScene::Build(render.scene);
-        game = OrchardmaniaScene::FindGame(render.scene);
-        game->Init(nullptr, model, audio, std::make_shared<Application::FakeRewardViewModel>(),
-                   std::make_shared<Application::FakeCollectionsService>(),
-                   std::make_shared<Framework::FakeApplicationService>(),
-                   std::make_shared<Framework::FakeKeyValueStorage>(),
-                   std::make_shared<FakeSlotLimitService>(), std::make_shared<SymbolViewPoolFactory>());
-        bonus = Root().GetComponentInChildren<OrchardBonusView>();
-        bonus->Init(Di::Optional<Framework::IAudioService>(audio));
-        bonus->_slotView->Init(Di::Optional<Framework::IAudioService>(audio));
-        shared = Engine::Shared(game);
-        bonus->InitBonus(shared, shared);
-        Testing::InjectMachineViews(Root(), shared, model, audio,
-                                    std::make_shared<Testing::VolleyRecorder>());
-        game->Initialize();
-        render.driver.Step();
-        model->initialized.Raise();
-    }
-    ~RoomScene() { game->Dispose(); }
-    RoomScene(const RoomScene&) = delete;
-    RoomScene& operator=(const RoomScene&) = delete;
-    Engine::SceneObject& Root() { return *render.scene.FindRoot(OrchardmaniaScene::RootName); }
-
-    Engine::Testing::RenderFixture render{1080, 1920};
-    const std::shared_ptr<FakeSlotViewModel> model = Testing::OrchardRoomModel({0, 0, 0, 0, 0});
-    const std::shared_ptr<Framework::FakeAudioService> audio =
-        std::make_shared<Framework::FakeAudioService>();
-    OrchardmaniaSlotGameService* game = nullptr;
-    OrchardBonusView* bonus = nullptr;
-    std::shared_ptr<OrchardmaniaSlotGameService> shared;
+// The room's scene as built, its game over the model's fake at the reels' start.
+struct RoomScene : Testing::ComposedRoom {
+    RoomScene() : ComposedRoom({0, 0, 0, 0, 0}) {}
 };
 
 // The room's scene as built, its game over the model's fake: the machine at its start positions and the
@@ -168,6 +141,31 @@ TEST(OrchardmaniaSceneTest, ALandedSpinsRandomWildsShowOnTheirCells) {
         EXPECT_EQ(codeAt(reel, row), "RandomWild") << reel << "," << row;
     }
     EXPECT_EQ(codeAt(1, 0), "H3");
+}
+
+// Every paying symbol and each jackpot symbol shows a picture of its own, so that a line or two like jackpot
+// symbols read at a glance; the wild and the random wild share the star.
+TEST(OrchardmaniaSceneTest, EachPayingAndJackpotSymbolHasAPictureOfItsOwn) {
+    RoomScene room;
+    Engine::SceneObject& holder = room.render.scene.CreateObject("Pictures");
+    std::map<std::string, const Engine::Sprite*> pictures;
+    for (const std::shared_ptr<ISymbolSettings>& settings : room.game->_symbolSettings) {
+        if (settings == nullptr || settings->Prefab() == nullptr) {
+            continue;
+        }
+        const std::shared_ptr<Di::ISceneObject> copy = settings->Prefab()->Instantiate(&holder, {});
+        const auto* art =
+            Engine::SceneObject::From(copy.get())->GetComponentInChildren<Engine::SpriteRenderer>(true);
+        ASSERT_NE(art, nullptr) << settings->Code();
+        pictures[settings->Code()] = art->Sprite().get();
+    }
+    EXPECT_EQ(pictures["Wild"], pictures["RandomWild"]);
+    std::set<const Engine::Sprite*> distinct;
+    for (const char* code : {"H1", "H2", "H3", "H4", "H5", "L1", "L2", "L3", "L4", "L5", "Wild", "MiniJP",
+                             "MinorJP", "MajorJP"}) {
+        ASSERT_NE(pictures[code], nullptr) << code;
+        EXPECT_TRUE(distinct.insert(pictures[code]).second) << code << " shares its picture";
+    }
 }
 
 // The machine's PAYS button opens the scene's paytable, which waits inactive until then so that its pages
