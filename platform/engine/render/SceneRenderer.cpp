@@ -165,6 +165,9 @@ struct SceneRenderer::Impl {
     DrawList list;
     DrawList shown;
     bool drawnOnce = false;
+    // Frames in a row that repeated the one shown, and frames since the window began to rest.
+    int repeated = 0;
+    int restingFrames = 0;
     // The pictures the caches had made or changed when the last frame was drawn.
     std::size_t madeBefore = 0;
     std::size_t Made() const { return textures.Uploads() + texts.Made() + composed.Made() + flats.Made(); }
@@ -330,16 +333,26 @@ SceneRenderer::SceneRenderer(World& world, IRenderTarget& target, bool drawEachF
     : impl_(std::make_unique<Impl>(world, target)) {
     if (drawEachFrame) {
         impl_->handler = world.Loop().AddPhaseHandler(Core::FramePhase::Rendering, [impl = impl_.get()] {
-            impl->Gather();
             // A target that still shows the last frame is not drawn again while frames repeat it, unless
-            // each frame is read (frameDrawn).
+            // each frame is read (frameDrawn); once it rests, it is looked at only every LookEvery-th frame
+            // until a frame differs or an event comes.
             const bool shows = impl->target.ShowsLastFrame();
+            const bool events = impl->target.TakeEvents();
+            const bool resting = shows && !impl->frameDrawn && !events && impl->repeated >= RestAfter;
+            if (resting && ++impl->restingFrames % LookEvery != 0) {
+                return;
+            }
+            impl->Gather();
             if (!shows || impl->frameDrawn || !impl->Repeats()) {
+                impl->repeated = 0;
+                impl->restingFrames = 0;
                 impl->Submit();
                 if (impl->frameDrawn) {
                     impl->frameDrawn();
                 }
                 impl->target.Present();
+            } else {
+                ++impl->repeated;
             }
             impl->EndFrame();
         });

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
@@ -269,8 +270,12 @@ public:
     int PixelHeight() const override { return headless_->PixelHeight(); }
     void Present() override { ++presented; }
     bool ShowsLastFrame() override { return shows; }
+    // A quiet target tells of its events (eventCame); another says one came before every frame.
+    bool TakeEvents() override { return !quiet || std::exchange(eventCame, false); }
 
     bool shows = true;
+    bool quiet = false;
+    bool eventCame = false;
     int presented = 0;
 
 private:
@@ -323,6 +328,70 @@ TEST(DrawListTests, AWindowIsNotDrawnAgainWhileItsFramesRepeatTheOneItShows) {
     before = target.presented;
     f.driver.StepFrames(2);
     EXPECT_EQ(target.presented - before, 2);
+}
+
+// A window that has rested on its frame for a few frames looks at only every few frames: a change that
+// comes of itself shows within them, one that comes with an event (input, the window) in its own frame,
+// and frames that change one after another (a moving ball, a fade) are each drawn.
+TEST(DrawListTests, AWindowRestingOnItsFrameLooksAtFewerFramesYetShowsEveryChange) {
+    UiFixture f;
+    ShowingTarget target;
+    target.quiet = true;
+    f.world.SetScreenSize(target.Box().width, target.Box().height);
+    SceneRenderer renderer(f.world, target);
+    Image& image = AddImage(PlaceAt(f.canvasObject, "Square", {100, 100}, {300, 300}), Color::Red());
+    RectTransform& moving = PlaceAt(f.canvasObject, "Ball", {100, 600}, {80, 80});
+    AddImage(moving, Color::White());
+
+    // The frames a change made now takes to show.
+    const auto framesToShow = [&](const std::function<void()>& change) {
+        const int before = target.presented;
+        change();
+        for (int frames = 1; frames <= 10; ++frames) {
+            f.driver.StepFrames(1);
+            if (target.presented != before) {
+                return frames;
+            }
+        }
+        return 0;
+    };
+    int colour = 0;
+    const auto recolour = [&] { image.SetColor(++colour % 2 == 0 ? Color::Blue() : Color::Green()); };
+    int latest = 0;
+    for (int waited = 0; waited < 2 * SceneRenderer::LookEvery; ++waited) {
+        f.driver.StepFrames(SceneRenderer::RestAfter + 1 + waited);
+        const int frames = framesToShow(recolour);
+        SCOPED_TRACE(waited);
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, SceneRenderer::LookEvery);
+        latest = std::max(latest, frames);
+    }
+    EXPECT_EQ(latest, SceneRenderer::LookEvery) << "a resting window looks at fewer frames";
+
+    // An event wakes it: the change shows in its frame.
+    for (int waited = 0; waited < SceneRenderer::LookEvery; ++waited) {
+        f.driver.StepFrames(SceneRenderer::RestAfter + 1 + waited);
+        EXPECT_EQ(framesToShow([&] {
+                      target.eventCame = true;
+                      recolour();
+                  }),
+                  1);
+    }
+
+    // Each frame of a motion is drawn, from a rest too, and the window rests again after it.
+    f.driver.StepFrames(SceneRenderer::RestAfter + 1);
+    EXPECT_GE(framesToShow([&] {
+                  moving.SetAnchoredPosition(moving.AnchoredPosition() + Vector2{20, 0});
+              }),
+              1);
+    const int before = target.presented;
+    for (int frame = 0; frame < 30; ++frame) {
+        moving.SetAnchoredPosition(moving.AnchoredPosition() + Vector2{20, 0});
+        f.driver.StepFrames(1);
+    }
+    EXPECT_EQ(target.presented - before, 30);
+    f.driver.StepFrames(30);
+    EXPECT_EQ(target.presented - before, 30);
 }
 
 }  // namespace
