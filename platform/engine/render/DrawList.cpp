@@ -1,8 +1,11 @@
 #include "platform/engine/render/DrawList.h"
 
+#include <SDL_surface.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace Tovak::Engine {
 
@@ -64,14 +67,55 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
+std::uint32_t Packed(const SDL_Color& color) {
+    return (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) | (std::uint32_t{color.b} << 8) |
+           color.a;
+}
+
+// The colour SDL's software renderer leaves when it copies texels of the colour, modulated, with blending
+// over pixels of the colour under: blended on a row of its own with SDL's own blitter, which the software
+// renderer's copies use. None when the row does not come out all one colour.
+std::optional<SDL_Color> SoftwareBlend(const SDL_Color& texel, const SDL_Color& modulation,
+                                       const SDL_Color& under) {
+    // Wide enough for the blitter's wide steps, set off by one pixel for its unaligned start and end.
+    constexpr int Width = 37;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, Width, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, Width + 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::optional<SDL_Color> result;
+    if (source != nullptr && target != nullptr &&
+        SDL_FillRect(source, nullptr, SDL_MapRGBA(source->format, texel.r, texel.g, texel.b, texel.a)) == 0 &&
+        SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, under.r, under.g, under.b, under.a)) == 0 &&
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_BLEND) == 0 &&
+        SDL_SetSurfaceColorMod(source, modulation.r, modulation.g, modulation.b) == 0 &&
+        SDL_SetSurfaceAlphaMod(source, modulation.a) == 0) {
+        SDL_Rect at{1, 0, Width, 1};
+        if (SDL_BlitSurface(source, nullptr, target, &at) == 0) {
+            const auto* row = static_cast<const std::uint32_t*>(target->pixels);
+            if (std::all_of(row + 2, row + 1 + Width,
+                            [&row](std::uint32_t pixel) { return pixel == row[1]; })) {
+                SDL_Color color{};
+                SDL_GetRGBA(row[1], target->format, &color.r, &color.g, &color.b, &color.a);
+                result = color;
+            }
+        }
+    }
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(target);
+    return result;
+}
+
 }  // namespace
+
+bool DrawList::BlendKey::operator<(const BlendKey& other) const {
+    return std::tie(texel, modulation, under) < std::tie(other.texel, other.modulation, other.under);
+}
 
 bool DrawList::Command::operator==(const Command& other) const {
     return kind == other.kind && flip == other.flip && blend == other.blend && Same(color, other.color) &&
            texture == other.texture && Same(clip, other.clip) && Same(source, other.source) &&
-           Same(target, other.target) && Same(opaque, other.opaque) && firstVertex == other.firstVertex &&
-           vertexCount == other.vertexCount && firstIndex == other.firstIndex &&
-           indexCount == other.indexCount;
+           Same(target, other.target) && Same(opaque, other.opaque) && flat == other.flat &&
+           Same(texel, other.texel) && firstVertex == other.firstVertex && vertexCount == other.vertexCount &&
+           firstIndex == other.firstIndex && indexCount == other.indexCount;
 }
 
 SDL_Rect DrawList::Intersect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -118,6 +162,14 @@ void DrawList::Copy(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Rect& 
     command.source = source;
     command.target = target;
     command.opaque = modulation.a == 255 ? Intersect(opaque, target) : SDL_Rect{};
+}
+
+void DrawList::CopyFlat(const SDL_Rect& clip, SDL_Texture* texture, SDL_Color texel, const SDL_Rect& source,
+                        const SDL_Rect& target, SDL_Color modulation, SDL_BlendMode blend,
+                        const SDL_Rect& opaque) {
+    Copy(clip, texture, source, target, 0, modulation, blend, opaque);
+    commands_.back().flat = true;
+    commands_.back().texel = texel;
 }
 
 void DrawList::Geometry(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Vertex* vertices,
@@ -230,6 +282,57 @@ void DrawList::Cull() {
     }
     std::reverse(kept_.begin(), kept_.end());
     commands_.swap(kept_);
+}
+
+void DrawList::Fold() {
+    if (blended_.size() > 256) {
+        blended_.clear();
+    }
+    for (std::size_t index = 0; index < commands_.size(); ++index) {
+        Command& dimmer = commands_[index];
+        if (dimmer.kind != Kind::Copy || !dimmer.flat || dimmer.blend != SDL_BLENDMODE_BLEND ||
+            dimmer.source.w != dimmer.target.w || dimmer.source.h != dimmer.target.h) {
+            continue;
+        }
+        const SDL_Rect shown = Intersect(dimmer.target, dimmer.clip);
+        // The first drawing under it: one unblended fill, or unblended untinted copy of a strip, holding all
+        // of it.
+        std::optional<SDL_Color> under;
+        for (std::size_t below = index; below-- > 0;) {
+            const Command& command = commands_[below];
+            const SDL_Rect drawn = Intersect(command.target, command.clip);
+            if (Empty(Intersect(drawn, shown))) {
+                continue;
+            }
+            if (command.blend == SDL_BLENDMODE_NONE && Contains(drawn, shown)) {
+                if (command.kind == Kind::Fill) {
+                    under = command.color;
+                } else if (command.kind == Kind::Copy && command.flat && White(command.color)) {
+                    under = command.texel;
+                }
+            }
+            break;
+        }
+        if (!under) {
+            continue;
+        }
+        const BlendKey key{Packed(dimmer.texel), Packed(dimmer.color), Packed(*under)};
+        auto found = blended_.find(key);
+        if (found == blended_.end()) {
+            found = blended_.emplace(key, SoftwareBlend(dimmer.texel, dimmer.color, *under)).first;
+        }
+        if (!found->second) {
+            continue;
+        }
+        Command fill;
+        fill.kind = Kind::Fill;
+        fill.blend = SDL_BLENDMODE_NONE;
+        fill.color = *found->second;
+        fill.clip = dimmer.clip;
+        fill.target = shown;
+        fill.opaque = shown;
+        dimmer = fill;
+    }
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {

@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace Tovak::Engine {
@@ -34,6 +36,9 @@ public:
         SDL_Rect target{};
         // The part of the target it leaves opaque, whatever was under it (empty when none is known).
         SDL_Rect opaque{};
+        // A copy of a texture whose texels are all one colour (texel): a strip of a flat rectangle.
+        bool flat = false;
+        SDL_Color texel{0, 0, 0, 0};
         // A geometry's vertices and indices in the list's.
         std::uint32_t firstVertex = 0;
         std::uint32_t vertexCount = 0;
@@ -54,6 +59,9 @@ public:
     // A copy; opaque is the part of the target it leaves opaque (empty for none).
     void Copy(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
               int flip, SDL_Color modulation, SDL_BlendMode blend, const SDL_Rect& opaque);
+    // A copy of a texture whose texels are all of the colour texel (Fold reads it).
+    void CopyFlat(const SDL_Rect& clip, SDL_Texture* texture, SDL_Color texel, const SDL_Rect& source,
+                  const SDL_Rect& target, SDL_Color modulation, SDL_BlendMode blend, const SDL_Rect& opaque);
     // Triangles of the vertices (indices into them), blended (or added, for a shine).
     void Geometry(const SDL_Rect& clip, SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                   const int* indices, int indexCount, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
@@ -62,6 +70,10 @@ public:
     // a fill or an unscaled copy partly covered keeps only the rectangles around the cover. The frame's
     // pixels are the same.
     void Cull();
+    // Draws a translucent flat copy (a dimmer) whose pixels lie on one opaque fill, with nothing drawn
+    // between, as one unblended fill of the colour SDL's software blend gives there: the same pixels without
+    // blending each one. Run after Cull.
+    void Fold();
     // Draws the commands with SDL on its current target and ends the batch; the textures' modulation is
     // left white. What each command needs (clip, blend, modulation) is set before it.
     void Submit(SDL_Renderer* renderer) const;
@@ -95,6 +107,14 @@ private:
     std::vector<SDL_Rect> occluders_;
     std::vector<SDL_Rect> pieces_;
     std::vector<SDL_Rect> cut_;
+    // The colours the software blend gave (see Fold), by the texel, modulation and colour under them.
+    struct BlendKey {
+        std::uint32_t texel;
+        std::uint32_t modulation;
+        std::uint32_t under;
+        bool operator<(const BlendKey& other) const;
+    };
+    std::map<BlendKey, std::optional<SDL_Color>> blended_;
 };
 
 }  // namespace Tovak::Engine

@@ -27,6 +27,10 @@ public:
     // not be drawn and presented again: a window's does until the system asks for its pixels anew
     // (uncovered, resized); a surface read back after each frame (headless) never counts as showing one.
     virtual bool ShowsLastFrame() { return false; }
+    // Whether an event (input, the window's own) has come to the surface since the last call, so that a
+    // window resting on the frame it shows looks at the next one at once; true for a surface that cannot
+    // tell.
+    virtual bool TakeEvents() { return true; }
     // The pixels drawn since the last Present (the whole surface, bars included), rows from the top down,
     // four bytes a pixel (red, green, blue, alpha); empty when they cannot be read.
     std::vector<std::uint8_t> ReadPixels() const;

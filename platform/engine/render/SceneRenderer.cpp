@@ -165,6 +165,9 @@ struct SceneRenderer::Impl {
     DrawList list;
     DrawList shown;
     bool drawnOnce = false;
+    // Frames in a row that repeated the one shown, and frames since the window began to rest.
+    int repeated = 0;
+    int restingFrames = 0;
     // The pictures the caches had made or changed when the last frame was drawn.
     std::size_t madeBefore = 0;
     std::size_t Made() const { return textures.Uploads() + texts.Made() + composed.Made() + flats.Made(); }
@@ -303,8 +306,9 @@ struct SceneRenderer::Impl {
     bool DrawCopies(const Paint& paint);
     // A copy into the list; opaque is the part of its target it leaves opaque (empty for none). One that
     // is opaque all over and unscaled is copied without blending, which leaves the same pixels.
+    // A strip's copy carries the colour of its texels (texel).
     void Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation,
-              const SDL_Rect& opaque = {});
+              const SDL_Rect& opaque = {}, const std::uint32_t* texel = nullptr);
     // Whether the copy of the paint's texture leaves its target opaque.
     bool OpaqueCopy(const Paint& paint, const ComposedImages::Piece& piece);
     // A sliced, tiled or scaled image larger than LargePicturePixels (a panel over much of the screen) is not
@@ -330,16 +334,26 @@ SceneRenderer::SceneRenderer(World& world, IRenderTarget& target, bool drawEachF
     : impl_(std::make_unique<Impl>(world, target)) {
     if (drawEachFrame) {
         impl_->handler = world.Loop().AddPhaseHandler(Core::FramePhase::Rendering, [impl = impl_.get()] {
-            impl->Gather();
             // A target that still shows the last frame is not drawn again while frames repeat it, unless
-            // each frame is read (frameDrawn).
+            // each frame is read (frameDrawn); once it rests, it is looked at only every LookEvery-th frame
+            // until a frame differs or an event comes.
             const bool shows = impl->target.ShowsLastFrame();
+            const bool events = impl->target.TakeEvents();
+            const bool resting = shows && !impl->frameDrawn && !events && impl->repeated >= RestAfter;
+            if (resting && ++impl->restingFrames % LookEvery != 0) {
+                return;
+            }
+            impl->Gather();
             if (!shows || impl->frameDrawn || !impl->Repeats()) {
+                impl->repeated = 0;
+                impl->restingFrames = 0;
                 impl->Submit();
                 if (impl->frameDrawn) {
                     impl->frameDrawn();
                 }
                 impl->target.Present();
+            } else {
+                ++impl->repeated;
             }
             impl->EndFrame();
         });
@@ -426,6 +440,7 @@ void SceneRenderer::Impl::Gather() {
     }
     underCover = false;
     list.Cull();
+    list.Fold();
 
     const DrawList::Counts counts = list.Count();
     building.copies = counts.copies;
@@ -1312,13 +1327,19 @@ bool SceneRenderer::Impl::ToCopies(SDL_Texture* texture) {
 }
 
 void SceneRenderer::Impl::Copy(SDL_Texture* texture, const ComposedImages::Piece& piece, SDL_Color modulation,
-                               const SDL_Rect& opaque) {
+                               const SDL_Rect& opaque, const std::uint32_t* texel) {
     const bool covers = modulation.a == 255 && piece.flip == 0 && piece.source.w == piece.target.w &&
                         piece.source.h == piece.target.h && opaque.x == piece.target.x &&
                         opaque.y == piece.target.y && opaque.w == piece.target.w &&
                         opaque.h == piece.target.h;
-    list.Copy(Clip(), texture, piece.source, piece.target, piece.flip, modulation,
-              covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, opaque);
+    const SDL_BlendMode blend = covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texel != nullptr && piece.flip == 0) {
+        const SDL_Color colour{static_cast<Uint8>(*texel >> 24), static_cast<Uint8>(*texel >> 16),
+                               static_cast<Uint8>(*texel >> 8), static_cast<Uint8>(*texel)};
+        list.CopyFlat(Clip(), texture, colour, piece.source, piece.target, modulation, blend, opaque);
+        return;
+    }
+    list.Copy(Clip(), texture, piece.source, piece.target, piece.flip, modulation, blend, opaque);
 }
 
 bool SceneRenderer::Impl::OpaqueCopy(const Paint& paint, const ComposedImages::Piece& piece) {
@@ -1363,7 +1384,7 @@ bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedIm
         }
         const bool opaque = (tinted & 0xFFu) == 0xFFu;
         FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
-            Copy(strip, {source, target, 0}, modulation, opaque ? target : SDL_Rect{});
+            Copy(strip, {source, target, 0}, modulation, opaque ? target : SDL_Rect{}, &tinted);
         });
     }
     return true;
@@ -1381,7 +1402,8 @@ bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
             const bool opaque = (paint.stamp.rgba & 0xFFu) == 0xFFu;
             for (const ComposedImages::Piece& copy : copies) {
                 FlatStrips::Fill(copy.target, [&](const SDL_Rect& source, const SDL_Rect& target) {
-                    Copy(strip, {source, target, 0}, modulation, opaque ? target : SDL_Rect{});
+                    Copy(strip, {source, target, 0}, modulation, opaque ? target : SDL_Rect{},
+                         &paint.stamp.rgba);
                 });
             }
             return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -123,6 +124,10 @@ bool WindowTarget::ShowsLastFrame() {
     return showing_;
 }
 
+bool WindowTarget::TakeEvents() {
+    return std::exchange(events_, false);
+}
+
 WindowGeometry WindowTarget::Geometry() const {
     WindowGeometry geometry;
     SDL_GetWindowSize(window_, &geometry.windowWidth, &geometry.windowHeight);
@@ -156,6 +161,7 @@ void WindowTarget::PumpEvents(World& world, int waitMilliseconds) {
     bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&event, waitMilliseconds) == 1
                                      : SDL_PollEvent(&event) == 1;
     while (have) {
+        events_ = true;
         if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
             event.type == SDL_RENDER_DEVICE_RESET) {
             showing_ = false;

@@ -32,6 +32,8 @@ public:
     // Until a window event (uncovered, resized, shown, restored) or a reset of the renderer's targets says
     // that the window's pixels have to be drawn anew.
     bool ShowsLastFrame() override;
+    // Any event PumpEvents has fed since the last call.
+    bool TakeEvents() override;
 
     WindowGeometry Geometry() const;
     // The display's dots per inch; 96 when SDL does not know.
@@ -51,6 +53,7 @@ private:
     SDL_Renderer* renderer_;
     // Whether the window shows the frame presented last.
     bool showing_ = false;
+    bool events_ = true;
 };
 
 }  // namespace Tovak::Engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
@@ -260,6 +261,101 @@ TEST(DrawListTests, ARowCutByItsMaskShowsItsUncutPictureCut) {
     EXPECT_FALSE(frames[0] == frames[1]) << "the mask cuts the first and last rows";
 }
 
+// A strip of one colour (ARGB), as the renderer keeps for flat rectangles.
+SDL_Texture* MakeStrip(SDL_Renderer* renderer, int width, int height, std::uint32_t argb) {
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(width * height), argb);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_UpdateTexture(texture, nullptr, texels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+// A translucent flat copy (a dimmer's strip) lying on one opaque fill, or on an unblended strip, with
+// nothing between is drawn as one unblended fill, with the pixels SDL's blending gives, for dimmers of every
+// kind (dark, light, nearly clear, nearly opaque, tinted as it fades) over every base; one with anything
+// between, one lying across two bases, one over a translucent base and a scaled one keep their blending.
+TEST(DrawListTests, ADimmerOnOneOpaqueFillIsFoldedIntoAnUnblendedFillOfTheSamePixels) {
+    auto target = HeadlessTarget::Create(160, 120);
+    SDL_Renderer* sdl = target->Renderer();
+    const SDL_Rect screen{0, 0, 160, 120};
+    const SDL_Color white{255, 255, 255, 255};
+    struct Case {
+        const char* name;
+        std::uint32_t dimmer;  // ARGB
+        SDL_Color modulation;
+        SDL_Color base;
+    };
+    const Case cases[] = {
+        {"half black over black", 0x80000000u, white, {0, 0, 0, 255}},
+        {"dark over purple", 0xD1000000u, white, {0x24, 0x10, 0x4A, 255}},
+        {"tinted over gold", 0x64140A28u, white, {0xFF, 0xC8, 0x3C, 255}},
+        {"nearly clear white", 0x01FFFFFFu, white, {30, 60, 90, 255}},
+        {"nearly opaque red", 0xFEFF0000u, white, {0, 255, 0, 255}},
+        {"fading in", 0xFFFFFFFFu, {0, 0, 0, 77}, {200, 180, 160, 255}},
+        {"tinted fade", 0xB4406080u, {200, 100, 50, 180}, {12, 34, 56, 255}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        SDL_Texture* strip = MakeStrip(sdl, 160, 16, test.dimmer);
+        SDL_Texture* base = MakeStrip(sdl, 160, 16, 0xFF000000u | 0x102030u);
+        SDL_Texture* picture = MakeTexture(sdl, 8, 8, [](int x, int y) {
+            return 0xC0000000u | static_cast<std::uint32_t>(x * 30) << 16 |
+                   static_cast<std::uint32_t>(y * 30);
+        });
+        const SDL_Color texel{static_cast<Uint8>(test.dimmer >> 16), static_cast<Uint8>(test.dimmer >> 8),
+                              static_cast<Uint8>(test.dimmer), static_cast<Uint8>(test.dimmer >> 24)};
+        auto fill = [&](DrawList& list) {
+            list.Fill(screen, {0, 0, 160, 60}, test.base, SDL_BLENDMODE_NONE);
+            list.Fill(screen, {0, 60, 160, 60}, {90, 20, 20, 255}, SDL_BLENDMODE_NONE);
+            list.CopyFlat(screen, base, {16, 32, 48, 255}, {0, 0, 160, 16}, {0, 100, 160, 16}, white,
+                          SDL_BLENDMODE_NONE, {0, 100, 160, 16});
+            list.Copy(screen, picture, {0, 0, 8, 8}, {120, 20, 8, 8}, 0, white, SDL_BLENDMODE_BLEND, {});
+            // Folded: on the first base, on the unblended strip, and one cut by its clip.
+            list.CopyFlat(screen, strip, texel, {0, 0, 100, 16}, {0, 0, 100, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+            list.CopyFlat(screen, strip, texel, {0, 0, 160, 16}, {0, 100, 160, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+            list.CopyFlat({10, 30, 50, 5}, strip, texel, {0, 0, 160, 16}, {0, 24, 160, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+            // Kept: over the picture, across both bases, over the dimmer just drawn, and scaled.
+            list.CopyFlat(screen, strip, texel, {0, 0, 160, 16}, {0, 16, 160, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+            list.CopyFlat(screen, strip, texel, {0, 0, 160, 16}, {0, 52, 160, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+            list.CopyFlat(screen, strip, texel, {0, 0, 40, 16}, {0, 2, 40, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+            list.CopyFlat(screen, strip, texel, {0, 0, 40, 8}, {0, 80, 80, 16}, test.modulation,
+                          SDL_BLENDMODE_BLEND, {});
+        };
+        DrawList whole;
+        fill(whole);
+        whole.Submit(sdl);
+        const std::vector<std::uint8_t> expected = target->ReadPixels();
+        DrawList folded;
+        fill(folded);
+        folded.Fold();
+        SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
+        SDL_RenderClear(sdl);
+        folded.Submit(sdl);
+        EXPECT_TRUE(target->ReadPixels() == expected);
+
+        std::vector<bool> blended;
+        for (const DrawList::Command& command : folded.Commands()) {
+            blended.push_back(command.blend == SDL_BLENDMODE_BLEND);
+        }
+        EXPECT_EQ(blended, (std::vector<bool>{false, false, false, true, false, false, false, true, true,
+                                              true, true}));
+        const DrawList::Command& clipped = folded.Commands()[6];
+        EXPECT_EQ(clipped.kind, Kind::Fill);
+        EXPECT_TRUE(clipped.target.x == 10 && clipped.target.y == 30 && clipped.target.w == 50 &&
+                    clipped.target.h == 5);
+        SDL_DestroyTexture(strip);
+        SDL_DestroyTexture(base);
+        SDL_DestroyTexture(picture);
+    }
+}
+
 // A target that still shows the last frame, counting what it is asked to show.
 class ShowingTarget final : public IRenderTarget {
 public:
@@ -269,8 +365,12 @@ public:
     int PixelHeight() const override { return headless_->PixelHeight(); }
     void Present() override { ++presented; }
     bool ShowsLastFrame() override { return shows; }
+    // A quiet target tells of its events (eventCame); another says one came before every frame.
+    bool TakeEvents() override { return !quiet || std::exchange(eventCame, false); }
 
     bool shows = true;
+    bool quiet = false;
+    bool eventCame = false;
     int presented = 0;
 
 private:
@@ -323,6 +423,70 @@ TEST(DrawListTests, AWindowIsNotDrawnAgainWhileItsFramesRepeatTheOneItShows) {
     before = target.presented;
     f.driver.StepFrames(2);
     EXPECT_EQ(target.presented - before, 2);
+}
+
+// A window that has rested on its frame for a few frames looks at only every few frames: a change that
+// comes of itself shows within them, one that comes with an event (input, the window) in its own frame,
+// and frames that change one after another (a moving ball, a fade) are each drawn.
+TEST(DrawListTests, AWindowRestingOnItsFrameLooksAtFewerFramesYetShowsEveryChange) {
+    UiFixture f;
+    ShowingTarget target;
+    target.quiet = true;
+    f.world.SetScreenSize(target.Box().width, target.Box().height);
+    SceneRenderer renderer(f.world, target);
+    Image& image = AddImage(PlaceAt(f.canvasObject, "Square", {100, 100}, {300, 300}), Color::Red());
+    RectTransform& moving = PlaceAt(f.canvasObject, "Ball", {100, 600}, {80, 80});
+    AddImage(moving, Color::White());
+
+    // The frames a change made now takes to show.
+    const auto framesToShow = [&](const std::function<void()>& change) {
+        const int before = target.presented;
+        change();
+        for (int frames = 1; frames <= 10; ++frames) {
+            f.driver.StepFrames(1);
+            if (target.presented != before) {
+                return frames;
+            }
+        }
+        return 0;
+    };
+    int colour = 0;
+    const auto recolour = [&] { image.SetColor(++colour % 2 == 0 ? Color::Blue() : Color::Green()); };
+    int latest = 0;
+    for (int waited = 0; waited < 2 * SceneRenderer::LookEvery; ++waited) {
+        f.driver.StepFrames(SceneRenderer::RestAfter + 1 + waited);
+        const int frames = framesToShow(recolour);
+        SCOPED_TRACE(waited);
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, SceneRenderer::LookEvery);
+        latest = std::max(latest, frames);
+    }
+    EXPECT_EQ(latest, SceneRenderer::LookEvery) << "a resting window looks at fewer frames";
+
+    // An event wakes it: the change shows in its frame.
+    for (int waited = 0; waited < SceneRenderer::LookEvery; ++waited) {
+        f.driver.StepFrames(SceneRenderer::RestAfter + 1 + waited);
+        EXPECT_EQ(framesToShow([&] {
+                      target.eventCame = true;
+                      recolour();
+                  }),
+                  1);
+    }
+
+    // Each frame of a motion is drawn, from a rest too, and the window rests again after it.
+    f.driver.StepFrames(SceneRenderer::RestAfter + 1);
+    EXPECT_GE(framesToShow([&] {
+                  moving.SetAnchoredPosition(moving.AnchoredPosition() + Vector2{20, 0});
+              }),
+              1);
+    const int before = target.presented;
+    for (int frame = 0; frame < 30; ++frame) {
+        moving.SetAnchoredPosition(moving.AnchoredPosition() + Vector2{20, 0});
+        f.driver.StepFrames(1);
+    }
+    EXPECT_EQ(target.presented - before, 30);
+    f.driver.StepFrames(30);
+    EXPECT_EQ(target.presented - before, 30);
 }
 
 }  // namespace
