@@ -31,8 +31,8 @@ class WinField;
 // The golden ball drop's board on the 2D physics, built in code in board units (10 wide, 16 high, the
 // origin at its centre): three tubes at the top, rows of pegs, three bumper slots, walls, and seven baskets
 // at the bottom. A drop releases its balls from a tube, the first 0.1 s after the call and one every 0.1 s
-// after it, each with a small random offset; a ball that falls below the baskets' rim lands in the basket
-// under it. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
+// after it, each with a small random offset; a ball lands when it enters a basket's trigger area, under the
+// baskets' rim. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
 // -1), so that no drop is left unfinished. The balls come from the pool of the pop-up's own context
 // (`GoldenBallDrop::GoldenBallDropMonoInstaller`), or from a pool of the board's own where none is bound.
 class GameField : public Engine::Component {
@@ -44,6 +44,9 @@ public:
     static constexpr double StuckSeconds = 10;
     static constexpr float HalfWidth = 5;
     static constexpr float RimY = -5.6f;
+    // A basket's trigger area: its height, and how far under the rim it starts.
+    static constexpr float BasketDepth = 1.7f;
+    static constexpr float RimGap = 0.2f;
     static constexpr float TubeY = 7;
     static constexpr float Offset = 0.08f;
 
@@ -85,7 +88,6 @@ private:
     };
 
     void ReleaseBall(int tubeIndex);
-    WinField* BasketAt(float x) const;
     // The injected pool, or one of the board's own with at least the balls.
     Ball::Pool& Pool(int balls);
 
