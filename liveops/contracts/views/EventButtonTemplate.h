@@ -38,9 +38,10 @@ struct Measures {
     float timerInset;
 };
 
-// The lobby column's button, and the smaller one of the top bar's icons holder (as wide as it).
+// The lobby column's button, and the smaller one of the top bar's icons holder (as wide as it, and short
+// enough that two stand under the holder's first icon above a live room's gift button).
 inline constexpr Measures Lobby{{190, 240}, 150, 118, {130, 46}, 30, 8, 172, {190, 56}, 30, 10};
-inline constexpr Measures TopBar{{100, 150}, 84, 66, {100, 38}, 26, 4, 110, {100, 36}, 22, 4};
+inline constexpr Measures TopBar{{100, 116}, 64, 50, {100, 34}, 24, 4, 84, {100, 30}, 20, 4};
 
 // What a button's view takes from the shape; the icon goes on the disc.
 struct Parts {

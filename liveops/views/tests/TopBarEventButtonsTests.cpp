@@ -98,7 +98,7 @@ TEST_F(TopBarEventButtonsTest,
         float pullTabDown;
     };
     Column();
-    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, 116, 282},
+    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, 116, 248},
                           Case{"top-bar-event-buttons-golden-ball", true, false, 116, -1},
                           Case{"top-bar-event-buttons-pull-tab", false, true, -1, 116},
                           Case{"top-bar-event-buttons-none", false, false, -1, -1}}) {
