@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 #include "framework/logging/Log.h"
@@ -178,11 +179,20 @@ void GameField::Drop(int tubeIndex, int count) {
     }
 }
 
+Engine::Vector3 GameField::DrawOffset(Core::Random& random) {
+    for (;;) {
+        const auto x = static_cast<float>(random.NextDouble() * 2 - 1);
+        const auto y = static_cast<float>(random.NextDouble() * 2 - 1);
+        if (x * x + y * y <= 1 && std::abs(x * Offset) >= LeastSideways) {
+            return {x * Offset, y * Offset, 0};
+        }
+    }
+}
+
 void GameField::ReleaseBall(int tubeIndex) {
     const Engine::Vector2 mouth = TubePosition(tubeIndex);
-    const float offset = static_cast<float>(Core::Random::Shared().NextDouble() * 2 - 1) * Offset;
     Ball& ball = *Pool(1).Spawn({mouth.x, mouth.y, 0});
-    ball.Drop(tubeIndex, {offset, 0, 0});
+    ball.Drop(tubeIndex, DrawOffset(Core::Random::Shared()));
     ball.leftTubeAt = Now();
 }
 

@@ -8,10 +8,15 @@
 #include "liveops/views/goldenball/Ball.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+
+namespace Tovak::Core {
+class Random;
+}  // namespace Tovak::Core
 
 namespace Tovak::Di {
 class Context;
@@ -48,7 +53,10 @@ public:
     static constexpr float BasketDepth = 1.7f;
     static constexpr float RimGap = 0.2f;
     static constexpr float TubeY = 7;
+    // The radius of the disc round a tube's mouth in which a ball appears.
     static constexpr float Offset = 0.08f;
+    // The least sideways offset a ball gets, so that none falls straight onto a peg's top.
+    static constexpr float LeastSideways = 0.001f;
 
     // Where the balls are made: a child of the board, set in the pop-up's template.
     Engine::Ref<Engine::Transform> _ballsContainer;
@@ -72,6 +80,9 @@ public:
     void Drop(int tubeIndex, int count);
 
     Engine::Vector2 TubePosition(int tubeIndex) const;
+    // A ball's offset from its tube's mouth: a point drawn evenly in the disc of radius Offset, drawn again
+    // while its sideways part is under LeastSideways; no depth.
+    static Engine::Vector3 DrawOffset(Core::Random& random);
     const std::vector<BoosterBumper*>& BumperViews() const { return *bumpers_; }
     const std::vector<WinField*>& WinFields() const { return *baskets_; }
     Ball::Pool* Balls() const { return _ballPool.get(); }
