@@ -1159,6 +1159,17 @@ public:
             {.name = "golden-ball-closed-again",
              .tap = [this] { return goldenBall_.PopUpClose(); },
              .until = [this] { return !goldenBall_.PopUpOpen() && WatchLobby(); }},
+            // The pull-tab party starts too, its button in the lobby once the events' status names it; in the
+            // room both events' smaller buttons stand in the top bar's icon column under the social icon.
+            {.name = "golden-ball-pull-tab-starts",
+             .script =
+                 [this] {
+                     Backend::PullTabArea& pullTab = backend_.Area<Backend::PullTabArea>();
+                     pullTab.SetClock([this] { return app_.loop.Clock().UtcNow().ToUnixTimeSeconds(); });
+                     // No tokens yet: the player's balance came with the log-in, before the party began.
+                     pullTab.StartEvent(Backend::PullTabArea::Week, 0);
+                 },
+             .until = [this] { return pullTab_.LobbyButton().has_value() && WatchLobby(); }},
             // In a round, the golden ball on the first card: its number called, its cell daubed by taps until
             // the server has added the cell's tokens.
             CodedRoomEntered("golden-ball-room", HotRoundCountDownSeconds),
@@ -1168,7 +1179,11 @@ public:
             {.name = "golden-ball-cell",
              .picture = true,
              .play = [this] { return CallTheGoldenBallsNumber(); },
-             .until = [this] { return goldenBallCell_ >= 0 && round_.Cell(0, goldenBallCell_).has_value(); },
+             .until =
+                 [this] {
+                     return goldenBallCell_ >= 0 && round_.Cell(0, goldenBallCell_).has_value() &&
+                            goldenBall_.LobbyButton().has_value() && pullTab_.LobbyButton().has_value();
+                 },
              .settle = 0.5},
             {.name = "golden-ball-cell-daubed",
              .picture = true,

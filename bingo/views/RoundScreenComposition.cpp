@@ -60,6 +60,8 @@ constexpr float SeeThroughBandAlpha = 0.55f;
 constexpr int PurchasePanelOrder = 60;
 // The buddy's panels above the boosters panel, clear of the auto-daub badge.
 constexpr float BuddyRow = 3.0f;
+// The bingos-left counter's place on the boosters panel's group: above the panel, left of its middle.
+constexpr Engine::Vector3 BingosLeftPlace{0.2f, 1.85f, 0};
 // The rules buttons' middle, level with the boosters panel, left of its tray (7.2 units wide) and inside the
 // screen's left edge (5.4 units from the middle).
 constexpr float RulesX = -4.5f;
@@ -90,6 +92,12 @@ void AddInformation(RoundScreen& screen) {
     BuildBallCallsHistory(balls);
     Engine::SceneObject& info = WorldShapes::AddChild(*screen.info, "GRP_GameInfo", {0, -1.45f});
     BuildGameInfo(info);
+    // The counter stands above the boosters panel, between the follow button and the auto-daub badge: the
+    // top bar's icon column, over the info row's right end, holds the events' buttons under its first icon.
+    if (Engine::SceneObject* counter = info.Find("GRP_BingosLeft")) {
+        counter->SetParent(screen.boosters, false);
+        counter->Transform().SetLocalPosition(BingosLeftPlace);
+    }
 }
 
 // The rules buttons in the bottom left corner, left of the boosters panel and under the follow toggle: clear

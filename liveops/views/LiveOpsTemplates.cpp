@@ -46,6 +46,12 @@ void Add(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarGoldenBallButton, [] {
         return Tovak::Views::GoldenBallButtonTemplates::BuildTopBarButton();
     });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarPullTabButtonHolder, [] {
+        return Tovak::Views::PullTabButtonTemplates::BuildTopBarHolder();
+    });
+    catalog.Add<Engine::SceneTemplate>(EventIconAddresses::TopBarPullTabButton, [] {
+        return Tovak::Views::PullTabButtonTemplates::BuildTopBarButton();
+    });
     catalog.Add<Engine::SceneTemplate>(EventIconAddresses::CollectionEventBars,
                                        [] { return CollectionEventBarTemplates::BuildBars(); });
     catalog.Add<Engine::SceneTemplate>(std::string(LiveOpsPopUpAddresses::EventPopUp),

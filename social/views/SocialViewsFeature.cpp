@@ -64,9 +64,14 @@ Feature SocialViewsFeature() {
                 stack.SetChildControlHeight(false);
                 stack.SetChildForceExpandWidth(false);
                 stack.SetChildForceExpandHeight(false);
+                const std::size_t others = holder->ChildCount();
                 SocialHudTemplates::BuildFriendsIcon(*holder);
                 Views::CodePopUpTemplates::BuildReferralCodeButton(*holder);
                 SocialHudTemplates::BuildFriendInviteIcon(*holder, 2 * (SocialHudTemplates::IconSize + 16));
+                // The social icons keep the column's first places, ahead of the other features' places.
+                for (std::size_t icon = others; icon < holder->ChildCount(); ++icon) {
+                    holder->Child(icon).SetSiblingIndex(icon - others);
+                }
                 return;
             }
         }

@@ -23,6 +23,9 @@ inline constexpr const char* TopBarEventIconHolder = "Hud/EventIconHolder";
 // button it loads.
 inline constexpr const char* TopBarGoldenBallButtonHolder = "Hud/GoldenBallButtonHolder";
 inline constexpr const char* TopBarGoldenBallButton = "Hud/GoldenBallButton";
+// The top bar's place for the pull-tab party's smaller button (under the golden ball's), and the button.
+inline constexpr const char* TopBarPullTabButtonHolder = "Hud/PullTabPartyButtonHolder";
+inline constexpr const char* TopBarPullTabButton = "Hud/PullTabPartyButton";
 // The bars of the running collection events, for the round screen: the animal quest's over the item
 // collection's (each shows only while its kind of event runs).
 inline constexpr const char* CollectionEventBars = "Game/CollectionEventBars";

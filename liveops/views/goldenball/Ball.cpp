@@ -13,7 +13,7 @@ namespace Tovak::Views {
 
 std::shared_ptr<Engine::SceneTemplate> Ball::Template() {
     return Engine::SceneTemplate::Build("Ball", [](Engine::SceneObject& root) {
-        root.AddComponent<Engine::Rigidbody2D>();
+        root.AddComponent<Engine::Rigidbody2D>().SetConstraints(Engine::RigidbodyConstraints2D::FreezeAll);
         auto& collider = root.AddComponent<Engine::CircleCollider2D>();
         collider.SetRadius(Radius);
         collider.SetBounciness(0.3f);
@@ -28,12 +28,24 @@ void Ball::Pool::OnSpawned(Ball& ball, Engine::Vector3 place) {
     transform.SetLocalPosition(place);
     transform.SetLocalRotation(Engine::Quaternion::Identity());
     if (auto* body = ball.Object().GetComponent<Engine::Rigidbody2D>()) {
+        body->SetConstraints(Engine::RigidbodyConstraints2D::FreezeAll);
         body->SetVelocity({0, 0});
         body->SetAngularVelocity(0);
     }
     ball.tubeIndex = -1;
     ball.bumpersHits = 0;
     active_.push_back(&ball);
+}
+
+void Ball::Drop(int tube, Engine::Vector3 offset) {
+    tubeIndex = tube;
+    Engine::Transform& transform = Object().Transform();
+    transform.SetLocalPosition(transform.LocalPosition() + offset);
+    Object().SetActive(true);
+    if (auto* body = Object().GetComponent<Engine::Rigidbody2D>()) {
+        body->SetConstraints(Engine::RigidbodyConstraints2D::None);
+        body->WakeUp();
+    }
 }
 
 void Ball::Pool::OnDespawned(Ball& ball) {

@@ -14,7 +14,7 @@ class SceneTemplate;
 namespace Tovak::Views {
 
 // A golden ball on the board: the tube it was dropped from, its bumper hits and when it left its tube (game
-// time), for the basket it lands in.
+// time), for the basket it lands in. It waits frozen where the pool places it until it is dropped.
 class Ball : public Engine::Component {
 public:
     static constexpr bool runsEachFrame = false;
@@ -40,6 +40,10 @@ public:
 
     // A ball: its body and collider, made inactive.
     static std::shared_ptr<Engine::SceneTemplate> Template();
+
+    // Leaves the tube: moved by the offset from where the pool placed it, its body cleared of constraints and
+    // woken, to fall under gravity alone.
+    void Drop(int tube, Engine::Vector3 offset);
 
     int tubeIndex = -1;
     int bumpersHits = 0;

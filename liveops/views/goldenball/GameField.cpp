@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <string>
 
 #include "framework/logging/Log.h"
@@ -102,10 +103,14 @@ void GameField::BuildBoard() {
         if (basket > 0) {
             AddWall(root, "Separator_" + std::to_string(basket), {left, RimY - 0.9f}, {0.1f, 1.8f});
         }
-        Engine::SceneObject& object = root.CreateChild("WinField_" + std::to_string(basket));
-        object.Transform().SetLocalPosition({left + width / 2, RimY - 1, 0});
+        // The basket's trigger area fills it between its separators, under the rim.
+        Engine::SceneObject& object = AddStatic(root, "WinField_" + std::to_string(basket),
+                                                {left + width / 2, RimY - BasketDepth / 2 - RimGap});
+        auto& area = object.AddComponent<Engine::BoxCollider2D>();
+        area.SetSize({width - 0.12f, BasketDepth});
+        area.SetIsTrigger(true);
         WinField& winField = object.AddComponent<WinField>();
-        winField.Set(basket, left, left + width);
+        winField.SetIndex(basket);
         field.baskets_->push_back(&winField);
     }
     if (!_ballsContainer) {
@@ -141,6 +146,9 @@ void GameField::Setup(std::shared_ptr<Application::IGoldenBallDropViewModel> mod
     model_ = std::move(model);
     BuildBoard();
     Pool(model_->BallsPerDrop());
+    for (WinField* basket : *baskets_) {
+        basket->SetBoard(model_, _ballPool);
+    }
     const std::vector<Application::IGoldenBallDropViewModel::Bumper> bumpers =
         model_->GetBumpers(BumperSlots);
     for (std::size_t slot = 0; slot < bumpers_->size(); ++slot) {
@@ -171,21 +179,21 @@ void GameField::Drop(int tubeIndex, int count) {
     }
 }
 
-void GameField::ReleaseBall(int tubeIndex) {
-    const Engine::Vector2 mouth = TubePosition(tubeIndex);
-    const float offset = static_cast<float>(Core::Random::Shared().NextDouble() * 2 - 1) * Offset;
-    Ball& ball = *Pool(1).Spawn({mouth.x + offset, mouth.y, 0});
-    ball.tubeIndex = tubeIndex;
-    ball.leftTubeAt = Now();
-}
-
-WinField* GameField::BasketAt(float x) const {
-    for (WinField* basket : *baskets_) {
-        if (basket->Holds(x)) {
-            return basket;
+Engine::Vector3 GameField::DrawOffset(Core::Random& random) {
+    for (;;) {
+        const auto x = static_cast<float>(random.NextDouble() * 2 - 1);
+        const auto y = static_cast<float>(random.NextDouble() * 2 - 1);
+        if (x * x + y * y <= 1 && std::abs(x * Offset) >= LeastSideways) {
+            return {x * Offset, y * Offset, 0};
         }
     }
-    return x < 0 ? baskets_->front() : baskets_->back();
+}
+
+void GameField::ReleaseBall(int tubeIndex) {
+    const Engine::Vector2 mouth = TubePosition(tubeIndex);
+    Ball& ball = *Pool(1).Spawn({mouth.x, mouth.y, 0});
+    ball.Drop(tubeIndex, DrawOffset(Core::Random::Shared()));
+    ball.leftTubeAt = Now();
 }
 
 void GameField::OnUpdate() {
@@ -205,13 +213,11 @@ void GameField::OnUpdate() {
     if (model_ == nullptr) {
         return;
     }
+    // The baskets' trigger areas take the balls that land; one still on the board after its time is taken
+    // off.
     Ball::Pool& pool = Pool(1);
     for (Ball* ball : pool.Active()) {
-        const Engine::Vector3 place = ball->Object().Transform().LocalPosition();
-        if (place.y < RimY) {
-            BasketAt(place.x)->Enter(*ball, *model_);
-            pool.Return(*ball);
-        } else if (now - ball->leftTubeAt >= StuckSeconds) {
+        if (now - ball->leftTubeAt >= StuckSeconds) {
             model_->TriggerHit(ball->tubeIndex, -1, 0, ball->bumpersHits);
             pool.Return(*ball);
         }

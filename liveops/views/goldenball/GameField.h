@@ -8,10 +8,15 @@
 #include "liveops/views/goldenball/Ball.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+
+namespace Tovak::Core {
+class Random;
+}  // namespace Tovak::Core
 
 namespace Tovak::Di {
 class Context;
@@ -31,8 +36,8 @@ class WinField;
 // The golden ball drop's board on the 2D physics, built in code in board units (10 wide, 16 high, the
 // origin at its centre): three tubes at the top, rows of pegs, three bumper slots, walls, and seven baskets
 // at the bottom. A drop releases its balls from a tube, the first 0.1 s after the call and one every 0.1 s
-// after it, each with a small random offset; a ball that falls below the baskets' rim lands in the basket
-// under it. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
+// after it, each with a small random offset; a ball lands when it enters a basket's trigger area, under the
+// baskets' rim. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
 // -1), so that no drop is left unfinished. The balls come from the pool of the pop-up's own context
 // (`GoldenBallDrop::GoldenBallDropMonoInstaller`), or from a pool of the board's own where none is bound.
 class GameField : public Engine::Component {
@@ -44,8 +49,14 @@ public:
     static constexpr double StuckSeconds = 10;
     static constexpr float HalfWidth = 5;
     static constexpr float RimY = -5.6f;
+    // A basket's trigger area: its height, and how far under the rim it starts.
+    static constexpr float BasketDepth = 1.7f;
+    static constexpr float RimGap = 0.2f;
     static constexpr float TubeY = 7;
+    // The radius of the disc round a tube's mouth in which a ball appears.
     static constexpr float Offset = 0.08f;
+    // The least sideways offset a ball gets, so that none falls straight onto a peg's top.
+    static constexpr float LeastSideways = 0.001f;
 
     // Where the balls are made: a child of the board, set in the pop-up's template.
     Engine::Ref<Engine::Transform> _ballsContainer;
@@ -69,6 +80,9 @@ public:
     void Drop(int tubeIndex, int count);
 
     Engine::Vector2 TubePosition(int tubeIndex) const;
+    // A ball's offset from its tube's mouth: a point drawn evenly in the disc of radius Offset, drawn again
+    // while its sideways part is under LeastSideways; no depth.
+    static Engine::Vector3 DrawOffset(Core::Random& random);
     const std::vector<BoosterBumper*>& BumperViews() const { return *bumpers_; }
     const std::vector<WinField*>& WinFields() const { return *baskets_; }
     Ball::Pool* Balls() const { return _ballPool.get(); }
@@ -85,7 +99,6 @@ private:
     };
 
     void ReleaseBall(int tubeIndex);
-    WinField* BasketAt(float x) const;
     // The injected pool, or one of the board's own with at least the balls.
     Ball::Pool& Pool(int balls);
 

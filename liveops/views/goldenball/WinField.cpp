@@ -1,11 +1,19 @@
 #include "liveops/views/goldenball/WinField.h"
 
-#include "liveops/views/goldenball/Ball.h"
+#include "platform/engine/physics/Collider2D.h"
+#include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Views {
 
-void WinField::Enter(Ball& ball, Application::IGoldenBallDropViewModel& model) const {
-    model.TriggerHit(ball.tubeIndex, index_, value_, ball.bumpersHits);
+void WinField::OnTriggerEnter2D(Engine::Collider2D& other) {
+    Ball* ball = other.Object().GetComponent<Ball>();
+    if (ball == nullptr || pool_ == nullptr) {
+        return;
+    }
+    if (model_ != nullptr) {
+        model_->TriggerHit(ball->tubeIndex, index_, value_, ball->bumpersHits);
+    }
+    pool_->Return(*ball);
 }
 
 }  // namespace Tovak::Views

@@ -2,6 +2,7 @@
 // the model, landings told once, a stuck ball taken off.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +166,24 @@ TEST(GoldenBallBoard, ABallStuckOnTheBoardIsTakenOffAfterTenSecondsAsLandingNowh
     EXPECT_EQ(f.model->hits[0].basket, -1);
     EXPECT_EQ(f.model->hits[0].points, 0);
     EXPECT_TRUE(f.field.Balls()->Active().empty());
+}
+
+// A ball appears anywhere in the disc round the tube's mouth, never straight under it: a draw whose sideways
+// part is under 0.001 is drawn again.
+TEST(GoldenBallBoard, ABallsOffsetIsInTheDiscAndNeverStraightDown) {
+    Core::Random random(11);
+    int left = 0;
+    int raised = 0;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Engine::Vector3 offset = GameField::DrawOffset(random);
+        ASSERT_LE(offset.x * offset.x + offset.y * offset.y, GameField::Offset * GameField::Offset * 1.0001f);
+        ASSERT_GE(std::abs(offset.x), GameField::LeastSideways);
+        EXPECT_EQ(offset.z, 0);
+        left += offset.x < 0 ? 1 : 0;
+        raised += offset.y > GameField::Offset / 2 ? 1 : 0;
+    }
+    EXPECT_NEAR(left, 1000, 100) << "either side alike";
+    EXPECT_GT(raised, 100) << "the whole disc, not a line";
 }
 
 }  // namespace

@@ -11,14 +11,10 @@
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
-#include "liveops/views/LiveOpsTemplates.h"
 #include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
 #include "liveops/views/goldenball/GoldenBallDropButtonView.h"
+#include "liveops/views/tests/EventButtonFixture.h"
 #include "liveops/views/tests/EventViewsFixture.h"
-#include "platform/engine/assets/AssetCatalog.h"
-#include "platform/engine/assets/AssetSystem.h"
-#include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/common/CellPrize.pb.h"
 
@@ -27,47 +23,23 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 
-class GoldenBallButtonTest : public ::testing::Test, public Application::Views::Testing::EventViewsFixture {
+class GoldenBallButtonTest : public Testing::EventButtonFixture {
 protected:
     GoldenBallButtonTest() {
         container.Bind<Application::IGoldenBallDropViewModel>().FromInstance(
             std::static_pointer_cast<Application::IGoldenBallDropViewModel>(model));
-        Application::Views::LiveOpsTemplates::Add(*catalog);
-        assets.AddCatalog(catalog);
         model->eventId = "gb-1";
         model->goldenBallsAmount = 120;
         model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 30);
     }
     // The lobby column's place, its button loaded.
-    Engine::SceneObject& Place() {
-        Start();
-        Engine::RectTransform& column = Backdrop("LOBBY");
-        const std::shared_ptr<Di::ISceneObject> made = container.InstantiateTemplate(
-            *GoldenBallButtonTemplates::BuildHolder(), Engine::HandleOf(column.Object()).get());
-        Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
-        place.TransformAs<Engine::RectTransform>().SetAnchoredPosition({420, 500});
-        placeGoesFirst.place = &place;
-        f.driver.StepFrames(3);
-        return place;
-    }
-    GoldenBallDropButtonView* Button(Engine::SceneObject& place) {
-        auto buttons = place.GetComponentsInChildren<GoldenBallDropButtonView>(true);
-        return buttons.empty() ? nullptr : buttons.front();
+    Engine::SceneObject& Place() { return LobbyPlace(GoldenBallButtonTemplates::BuildHolder()); }
+    static GoldenBallDropButtonView* Button(Engine::SceneObject& place) {
+        return Loaded<GoldenBallDropButtonView>(place);
     }
 
     std::shared_ptr<Application::FakeGoldenBallDropViewModel> model =
         std::make_shared<Application::FakeGoldenBallDropViewModel>();
-    Engine::AssetSystem assets{f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>()};
-    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
-    // The place goes before the asset system that loaded its button.
-    struct PlaceGoesFirst {
-        Engine::SceneObject* place = nullptr;
-        ~PlaceGoesFirst() {
-            if (place != nullptr) {
-                place->DestroyImmediate();
-            }
-        }
-    } placeGoesFirst;
 };
 
 // The place follows the event and the room: hidden without an event id until one arrives, hidden in a slot
@@ -120,12 +92,8 @@ TEST_F(GoldenBallButtonTest, TheTopBarsSmallerButtonShowsTheSameInTheIconsHolder
     application->SetState(Framework::ApplicationState::Game);
     Engine::RectTransform& room = Backdrop("ROOM");
     Engine::RectTransform& icons = Kit::PlaceFromTop(room.Object(), "GRP_IconsHolder", {474, 250}, {100, 0});
-    const std::shared_ptr<Di::ISceneObject> made = container.InstantiateTemplate(
-        *GoldenBallButtonTemplates::BuildTopBarHolder(), Engine::HandleOf(icons.Object()).get());
-    Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
-    place.TransformAs<Engine::RectTransform>().SetAnchoredPosition({0, -75});
-    placeGoesFirst.place = &place;
-    f.driver.StepFrames(3);
+    Engine::SceneObject& place = EventButtonFixture::Place(GoldenBallButtonTemplates::BuildTopBarHolder(),
+                                                           icons.Object(), Engine::Vector2{0, -75});
     GoldenBallDropButtonView* button = Button(place);
     ASSERT_NE(button, nullptr) << "loaded by its address";
     EXPECT_EQ(button->_ballsAmountText->Text(), "120");

@@ -10,14 +10,9 @@
 #include "app/testing/FakeEventStatusService.h"
 #include "framework/contracts/ShowGameModel.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
-#include "liveops/views/LiveOpsTemplates.h"
 #include "liveops/views/pulltab/PullTabButtonTemplates.h"
 #include "liveops/views/pulltab/PullTabPartyButtonView.h"
-#include "liveops/views/tests/EventViewsFixture.h"
-#include "platform/engine/assets/AssetCatalog.h"
-#include "platform/engine/assets/AssetSystem.h"
-#include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/injection/SceneInjection.h"
+#include "liveops/views/tests/EventButtonFixture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
 #include "protocol/common/PullTabEventStatus.pb.h"
@@ -25,15 +20,13 @@
 namespace Tovak::Views {
 namespace {
 
-class PullTabButtonTest : public ::testing::Test, public Application::Views::Testing::EventViewsFixture {
+class PullTabButtonTest : public Testing::EventButtonFixture {
 protected:
     PullTabButtonTest() {
         container.Bind<Application::IPullTabPartyViewModel>().FromInstance(
             std::static_pointer_cast<Application::IPullTabPartyViewModel>(model));
         container.Bind<Net::IEventStatusService>().FromInstance(
             std::static_pointer_cast<Net::IEventStatusService>(status));
-        Application::Views::LiveOpsTemplates::Add(*catalog);
-        assets.AddCatalog(catalog);
         Announce("pull-tab-1");
         model->pullTokens = 940;
         model->isTokenLimitReached = true;
@@ -46,36 +39,15 @@ protected:
         }
         status->status = response;
     }
-    Engine::SceneObject& Place() {
-        Start();
-        Engine::RectTransform& column = Backdrop("LOBBY");
-        const std::shared_ptr<Di::ISceneObject> made = container.InstantiateTemplate(
-            *PullTabButtonTemplates::BuildHolder(), Engine::HandleOf(column.Object()).get());
-        Engine::SceneObject& place = *Engine::SceneObject::From(made.get());
-        place.TransformAs<Engine::RectTransform>().SetAnchoredPosition({420, 500});
-        placeGoesFirst.place = &place;
-        f.driver.StepFrames(3);
-        return place;
-    }
-    PullTabPartyButtonView* Button(Engine::SceneObject& place) {
-        auto buttons = place.GetComponentsInChildren<PullTabPartyButtonView>(true);
-        return buttons.empty() ? nullptr : buttons.front();
+    Engine::SceneObject& Place() { return LobbyPlace(PullTabButtonTemplates::BuildHolder()); }
+    static PullTabPartyButtonView* Button(Engine::SceneObject& place) {
+        return Loaded<PullTabPartyButtonView>(place);
     }
 
     std::shared_ptr<Application::FakePullTabPartyViewModel> model =
         std::make_shared<Application::FakePullTabPartyViewModel>();
     std::shared_ptr<Application::Testing::FakeEventStatusService> status =
         std::make_shared<Application::Testing::FakeEventStatusService>();
-    Engine::AssetSystem assets{f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>()};
-    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
-    struct PlaceGoesFirst {
-        Engine::SceneObject* place = nullptr;
-        ~PlaceGoesFirst() {
-            if (place != nullptr) {
-                place->DestroyImmediate();
-            }
-        }
-    } placeGoesFirst;
 };
 
 TEST_F(PullTabButtonTest, ThePlaceShowsWhileTheStatusNamesTheEventOutsideSlotRoomsAndHidesAtItsEnd) {

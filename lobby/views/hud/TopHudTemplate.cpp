@@ -10,6 +10,7 @@
 #include "lobby/views/hud/BingoCreditsView.h"
 #include "lobby/views/hud/CurrencyView.h"
 #include "lobby/views/hud/HudClips.h"
+#include "lobby/views/hud/IconColumnPlace.h"
 #include "lobby/views/hud/PlayerLevelTemplate.h"
 #include "lobby/views/hud/TokenTargetHolderView.h"
 #include "lobby/views/hud/TopHudView.h"
@@ -218,6 +219,11 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._eventIconHolder = &events.Object();
     Engine::RectTransform& icons = PlaceFromTopLeft(root, "GRP_IconsHolder", {964, 250}, {100, 0});
     hud._iconsHolder = &icons.Object();
+    // The events' buttons each take a place of their own in the column, under the social icons (the social
+    // views put theirs first): the golden ball drop's, then the pull-tab party's.
+    IconColumnPlace::Add(icons.Object(), "Place_GoldenBall",
+                         EventIconAddresses::TopBarGoldenBallButtonHolder);
+    IconColumnPlace::Add(icons.Object(), "Place_PullTab", EventIconAddresses::TopBarPullTabButtonHolder);
 
     // The banner hangs over the second row.
     hud._bingoCredits->Object().SetAsLastSibling();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <box2d/box2d.h>
 
@@ -18,6 +19,9 @@ void AddFixture(b2Body& body, const b2Shape& shape, const Collider2D& collider) 
     fixture.friction = collider.Friction();
     fixture.restitution = collider.Bounciness();
     fixture.density = collider.Density();
+    fixture.isSensor = collider.IsTrigger();
+    // The physics scene tells a trigger's overlaps with the colliders on both sides.
+    fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
     body.CreateFixture(&fixture);
 }
 
@@ -46,6 +50,11 @@ void Collider2D::SetBounciness(float bounciness) {
 
 void Collider2D::SetDensity(float density) {
     density_ = density;
+    Changed();
+}
+
+void Collider2D::SetIsTrigger(bool isTrigger) {
+    isTrigger_ = isTrigger;
     Changed();
 }
 

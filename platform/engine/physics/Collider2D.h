@@ -8,7 +8,8 @@ class b2Body;
 namespace Tovak::Engine {
 
 // A shape of the Rigidbody2D on the same object, in the object's local units (scaled by its transform's
-// lossy scale), centred at an offset. Friction and bounciness (restitution) are mixed Box2D's way.
+// lossy scale), centred at an offset. Friction and bounciness (restitution) are mixed Box2D's way. A trigger
+// collider is an area: bodies pass through it, and one that comes to overlap it is told (ITriggerReceiver2D).
 class Collider2D : public Component {
 public:
     static constexpr bool runsEachFrame = false;
@@ -21,6 +22,8 @@ public:
     void SetBounciness(float bounciness);
     float Density() const { return density_; }
     void SetDensity(float density);
+    bool IsTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool isTrigger);
 
 protected:
     Collider2D() = default;
@@ -38,6 +41,7 @@ private:
     float friction_ = 0.4f;
     float bounciness_ = 0;
     float density_ = 1;
+    bool isTrigger_ = false;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -7,6 +7,7 @@
 
 namespace Tovak::Engine {
 
+class Collider2D;
 class Rigidbody2D;
 class SceneObject;
 
@@ -25,6 +26,14 @@ class ICollisionReceiver2D {
 public:
     virtual ~ICollisionReceiver2D() = default;
     virtual void OnCollisionEnter2D(const Collision2D& collision) = 0;
+};
+
+// Implemented by components on a body's object that hear a trigger area and another collider come to overlap
+// (enabled ones only): both sides hear it, each told the other's collider, once for each overlap that begins.
+class ITriggerReceiver2D {
+public:
+    virtual ~ITriggerReceiver2D() = default;
+    virtual void OnTriggerEnter2D(Collider2D& other) = 0;
 };
 
 // Implemented by components on a body's object that act before every physics step (enabled ones only): the

@@ -9,6 +9,7 @@
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/physics/Collider2D.h"
 #include "platform/engine/physics/ICollisionReceiver2D.h"
 #include "platform/engine/physics/Rigidbody2D.h"
 #include "platform/engine/scene/Ref.h"
@@ -29,22 +30,39 @@ struct BegunContact {
     b2Vec2 normal;  // from a towards b
 };
 
-// Records the contacts that begin while Box2D steps; they are told after the step.
+// An overlap with a trigger area that began: both sides' bodies and colliders.
+struct BegunOverlap {
+    Ref<Rigidbody2D> a;
+    Ref<Rigidbody2D> b;
+    Ref<Collider2D> colliderA;
+    Ref<Collider2D> colliderB;
+};
+
+// Records the contacts and the triggers' overlaps that begin while Box2D steps; they are told after the step.
 class ContactRecorder : public b2ContactListener {
 public:
     std::vector<BegunContact> begun;
+    std::vector<BegunOverlap> overlaps;
 
     void BeginContact(b2Contact* contact) override {
+        b2Fixture* a = contact->GetFixtureA();
+        b2Fixture* b = contact->GetFixtureB();
+        if (a->IsSensor() || b->IsSensor()) {
+            overlaps.push_back({BodyOf(a), BodyOf(b), ColliderOf(a), ColliderOf(b)});
+            return;
+        }
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         const bool touching = contact->GetManifold()->pointCount > 0;
-        begun.push_back({BodyOf(contact->GetFixtureA()), BodyOf(contact->GetFixtureB()),
-                         touching ? manifold.points[0] : b2Vec2_zero, manifold.normal});
+        begun.push_back({BodyOf(a), BodyOf(b), touching ? manifold.points[0] : b2Vec2_zero, manifold.normal});
     }
 
 private:
     static Rigidbody2D* BodyOf(b2Fixture* fixture) {
         return reinterpret_cast<Rigidbody2D*>(fixture->GetBody()->GetUserData().pointer);
+    }
+    static Collider2D* ColliderOf(b2Fixture* fixture) {
+        return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
     }
 };
 
@@ -202,6 +220,25 @@ void PhysicsScene2D::Simulate(float seconds) {
         };
         tell(contact.a, contact.b, -contact.normal);
         tell(contact.b, contact.a, contact.normal);
+    }
+    const std::vector<BegunOverlap> overlaps = std::move(simulation->contacts.overlaps);
+    simulation->contacts.overlaps.clear();
+    for (const BegunOverlap& overlap : overlaps) {
+        const auto tell = [&](const Ref<Rigidbody2D>& self, const Ref<Rigidbody2D>& other,
+                              const Ref<Collider2D>& otherCollider) {
+            Rigidbody2D* hearing = self.Get();
+            Rigidbody2D* touched = other.Get();
+            Collider2D* collider = otherCollider.Get();
+            if (hearing == nullptr || touched == nullptr || collider == nullptr || hearing->Scene() != this ||
+                touched->Scene() != this || !collider->IsActiveAndEnabled()) {
+                return;
+            }
+            Tell<ITriggerReceiver2D>(hearing->Object(), [&](ITriggerReceiver2D& receiver) {
+                receiver.OnTriggerEnter2D(*collider);
+            });
+        };
+        tell(overlap.a, overlap.b, overlap.colliderB);
+        tell(overlap.b, overlap.a, overlap.colliderA);
     }
 }
 

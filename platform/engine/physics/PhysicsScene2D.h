@@ -18,8 +18,9 @@ class Rigidbody2D;
 //
 // A step: each body takes its transform's place when something else moved it, the bodies' objects hear
 // OnPhysicsStep (IPhysicsStepReceiver2D), Box2D steps, the transforms take the bodies' places, and then the
-// contacts that began in the step are told (ICollisionReceiver2D) on the main thread, outside Box2D. So a
-// receiver may disable or destroy bodies, this one included: a contact whose body has gone is dropped.
+// contacts that began in the step are told (ICollisionReceiver2D), then the overlaps with trigger areas that
+// began in it (ITriggerReceiver2D), on the main thread, outside Box2D. So a receiver may disable or destroy
+// bodies, this one included: a contact or an overlap whose body or collider has gone is dropped.
 class PhysicsScene2D : public Component {
 public:
     static constexpr float DefaultFixedDeltaTime = 0.02f;

@@ -34,7 +34,9 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
       bodyType_(other.bodyType_),
       gravityScale_(other.gravityScale_),
       velocity_(other.velocity_),
-      angularVelocity_(other.angularVelocity_) {}
+      angularVelocity_(other.angularVelocity_),
+      constraints_(other.constraints_),
+      asleep_(other.asleep_) {}
 
 Rigidbody2D::~Rigidbody2D() = default;
 
@@ -78,6 +80,52 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     }
 }
 
+void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
+    constraints_ = constraints;
+    if (*body_ != nullptr) {
+        (*body_)->SetFixedRotation(Has(constraints, RigidbodyConstraints2D::FreezeRotation));
+        HoldFrozenVelocity();
+    }
+}
+
+bool Rigidbody2D::IsAwake() const {
+    return *body_ == nullptr ? !asleep_ : (*body_)->IsAwake();
+}
+
+void Rigidbody2D::WakeUp() {
+    asleep_ = false;
+    if (*body_ != nullptr) {
+        (*body_)->SetAwake(true);
+    }
+}
+
+void Rigidbody2D::Sleep() {
+    if (*body_ != nullptr) {
+        (*body_)->SetAwake(false);
+        return;
+    }
+    asleep_ = true;
+    velocity_ = {};
+    angularVelocity_ = 0;
+}
+
+void Rigidbody2D::HoldFrozenVelocity() {
+    b2Body& body = **body_;
+    b2Vec2 velocity = body.GetLinearVelocity();
+    if (Has(constraints_, RigidbodyConstraints2D::FreezePositionX)) {
+        velocity.x = 0;
+    }
+    if (Has(constraints_, RigidbodyConstraints2D::FreezePositionY)) {
+        velocity.y = 0;
+    }
+    if (velocity != body.GetLinearVelocity()) {
+        body.SetLinearVelocity(velocity);
+    }
+    if (Has(constraints_, RigidbodyConstraints2D::FreezeRotation) && body.GetAngularVelocity() != 0) {
+        body.SetAngularVelocity(0);
+    }
+}
+
 void Rigidbody2D::OnEnable() {
     if (auto* scene = Object().GetComponentInParent<PhysicsScene2D>();
         scene != nullptr && scene->IsActiveAndEnabled()) {
@@ -98,9 +146,12 @@ void Rigidbody2D::Attach(PhysicsScene2D& scene, b2Body& body) {
     body.SetGravityScale(gravityScale_);
     body.SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
     body.SetAngularVelocity(angularVelocity_ / DegreesPerRadian);
+    body.SetFixedRotation(Has(constraints_, RigidbodyConstraints2D::FreezeRotation));
     *placed_ = Vector2(body.GetPosition().x + 1, 0);  // any place but the body's: the first push moves it
     PushPlace();
     RebuildShapes();
+    body.SetAwake(!asleep_);
+    asleep_ = false;
 }
 
 void Rigidbody2D::Detach() {
@@ -133,16 +184,38 @@ void Rigidbody2D::PushPlace() {
     const float angle = GetTransform().EulerAngles().z;
     if (Vector2(position.x, position.y) == *placed_ &&
         Mathf::Approximately(Mathf::DeltaAngle(angle, *placedAngle_), 0)) {
+        HoldFrozenVelocity();
         return;
     }
+    // Moved by hand, a sleeping body wakes where it now stands.
     (*body_)->SetTransform(b2Vec2(position.x, position.y), angle / DegreesPerRadian);
+    (*body_)->SetAwake(true);
     *placed_ = {position.x, position.y};
     *placedAngle_ = angle;
+    HoldFrozenVelocity();
 }
 
 void Rigidbody2D::PullPlace() {
-    const b2Vec2 place = (*body_)->GetPosition();
-    const float angle = (*body_)->GetAngle() * DegreesPerRadian;
+    b2Body& body = **body_;
+    if (constraints_ != RigidbodyConstraints2D::None) {
+        // What the step moved along a frozen axis goes back to where the step found it.
+        b2Vec2 held = body.GetPosition();
+        if (Has(constraints_, RigidbodyConstraints2D::FreezePositionX)) {
+            held.x = placed_->x;
+        }
+        if (Has(constraints_, RigidbodyConstraints2D::FreezePositionY)) {
+            held.y = placed_->y;
+        }
+        const float turn = Has(constraints_, RigidbodyConstraints2D::FreezeRotation)
+                               ? *placedAngle_ / DegreesPerRadian
+                               : body.GetAngle();
+        if (held != body.GetPosition() || turn != body.GetAngle()) {
+            body.SetTransform(held, turn);
+        }
+        HoldFrozenVelocity();
+    }
+    const b2Vec2 place = body.GetPosition();
+    const float angle = body.GetAngle() * DegreesPerRadian;
     Transform& transform = GetTransform();
     const Vector3 position = transform.Position();
     transform.SetPosition({place.x, place.y, position.z});

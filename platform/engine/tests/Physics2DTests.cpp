@@ -32,6 +32,20 @@ public:
     }
 };
 
+// Keeps the colliders its object overlaps as trigger areas begin to; a hook may act on each.
+class OverlapLog : public Component, public ITriggerReceiver2D {
+public:
+    std::vector<Collider2D*> heard;
+    std::function<void(Collider2D&)> hook;
+
+    void OnTriggerEnter2D(Collider2D& other) override {
+        heard.push_back(&other);
+        if (hook) {
+            hook(other);
+        }
+    }
+};
+
 struct PhysicsFixture : Testing::SceneFixture {
     SceneObject& root = scene.CreateObject("Physics");
     PhysicsScene2D& physics = root.AddComponent<PhysicsScene2D>();
@@ -141,6 +155,114 @@ TEST(Physics2D, BodiesRemovedInsideACallbackAreSafe) {
     f.driver.StepFrames(5);
     f.physics.SetEnabled(true);
     EXPECT_TRUE(late.IsSimulated());
+}
+
+// A trigger area lets a ball through and tells both sides once for each overlap that begins: a ball resting
+// inside it is not told again; one taken off inside the callback and dropped again is a new overlap.
+TEST(Physics2D, ATriggerAreaIsToldOnceForEachBodyThatComesIntoIt) {
+    PhysicsFixture f;
+    f.Floor("Floor", 0);
+    SceneObject& area = f.root.CreateChild("Basket");
+    area.Transform().SetPosition({0, 1.5f, 0});
+    area.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Static);
+    auto& trigger = area.AddComponent<BoxCollider2D>();
+    trigger.SetSize({4, 2});
+    trigger.SetIsTrigger(true);
+    auto& areaLog = area.AddComponent<OverlapLog>();
+    Rigidbody2D& ball = f.Ball("Ball", {0, 6}, 0.25f);
+    auto& ballLog = ball.Object().AddComponent<OverlapLog>();
+    auto& contacts = ball.Object().AddComponent<ContactLog>();
+
+    ASSERT_TRUE(f.driver.RunUntil([&] { return !areaLog.heard.empty(); }, 120));
+    ASSERT_EQ(areaLog.heard.size(), 1u);
+    EXPECT_EQ(areaLog.heard[0], ball.Object().GetComponent<CircleCollider2D>());
+    ASSERT_EQ(ballLog.heard.size(), 1u);
+    EXPECT_EQ(ballLog.heard[0], &trigger);
+    EXPECT_TRUE(contacts.heard.empty()) << "an area is no contact";
+    // Through the area onto the floor, resting inside the area.
+    f.driver.StepFrames(90);
+    EXPECT_NEAR(ball.GetTransform().Position().y, 0.75f, 0.05f) << "the ball passed through the area";
+    EXPECT_EQ(contacts.heard.size(), 1u) << "the floor";
+    EXPECT_EQ(areaLog.heard.size(), 1u) << "resting inside, not told again";
+    EXPECT_EQ(ballLog.heard.size(), 1u);
+
+    // Taken off from inside the callback (as a pooled ball is), then dropped again.
+    ball.GetTransform().SetPosition({1, 6, 2});
+    areaLog.hook = [&](Collider2D& other) { other.Object().SetActive(false); };
+    ASSERT_TRUE(f.driver.RunUntil([&] { return areaLog.heard.size() == 2; }, 120));
+    EXPECT_FALSE(ball.IsSimulated());
+    EXPECT_EQ(ballLog.heard.size(), 1u) << "the ball was off the board before its turn";
+    areaLog.hook = nullptr;
+    ball.GetTransform().SetPosition({-1, 6, 2});
+    ball.Object().SetActive(true);
+    ASSERT_TRUE(f.driver.RunUntil([&] { return areaLog.heard.size() == 3; }, 120));
+    EXPECT_EQ(ballLog.heard.size(), 2u);
+}
+
+// A body put to sleep hangs where it is until woken; one that comes to rest falls asleep by itself, and the
+// floor's going wakes it.
+TEST(Physics2D, ASleepingBodyStaysUntilItIsWoken) {
+    PhysicsFixture f;
+    Rigidbody2D& hanging = f.Ball("Hanging", {3, 5});
+    hanging.Sleep();
+    EXPECT_FALSE(hanging.IsAwake());
+    f.driver.StepFrames(30);
+    EXPECT_FLOAT_EQ(hanging.GetTransform().Position().y, 5);
+    EXPECT_FALSE(hanging.IsAwake());
+    hanging.WakeUp();
+    EXPECT_TRUE(hanging.IsAwake());
+    f.driver.StepFrames(10);
+    EXPECT_LT(hanging.GetTransform().Position().y, 5);
+
+    // Asleep before it joins the scene, it joins asleep.
+    Rigidbody2D& late = f.Ball("Late", {-3, 5});
+    late.SetEnabled(false);
+    late.Sleep();
+    late.SetEnabled(true);
+    f.driver.StepFrames(10);
+    EXPECT_FLOAT_EQ(late.GetTransform().Position().y, 5);
+
+    Rigidbody2D& floor = f.Floor("Floor", 0);
+    Rigidbody2D& resting = f.Ball("Resting", {0, 0.5f + 0.5f});
+    ASSERT_TRUE(f.driver.RunUntil([&] { return !resting.IsAwake(); }, 120)) << "at rest, it falls asleep";
+    floor.Object().SetActive(false);
+    EXPECT_TRUE(resting.IsAwake()) << "its support gone";
+    f.driver.StepFrames(10);
+    EXPECT_LT(resting.GetTransform().Position().y, 0.9f);
+}
+
+// A frozen axis is not moved by gravity, by its velocity or by a ball that hits it; cleared and woken, the
+// body falls.
+TEST(Physics2D, AFrozenBodyIsNotMovedAlongWhatIsFrozen) {
+    struct Case {
+        RigidbodyConstraints2D constraints;
+        bool movesAcross;
+        bool falls;
+    };
+    for (const Case& c : {Case{RigidbodyConstraints2D::FreezeAll, false, false},
+                          Case{RigidbodyConstraints2D::FreezePosition, false, false},
+                          Case{RigidbodyConstraints2D::FreezePositionX, false, true},
+                          Case{RigidbodyConstraints2D::FreezePositionY, true, false},
+                          Case{RigidbodyConstraints2D::None, true, true}}) {
+        PhysicsFixture f;
+        const auto at = static_cast<unsigned>(c.constraints);
+        Rigidbody2D& body = f.Ball("Body", {0, 5});
+        body.SetConstraints(c.constraints);
+        body.SetVelocity({2, 0});
+        // A ball dropped onto its right shoulder.
+        f.Ball("Hitter", {0.4f, 6.2f}, 0.2f);
+        f.driver.StepFrames(30);
+        const Vector3 place = body.GetTransform().Position();
+        EXPECT_EQ(place.x != 0, c.movesAcross) << at;
+        EXPECT_EQ(place.y < 5, c.falls) << at;
+        if (Has(c.constraints, RigidbodyConstraints2D::FreezeRotation)) {
+            EXPECT_FLOAT_EQ(body.GetTransform().EulerAngles().z, 0) << at;
+        }
+        body.SetConstraints(RigidbodyConstraints2D::None);
+        body.WakeUp();
+        f.driver.StepFrames(10);
+        EXPECT_LT(body.GetTransform().Position().y, place.y) << at;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,126 @@
+// The events' smaller buttons in a room's icon column, laid out as the top bar's: the social icon first, then
+// the golden ball drop's place and the pull-tab party's, each shown while its event runs, the places below a
+// hidden one closing up. Pictures with none, one and both.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/testing/FakeEventStatusService.h"
+#include "framework/ui/ViewKit.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
+#include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
+#include "liveops/views/goldenball/GoldenBallDropButtonView.h"
+#include "liveops/views/pulltab/PullTabButtonTemplates.h"
+#include "liveops/views/pulltab/PullTabPartyButtonView.h"
+#include "liveops/views/tests/EventButtonFixture.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/PullTabEventStatus.pb.h"
+
+namespace Tovak::Views {
+namespace {
+
+namespace Kit = Framework::ViewKit;
+using Application::Views::Testing::BoxOf;
+
+class TopBarEventButtonsTest : public Testing::EventButtonFixture {
+protected:
+    TopBarEventButtonsTest() {
+        container.Bind<Application::IGoldenBallDropViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IGoldenBallDropViewModel>(goldenBall));
+        container.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPullTabPartyViewModel>(pullTab));
+        container.Bind<Net::IEventStatusService>().FromInstance(
+            std::static_pointer_cast<Net::IEventStatusService>(status));
+        const Core::DateTime now = f.driver.Clock().UtcNow();
+        goldenBall->goldenBallsAmount = 120;
+        goldenBall->endTime = now + Core::TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 30);
+        pullTab->pullTokens = 340;
+        pullTab->endTime = now + Core::TimeSpan::FromSeconds(3 * 86400 + 4 * 3600 + 30);
+    }
+    void Run(bool goldenBallRuns, bool pullTabRuns) {
+        goldenBall->eventId = goldenBallRuns ? "gb-1" : "";
+        auto response = std::make_shared<Api::EventsStatusResponse>();
+        if (pullTabRuns) {
+            response->mutable_pull_tab_event_status()->set_event_id("pull-tab-1");
+        }
+        status->status = response;
+        goldenBall->eventConfigChanged.Raise();
+        status->changed.Raise(*status->status);
+        f.driver.StepFrames(3);
+    }
+    // The room's column: under the top bar at the screen's right, the social icon in its first place, and the
+    // events' places after it, stacked as the top bar stacks them.
+    void Column() {
+        Start();
+        application->SetState(Framework::ApplicationState::Game);
+        Engine::RectTransform& room = Backdrop("ROOM");
+        Engine::RectTransform& icons =
+            Kit::PlaceFromTop(room.Object(), "GRP_IconsHolder", {474, 250}, {100, 0});
+        auto& stack = icons.Object().AddComponent<Engine::VerticalLayoutGroup>();
+        stack.SetSpacing(16);
+        stack.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+        stack.SetChildControlWidth(false);
+        stack.SetChildControlHeight(false);
+        stack.SetChildForceExpandWidth(false);
+        stack.SetChildForceExpandHeight(false);
+        Engine::RectTransform& social =
+            Kit::PlaceFromTop(icons.Object(), "BTN_FriendInvite", {0, 0}, {100, 100});
+        Kit::AddImage(social, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
+        column = &icons.Object();
+        goldenBallPlace = &Place(GoldenBallButtonTemplates::BuildTopBarHolder(), icons.Object());
+        pullTabPlace = &Place(PullTabButtonTemplates::BuildTopBarHolder(), icons.Object());
+    }
+    // How far down the column a place's top stands.
+    float Down(const Engine::SceneObject& place) const { return BoxOf(*column).top - BoxOf(place).top; }
+
+    std::shared_ptr<Application::FakeGoldenBallDropViewModel> goldenBall =
+        std::make_shared<Application::FakeGoldenBallDropViewModel>();
+    std::shared_ptr<Application::FakePullTabPartyViewModel> pullTab =
+        std::make_shared<Application::FakePullTabPartyViewModel>();
+    std::shared_ptr<Application::Testing::FakeEventStatusService> status =
+        std::make_shared<Application::Testing::FakeEventStatusService>();
+    Engine::SceneObject* column = nullptr;
+    Engine::SceneObject* goldenBallPlace = nullptr;
+    Engine::SceneObject* pullTabPlace = nullptr;
+};
+
+TEST_F(TopBarEventButtonsTest,
+       EachRunningEventsButtonTakesItsPlaceUnderTheSocialIconAndHiddenOnesLeaveNoGap) {
+    struct Case {
+        const char* picture;
+        bool goldenBall;
+        bool pullTab;
+        float goldenBallDown;  // negative: hidden
+        float pullTabDown;
+    };
+    Column();
+    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, 116, 248},
+                          Case{"top-bar-event-buttons-golden-ball", true, false, 116, -1},
+                          Case{"top-bar-event-buttons-pull-tab", false, true, -1, 116},
+                          Case{"top-bar-event-buttons-none", false, false, -1, -1}}) {
+        Run(c.goldenBall, c.pullTab);
+        EXPECT_EQ(goldenBallPlace->ActiveSelf(), c.goldenBall) << c.picture;
+        EXPECT_EQ(pullTabPlace->ActiveSelf(), c.pullTab) << c.picture;
+        if (c.goldenBall) {
+            EXPECT_NEAR(Down(*goldenBallPlace), c.goldenBallDown, 0.5f) << c.picture;
+            GoldenBallDropButtonView* button = Loaded<GoldenBallDropButtonView>(*goldenBallPlace);
+            ASSERT_NE(button, nullptr) << c.picture;
+            EXPECT_EQ(button->_ballsAmountText->Text(), "120");
+        }
+        if (c.pullTab) {
+            EXPECT_NEAR(Down(*pullTabPlace), c.pullTabDown, 0.5f) << c.picture;
+            PullTabPartyButtonView* button = Loaded<PullTabPartyButtonView>(*pullTabPlace);
+            ASSERT_NE(button, nullptr) << c.picture;
+            EXPECT_EQ(button->_tokensAmountText->Text(), "340");
+            EXPECT_EQ(button->_eventIconTimer->_timerText->Text(), "3d 4h");
+        }
+        Shoot(c.picture);
+    }
+}
+
+}  // namespace
+}  // namespace Tovak::Views
