@@ -14,8 +14,12 @@
 #include "partners/PartnersTutorialService.h"
 #include "partners/simulation/ServerlessPartnersService.h"
 #include "partners/views/hub/PartnersScreen.h"
+#include "protocol/api/Egg.pb.h"
+#include "protocol/api/EggFeatureConfig.pb.h"
 #include "protocol/api/PartnersEventResponse.pb.h"
 #include "protocol/api/PartnersEventStatusResponse.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::Mock {
 namespace {
