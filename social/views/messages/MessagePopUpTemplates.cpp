@@ -60,7 +60,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerMessagePopUp() {
     rim.SetAnchors({0, 0}, {1, 1});
     rim.SetSizeDelta({0, 0});
     view._panel = &panel;
-    view._panelMinHeight = 400;
+    view._panelMinHeight = 320;
 
     // The picture and the text stack from the top, so a message without a picture leaves no gap.
     RectTransform& body = Kit::PlaceFromTop(panel, "GRP_Body", {0, 170}, {780, 720});
