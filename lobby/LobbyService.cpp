@@ -298,6 +298,7 @@ void LobbyService::TutorialStart() {
     }
     if (postTutorial.IsNeedToShowPostTutorial()) {
         StartPostTutorial();
+        FetchGoldenBallConfig();
         playGameAllowed_.Raise(true);
         return;
     }
@@ -314,6 +315,7 @@ void LobbyService::TutorialStart() {
     const bool playedBefore =
         (data != nullptr && data->BingoRoundsPlayed > 0) || (state != nullptr && state->round_played() > 0);
     if (!playedBefore) {
+        FetchGoldenBallConfig();
         playGameAllowed_.Raise(true);
         return;
     }
@@ -337,6 +339,10 @@ void LobbyService::OnTutorialStateChanged(TutorialState state) {
 
 void LobbyService::ClaimRewards() {
     Application::ClaimRewards(ChainParts(), handle_).Forget();
+}
+
+void LobbyService::FetchGoldenBallConfig() {
+    DisposeWithService->Add(SubscribeLogged(deps_->GoldenBall->GetEventConfig(), "GetEventConfig"));
 }
 
 // --- Refresh, pause and deep links ----------------------------------------------------------------------

@@ -58,6 +58,9 @@ private:
     void TutorialStart();
     void StartPostTutorial();
     void ClaimRewards();
+    // The golden ball drop's configuration, which the reward sequence fetches, fetched alone for a lobby
+    // past the tutorial that skips the sequence, so the event's buttons show there too.
+    void FetchGoldenBallConfig();
     void UpdateLobby();
     void OnApplicationPause(bool isPaused);
     void OnTutorialStateChanged(Framework::TutorialState state);

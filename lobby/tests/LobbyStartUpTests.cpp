@@ -145,6 +145,8 @@ TEST_P(LobbyTutorialDecision, DecidesBetweenTutorialGuidanceRewardsAndPlay) {
     EXPECT_EQ(f.Has("PostTutorialStart"), outcome == "guidance");
     EXPECT_EQ(Contains(f.tutorial->calls, "CloseLiveComingSoonPopup"), outcome == "guidance" || closes);
     EXPECT_EQ(f.Has("FetchRewards"), outcome == "rewards");
+    // Whenever the lobby is reached past the tutorial, the golden ball drop's buttons get their event.
+    EXPECT_EQ(f.Has("GetEventConfig"), outcome == "rewards" || outcome == "play" || outcome == "guidance");
     const std::vector<bool> expectedPlays = outcome == "rewards"                             ? std::vector<bool>{false, true}
                                             : outcome == "play" || outcome == "guidance" ? std::vector<bool>{true}
                                                                                          : std::vector<bool>{};

@@ -53,8 +53,12 @@ namespace Kit = Framework::ViewKit;
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
 constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
-// Room for the live-ops icons under the league icon, down to just above the bottom bar.
-constexpr float EventIconsHeight = 790;
+// The icon column's top, and the room for its live-ops icons under the league icon, down to just above the
+// badges over the bottom bar's buttons.
+constexpr float IconsTop = TopHudHeight + 10;
+constexpr float EventIconsTop = 640;
+constexpr float EventIconsHeight =
+    1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - 10 - IconsTop - EventIconsTop;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
 // room, so the icons below it move up.
@@ -73,8 +77,8 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
 // bingo hall's icon, each container loaded by address from its feature's views into its own slot of one
 // stack.
 void LiveOpsIcons(Engine::SceneObject& column) {
-    Engine::RectTransform& frame =
-        Kit::PlaceFromTop(column, "Icon_Events", {0, 640}, {LobbyKit::IconColumnWidth, EventIconsHeight});
+    Engine::RectTransform& frame = Kit::PlaceFromTop(column, "Icon_Events", {0, EventIconsTop},
+                                                     {LobbyKit::IconColumnWidth, EventIconsHeight});
     // Each container keeps its whole height; icons that no longer fit above the bottom bar scroll into view.
     frame.Object().AddComponent<Engine::RectMask2D>();
     Engine::RectTransform& stack =
@@ -112,8 +116,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
 // league icon, loaded from the live-ops views.
 void IconColumn(Engine::SceneObject& canvas) {
     constexpr float centre = LobbyKit::IconColumnLeft + LobbyKit::IconColumnWidth / 2 - 540;
-    Engine::RectTransform& column =
-        Kit::PlaceFromTop(canvas, "GRP_Icons", {centre, TopHudHeight + 10}, {LobbyKit::IconColumnWidth, 640});
+    Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {centre, IconsTop},
+                                                      {LobbyKit::IconColumnWidth, EventIconsTop});
     Engine::RectTransform& daily =
         Kit::PlaceFromTop(column.Object(), "Icon_DailyBonus", {0, 0}, {LobbyKit::IconColumnWidth, 250});
     daily.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =

@@ -13,6 +13,9 @@ class LobbyBottomView;
 namespace BottomBarTemplate {
 
 inline constexpr float Height = 220;
+// How far above the bar its buttons' own parts may stand (the moments' info line and countdown over MOMENTS):
+// what lies over the bar's right end, the icon column, ends above that.
+inline constexpr float BadgeRise = 100;
 
 LobbyBottomView& Build(Engine::SceneObject& parent);
 

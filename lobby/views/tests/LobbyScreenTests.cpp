@@ -18,6 +18,7 @@
 #include "framework/assets/AddressableViews.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/PickerScrollList.h"
+#include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/contracts/views/TopHudLayout.h"
 #include "lobby/views/LobbyScreen.h"
@@ -25,6 +26,7 @@
 #include "lobby/views/LobbyViewFactories.h"
 #include "lobby/views/autodaub/AutoDaubView.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
+#include "lobby/views/bottom/BottomBarTemplate.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
@@ -286,6 +288,21 @@ TEST(LobbyScreen, TheIconContainersStackUnderTheLeagueIconWithoutGaps) {
     }
 }
 
+// One icon of the fill in each of the column's live-ops slots.
+std::shared_ptr<Engine::AssetCatalog> EveryLiveOpsIcon(Engine::Color fill) {
+    auto catalog = std::make_shared<Engine::AssetCatalog>();
+    for (const std::string& address :
+         {std::string(Application::CollectionsViewAddresses::EggsLobbyIcon),
+          std::string(PartnersButtonAddress), std::string(EventIconAddresses::LobbyGoldenBallButtonHolder),
+          std::string(EventIconAddresses::LobbyPullTabButtonHolder),
+          std::string(EventIconAddresses::LobbyEventIconHolder),
+          std::string(EventIconAddresses::LobbyCrmOffers), std::string(EventIconAddresses::LobbyChainOffers),
+          std::string(EventIconAddresses::LobbyBingoHallIcon)}) {
+        catalog->Add<Engine::SceneTemplate>(address, [fill] { return IconStack("Icons", 1, fill); });
+    }
+    return catalog;
+}
+
 // The live-ops icons draw over the carousel's right neighbour, which peeks in behind their column: inside
 // each icon nothing of the card shows, neither its panel nor its texts.
 TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
@@ -294,18 +311,7 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     std::unique_ptr<Engine::AssetSystem> assets;
     ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
         assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
-        auto catalog = std::make_shared<Engine::AssetCatalog>();
-        for (const std::string& address : {std::string(Application::CollectionsViewAddresses::EggsLobbyIcon),
-                                           std::string(PartnersButtonAddress),
-                                           std::string(EventIconAddresses::LobbyGoldenBallButtonHolder),
-                                           std::string(EventIconAddresses::LobbyPullTabButtonHolder),
-                                           std::string(EventIconAddresses::LobbyEventIconHolder),
-                                           std::string(EventIconAddresses::LobbyCrmOffers),
-                                           std::string(EventIconAddresses::LobbyChainOffers),
-                                           std::string(EventIconAddresses::LobbyBingoHallIcon)}) {
-            catalog->Add<Engine::SceneTemplate>(address, [fill] { return IconStack("Icons", 1, fill); });
-        }
-        assets->AddCatalog(catalog);
+        assets->AddCatalog(EveryLiveOpsIcon(fill));
     });
     ASSERT_TRUE(f.Card(0).IsSelected());
     const Box card = BoxOf(*f.Card(1).RectTransform());
@@ -365,6 +371,43 @@ TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
     EXPECT_EQ(f.audio->calls.size(), 4u);
     f.moments->momentsEnabled.SetValue(false);
     EXPECT_FALSE(bar._momentsButton->Object().ActiveSelf());
+}
+
+// The moments button's info line and countdown stand over the bar, under the icon column's right end: the
+// column's icons, all shown, end above them.
+TEST(LobbyScreen, TheIconColumnEndsAboveTheBadgesOverTheBottomBar) {
+    auto types = std::make_shared<Engine::AssetTypeRegistry>();
+    std::unique_ptr<Engine::AssetSystem> assets;
+    ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
+        assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
+        std::shared_ptr<Engine::AssetCatalog> catalog =
+            EveryLiveOpsIcon(Engine::Color::FromBytes(0x10, 0xC0, 0x30));
+        // As the moments' own button: a badge from the button's top up as far as the bar lets it rise.
+        catalog->Add<Engine::SceneTemplate>(Application::CollectionsViewAddresses::MomentsLobbyButton, [] {
+            auto made = Engine::SceneTemplate::Create<Engine::RectTransform>("Moments");
+            auto& root = made->Root().TransformAs<Engine::RectTransform>();
+            root.SetAnchors({0, 0}, {1, 1});
+            root.SetSizeDelta({0, 0});
+            Engine::RectTransform& badge =
+                Framework::ViewKit::Place(made->Root(), "GRP_Info", {0.5F, 1}, {0.5F, 1}, {0.5F, 0}, {0, 0},
+                                          {250, Views::BottomBarTemplate::BadgeRise});
+            badge.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::FromBytes(0xE0, 0x20, 0x80));
+            return made;
+        });
+        assets->AddCatalog(catalog);
+    });
+    f.moments->momentsEnabled.SetValue(true);
+    f.Run(0.3);
+    Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
+    Engine::SceneObject* badge = Screen::FindBottomView(f.scene)->_momentsButton->Object().Find(
+        "GRP_MomentsLobbyButton/Moments/GRP_Info");
+    ASSERT_NE(badge, nullptr);
+    const Box rise = BoxOf(badge->TransformAs<Engine::RectTransform>());
+    const Box column = BoxOf(canvas.Find("GRP_Icons/Icon_Events")->TransformAs<Engine::RectTransform>());
+    ASSERT_TRUE(rise.left < column.right && column.left < rise.right) << "the badge stands under the column";
+    EXPECT_GE(column.bottom, rise.top) << column << " over " << rise;
+    f.Shoot("lobby-icons-over-moments");
+    assets.reset();
 }
 
 // The free-credits icon shows only while a video is available, from the first frame on: the scene does not

@@ -55,9 +55,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerMessagePopUp() {
     auto popUp = Engine::SceneTemplate::Create<RectTransform>("PlayerMessagePopUp");
     auto& view = popUp->Root().AddComponent<PlayerMessagePopUpView>();
     SceneObject& panel = MessageFrame(*popUp, view, {PanelWidth, 1240});
+    // The view fits the panel's height to what it shows; the rim follows the panel.
+    auto& rim = panel.Find("Rim")->TransformAs<RectTransform>();
+    rim.SetAnchors({0, 0}, {1, 1});
+    rim.SetSizeDelta({0, 0});
+    view._panel = &panel;
+    view._panelMinHeight = 320;
 
     // The picture and the text stack from the top, so a message without a picture leaves no gap.
     RectTransform& body = Kit::PlaceFromTop(panel, "GRP_Body", {0, 170}, {780, 720});
+    view._body = &body.Object();
     auto& stack = body.Object().AddComponent<Engine::VerticalLayoutGroup>();
     stack.SetSpacing(30);
     stack.SetChildAlignment(Engine::TextAnchor::UpperCenter);
@@ -73,14 +80,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerMessagePopUp() {
     view._description =
         &Kit::AddLabel(text, "", 40, Color::White(), Engine::FontStyle::Normal, Engine::TextAlignment::Top);
     view._description->SetRichText(true);
-    view._loader = &Loader(panel, {0, 300});
+    view._loader = &Loader(panel, {0, 170});
 
-    RectTransform& usual = Kit::PlaceFromTop(panel, "GRP_DefaultButtons", {0, 960}, {780, 200});
-    view._confirmButton = &SocialPopUpKit::Button(usual.Object(), "BTN_ContactUs", "CONTACT US", {0, 40},
+    RectTransform& usual = Kit::PlaceFromTop(panel, "GRP_DefaultButtons", {0, 960}, {780, 120});
+    view._confirmButton = &SocialPopUpKit::Button(usual.Object(), "BTN_ContactUs", "CONTACT US", {0, 0},
                                                   {460, 120}, Palette::Green);
     view._defaultButtons = &usual.Object();
 
-    RectTransform& emergency = Kit::PlaceFromTop(panel, "GRP_EmergencyButtons", {0, 850}, {780, 240});
+    RectTransform& emergency = Kit::PlaceFromTop(panel, "GRP_EmergencyButtons", {0, 850}, {780, 235});
     view._nationalHotlineButton = &SocialPopUpKit::Button(
         emergency.Object(), "BTN_NationalHotline", "CALL THE HELPLINE", {0, 0}, {600, 110}, Palette::Pink);
     view._localHotlineButton = &SocialPopUpKit::Button(

@@ -1,6 +1,7 @@
 #include "social/views/messages/PlayerMessagePopUpView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "framework/Config.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views {
@@ -73,6 +75,7 @@ void APlayerMessagePopUp<Contract>::SetData(const Api::PlayerMessageData& messag
         _defaultButtons->SetActive(!emergency);
     }
     SetContent(message);
+    FitPanel();
 }
 
 template <class Contract>
@@ -129,7 +132,41 @@ void APlayerMessagePopUp<Contract>::SetContent(const Api::PlayerMessageData& mes
             }
             _image->SetSprite(std::move(picture));
             _image->Object().SetActive(true);
+            FitPanel();
         });
+}
+
+template <class Contract>
+void APlayerMessagePopUp<Contract>::FitPanel() {
+    if (!_panel || !_body || !_description) {
+        return;
+    }
+    auto& text = _description->Object().TransformAs<Engine::RectTransform>();
+    text.SetSizeDelta({text.SizeDelta().x, std::ceil(_description->PreferredHeight())});
+    float bodyHeight = text.SizeDelta().y;
+    if (_image && _image->Object().ActiveSelf()) {
+        const auto* stack = _body->GetComponent<Engine::VerticalLayoutGroup>();
+        bodyHeight += _image->Object().TransformAs<Engine::RectTransform>().SizeDelta().y +
+                      (stack != nullptr ? stack->Spacing() : 0);
+    }
+    auto& body = _body->TransformAs<Engine::RectTransform>();
+    body.SetSizeDelta({body.SizeDelta().x, bodyHeight});
+    // Each group shown stands under the one before it, the panel's top as the origin.
+    float bottom = -body.AnchoredPosition().y + bodyHeight;
+    const bool contactUs = this->_confirmButton && this->_confirmButton->Object().ActiveSelf();
+    for (Engine::SceneObject* group :
+         {_defaultButtons && _defaultButtons->ActiveSelf() && contactUs ? _defaultButtons.Get() : nullptr,
+          _emergencyButtons && _emergencyButtons->ActiveSelf() ? _emergencyButtons.Get() : nullptr,
+          _closeButtonX && _closeButtonX->Object().ActiveSelf() ? &_closeButtonX->Object() : nullptr}) {
+        if (group == nullptr) {
+            continue;
+        }
+        auto& rect = group->TransformAs<Engine::RectTransform>();
+        rect.SetAnchoredPosition({rect.AnchoredPosition().x, -(bottom + _panelGap)});
+        bottom += _panelGap + rect.SizeDelta().y;
+    }
+    auto& panel = _panel->TransformAs<Engine::RectTransform>();
+    panel.SetSizeDelta({panel.SizeDelta().x, std::max(_panelMinHeight, bottom + _panelGap * 1.5f)});
 }
 
 template <class Contract>

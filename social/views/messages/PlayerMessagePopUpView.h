@@ -41,6 +41,12 @@ public:
     Engine::Ref<Engine::SceneObject> _emergencyButtons;
     // The tallest the picture may stand (0: no limit).
     float _pictureMaxHeight = 0;
+    // When set, the panel is fitted around what it shows: the body (the picture and the text, stacked from
+    // the top) and, under it, each group of buttons shown, the panel never shorter than its least height.
+    Engine::Ref<Engine::SceneObject> _panel;
+    Engine::Ref<Engine::SceneObject> _body;
+    float _panelMinHeight = 0;
+    float _panelGap = 40;
 
     using Level = Di::Level<APlayerMessagePopUp, Contract>;
     using References =
@@ -48,7 +54,8 @@ public:
                            &APlayerMessagePopUp::_image, &APlayerMessagePopUp::_loader,
                            &APlayerMessagePopUp::_closeButtonUI, &APlayerMessagePopUp::_nationalHotlineButton,
                            &APlayerMessagePopUp::_localHotlineButton, &APlayerMessagePopUp::_defaultButtons,
-                           &APlayerMessagePopUp::_closeButtonX, &APlayerMessagePopUp::_emergencyButtons>;
+                           &APlayerMessagePopUp::_closeButtonX, &APlayerMessagePopUp::_emergencyButtons,
+                           &APlayerMessagePopUp::_panel, &APlayerMessagePopUp::_body>;
 
     void Init(Di::Optional<Framework::IImageViewModel> imageService,
               Di::Optional<Native::IUrlOpener> urlOpener);
@@ -70,6 +77,7 @@ protected:
 
 private:
     void OpenHotline(const std::string& link);
+    void FitPanel();
 
     std::shared_ptr<Framework::IImageViewModel> _imageService;
     std::shared_ptr<Native::IUrlOpener> _urlOpener;

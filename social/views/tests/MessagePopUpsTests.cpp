@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/Config.h"
@@ -144,6 +145,51 @@ TEST(PlayerMessagePopUp, ContactUsShowsOnlyWhenAskedAndThePictureKeepsItsProport
     auto& plain = x.Show<Views::PlayerMessagePopUpView>(MessageTemplates::BuildPlayerMessagePopUp(), record);
     EXPECT_FALSE(plain._confirmButton->Object().ActiveSelf());
     EXPECT_FALSE(plain._image->Object().ActiveSelf());
+}
+
+// The panel fits what it shows: its bottom stands a margin under the last thing shown, whatever the message.
+TEST(PlayerMessagePopUp, ThePanelFitsItsTitleTextPictureAndTheButtonsShown) {
+    struct Case {
+        const char* name;
+        Api::PlayerMessageType type;
+        bool picture;
+        bool contactUs;
+        const char* shot;
+    };
+    for (const Case& c :
+         {Case{"text only", Api::player_message_direct, false, false, "player-message-text-only"},
+          Case{"contact us", Api::player_message_direct, false, true, ""},
+          Case{"picture", Api::player_message_goods_giveaway, true, true, ""},
+          Case{"emergency", Api::player_message_emergency, false, false, ""}}) {
+        SCOPED_TRACE(c.name);
+        MessagesFixture x;
+        Api::PlayerMessageData record = MessagesFixture::Record(c.type);
+        record.set_title("Welcome back");
+        record.set_show_contact_us(c.contactUs);
+        if (c.picture) {
+            record.set_image_url("https://img.example/shirt.png");
+        }
+        auto& view =
+            x.Show<Views::PlayerMessagePopUpView>(MessageTemplates::BuildPlayerMessagePopUp(), record);
+        x.Run(1);
+        const auto bottom = [](Engine::SceneObject& shown) {
+            return shown.TransformAs<Engine::RectTransform>().WorldCorners()[0].y;
+        };
+        float lowest = view._panel->TransformAs<Engine::RectTransform>().WorldCorners()[1].y;
+        for (Engine::SceneObject* shown :
+             {&view._description->Object(), &view._image->Object(), &view._confirmButton->Object(),
+              &view._localHotlineButton->Object(), &view._closeButtonX->Object()}) {
+            if (shown->ActiveInHierarchy()) {
+                lowest = std::min(lowest, bottom(*shown));
+            }
+        }
+        const float margin = lowest - bottom(*view._panel);
+        EXPECT_GE(margin, 30) << "the last thing shown reaches the panel's edge";
+        EXPECT_LE(margin, 90) << "the panel runs on empty under what it shows";
+        if (*c.shot != 0) {
+            x.Shoot(c.shot);
+        }
+    }
 }
 
 TEST(HostCameoPopUp, APortraitClipStandsAt900By1600AndALandscapeOneIsTurned) {
