@@ -10,14 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "bingo/BingoRoundState.h"
 #include "bingo/BingoServiceDependencies.h"
 #include "bingo/ClientRoundDataStore.h"
+#include "bingo/RoundMiniGame.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/contracts/IBoostersViewModel.h"
 #include "collections/contracts/CollectionCellPrize.h"
 #include "framework/AService.h"
-#include "framework/contracts/IControlMinigame.h"
-#include "framework/contracts/IMiniGameContainerService.h"
 #include "platform/core/CallerName.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
@@ -61,20 +62,12 @@ class CardViewModel;
 class BingoService : public Framework::AService,
                      public IBingoViewModel,
                      public IBoostersViewModel,
-                     public Framework::IMiniGameContainerService,
-                     public Framework::IControlMinigame,
                      public std::enable_shared_from_this<BingoService> {
 public:
     static constexpr Core::ClassTag CallerClass{"BingoService"};
     // A tap on the purchase panel buys for the current round, without asking, only while fewer balls are
     // called.
     static constexpr int RoundEntryClosedBallCall = 5;
-    // Seconds before the round start at which the mini game gets ready.
-    static constexpr int NotifyRoundStartSeconds = 8;
-    // Under this many seconds before the start no get-ready notice is scheduled.
-    static constexpr int DisableMiniGameBeforeRoundStartSeconds = 1;
-    // The get-ready notice lasts this long before the mini game is disabled.
-    static constexpr int GetReadyDurationSeconds = 7;
 
     explicit BingoService(BingoServiceDependencies dependencies);
     ~BingoService() override;
@@ -86,46 +79,46 @@ public:
 
     // IBingoViewModel
     Core::Event<const BingoCallList&, int>& BingoCallsInitialized() override {
-        return bingoCallsInitialized_;
+        return state_.BingoCallsInitialized;
     }
-    Core::Event<const Api::BingoCall&>& BingoCallAdded() override { return bingoCallAdded_; }
+    Core::Event<const Api::BingoCall&>& BingoCallAdded() override { return state_.BingoCallAdded; }
     Core::Event<const std::shared_ptr<ICardViewModel>&>& CardStateUpdated() override {
-        return cardStateUpdated_;
+        return state_.CardStateUpdated;
     }
-    Core::Event<>& RoundFinished() override { return roundFinished_; }
-    Core::Event<bool>& RoundTimerStateChanged() override { return roundTimerStateChanged_; }
-    Core::Event<>& CustomShapeUpdated() override { return customShapeUpdated_; }
+    Core::Event<>& RoundFinished() override { return state_.RoundFinished; }
+    Core::Event<bool>& RoundTimerStateChanged() override { return state_.RoundTimerStateChanged; }
+    Core::Event<>& CustomShapeUpdated() override { return state_.CustomShapeUpdated; }
     std::optional<std::string> RoundId() const override;
     const Api::RoundRules* RoundRules() const override;
-    Core::DateTime RoundStartTime() const override { return roundStartTime_; }
+    Core::DateTime RoundStartTime() const override { return state_.RoundStartTime; }
     int ScheduledRoundCardsCount() const override;
-    bool IsLateRoundJoinAllowed() const override { return isLateRoundJoinAllowed_; }
+    bool IsLateRoundJoinAllowed() const override { return state_.IsLateRoundJoinAllowed; }
     bool IsLateRoundJoinBingoThresholdValid() const override;
     bool IsPostFtueJoinBingoThresholdValid() const override;
     bool IsAutoplayBingoCallThresholdValid() const override;
     bool IsLastWinnersThresholdValid() const override;
     Rx::ReadOnlyReactiveProperty<bool> IsRoundFinishRoutineInProgress() const override {
-        return isRoundFinishRoutineInProgress_;
+        return state_.IsRoundFinishRoutineInProgress;
     }
-    bool CanPlayMiniGame() const override;
+    bool CanPlayMiniGame() const override { return miniGame_->CanPlayMiniGame(); }
     bool ShowLateRoundJoinPopup() const override;
-    bool WasRoundPlayed() const override { return wasRoundPlayed_; }
+    bool WasRoundPlayed() const override { return state_.WasRoundPlayed; }
     bool IsUiOverlapped() const override;
     Api::GameType GameType() const override;
     bool IsNewbieRoom() const override;
-    CardList Cards() const override { return cards_; }
-    Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls_; }
-    BingoCallList BingoCalls() const override { return bingoCalls_; }
-    Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return bingoLeft_; }
+    CardList Cards() const override { return state_.Cards; }
+    Rx::ReactiveCollection<int> BallCalls() const override { return state_.BallCalls; }
+    BingoCallList BingoCalls() const override { return state_.BingoCalls; }
+    Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return state_.BingoLeft; }
     CardBuyRound ChooseCardBuyRound(int packageIndex) override;
     Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                  bool isBuddyOn) override;
     void CallBingo(int cardIndex, bool calledBySpeechRecognition) override;
     void ApplyLuckyDaub() override;
     void CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) override;
-    void MatchPatterns(int cardIndex) override;
+    void MatchPatterns(int cardIndex) override { wins_.MatchPatterns(cardIndex); }
     void DaubCell(int cardIndex, int cellIndex) override;
-    bool WasNumberCalled(int number) const override { return ballCallsMap_.contains(number); }
+    bool WasNumberCalled(int number) const override { return state_.BallCallsMap.contains(number); }
     void SetSlotLobbyOpen(bool isOpen) override { isSlotLobbyOpen_ = isOpen; }
     std::optional<std::vector<Api::CardPackage>> GetCardPackages() const override;
     void CardsSideChanged(bool cardsOnLeftPosition) override;
@@ -152,17 +145,14 @@ public:
     BoosterState GetBoosterState() const override;
     Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override;
 
-    // IMiniGameContainerService
-    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() override { return miniGameStateChanged_; }
-    bool IsRoundStarted() const override { return ballCalls_.Count() > 0; }
-    bool IsLiveShow() const override { return isLiveShow_; }
-    void SendSpinAnalytics() override;
-    void MiniGameAnimationsFinished() override;
-    void SetRoundTimerActive(bool active) override { roundTimerStateChanged_.Raise(active); }
-
-    // IControlMinigame
-    void ForceEnableMiniGame() override { miniGameStateChanged_.Raise(Framework::MiniGameState::Forced); }
-    void DisableMiniGame() override { miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled); }
+    // The round's side of the room's mini game, which the composition binds IMiniGameContainerService and
+    // IControlMinigame to.
+    const std::shared_ptr<RoundMiniGame>& MiniGame() const { return miniGame_; }
+    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() {
+        return miniGame_->MiniGameStateChanged();
+    }
+    bool IsLiveShow() const { return state_.IsLiveShow; }
+    void MiniGameAnimationsFinished() { miniGame_->MiniGameAnimationsFinished(); }
 
     // The live show's status for the room: on air for started and host_changed.
     void OnLiveShowStatusChanged(const Api::LiveShowNotification& notification);
@@ -171,11 +161,6 @@ public:
     // Raises CardStateUpdated, updates the card's own state, then refreshes the mini-game state. Every
     // change of a card's state in the service goes through it.
     void UpdateCardState(const std::shared_ptr<CardViewModel>& card);
-    void UpdateMiniGameState();
-    // Emits one signal each time the mini game reports its animations finished.
-    Rx::Observable<Rx::Unit> MiniGameAnimationsFinishedAsObservable() const {
-        return miniGameAnimationsFinished_;
-    }
     // The round's end: the chain of steps from the lucky-daub offer to the last pop-up; the host mode
     // replaces it.
     virtual void RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification,
@@ -195,18 +180,13 @@ public:
     // The cell prizes of the cards that carry a collection item, each with its card's buddy flag.
     static std::vector<Application::CollectionCellPrize> GetCollectionCellPrizes(
         const std::vector<std::shared_ptr<ICardViewModel>>& cards);
-    // A round that is no longer active (server error 3) shows the "Sorry..." pop-up, whose stream takes the
-    // failed call's place; any other error passes on.
-    Rx::Observable<Rx::Unit> HandleBingoRoundNotActive(std::exception_ptr error);
-    // The grand slam: every own card placed, as many as the largest package holds. Fires each time it holds.
-    void CheckBigWin();
     // After a booster or the lucky daub marked cells (the features' extra daubs): at most one event or
     // collection item and one golden ball of the marked cells are claimed.
     void ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardViewModel>& card,
                                           const Api::CardFeatures& features);
     // The mask every bingo must cover this round, -1 for the standard patterns.
-    int CurrentCustomShape() const { return currentCustomShape_; }
-    int BingoPool() const { return bingoPool_; }
+    int CurrentCustomShape() const { return state_.CurrentCustomShape; }
+    int BingoPool() const { return state_.BingoPool; }
 
 protected:
     // Records the round's start time (now + 30 s for an empty text); the host mode's round end calls it.
@@ -253,10 +233,6 @@ private:
     // Start times and the mini game.
     Core::DateTime GetRoundStartTimer(const std::string& roundId) const;
     void OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStartTimeChanged>& change);
-    void ScheduleMiniGameGetReadyNotification();
-    Core::TimeSpan TimeUntilRoundStart() const;
-    bool AnyScheduledRoundCards() const;
-    void MoveFirstRoundGuideAtRoundStart();
 
     // Daubing.
     void DaubCell(const std::string& cardId, int cellIndex);
@@ -293,20 +269,12 @@ private:
     // got no place is shown then.
     void SettleClaimsFromWinners(const Api::RoundFinishedNotification& notification);
     std::shared_ptr<CardViewModel> CardModelAt(int cardIndex) const;
-    int ValidDaubsMask(const CardViewModel& card) const;
-    bool MatchesWinningShape(int validDaubs) const;
     bool KeepBadBingoFromServer(CardViewModel& card);
     void OnBingoCallFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
-    void ShowMissingDaubsForBingo(CardViewModel& card, int validDaubs);
     void ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallResponse& reply);
     void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
     void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
-    void AnnounceJackpot(const CardViewModel& card, int daubs);
     void SendFirstRoundsBingoFunnel(int cardIndex, int place);
-    // "bingo_won" for the card's bingo at the place, with the daubs it took.
-    void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
-    // "speed_bingo" or "normal".
-    std::string GameMode() const;
     void SendBadBingoAnalytics(bool prevented);
 
     void OnInventoryChanged();
@@ -363,40 +331,22 @@ private:
 
     BingoServiceDependencies services_;
     ClientRoundDataStore roundData_;
+    BingoRoundState state_;
+    std::shared_ptr<RoundMiniGame> miniGame_;
+    RoundWins wins_;
 
-    std::unique_ptr<Api::Round> round_;
-    std::unique_ptr<Api::Round> scheduledRound_;
-    std::map<std::string, std::shared_ptr<CardViewModel>> cardsMap_;
-    CardList cards_;
-    Rx::ReactiveCollection<int> ballCalls_;
-    std::set<int> ballCallsMap_;
-    std::set<int> consumedBallCallsMap_;
     std::deque<std::shared_ptr<Api::BallCallNotification>> queuedBallCalls_;
-    BingoCallList bingoCalls_;
-    Rx::ReactiveProperty<int> bingoLeft_{0};
-    int bingoPool_ = 0;
-    Rx::ReactiveProperty<bool> isRoundFinishRoutineInProgress_{false};
     std::map<std::string, Core::DateTime> roundStartTimeMap_;
-    Core::DateTime roundStartTime_;
-    Api::BitArray missingDaubsForBingo_;
-    int currentCustomShape_ = -1;
     bool isFirstPlayableBallCalled_ = false;
     Core::DateTime lastBallTime_;
     Rx::Disposable nextBallCallDue_;
-    Rx::Disposable roundStartNotification_;
-    // Moves the first-rounds guide on at the round start.
-    Rx::Disposable firstRoundJoinedStep_;
-    Rx::Subject<Rx::Unit> miniGameAnimationsFinished_;
     bool isSlotLobbyOpen_ = false;
     int numbersDaubed_ = 0;
     // The delayed collection count of the most recent consumed daub.
     Rx::Disposable daubCellDispose_;
-    bool isLateRoundJoinAllowed_ = false;
-    bool isLiveShow_ = false;
     Core::DateTime boosterCoolDownEndTime_;
     int daubsDoneForBooster_ = 0;
     std::unique_ptr<Api::Booster> nextBooster_;
-    bool wasRoundPlayed_ = false;
     // The bingo claims sent and not answered, by card id.
     std::map<std::string, std::shared_ptr<PendingClaim>> pendingClaims_;
     // How many cards the service held when a purchase's outcome became unknown; none otherwise.
@@ -404,14 +354,9 @@ private:
     // The round whose cards the automatic buying bought; emptied by every purchase.
     std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;
+    // Every change of a card refreshes the mini game's state.
+    Core::EventConnection cardChanged_;
 
-    Core::Event<const BingoCallList&, int> bingoCallsInitialized_;
-    Core::Event<const Api::BingoCall&> bingoCallAdded_;
-    Core::Event<const std::shared_ptr<ICardViewModel>&> cardStateUpdated_;
-    Core::Event<> roundFinished_;
-    Core::Event<bool> roundTimerStateChanged_;
-    Core::Event<> customShapeUpdated_;
-    Core::Event<Framework::MiniGameState> miniGameStateChanged_;
     Core::Event<> boosterProgressUpdated_;
     Core::Event<const CardEffects*> applyBoosterToCards_;
     Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*> applyLuckyDaubToCards_;

@@ -32,7 +32,7 @@ constexpr int BadBingoDenialLevel = 5;
 }  // namespace
 
 void BingoService::CallBingo(int cardIndex, bool calledBySpeechRecognition) {
-    if (isRoundFinishRoutineInProgress_.Value()) {
+    if (state_.IsRoundFinishRoutineInProgress.Value()) {
         Framework::Log::Info("Bingo call denied. Round Finish Routine is in Progress");
         return;
     }
@@ -49,7 +49,7 @@ void BingoService::CallBingo(int cardIndex, bool calledBySpeechRecognition) {
     if (card->CardState() != Api::playable || card->IsLocked()) {
         return;
     }
-    const bool matched = MatchesWinningShape(ValidDaubsMask(*card));
+    const bool matched = wins_.MatchesWinningShape(wins_.ValidDaubsMask(*card));
     if (calledBySpeechRecognition && !matched) {
         return;
     }
@@ -83,7 +83,7 @@ void BingoService::CallBingo(int cardIndex, bool calledBySpeechRecognition) {
             if (HoldRoundNotActive(claim, error)) {
                 return Rx::Observable<>::Empty<std::shared_ptr<Api::BingoCallResponse>>();
             }
-            return HandleBingoRoundNotActive(error).Select(
+            return wins_.HandleBingoRoundNotActive(error).Select(
                 [](const Rx::Unit&) { return std::shared_ptr<Api::BingoCallResponse>(); });
         })
         .Subscribe(
@@ -157,19 +157,6 @@ bool BingoService::KeepBadBingoFromServer(CardViewModel& card) {
     return false;
 }
 
-Rx::Observable<Rx::Unit> BingoService::HandleBingoRoundNotActive(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const Framework::HttpApiErrorException& httpError) {
-        if (httpError.ApiServerError() && httpError.ApiServerError()->code == Api::bingo_round_not_active) {
-            return services_.GenericPopUps->ShowInfoPopUp(
-                "Sorry...", "This round is finished, try it next one", std::nullopt, nullptr);
-        }
-    } catch (...) {
-    }
-    return Rx::Observable<>::Throw(error);
-}
-
 void BingoService::OnBingoCallFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error) {
     Framework::Log::Error("BingoCall failed", error);
     if (card->CardState() == Api::bad_bingo) {
@@ -200,84 +187,15 @@ void BingoService::OnBingoCallFailed(const std::shared_ptr<CardViewModel>& card,
         .AddTo(*DisposeWithService);
 }
 
-void BingoService::MatchPatterns(int cardIndex) {
-    const std::shared_ptr<CardViewModel> card = CardModelAt(cardIndex);
-    if (!card) {
-        return;
-    }
-    const int valid = ValidDaubsMask(*card);
-    ShowMissingDaubsForBingo(*card, valid);
-    const bool matched = MatchesWinningShape(valid);
-    card->SetHasMatchedPatterns(matched);
-    if (matched && !card->IsBuddy() && card->CardState() == Api::playable) {
-        services_.PostTutorial->CardHasMatchedPatterns(cardIndex);
-    }
-}
-
-// Marks the cells that are the only undaubed cell of a standard pattern; marks are only ever added.
-void BingoService::ShowMissingDaubsForBingo(CardViewModel& card, int validDaubs) {
-    const Api::RoundRules* rules = RoundRules();
-    if ((rules != nullptr && rules->blackout_mode_enabled()) || currentCustomShape_ >= 1) {
-        return;
-    }
-    missingDaubsForBingo_ = card.MissingDaubs();
-    Bingo75Utils::FindNumbersMissingForPatterns(validDaubs, Bingo75Utils::BinaryWinningPatterns(),
-                                                missingDaubsForBingo_);
-    for (int cell = 0; cell < static_cast<int>(missingDaubsForBingo_.size()) &&
-                       cell < static_cast<int>(card.MissingDaubs().size());
-         ++cell) {
-        if (missingDaubsForBingo_[cell] != card.MissingDaubs()[cell]) {
-            card.MissingDaubs()[cell] = missingDaubsForBingo_[cell];
-            card.UpdateCell(cell);
-        }
-    }
-}
-
-// Fires each time it holds: every own card has a place and they are as many as the largest package.
-void BingoService::CheckBigWin() {
-    const Api::RoundRules* rules = RoundRules();
-    if (rules == nullptr || rules->card_packages().empty()) {
-        return;
-    }
-    const std::vector<std::shared_ptr<ICardViewModel>> own = GetCards(false);
-    const int packageCards = rules->card_packages(rules->card_packages_size() - 1).cards_count();
-    const bool allPlaced =
-        std::all_of(own.begin(), own.end(), [](const auto& card) { return card->CardPlace() > 0; });
-    if (static_cast<int>(own.size()) == packageCards && allPlaced) {
-        services_.Multipliers->InvokeBigWin();
-        services_.Events->TrackPlayerEvent(Api::grand_slam);
-    }
-}
-
 std::shared_ptr<CardViewModel> BingoService::CardModelAt(int cardIndex) const {
-    if (cardIndex < 0 || cardIndex >= cards_.Count()) {
-        return nullptr;
-    }
-    const auto found = cardsMap_.find(cards_[cardIndex]->CardId());
-    return found != cardsMap_.end() ? found->second : nullptr;
-}
-
-int BingoService::ValidDaubsMask(const CardViewModel& card) const {
-    return BitArrayExtensions::ToInt32(
-        Bingo75Utils::CalculateValidDaubs(card.Cells(), card.Daubs(), card.CardFeatures(), ballCallsMap_));
-}
-
-bool BingoService::MatchesWinningShape(int validDaubs) const {
-    if (currentCustomShape_ >= 1) {
-        return Bingo75Utils::MatchBingoAgainstPattern(validDaubs, currentCustomShape_);
-    }
-    return Bingo75Utils::MatchBingoAgainstPatterns(validDaubs, Bingo75Utils::BinaryWinningPatterns());
-}
-
-std::string BingoService::GameMode() const {
-    return GameType() == Api::game_type_speed_bingo ? "speed_bingo" : "normal";
+    return state_.CardModelAt(cardIndex);
 }
 
 void BingoService::SendBadBingoAnalytics(bool prevented) {
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::bingo_bad,
         Framework::AnalyticsData{
-            {"balls_called", ballCalls_.Count()}, {"prevented", prevented}, {"mode", GameMode()}},
+            {"balls_called", state_.BallCalls.Count()}, {"prevented", prevented}, {"mode", wins_.GameMode()}},
         {"round_id"});
 }
 

@@ -34,12 +34,12 @@ void BingoService::ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallRe
         Api::BingoCallResponseExtensions::GetLockSeconds(reply, Framework::DateTimeHelper::UtcServerTime());
     if (seconds && *seconds > 0) {
         card.SetTimeoutServerTime(reply.timeout_end());
-        card.SetBingoTimeout(Core::TimeSpan::FromSeconds(static_cast<double>(*seconds)),
-                             [this, cardId = card.CardId()] {
-                                 if (const auto found = cardsMap_.find(cardId); found != cardsMap_.end()) {
-                                     UpdateCardState(found->second);
-                                 }
-                             });
+        card.SetBingoTimeout(
+            Core::TimeSpan::FromSeconds(static_cast<double>(*seconds)), [this, cardId = card.CardId()] {
+                if (const auto found = state_.CardsMap.find(cardId); found != state_.CardsMap.end()) {
+                    UpdateCardState(found->second);
+                }
+            });
         return;
     }
     if (!seconds) {
@@ -50,8 +50,8 @@ void BingoService::ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallRe
     card.SetTimeoutServerTime("");
     card.SetBingoTimeout(Core::TimeSpan());
     card.SetCardState(Api::playable);
-    const auto found = cardsMap_.find(card.CardId());
-    if (found != cardsMap_.end()) {
+    const auto found = state_.CardsMap.find(card.CardId());
+    if (found != state_.CardsMap.end()) {
         UpdateCardState(found->second);
     }
 }
@@ -59,9 +59,10 @@ void BingoService::ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallRe
 void BingoService::CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply) {
     CardViewModel& card = *context.Card;
     const bool won = card.CardState() == Api::bingo;
-    const bool anyBingoThisRound = std::any_of(cards_.begin(), cards_.end(), [this](const auto& other) {
-        return other->CardState() == Api::bingo && other->RoundId() == RoundId().value_or("");
-    });
+    const bool anyBingoThisRound =
+        std::any_of(state_.Cards.begin(), state_.Cards.end(), [this](const auto& other) {
+            return other->CardState() == Api::bingo && other->RoundId() == RoundId().value_or("");
+        });
     services_.WaitingFlows->BingoCall(context.AnyCardPlayable, anyBingoThisRound);
     if (!context.AnyCardPlayable) {
         services_.PostTutorial->ClearHintsData();
@@ -76,7 +77,7 @@ void BingoService::CompleteBingoCall(const BingoCallContext& context, const Api:
     card.SetCardPlace(reply.place());
     SendFirstRoundsBingoFunnel(context.CardIndex, reply.place());
     if (!card.IsBuddy()) {
-        CheckBigWin();
+        wins_.CheckBigWin();
     }
     SaveClientRoundData();
 }
@@ -89,7 +90,7 @@ void BingoService::AnnounceBingoWon(const BingoCallContext& context, const Api::
         card->SetCardJackpotCoinsWon(Api::BingoCallResponseExtensions::GetJackpotCoins(reply).value_or(0));
         card->SetBallCallsOnBingo(reply.ball_call());
         card->SetHasJackpotAnimation(true);
-        AnnounceJackpot(*card, daubs);
+        wins_.AnnounceJackpot(*card, daubs);
     } else {
         services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
         services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
@@ -98,37 +99,11 @@ void BingoService::AnnounceBingoWon(const BingoCallContext& context, const Api::
     services_.Statistics->BingoWon(RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
     ClaimBingoQuestItem(card);
-    SendBingoWonAnalytics(*card, daubs, reply.place());
+    wins_.SendBingoWonAnalytics(*card, daubs, reply.place());
     if (context.CalledBySpeech) {
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_called_voice,
                                         Framework::AnalyticsData{{"bingo_place", reply.place()}});
     }
-}
-
-// The jackpot sound once the card's jackpot animation has started, and the jackpot analytics.
-void BingoService::AnnounceJackpot(const CardViewModel& card, int daubs) {
-    Rx::Observable<>::Timer(JackpotSoundDelay, Core::TimeKind::Scaled)
-        .Subscribe([audio = services_.Audio](std::int64_t) {
-            audio->PlaySound(Framework::AudioItem::Jackpot);
-            audio->PlayVoice(Framework::AudioItem::VOJackpot);
-        })
-        .AddTo(*DisposeWithService);
-    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::jackpot_won,
-                                    Framework::AnalyticsData{{"coins_amount", card.CardJackpotCoinsWon()},
-                                                             {"bingo_won_in_daubs", daubs},
-                                                             {"balls_called", card.BallCallsOnBingo()},
-                                                             {"mode", GameMode()},
-                                                             {"buddy_card", card.IsBuddy()}});
-}
-
-void BingoService::SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place) {
-    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::bingo_won,
-                                    Framework::AnalyticsData{{"bingo_won_in_daubs", daubs},
-                                                             {"bingo_place", place},
-                                                             {"balls_called", ballCalls_.Count()},
-                                                             {"mode", GameMode()},
-                                                             {"buddy_card", card.IsBuddy()}},
-                                    {"round_id"});
 }
 
 // The first-rounds guide decides which of these funnel events it sends.

@@ -21,7 +21,7 @@ namespace Tovak::BingoClient {
 
 void BingoService::AdvanceBoosterProgress(int number) {
     // A number counts once per round, on whichever card, and is used up even when it does not count.
-    if (!consumedBallCallsMap_.insert(number).second) {
+    if (!state_.ConsumedBallCallsMap.insert(number).second) {
         return;
     }
     if (services_.Inventory->GetBoosterQuantity() < 1) {
@@ -30,7 +30,7 @@ void BingoService::AdvanceBoosterProgress(int number) {
     if (Core::FrameLoop::Main().Clock().UtcNow() < boosterCoolDownEndTime_) {
         return;
     }
-    const int needed = round_ ? round_->round_rules().daubs_needed_for_booster() : 0;
+    const int needed = state_.Round ? state_.Round->round_rules().daubs_needed_for_booster() : 0;
     if (daubsDoneForBooster_ >= needed) {
         return;
     }
@@ -55,7 +55,7 @@ int BingoService::GetFreeCellsCount(int cardIndex) const {
             std::any_of(features.cell_prizes().begin(), features.cell_prizes().end(),
                         [i](const Api::CellPrize& prize) { return prize.cell_index() == i; });
         if (i != Bingo75Utils::StarCellIndex && cells[static_cast<std::size_t>(i)] != 0 && !extraDaubed &&
-            !ballCallsMap_.contains(cells[static_cast<std::size_t>(i)]) && !hasPrize) {
+            !state_.BallCallsMap.contains(cells[static_cast<std::size_t>(i)]) && !hasPrize) {
             ++count;
         }
     }
@@ -73,14 +73,14 @@ BoosterState BingoService::GetBoosterState() const {
     if (!nextBooster_) {
         return BoosterState::Unavailable;
     }
-    const bool anyFree = std::any_of(cards_.begin(), cards_.end(), [this](const auto& card) {
+    const bool anyFree = std::any_of(state_.Cards.begin(), state_.Cards.end(), [this](const auto& card) {
         return GetFreeCellsCount(card->Index()) > 0;
     });
     return anyFree ? BoosterState::Available : BoosterState::NoFreeSpace;
 }
 
 void BingoService::ApplyBooster() {
-    if (!round_) {
+    if (!state_.Round) {
         Framework::Log::Error("ApplyBooster(): no round");
         return;
     }
@@ -90,7 +90,7 @@ void BingoService::ApplyBooster() {
     }
     const Api::ItemId fired = request.booster().item_id();
     services_.PostTutorial->SetBoosterReady(false);
-    services_.BingoApi->ApplyBooster(round_->round_id(), request)
+    services_.BingoApi->ApplyBooster(state_.Round->round_id(), request)
         .Subscribe(
             [this, fired](const std::shared_ptr<Api::ApplyBoosterResponse>& reply) {
                 OnBoosterApplied(*reply, fired);
@@ -103,15 +103,15 @@ void BingoService::OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api:
     const CardEffects effects(reply.booster_effect().begin(), reply.booster_effect().end());
     applyBoosterToCards_.Raise(&effects);
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::power_up_used,
-                                    Framework::AnalyticsData{{"balls_called", ballCalls_.Count()},
+                                    Framework::AnalyticsData{{"balls_called", state_.BallCalls.Count()},
                                                              {"type", Api::ItemIdExtensions::ToText(fired)}},
                                     {"round_id"});
     daubsDoneForBooster_ = 0;
     boosterCoolDownEndTime_ =
         Core::FrameLoop::Main().Clock().UtcNow() +
-        Core::TimeSpan::FromSeconds(round_ ? round_->round_rules().booster_cool_down() : 0);
+        Core::TimeSpan::FromSeconds(state_.Round ? state_.Round->round_rules().booster_cool_down() : 0);
     for (const auto& [cardId, effect] : effects) {
-        if (const auto found = cardsMap_.find(cardId); found != cardsMap_.end()) {
+        if (const auto found = state_.CardsMap.find(cardId); found != state_.CardsMap.end()) {
             // The bingo API may have merged the effect into the same card already: each prize shows once.
             Bingo75Utils::MergeEffectOnce(found->second->CardFeatures(), effect);
             ClaimEventAndGoldenBallItemIfAny(found->second, effect);

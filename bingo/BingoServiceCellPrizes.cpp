@@ -97,7 +97,7 @@ void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& car
     if (std::any_of(prizes.begin(), prizes.end(), [](const auto* prize) { return HasCoins(*prize); })) {
         services_.BingoApi->ExecuteCoinBooster(roundId, card->CardId(), card->Daubs())
             .SelectMany([api = services_.BingoApi](const auto&) { return api->UpdatePlayerState(); })
-            .Catch([this](std::exception_ptr error) { return HandleBingoRoundNotActive(error); })
+            .Catch([this](std::exception_ptr error) { return wins_.HandleBingoRoundNotActive(error); })
             .Subscribe(
                 [](const Rx::Unit&) {},
                 [](std::exception_ptr error) { Framework::Log::Error("ExecuteCoinBooster failed", error); },
@@ -134,7 +134,7 @@ void BingoService::ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card)
             [this, card](std::exception_ptr error) {
                 if (ServerErrorCode(error) == Api::bingo_round_not_active) {
                     // The round is over: the card stays won, the player is told.
-                    HandleBingoRoundNotActive(error).Subscribe().AddTo(*DisposeWithService);
+                    wins_.HandleBingoRoundNotActive(error).Subscribe().AddTo(*DisposeWithService);
                     return;
                 }
                 OnInstantWinFailed(card, error);
@@ -149,10 +149,10 @@ void BingoService::OnInstantWinReply(const std::shared_ptr<CardViewModel>& card,
     if (reply.animate_jackpot()) {
         const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
         card->SetCardJackpotCoinsWon(Api::BingoCallResponseExtensions::GetJackpotCoins(reply).value_or(0));
-        card->SetBallCallsOnBingo(ballCalls_.Count());
+        card->SetBallCallsOnBingo(state_.BallCalls.Count());
         card->SetHasJackpotAnimation(true);
         UpdateCardState(card);
-        AnnounceJackpot(*card, daubs);
+        wins_.AnnounceJackpot(*card, daubs);
     } else {
         UpdateCardState(card);
         services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
@@ -160,7 +160,7 @@ void BingoService::OnInstantWinReply(const std::shared_ptr<CardViewModel>& card,
     }
     ClaimBingoQuestItem(card);
     if (!card->IsBuddy()) {
-        CheckBigWin();
+        wins_.CheckBigWin();
     }
 }
 

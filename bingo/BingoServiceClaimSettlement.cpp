@@ -23,7 +23,7 @@ void BingoService::SettleClaimsFromWinners(const Api::RoundFinishedNotification&
         }
     }
     // The places the round's cards show already are taken.
-    for (const auto& card : cards_) {
+    for (const auto& card : state_.Cards) {
         if (card->RoundId() != roundId || card->CardPlace() <= 0) {
             continue;
         }
@@ -34,9 +34,9 @@ void BingoService::SettleClaimsFromWinners(const Api::RoundFinishedNotification&
     }
     std::sort(places.begin(), places.end());
     auto nextPlace = places.begin();
-    for (int index = 0; index < cards_.Count(); ++index) {
-        const auto found = cardsMap_.find(cards_[index]->CardId());
-        if (found == cardsMap_.end()) {
+    for (int index = 0; index < state_.Cards.Count(); ++index) {
+        const auto found = state_.CardsMap.find(state_.Cards[index]->CardId());
+        if (found == state_.CardsMap.end()) {
             continue;
         }
         const std::shared_ptr<CardViewModel>& card = found->second;
@@ -49,7 +49,7 @@ void BingoService::SettleClaimsFromWinners(const Api::RoundFinishedNotification&
             if (claim && claim->RoundNotActive) {
                 // It did not count: the refusal held for the round's end is shown now.
                 pendingClaims_.erase(pending);
-                HandleBingoRoundNotActive(claim->RoundNotActive).Subscribe().AddTo(*DisposeWithService);
+                wins_.HandleBingoRoundNotActive(claim->RoundNotActive).Subscribe().AddTo(*DisposeWithService);
             }
             continue;
         }

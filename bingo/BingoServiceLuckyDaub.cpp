@@ -50,23 +50,23 @@ void MarkCentre(Api::CardFeatures& effect, int cellCount) {
 }  // namespace
 
 void BingoService::ApplyLuckyDaub() {
-    if (!round_) {
+    if (!state_.Round) {
         Framework::Log::Error("ApplyLuckyDaub(): no round");
         return;
     }
     Api::ApplyLuckyRocketRequest request;
-    request.set_balls_called(ballCalls_.Count());
+    request.set_balls_called(state_.BallCalls.Count());
     const int multiplier = services_.Multipliers->CurrentMultiplier().multiplier();
     request.set_multiplier(multiplier > 0 ? multiplier : 1);
     services_.TransparentLoadingScreen->SetWaitingActivityActive(true);
     services_.LuckyDaub->PauseCooldown();
-    const std::string roundId = round_->round_id();
+    const std::string roundId = state_.Round->round_id();
     services_.BingoApi->ApplyLuckyDaub(roundId, request)
         .SelectMany([this, roundId, request](const std::shared_ptr<Api::ApplyLuckyRocketResponse>& client) {
             Api::ApplyLuckyRocketRequest calls = request;
             for (const auto& [cardId, effect] : client->booster_effect()) {
-                const auto found = cardsMap_.find(cardId);
-                if (found == cardsMap_.end()) {
+                const auto found = state_.CardsMap.find(cardId);
+                if (found == state_.CardsMap.end()) {
                     continue;
                 }
                 CardViewModel& card = *found->second;
@@ -74,7 +74,7 @@ void BingoService::ApplyLuckyDaub() {
                 if (card.CardState() != Api::playable) {
                     continue;
                 }
-                MatchPatterns(card.Index());
+                wins_.MatchPatterns(card.Index());
                 Api::LuckyRocketCall& call = *calls.add_lucky_rocket_calls();
                 call.set_card_id(cardId);
                 const int cell = Api::CardFeaturesExtensions::GetFirstExtraDaub(effect);
@@ -94,8 +94,8 @@ void BingoService::ApplyLuckyDaub() {
                         auto& effects = *result->mutable_booster_effect();
                         for (const auto& [cardId, clientEffect] : client->booster_effect()) {
                             Api::CardFeatures effect = clientEffect;
-                            const auto found = cardsMap_.find(cardId);
-                            if (!MarksAnything(effect) && found != cardsMap_.end()) {
+                            const auto found = state_.CardsMap.find(cardId);
+                            if (!MarksAnything(effect) && found != state_.CardsMap.end()) {
                                 MarkCentre(effect, static_cast<int>(found->second->Cells().size()));
                             }
                             // An entry the server sent for the same card takes the client's marks in.
@@ -135,7 +135,7 @@ void BingoService::OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& resul
     applyLuckyDaubToCards_.Raise(&effects, &results);
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::power_up_used,
-        Framework::AnalyticsData{{"balls_called", ballCalls_.Count()},
+        Framework::AnalyticsData{{"balls_called", state_.BallCalls.Count()},
                                  {"type", Api::ItemIdExtensions::ToText(Api::LuckyRocketBooster)}},
         {"round_id"});
     nextBooster_.reset();
@@ -147,8 +147,8 @@ void BingoService::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
     Rx::Observable<>::Timer(LuckyPrizeClaimDelay, Core::TimeKind::Scaled)
         .Subscribe([this, effects](std::int64_t) {
             for (const auto& [cardId, effect] : effects) {
-                const auto found = cardsMap_.find(cardId);
-                if (found == cardsMap_.end()) {
+                const auto found = state_.CardsMap.find(cardId);
+                if (found == state_.CardsMap.end()) {
                     continue;
                 }
                 const std::vector<int> marked = Api::CardFeaturesExtensions::GetUpdatedCells(effect);
@@ -179,12 +179,12 @@ void BingoService::OnLuckyDaubFailed(std::exception_ptr error) {
 }
 
 void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) {
-    if (!isRoundFinishRoutineInProgress_.Value()) {
+    if (!state_.IsRoundFinishRoutineInProgress.Value()) {
         Framework::Log::Info("Lucky Bingo call denied. Round Finish Routine is not started");
         return;
     }
-    for (int position = 0; position < cards_.Count(); ++position) {
-        const std::shared_ptr<ICardViewModel> card = cards_[position];
+    for (int position = 0; position < state_.Cards.Count(); ++position) {
+        const std::shared_ptr<ICardViewModel> card = state_.Cards[position];
         if (card->CardState() != Api::playable) {
             continue;
         }
@@ -207,12 +207,12 @@ void BingoService::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCa
     card->SetCardPlace(result.place());
     services_.Statistics->BingoWon(RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
-    SendBingoWonAnalytics(*card, daubs, result.place());
+    wins_.SendBingoWonAnalytics(*card, daubs, result.place());
     UpdateCardState(card);
     services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
     services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
     if (!card->IsBuddy()) {
-        CheckBigWin();
+        wins_.CheckBigWin();
     }
 }
 
