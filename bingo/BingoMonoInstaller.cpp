@@ -171,10 +171,12 @@ void BingoMonoInstaller::BindRoundService(Di::Container& container, std::functio
             return service;
         })
         .AsSingle();
-    // The room's mini game talks to the round's mini-game part.
+    // The room's mini game talks to the round's mini-game part; the pointer shares the round's ownership, so
+    // a holder keeps the whole round as it did when it held the round.
     container.Bind<Framework::IMiniGameContainerService, Framework::IControlMinigame>()
         .FromMethod([](const Di::InjectContext& request) {
-            return request.container->Resolve<BingoService>()->MiniGame();
+            std::shared_ptr<BingoService> round = request.container->Resolve<BingoService>();
+            return std::shared_ptr<RoundMiniGame>(round, &round->MiniGame());
         })
         .AsSingle();
 }

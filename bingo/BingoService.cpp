@@ -47,19 +47,34 @@ const Core::IClock& MainClock() {
 BingoService::BingoService(BingoServiceDependencies dependencies)
     : services_(std::move(dependencies)),
       roundData_(services_.FileStorage, MainClock()),
-      miniGame_(std::make_shared<RoundMiniGame>(
-          state_, RoundMiniGameDependencies{services_.PostTutorial, services_.Collections})),
+      miniGame_(state_, RoundMiniGameDependencies{services_.PostTutorial, services_.Collections}),
       wins_(state_, *this,
             RoundWinsDependencies{services_.GenericPopUps, services_.Audio, services_.Multipliers,
                                   services_.Events, services_.PostTutorial, services_.Application}),
-      boosterCoolDownEndTime_(Core::DateTime::MinValue()),
-      cardChanged_(state_.CardChanged.Connect([this] { miniGame_->UpdateMiniGameState(); })) {}
+      cellPrizes_(
+          state_, *this, wins_,
+          RoundCellPrizesDependencies{services_.BingoApi, services_.PostTutorial, services_.Audio,
+                                      services_.GenericPopUps, services_.Events, services_.GoldenBallDrop}),
+      boosters_(state_, *this, cellPrizes_,
+                RoundBoostersDependencies{services_.BingoApi, services_.Inventory, services_.PostTutorial,
+                                          services_.Events, services_.GenericPopUps}),
+      luckyDaub_(state_, *this, wins_, cellPrizes_, boosters_,
+                 RoundLuckyDaubDependencies{services_.BingoApi, services_.Multipliers,
+                                            services_.TransparentLoadingScreen, services_.LuckyDaub,
+                                            services_.Inventory, services_.GenericPopUps,
+                                            services_.Statistics, services_.Events, services_.Audio}),
+      bingoCalls_(state_, *this, wins_, cellPrizes_,
+                  RoundBingoCallsDependencies{services_.BingoApi, services_.PostTutorial, services_.Inventory,
+                                              services_.BadBingoPrevention, services_.GenericPopUps,
+                                              services_.WaitingFlows, services_.Audio, services_.Statistics,
+                                              services_.Events, services_.IsBadBingoDenied}),
+      cardChanged_(state_.CardChanged.Connect([this] { miniGame_.UpdateMiniGameState(); })) {}
 
 BingoService::~BingoService() = default;
 
 void BingoService::Initialize() {
     AService::Initialize();
-    Rx::Disposable::Create([miniGame = miniGame_] { miniGame->Stop(); }).AddTo(*DisposeWithService);
+    Rx::Disposable::Create([this] { miniGame_.Stop(); }).AddTo(*DisposeWithService);
     state_.BingoLeft.AsDisposable().AddTo(*DisposeWithService);
     state_.IsRoundFinishRoutineInProgress.AsDisposable().AddTo(*DisposeWithService);
 
@@ -70,7 +85,10 @@ void BingoService::Initialize() {
     connections_.push_back(api.RoundFinished().Connect([this](const auto& end) { OnRoundFinished(end); }));
     connections_.push_back(
         api.RoundStartTimeChanged().Connect([this](const auto& change) { OnRoundStartTimeChanged(change); }));
-    connections_.push_back(services_.Inventory->InventoryChanged().Connect([this] { OnInventoryChanged(); }));
+    connections_.push_back(
+        services_.Inventory->InventoryChanged().Connect([this] { boosters_.OnInventoryChanged(); }));
+    connections_.push_back(boosters_.BoosterFired().Connect([this] { SaveClientRoundData(); }));
+    connections_.push_back(bingoCalls_.ClaimCompleted().Connect([this] { SaveClientRoundData(); }));
     connections_.push_back(services_.LiveShow->LiveShowStatusChanged().Connect(
         [this](const auto& notification) { OnLiveShowStatusChanged(*notification); }));
     connections_.push_back(services_.AutoDaub->AutoDaubStateChanged().Connect(
@@ -98,8 +116,8 @@ void BingoService::Initialize() {
         daubCellDispose_.Dispose();
     }).AddTo(*DisposeWithService);
 
-    std::shared_ptr<Framework::IControlMinigame> control = miniGame_;
-    services_.WaitingFlows->SetupMiniGameControls(std::make_shared<WeakMiniGameControl>(control));
+    services_.WaitingFlows->SetupMiniGameControls(
+        std::make_shared<WeakMiniGameControl>(miniGame_, alive_.Token()));
     services_.WaitingFlows->SetupShowGameApi(services_.ShowGameApi);
     services_.WaitingFlows->SetupBingoViewModel(services_.BingoPopUps);
 }

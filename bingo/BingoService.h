@@ -13,6 +13,10 @@
 #include "bingo/BingoRoundState.h"
 #include "bingo/BingoServiceDependencies.h"
 #include "bingo/ClientRoundDataStore.h"
+#include "bingo/RoundBingoCalls.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundLuckyDaub.h"
 #include "bingo/RoundMiniGame.h"
 #include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoViewModel.h"
@@ -20,6 +24,7 @@
 #include "collections/contracts/CollectionCellPrize.h"
 #include "framework/AService.h"
 #include "platform/core/CallerName.h"
+#include "platform/core/Liveness.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
 
@@ -46,23 +51,19 @@ namespace Tovak::BingoClient {
 
 class CardViewModel;
 
-// The client side of the bingo round of the room the player is in, and the only writer of its state: the
-// round and its rules, the next ("scheduled") round, the player's cards of both, the called balls, the
-// bingo calls of all players, the bingos left and the round's bingo pool. Driven by the bingo API's
-// round events and by the views' requests; one instance per bingo scene. Main thread only.
+// The client side of the bingo round of the room the player is in, and the only writer of its state
+// (BingoRoundState): the round and its rules, the next ("scheduled") round, the player's cards of both, the
+// called balls, the bingo calls of all players, the bingos left and the round's bingo pool. Driven by the
+// bingo API's round events and by the views' requests; one instance per bingo scene. Main thread only.
 //
-// One class over several files, one per concern: BingoService.cpp (state, properties, life),
-// BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
-// of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
-// BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
-// (the player's bingo calls and their answers), BingoServiceCellPrizes.cpp (prizes and items on cells),
-// BingoServiceRoundFinish.cpp (the round's end), BingoServiceInventory.cpp (the next booster),
-// BingoServiceBoosters.cpp (the booster meter and firing), BingoServiceLuckyDaub.cpp (the lucky daub),
-// BingoServiceCardPurchase.cpp (the packages on sale and buying them).
-class BingoService : public Framework::AService,
-                     public IBingoViewModel,
-                     public IBoostersViewModel,
-                     public std::enable_shared_from_this<BingoService> {
+// It joins the round and keeps its state itself (BingoService.cpp, BingoServiceJoining.cpp), calls and
+// daubs balls (BingoServiceBallCalls.cpp, BingoServiceDaubing.cpp), keeps start times
+// (BingoServiceStartTimes.cpp), sells cards (BingoServiceCardPurchase.cpp) and ends the round
+// (BingoServiceRoundFinish.cpp); the rest is in parts of their own, each with its own dependencies, which it
+// composes and forwards to: the mini game (RoundMiniGame), a bingo's check and what a win sets off
+// (RoundWins), the player's bingo calls and their settlement (RoundBingoCalls), the prizes on cells
+// (RoundCellPrizes), the boosters (RoundBoosters) and the lucky daub (RoundLuckyDaub).
+class BingoService : public Framework::AService, public IBingoViewModel, public IBoostersViewModel {
 public:
     static constexpr Core::ClassTag CallerClass{"BingoService"};
     // A tap on the purchase panel buys for the current round, without asking, only while fewer balls are
@@ -100,7 +101,7 @@ public:
     Rx::ReadOnlyReactiveProperty<bool> IsRoundFinishRoutineInProgress() const override {
         return state_.IsRoundFinishRoutineInProgress;
     }
-    bool CanPlayMiniGame() const override { return miniGame_->CanPlayMiniGame(); }
+    bool CanPlayMiniGame() const override { return miniGame_.CanPlayMiniGame(); }
     bool ShowLateRoundJoinPopup() const override;
     bool WasRoundPlayed() const override { return state_.WasRoundPlayed; }
     bool IsUiOverlapped() const override;
@@ -113,9 +114,13 @@ public:
     CardBuyRound ChooseCardBuyRound(int packageIndex) override;
     Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                  bool isBuddyOn) override;
-    void CallBingo(int cardIndex, bool calledBySpeechRecognition) override;
-    void ApplyLuckyDaub() override;
-    void CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) override;
+    void CallBingo(int cardIndex, bool calledBySpeechRecognition) override {
+        bingoCalls_.CallBingo(cardIndex, calledBySpeechRecognition);
+    }
+    void ApplyLuckyDaub() override { luckyDaub_.ApplyLuckyDaub(); }
+    void CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) override {
+        luckyDaub_.CallLuckyBingo(results);
+    }
     void MatchPatterns(int cardIndex) override { wins_.MatchPatterns(cardIndex); }
     void DaubCell(int cardIndex, int cellIndex) override;
     bool WasNumberCalled(int number) const override { return state_.BallCallsMap.contains(number); }
@@ -124,35 +129,39 @@ public:
     void CardsSideChanged(bool cardsOnLeftPosition) override;
     std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const override;
 
-    // IBoostersViewModel
-    int DaubsDoneForBooster() const override { return daubsDoneForBooster_; }
-    Core::DateTime BoosterCoolDownEndTime() const override { return boosterCoolDownEndTime_; }
-    const Api::Booster* NextBooster() const override { return nextBooster_.get(); }
-    Core::Event<>& BoosterProgressUpdated() override { return boosterProgressUpdated_; }
-    Core::Event<const CardEffects*>& ApplyBoosterToCards() override { return applyBoosterToCards_; }
+    // IBoostersViewModel, forwarded to the booster part.
+    int DaubsDoneForBooster() const override { return boosters_.DaubsDoneForBooster(); }
+    Core::DateTime BoosterCoolDownEndTime() const override { return boosters_.BoosterCoolDownEndTime(); }
+    const Api::Booster* NextBooster() const override { return boosters_.NextBooster(); }
+    Core::Event<>& BoosterProgressUpdated() override { return boosters_.BoosterProgressUpdated(); }
+    Core::Event<const CardEffects*>& ApplyBoosterToCards() override {
+        return boosters_.ApplyBoosterToCards();
+    }
     Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*>& ApplyLuckyDaubToCards()
         override {
-        return applyLuckyDaubToCards_;
+        return boosters_.ApplyLuckyDaubToCards();
     }
     Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int>& BoosterAppliedToCardCell()
         override {
-        return boosterAppliedToCardCell_;
+        return boosters_.BoosterAppliedToCardCell();
     }
-    Core::Event<>& NextBoosterUpdated() override { return nextBoosterUpdated_; }
-    void ApplyBooster() override;
-    int GetFreeCellsCount(int cardIndex) const override;
-    bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override;
-    BoosterState GetBoosterState() const override;
-    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override;
+    Core::Event<>& NextBoosterUpdated() override { return boosters_.NextBoosterUpdated(); }
+    void ApplyBooster() override { boosters_.ApplyBooster(); }
+    int GetFreeCellsCount(int cardIndex) const override { return boosters_.GetFreeCellsCount(cardIndex); }
+    bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override {
+        return boosters_.IsBoosterApplicable(item, cardIndex);
+    }
+    BoosterState GetBoosterState() const override { return boosters_.GetBoosterState(); }
+    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override {
+        return boosters_.AnimateItemOnCell(cardIndex, cellIndex, item);
+    }
 
     // The round's side of the room's mini game, which the composition binds IMiniGameContainerService and
     // IControlMinigame to.
-    const std::shared_ptr<RoundMiniGame>& MiniGame() const { return miniGame_; }
-    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() {
-        return miniGame_->MiniGameStateChanged();
-    }
+    RoundMiniGame& MiniGame() { return miniGame_; }
+    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() { return miniGame_.MiniGameStateChanged(); }
     bool IsLiveShow() const { return state_.IsLiveShow; }
-    void MiniGameAnimationsFinished() { miniGame_->MiniGameAnimationsFinished(); }
+    void MiniGameAnimationsFinished() { miniGame_.MiniGameAnimationsFinished(); }
 
     // The live show's status for the room: on air for started and host_changed.
     void OnLiveShowStatusChanged(const Api::LiveShowNotification& notification);
@@ -170,8 +179,6 @@ public:
     static Rx::Observable<Rx::Unit> DisplayRoundResults(
         const BingoServiceDependencies& services, const std::vector<Api::RewardWinner>& winners,
         const std::string& roundId, const std::vector<std::shared_ptr<ICardViewModel>>& cards);
-    // Whether a card carries a prize with a collection item.
-    static bool AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards);
 
     bool AreThereAnyPlayableCards() const;
     static bool HasPlayerParticipatedInRound(std::string_view roundId,
@@ -180,10 +187,16 @@ public:
     // The cell prizes of the cards that carry a collection item, each with its card's buddy flag.
     static std::vector<Application::CollectionCellPrize> GetCollectionCellPrizes(
         const std::vector<std::shared_ptr<ICardViewModel>>& cards);
+    // Whether a card carries a prize with a collection item.
+    static bool AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
+        return RoundCellPrizes::AreAnyCollectionItemsOnCards(cards);
+    }
     // After a booster or the lucky daub marked cells (the features' extra daubs): at most one event or
     // collection item and one golden ball of the marked cells are claimed.
     void ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardViewModel>& card,
-                                          const Api::CardFeatures& features);
+                                          const Api::CardFeatures& features) {
+        cellPrizes_.ClaimEventAndGoldenBallItemIfAny(card, features);
+    }
     // The mask every bingo must cover this round, -1 for the standard patterns.
     int CurrentCustomShape() const { return state_.CurrentCustomShape; }
     int BingoPool() const { return state_.BingoPool; }
@@ -191,6 +204,8 @@ public:
 protected:
     // Records the round's start time (now + 30 s for an empty text); the host mode's round end calls it.
     void SetRoundStartTimer(const std::string& roundId, const std::string& roundStart);
+    // The service's liveness token, which the callbacks that may outlive it carry.
+    Core::LivenessToken Alive() const { return alive_.Token(); }
 
 private:
     // Joining.
@@ -242,66 +257,6 @@ private:
     // The first prize of the cell that carries a collection item, null for none.
     static const Api::CellPrize* FindItemForCollection(const CardViewModel& card, int cellIndex);
 
-    // Bingo calls.
-    struct BingoCallContext {
-        std::shared_ptr<CardViewModel> Card;
-        int CardIndex = 0;
-        bool CalledBySpeech = false;
-        // Whether another card was still playable when the call was sent.
-        bool AnyCardPlayable = false;
-    };
-    // A claim sent and not answered yet. The round's end may settle it first (its winners name the player's
-    // places); a reply after that is dropped.
-    struct PendingClaim {
-        BingoCallContext Context;
-        bool Settled = false;
-        // A "round not active" answer, held until the round's end shows whether the claim counted.
-        std::exception_ptr RoundNotActive;
-    };
-    void OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
-                          const std::shared_ptr<Api::BingoCallResponse>& reply);
-    // Drops the claim from the pending ones, unless a later claim of its card took its place.
-    void ForgetClaim(const std::shared_ptr<PendingClaim>& claim);
-    // Whether the failure is held for the round's end: a "round not active" answer to a complete card.
-    bool HoldRoundNotActive(const std::shared_ptr<PendingClaim>& claim, const std::exception_ptr& error);
-    // Gives the round's complete cards still without a place the player's places the winners name and no
-    // card of the round shows, lowest first, in card order; a held "round not active" answer whose claim
-    // got no place is shown then.
-    void SettleClaimsFromWinners(const Api::RoundFinishedNotification& notification);
-    std::shared_ptr<CardViewModel> CardModelAt(int cardIndex) const;
-    bool KeepBadBingoFromServer(CardViewModel& card);
-    void OnBingoCallFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
-    void ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallResponse& reply);
-    void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
-    void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
-    void SendFirstRoundsBingoFunnel(int cardIndex, int place);
-    void SendBadBingoAnalytics(bool prevented);
-
-    void OnInventoryChanged();
-
-    // Boosters and the lucky daub (BingoServiceBoosters.cpp, BingoServiceLuckyDaub.cpp).
-    void OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api::ItemId fired);
-    void OnBoosterFailed(std::exception_ptr error);
-    void OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result);
-    void OnLuckyDaubFailed(std::exception_ptr error);
-    void RefreshInventoryAfterLuckyDaub();
-    void ClaimLuckyDaubPrizesLater(const CardEffects& effects);
-    void CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result);
-    void AdvanceBoosterProgress(int number);
-
-    // Cell prizes.
-    void ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& card, int cellIndex);
-    void ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card);
-    void OnInstantWinReply(const std::shared_ptr<CardViewModel>& card, const Api::BingoCallResponse& reply);
-    void OnInstantWinFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
-    void ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
-                        const std::string& collectionItemId);
-    void ScheduleEventItemCollectAnimation(const std::shared_ptr<CardViewModel>& card, int cellIndex);
-    void ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex);
-    void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);
-    void SendEventItemCollectedAnalytics(const Api::TovakEvent& event);
-    void SendGoldenBallCollectedAnalytics(const Api::CellPrize& prize);
-
     // The round's end.
     struct RoundFinishRun;
     struct RoundFinishStep;
@@ -332,8 +287,12 @@ private:
     BingoServiceDependencies services_;
     ClientRoundDataStore roundData_;
     BingoRoundState state_;
-    std::shared_ptr<RoundMiniGame> miniGame_;
+    RoundMiniGame miniGame_;
     RoundWins wins_;
+    RoundCellPrizes cellPrizes_;
+    RoundBoosters boosters_;
+    RoundLuckyDaub luckyDaub_;
+    RoundBingoCalls bingoCalls_;
 
     std::deque<std::shared_ptr<Api::BallCallNotification>> queuedBallCalls_;
     std::map<std::string, Core::DateTime> roundStartTimeMap_;
@@ -344,11 +303,6 @@ private:
     int numbersDaubed_ = 0;
     // The delayed collection count of the most recent consumed daub.
     Rx::Disposable daubCellDispose_;
-    Core::DateTime boosterCoolDownEndTime_;
-    int daubsDoneForBooster_ = 0;
-    std::unique_ptr<Api::Booster> nextBooster_;
-    // The bingo claims sent and not answered, by card id.
-    std::map<std::string, std::shared_ptr<PendingClaim>> pendingClaims_;
     // How many cards the service held when a purchase's outcome became unknown; none otherwise.
     std::optional<std::size_t> unknownPurchaseCards_;
     // The round whose cards the automatic buying bought; emptied by every purchase.
@@ -356,12 +310,8 @@ private:
     std::vector<Core::EventConnection> connections_;
     // Every change of a card refreshes the mini game's state.
     Core::EventConnection cardChanged_;
-
-    Core::Event<> boosterProgressUpdated_;
-    Core::Event<const CardEffects*> applyBoosterToCards_;
-    Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*> applyLuckyDaubToCards_;
-    Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int> boosterAppliedToCardCell_;
-    Core::Event<> nextBoosterUpdated_;
+    // Last: dies first, so that no callback it guards runs on a service being destroyed.
+    Core::Liveness alive_;
 };
 
 }  // namespace Tovak::BingoClient

@@ -69,7 +69,7 @@ void BingoService::OnBallCalledInternal(const Api::BallCallNotification& notific
     services_.VideoBreak->TryFinishVideoBrake();
     ScheduleNextBallCallDue();
     if (AreThereAnyPlayableCards()) {
-        miniGame_->DisableMiniGame();
+        miniGame_.DisableMiniGame();
     }
     state_.BingoPool = std::max(state_.BingoPool, notification.bingo_left());
     UpdateBingoLeftFromBall(state_.BallCalls.Count(), notification.bingo_left());
@@ -154,7 +154,7 @@ void BingoService::ImplyCalledBalls() {
 void BingoService::ScheduleNextBallCallDue() {
     Core::TimeSpan due = Framework::Config::BallCallDueTime;
     if (state_.BallCalls.Count() == 0) {
-        due = std::max(miniGame_->TimeUntilRoundStart(), Core::TimeSpan::Zero()) +
+        due = std::max(miniGame_.TimeUntilRoundStart(), Core::TimeSpan::Zero()) +
               Framework::Config::BallCallDueTime;
     }
     DisposeNextBallCallDue();

@@ -144,22 +144,23 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, boo
     request.set_card_package_id(purchase->PackageId);
     request.set_multiplier(services_.Multipliers->CurrentMultiplier().multiplier());
     request.set_is_buddy_on(isBuddyOn);
-    miniGame_->DisableMiniGame();
+    miniGame_.DisableMiniGame();
 
-    std::weak_ptr<BingoService> weak = weak_from_this();
+    // The caller holds the purchase's stream, which may outlive the service.
+    const Core::LivenessToken alive = alive_.Token();
     return services_.BingoApi->PurchaseCardPackage(purchase->RoundId, request)
-        .Catch([weak, packageIndex](std::exception_ptr error) {
-            if (auto self = weak.lock()) {
-                self->OnPurchaseRefused(error, packageIndex);
+        .Catch([this, alive, packageIndex](std::exception_ptr error) {
+            if (alive) {
+                OnPurchaseRefused(error, packageIndex);
             }
             return Rx::Observable<>::Empty<std::shared_ptr<Api::PurchaseCardResponse>>();
         })
-        .Where([weak](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
-            return reply != nullptr && !weak.expired();
+        .Where([alive](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+            return reply != nullptr && alive.IsAlive();
         })
-        .Select([weak, purchase](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
-            if (auto self = weak.lock()) {
-                self->OnCardsPurchased(*purchase, reply);
+        .Select([this, alive, purchase](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+            if (alive) {
+                OnCardsPurchased(*purchase, reply);
             }
             return Rx::Unit();
         })
@@ -253,10 +254,7 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
     RunStep("UpdatePlayerState", [&] { RefreshPlayerStateAfterPurchase(); });
     RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
     RunStep("HideEventItemsIfNoEvent", [&] { HideEventItemsIfNoEvent(*reply); });
-    RunStep("ResetBoosterProgress", [&] {
-        daubsDoneForBooster_ = 0;
-        boosterCoolDownEndTime_ = Core::DateTime::MinValue();
-    });
+    RunStep("ResetBoosterProgress", [&] { boosters_.ResetProgress(); });
     RunStep("CardPackagePurchased", [&] { services_.SpecialOffers->CardPackagePurchased(); });
     // The card models share the reply's own card messages, which the bingo API's decorator keeps too.
     std::vector<std::shared_ptr<Api::Card>> cards;
@@ -270,10 +268,8 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
             std::vector<std::shared_ptr<ICardViewModel>>(models.begin(), models.end()));
     });
     RunStep("SaveClientRoundData", [&] { SaveClientRoundData(); });
-    RunStep("NextBooster", [&] {
-        nextBooster_ =
-            reply->has_next_booster() ? std::make_unique<Api::Booster>(reply->next_booster()) : nullptr;
-    });
+    RunStep("NextBooster",
+            [&] { boosters_.SetNextBooster(reply->has_next_booster() ? &reply->next_booster() : nullptr); });
     RunStep("UpdateCards", [&] { UpdateCards(); });
     RunStep("Collections", [&] {
         services_.Collections->UpdateCards(!GetCollectionCellPrizes(state_.Cards.Items()).empty());
@@ -312,11 +308,10 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
         autoPurchasedCardsForRoundId_ = recordRoundId;
     }
     RunStep("UpdateMiniGameState", [&] {
-        std::weak_ptr<BingoService> weak = weak_from_this();
         Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(MiniGameRefreshSeconds))
-            .Subscribe([weak](std::int64_t) {
-                if (auto self = weak.lock()) {
-                    self->miniGame_->UpdateMiniGameState();
+            .Subscribe([this, alive = alive_.Token()](std::int64_t) {
+                if (alive) {
+                    miniGame_.UpdateMiniGameState();
                 }
             })
             .AddTo(*DisposeWithService);

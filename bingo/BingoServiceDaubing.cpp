@@ -110,15 +110,15 @@ void BingoService::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int c
     card->UpdateCell(cellIndex);
     services_.Inventory->AddDaubRewardWithMultiplier(card->CardId(), cellIndex, xp);
     if (!card->IsBuddy()) {
-        AdvanceBoosterProgress(number);
+        boosters_.AdvanceBoosterProgress(number);
     }
-    ClaimPrizesInternal(card, cellIndex);
+    cellPrizes_.ClaimPrizes(card, cellIndex);
     const Api::CellPrize* collectionPrize = FindItemForCollection(*card, cellIndex);
     const std::string collectionItemId = collectionPrize ? collectionPrize->collection_item_id() : "";
     const Api::CollectionItemRarity rarity =
         collectionPrize ? collectionPrize->collection_item_rarity() : Api::rarity_plain;
-    ClaimEventItem(card, cellIndex, collectionItemId);
-    ClaimGoldenBall(card, cellIndex);
+    cellPrizes_.ClaimEventItem(card, cellIndex, collectionItemId);
+    cellPrizes_.ClaimGoldenBall(card, cellIndex);
 
     Api::DaubCellRequest request;
     request.set_card_id(card->CardId());
@@ -146,15 +146,14 @@ void BingoService::UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& c
                                          int number) {
     Rx::Observable<>::Timer(UncalledDaubLifetime, Core::TimeKind::Scaled)
         .Subscribe(
-            [self = weak_from_this(), weakCard = std::weak_ptr(card), cellIndex, number](std::int64_t) {
-                const std::shared_ptr<BingoService> service = self.lock();
+            [this, alive = alive_.Token(), weakCard = std::weak_ptr(card), cellIndex, number](std::int64_t) {
                 const std::shared_ptr<CardViewModel> held = weakCard.lock();
-                if (!service || !held || service->state_.BallCallsMap.contains(number)) {
+                if (!alive || !held || state_.BallCallsMap.contains(number)) {
                     return;
                 }
                 SetBit(held->Daubs(), cellIndex, false);
                 held->UpdateCell(cellIndex);
-                service->SaveClientRoundData();
+                SaveClientRoundData();
             })
         .AddTo(*DisposeWithService);
 }

@@ -75,13 +75,12 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
         bingoCalls.push_back(std::make_shared<const Api::BingoCall>(call));
     }
     SetBingoCalls(bingoCalls, state->bingo_left());
-    nextBooster_ =
-        state->has_next_booster() ? std::make_unique<Api::Booster>(state->next_booster()) : nullptr;
+    boosters_.SetNextBooster(state->has_next_booster() ? &state->next_booster() : nullptr);
     UpdateCards();
     services_.CellTransforms->AddCards(state_.Cards.Items());
     AddCalledCellsAsHandPoints();
     UpdateGameState();
-    miniGame_->UpdateMiniGameState();
+    miniGame_.UpdateMiniGameState();
     ScheduleNextBallCallDue();
 
     if (Api::RoundRulesExtensions::IsRoundOver(state->bingo_left())) {
@@ -195,8 +194,8 @@ void BingoService::DiscardRoundCards() {
 void BingoService::ResetCards() {
     SetCards(nullptr);
     SaveClientRoundData();
-    miniGame_->DisableMiniGame();
-    miniGame_->UpdateMiniGameState();
+    miniGame_.DisableMiniGame();
+    miniGame_.UpdateMiniGameState();
     UpdateCards();
 }
 
@@ -311,20 +310,18 @@ void BingoService::RestoreClientRoundData() {
     }
     const auto progress =
         roundData_.LoadFromClientRoundData(Framework::Config::PlayerId(), state_.Round->round_id(), cards,
-                                           [weak = weak_from_this()](CardViewModel& card) {
-                                               auto self = weak.lock();
-                                               if (!self) {
+                                           [this, alive = alive_.Token()](CardViewModel& card) {
+                                               if (!alive) {
                                                    return;
                                                }
-                                               const auto found = self->state_.CardsMap.find(card.CardId());
-                                               if (found != self->state_.CardsMap.end()) {
-                                                   self->UpdateCardState(found->second);
+                                               const auto found = state_.CardsMap.find(card.CardId());
+                                               if (found != state_.CardsMap.end()) {
+                                                   UpdateCardState(found->second);
                                                }
                                            });
     if (progress) {
         state_.WasRoundPlayed = true;
-        daubsDoneForBooster_ = progress->daubsDoneForBooster;
-        boosterCoolDownEndTime_ = progress->boosterCoolDownEndTime;
+        boosters_.RestoreProgress(*progress);
     }
 }
 
@@ -339,7 +336,7 @@ void BingoService::SaveClientRoundData() {
         }
     }
     roundData_.SaveToClientRoundData(Framework::Config::PlayerId(), state_.Round->round_id(), cards,
-                                     {daubsDoneForBooster_, boosterCoolDownEndTime_});
+                                     boosters_.Progress());
     // Within a frame the save waits for the frame's end, so that a frame of daubs writes the file once.
     const Core::FrameLoop* loop = Core::FrameLoop::Current();
     if (loop == nullptr || !loop->IsInFrame()) {
@@ -374,9 +371,9 @@ void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notif
     UpdateCards();
     services_.PostTutorial->CardPackageBuyActive(state_.Cards.Count() == 0, 0.0f);
     UpdateGameState();
-    miniGame_->ScheduleMiniGameGetReadyNotification();
+    miniGame_.ScheduleMiniGameGetReadyNotification();
     ScheduleNextBallCallDue();
-    miniGame_->UpdateMiniGameState();
+    miniGame_.UpdateMiniGameState();
     if (services_.PostTutorial->IsActiveNow() && services_.PostTutorial->CurrentStep() > 3) {
         services_.PostTutorial->PostTutorialEnd();
     }

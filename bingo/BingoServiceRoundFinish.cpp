@@ -107,7 +107,7 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
     if (!notification->round_id().empty() && notification->round_id() != currentRoundId) {
         return;
     }
-    SettleClaimsFromWinners(*notification);
+    bingoCalls_.SettleClaimsFromWinners(*notification);
     state_.WasRoundPlayed = false;
     services_.Moments->UpdateMomentsStatus()
         .Subscribe(
@@ -133,7 +133,7 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
         }));
     SendRoundFinishAnalytics(bingosWon);
     if (state_.Cards.Count() > 0) {
-        miniGame_->DisableMiniGame();
+        miniGame_.DisableMiniGame();
     }
     RunRoundFinishRoutine(notification, bingosWon);
 }
@@ -244,7 +244,7 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
              if (run->CardsCount < 1 || run->LuckyDaubTriggering) {
                  return Done();
              }
-             return miniGame_->MiniGameAnimationsFinishedAsObservable().Take(1);
+             return miniGame_.MiniGameAnimationsFinishedAsObservable().Take(1);
          }},
         {4,
          [this, run, rewards] {

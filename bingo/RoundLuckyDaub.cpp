@@ -1,13 +1,16 @@
-// The lucky daub: one paid rocket on each card of the finished round that is still playable, the server's
-// lucky bingo check, and the lucky bingos it grants.
+#include "bingo/RoundLuckyDaub.h"
+
 #include <algorithm>
 
 #include "bingo/Bingo75Utils.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
@@ -49,7 +52,17 @@ void MarkCentre(Api::CardFeatures& effect, int cellCount) {
 
 }  // namespace
 
-void BingoService::ApplyLuckyDaub() {
+RoundLuckyDaub::RoundLuckyDaub(BingoRoundState& state, Framework::ServiceLifetime& owner, RoundWins& wins,
+                               RoundCellPrizes& cellPrizes, RoundBoosters& boosters,
+                               RoundLuckyDaubDependencies dependencies)
+    : state_(state),
+      owner_(owner),
+      wins_(wins),
+      cellPrizes_(cellPrizes),
+      boosters_(boosters),
+      services_(std::move(dependencies)) {}
+
+void RoundLuckyDaub::ApplyLuckyDaub() {
     if (!state_.Round) {
         Framework::Log::Error("ApplyLuckyDaub(): no round");
         return;
@@ -120,30 +133,29 @@ void BingoService::ApplyLuckyDaub() {
                 OnLuckyDaubFailed(error);
                 RefreshInventoryAfterLuckyDaub();
             })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
 // The server's balance corrects the local charge, or shows that nothing was charged.
-void BingoService::RefreshInventoryAfterLuckyDaub() {
-    services_.Inventory->UpdateInventory(false).Subscribe().AddTo(*DisposeWithService);
+void RoundLuckyDaub::RefreshInventoryAfterLuckyDaub() {
+    services_.Inventory->UpdateInventory(false).Subscribe().AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result) {
+void RoundLuckyDaub::OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result) {
     const CardEffects effects(result.booster_effect().begin(), result.booster_effect().end());
     const std::vector<Api::LuckyRocketCallResult> results(result.call_results().begin(),
                                                           result.call_results().end());
-    applyLuckyDaubToCards_.Raise(&effects, &results);
+    boosters_.ApplyLuckyDaubToCards().Raise(&effects, &results);
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::power_up_used,
         Framework::AnalyticsData{{"balls_called", state_.BallCalls.Count()},
                                  {"type", Api::ItemIdExtensions::ToText(Api::LuckyRocketBooster)}},
         {"round_id"});
-    nextBooster_.reset();
-    nextBoosterUpdated_.Raise();
+    boosters_.ClearNextBooster();
     ClaimLuckyDaubPrizesLater(effects);
 }
 
-void BingoService::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
+void RoundLuckyDaub::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
     Rx::Observable<>::Timer(LuckyPrizeClaimDelay, Core::TimeKind::Scaled)
         .Subscribe([this, effects](std::int64_t) {
             for (const auto& [cardId, effect] : effects) {
@@ -157,28 +169,30 @@ void BingoService::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
                         prize.item_id() == Api::CoinBooster || prize.item_id() == Api::InstantWinBooster;
                     if (power &&
                         std::find(marked.begin(), marked.end(), prize.cell_index()) != marked.end()) {
-                        found->second->ClaimPrizes(prize.cell_index()).Subscribe().AddTo(*DisposeWithService);
+                        found->second->ClaimPrizes(prize.cell_index())
+                            .Subscribe()
+                            .AddTo(*owner_.DisposeWithService);
                         break;
                     }
                 }
-                ClaimEventAndGoldenBallItemIfAny(found->second, effect);
+                cellPrizes_.ClaimEventAndGoldenBallItemIfAny(found->second, effect);
             }
         })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::OnLuckyDaubFailed(std::exception_ptr error) {
+void RoundLuckyDaub::OnLuckyDaubFailed(std::exception_ptr error) {
     Framework::Log::Error("ApplyLuckyDaub failed", error);
     services_.TransparentLoadingScreen->SetWaitingActivityActive(false);
-    applyLuckyDaubToCards_.Raise(nullptr, nullptr);
+    boosters_.ApplyLuckyDaubToCards().Raise(nullptr, nullptr);
     services_.GenericPopUps
         ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
                          {"Bingo Service -> Apply Lucky Rocket Exception"})
         .Subscribe()
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) {
+void RoundLuckyDaub::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) {
     if (!state_.IsRoundFinishRoutineInProgress.Value()) {
         Framework::Log::Info("Lucky Bingo call denied. Round Finish Routine is not started");
         return;
@@ -197,18 +211,18 @@ void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&
     }
 }
 
-void BingoService::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result) {
-    const std::shared_ptr<CardViewModel> card = CardModelAt(cardIndex);
+void RoundLuckyDaub::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result) {
+    const std::shared_ptr<CardViewModel> card = state_.CardModelAt(cardIndex);
     if (!card || card->CardState() != Api::playable) {
         return;
     }
     const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
     card->SetCardState(Api::bingo);
     card->SetCardPlace(result.place());
-    services_.Statistics->BingoWon(RoundId().value_or(""));
+    services_.Statistics->BingoWon(state_.RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
     wins_.SendBingoWonAnalytics(*card, daubs, result.place());
-    UpdateCardState(card);
+    state_.UpdateCardState(card);
     services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
     services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
     if (!card->IsBuddy()) {
