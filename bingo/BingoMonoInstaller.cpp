@@ -105,9 +105,7 @@ std::shared_ptr<Contract> ResolveOrNull(Di::Container& from) {
 
 void BingoMonoInstaller::BindRoundService(Di::Container& container, std::function<bool()> isBadBingoDenied,
                                           RoundServiceFactory make) {
-    container
-        .Bind<IBingoViewModel, IBoostersViewModel, Framework::IMiniGameContainerService,
-              Framework::IControlMinigame, BingoService, Di::IInitializable, Core::IDisposable>()
+    container.Bind<IBingoViewModel, IBoostersViewModel, BingoService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([isBadBingoDenied, make](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
             BingoServiceDependencies dependencies;
@@ -171,6 +169,14 @@ void BingoMonoInstaller::BindRoundService(Di::Container& container, std::functio
             std::shared_ptr<BingoService> service = make(std::move(dependencies));
             from.Inject(*service);
             return service;
+        })
+        .AsSingle();
+    // The room's mini game talks to the round's mini-game part; the pointer shares the round's ownership, so
+    // a holder keeps the whole round as it did when it held the round.
+    container.Bind<Framework::IMiniGameContainerService, Framework::IControlMinigame>()
+        .FromMethod([](const Di::InjectContext& request) {
+            std::shared_ptr<BingoService> round = request.container->Resolve<BingoService>();
+            return std::shared_ptr<RoundMiniGame>(round, &round->MiniGame());
         })
         .AsSingle();
 }

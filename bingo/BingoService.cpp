@@ -47,22 +47,36 @@ const Core::IClock& MainClock() {
 BingoService::BingoService(BingoServiceDependencies dependencies)
     : services_(std::move(dependencies)),
       roundData_(services_.FileStorage, MainClock()),
-      boosterCoolDownEndTime_(Core::DateTime::MinValue()) {}
+      miniGame_(state_, RoundMiniGameDependencies{services_.PostTutorial, services_.Collections}),
+      wins_(state_, *this,
+            RoundWinsDependencies{services_.GenericPopUps, services_.Audio, services_.Multipliers,
+                                  services_.Events, services_.PostTutorial, services_.Application}),
+      cellPrizes_(
+          state_, *this, wins_,
+          RoundCellPrizesDependencies{services_.BingoApi, services_.PostTutorial, services_.Audio,
+                                      services_.GenericPopUps, services_.Events, services_.GoldenBallDrop}),
+      boosters_(state_, *this, cellPrizes_,
+                RoundBoostersDependencies{services_.BingoApi, services_.Inventory, services_.PostTutorial,
+                                          services_.Events, services_.GenericPopUps}),
+      luckyDaub_(state_, *this, wins_, cellPrizes_, boosters_,
+                 RoundLuckyDaubDependencies{services_.BingoApi, services_.Multipliers,
+                                            services_.TransparentLoadingScreen, services_.LuckyDaub,
+                                            services_.Inventory, services_.GenericPopUps,
+                                            services_.Statistics, services_.Events, services_.Audio}),
+      bingoCalls_(state_, *this, wins_, cellPrizes_,
+                  RoundBingoCallsDependencies{services_.BingoApi, services_.PostTutorial, services_.Inventory,
+                                              services_.BadBingoPrevention, services_.GenericPopUps,
+                                              services_.WaitingFlows, services_.Audio, services_.Statistics,
+                                              services_.Events, services_.IsBadBingoDenied}),
+      cardChanged_(state_.CardChanged.Connect([this] { miniGame_.UpdateMiniGameState(); })) {}
 
-// The timers hold the service by a plain pointer: they end with it even when it was never disposed.
-BingoService::~BingoService() {
-    roundStartNotification_.Dispose();
-    firstRoundJoinedStep_.Dispose();
-}
+BingoService::~BingoService() = default;
 
 void BingoService::Initialize() {
     AService::Initialize();
-    Rx::Disposable::Create([this] {
-        roundStartNotification_.Dispose();
-        firstRoundJoinedStep_.Dispose();
-    }).AddTo(*DisposeWithService);
-    bingoLeft_.AsDisposable().AddTo(*DisposeWithService);
-    isRoundFinishRoutineInProgress_.AsDisposable().AddTo(*DisposeWithService);
+    Rx::Disposable::Create([this] { miniGame_.Stop(); }).AddTo(*DisposeWithService);
+    state_.BingoLeft.AsDisposable().AddTo(*DisposeWithService);
+    state_.IsRoundFinishRoutineInProgress.AsDisposable().AddTo(*DisposeWithService);
 
     Net::IBingoApiService& api = *services_.BingoApi;
     connections_.push_back(api.GameJoined().Connect([this](const auto& state) { OnGameJoined(state); }));
@@ -71,7 +85,10 @@ void BingoService::Initialize() {
     connections_.push_back(api.RoundFinished().Connect([this](const auto& end) { OnRoundFinished(end); }));
     connections_.push_back(
         api.RoundStartTimeChanged().Connect([this](const auto& change) { OnRoundStartTimeChanged(change); }));
-    connections_.push_back(services_.Inventory->InventoryChanged().Connect([this] { OnInventoryChanged(); }));
+    connections_.push_back(
+        services_.Inventory->InventoryChanged().Connect([this] { boosters_.OnInventoryChanged(); }));
+    connections_.push_back(boosters_.BoosterFired().Connect([this] { SaveClientRoundData(); }));
+    connections_.push_back(bingoCalls_.ClaimCompleted().Connect([this] { SaveClientRoundData(); }));
     connections_.push_back(services_.LiveShow->LiveShowStatusChanged().Connect(
         [this](const auto& notification) { OnLiveShowStatusChanged(*notification); }));
     connections_.push_back(services_.AutoDaub->AutoDaubStateChanged().Connect(
@@ -99,8 +116,8 @@ void BingoService::Initialize() {
         daubCellDispose_.Dispose();
     }).AddTo(*DisposeWithService);
 
-    std::shared_ptr<Framework::IControlMinigame> self = shared_from_this();
-    services_.WaitingFlows->SetupMiniGameControls(std::make_shared<WeakMiniGameControl>(self));
+    services_.WaitingFlows->SetupMiniGameControls(
+        std::make_shared<WeakMiniGameControl>(miniGame_, alive_.Token()));
     services_.WaitingFlows->SetupShowGameApi(services_.ShowGameApi);
     services_.WaitingFlows->SetupBingoViewModel(services_.BingoPopUps);
 }
@@ -110,23 +127,20 @@ void BingoService::Dispose() {
 }
 
 std::optional<std::string> BingoService::RoundId() const {
-    if (!round_) {
-        return std::nullopt;
-    }
-    return round_->round_id();
+    return state_.RoundId();
 }
 
 const Api::RoundRules* BingoService::RoundRules() const {
-    return round_ && round_->has_round_rules() ? &round_->round_rules() : nullptr;
+    return state_.RoundRules();
 }
 
 int BingoService::ScheduledRoundCardsCount() const {
-    if (!scheduledRound_) {
+    if (!state_.ScheduledRound) {
         return 0;
     }
-    return static_cast<int>(std::count_if(cardsMap_.begin(), cardsMap_.end(), [this](const auto& entry) {
-        return entry.second->RoundId() == scheduledRound_->round_id();
-    }));
+    return static_cast<int>(std::count_if(
+        state_.CardsMap.begin(), state_.CardsMap.end(),
+        [this](const auto& entry) { return entry.second->RoundId() == state_.ScheduledRound->round_id(); }));
 }
 
 bool BingoService::IsLateRoundJoinBingoThresholdValid() const {
@@ -134,22 +148,22 @@ bool BingoService::IsLateRoundJoinBingoThresholdValid() const {
     if (rules == nullptr) {
         return false;
     }
-    return Api::RoundRulesExtensions::GetBingoThreshold(bingoPool_, rules->join_active_round_threshold()) <
-           bingoLeft_.Value();
+    return Api::RoundRulesExtensions::GetBingoThreshold(
+               state_.BingoPool, rules->join_active_round_threshold()) < state_.BingoLeft.Value();
 }
 
 bool BingoService::IsPostFtueJoinBingoThresholdValid() const {
-    return Api::RoundRulesExtensions::GetBingoThreshold(bingoPool_, 25) < bingoLeft_.Value();
+    return Api::RoundRulesExtensions::GetBingoThreshold(state_.BingoPool, 25) < state_.BingoLeft.Value();
 }
 
 bool BingoService::IsAutoplayBingoCallThresholdValid() const {
     const Api::RoundRules* rules = RoundRules();
     const int percent = rules != nullptr ? rules->autoplay_bingo_call_threshold() : 0;
-    return bingoLeft_.Value() < Api::RoundRulesExtensions::GetBingoThreshold(bingoPool_, percent);
+    return state_.BingoLeft.Value() < Api::RoundRulesExtensions::GetBingoThreshold(state_.BingoPool, percent);
 }
 
 bool BingoService::IsLastWinnersThresholdValid() const {
-    return bingoLeft_.Value() < Api::RoundRulesExtensions::GetBingoThreshold(bingoPool_, 50);
+    return state_.BingoLeft.Value() < Api::RoundRulesExtensions::GetBingoThreshold(state_.BingoPool, 50);
 }
 
 bool BingoService::ShowLateRoundJoinPopup() const {
@@ -177,30 +191,24 @@ void BingoService::CardsSideChanged(bool cardsOnLeftPosition) {
 }
 
 std::vector<std::shared_ptr<ICardViewModel>> BingoService::GetCards(bool isBuddy) const {
-    std::vector<std::shared_ptr<ICardViewModel>> cards;
-    std::copy_if(cards_.begin(), cards_.end(), std::back_inserter(cards),
-                 [isBuddy](const auto& card) { return card->IsBuddy() == isBuddy; });
-    return cards;
+    return state_.GetCards(isBuddy);
 }
 
 void BingoService::OnLiveShowStatusChanged(const Api::LiveShowNotification& notification) {
-    isLiveShow_ = Api::RoundPushExtensions::IsShowOnAir(notification.status()).value_or(false);
+    state_.IsLiveShow = Api::RoundPushExtensions::IsShowOnAir(notification.status()).value_or(false);
 }
 
 void BingoService::UpdateCardState(const std::shared_ptr<CardViewModel>& card) {
-    cardStateUpdated_.Raise(card);
-    card->UpdateCardState();
-    UpdateMiniGameState();
+    state_.UpdateCardState(card);
 }
 
 void BingoService::UpdateGameState() {
-    services_.Container->SetGameState(ballCalls_.Count() > 0 ? BingoClient::GameState::InGame
-                                                             : BingoClient::GameState::WaitingToStart);
+    services_.Container->SetGameState(state_.BallCalls.Count() > 0 ? BingoClient::GameState::InGame
+                                                                   : BingoClient::GameState::WaitingToStart);
 }
 
 bool BingoService::AreThereAnyPlayableCards() const {
-    return std::any_of(cards_.begin(), cards_.end(),
-                       [](const auto& card) { return card->CardState() == Api::playable; });
+    return state_.AreThereAnyPlayableCards();
 }
 
 bool BingoService::HasPlayerParticipatedInRound(std::string_view roundId,
@@ -230,12 +238,7 @@ std::vector<Application::CollectionCellPrize> BingoService::GetCollectionCellPri
 }
 
 std::vector<std::shared_ptr<CardViewModel>> BingoService::CardModels() const {
-    std::vector<std::shared_ptr<CardViewModel>> models;
-    models.reserve(cardsMap_.size());
-    for (const auto& [id, card] : cardsMap_) {
-        models.push_back(card);
-    }
-    return models;
+    return state_.CardModels();
 }
 
 }  // namespace Tovak::BingoClient

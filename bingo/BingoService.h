@@ -10,15 +10,21 @@
 #include <string_view>
 #include <vector>
 
+#include "bingo/BingoRoundState.h"
 #include "bingo/BingoServiceDependencies.h"
 #include "bingo/ClientRoundDataStore.h"
+#include "bingo/RoundBingoCalls.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundLuckyDaub.h"
+#include "bingo/RoundMiniGame.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoViewModel.h"
 #include "bingo/contracts/IBoostersViewModel.h"
 #include "collections/contracts/CollectionCellPrize.h"
 #include "framework/AService.h"
-#include "framework/contracts/IControlMinigame.h"
-#include "framework/contracts/IMiniGameContainerService.h"
 #include "platform/core/CallerName.h"
+#include "platform/core/Liveness.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
 
@@ -45,36 +51,24 @@ namespace Tovak::BingoClient {
 
 class CardViewModel;
 
-// The client side of the bingo round of the room the player is in, and the only writer of its state: the
-// round and its rules, the next ("scheduled") round, the player's cards of both, the called balls, the
-// bingo calls of all players, the bingos left and the round's bingo pool. Driven by the bingo API's
-// round events and by the views' requests; one instance per bingo scene. Main thread only.
+// The client side of the bingo round of the room the player is in, and the only writer of its state
+// (BingoRoundState): the round and its rules, the next ("scheduled") round, the player's cards of both, the
+// called balls, the bingo calls of all players, the bingos left and the round's bingo pool. Driven by the
+// bingo API's round events and by the views' requests; one instance per bingo scene. Main thread only.
 //
-// One class over several files, one per concern: BingoService.cpp (state, properties, life),
-// BingoServiceJoining.cpp (joining, cards, next round), BingoServiceBallCalls.cpp (balls, bingo calls
-// of others, the ball-call watchdog, hints), BingoServiceStartTimes.cpp (start times and the mini game),
-// BingoServiceDaubing.cpp (the player's daubs), BingoServiceBingoCalls.cpp and BingoServiceBingoReplies.cpp
-// (the player's bingo calls and their answers), BingoServiceCellPrizes.cpp (prizes and items on cells),
-// BingoServiceRoundFinish.cpp (the round's end), BingoServiceInventory.cpp (the next booster),
-// BingoServiceBoosters.cpp (the booster meter and firing), BingoServiceLuckyDaub.cpp (the lucky daub),
-// BingoServiceCardPurchase.cpp (the packages on sale and buying them).
-class BingoService : public Framework::AService,
-                     public IBingoViewModel,
-                     public IBoostersViewModel,
-                     public Framework::IMiniGameContainerService,
-                     public Framework::IControlMinigame,
-                     public std::enable_shared_from_this<BingoService> {
+// It joins the round and keeps its state itself (BingoService.cpp, BingoServiceJoining.cpp), calls and
+// daubs balls (BingoServiceBallCalls.cpp, BingoServiceDaubing.cpp), keeps start times
+// (BingoServiceStartTimes.cpp), sells cards (BingoServiceCardPurchase.cpp) and ends the round
+// (BingoServiceRoundFinish.cpp); the rest is in parts of their own, each with its own dependencies, which it
+// composes and forwards to: the mini game (RoundMiniGame), a bingo's check and what a win sets off
+// (RoundWins), the player's bingo calls and their settlement (RoundBingoCalls), the prizes on cells
+// (RoundCellPrizes), the boosters (RoundBoosters) and the lucky daub (RoundLuckyDaub).
+class BingoService : public Framework::AService, public IBingoViewModel, public IBoostersViewModel {
 public:
     static constexpr Core::ClassTag CallerClass{"BingoService"};
     // A tap on the purchase panel buys for the current round, without asking, only while fewer balls are
     // called.
     static constexpr int RoundEntryClosedBallCall = 5;
-    // Seconds before the round start at which the mini game gets ready.
-    static constexpr int NotifyRoundStartSeconds = 8;
-    // Under this many seconds before the start no get-ready notice is scheduled.
-    static constexpr int DisableMiniGameBeforeRoundStartSeconds = 1;
-    // The get-ready notice lasts this long before the mini game is disabled.
-    static constexpr int GetReadyDurationSeconds = 7;
 
     explicit BingoService(BingoServiceDependencies dependencies);
     ~BingoService() override;
@@ -86,83 +80,88 @@ public:
 
     // IBingoViewModel
     Core::Event<const BingoCallList&, int>& BingoCallsInitialized() override {
-        return bingoCallsInitialized_;
+        return state_.BingoCallsInitialized;
     }
-    Core::Event<const Api::BingoCall&>& BingoCallAdded() override { return bingoCallAdded_; }
+    Core::Event<const Api::BingoCall&>& BingoCallAdded() override { return state_.BingoCallAdded; }
     Core::Event<const std::shared_ptr<ICardViewModel>&>& CardStateUpdated() override {
-        return cardStateUpdated_;
+        return state_.CardStateUpdated;
     }
-    Core::Event<>& RoundFinished() override { return roundFinished_; }
-    Core::Event<bool>& RoundTimerStateChanged() override { return roundTimerStateChanged_; }
-    Core::Event<>& CustomShapeUpdated() override { return customShapeUpdated_; }
+    Core::Event<>& RoundFinished() override { return state_.RoundFinished; }
+    Core::Event<bool>& RoundTimerStateChanged() override { return state_.RoundTimerStateChanged; }
+    Core::Event<>& CustomShapeUpdated() override { return state_.CustomShapeUpdated; }
     std::optional<std::string> RoundId() const override;
     const Api::RoundRules* RoundRules() const override;
-    Core::DateTime RoundStartTime() const override { return roundStartTime_; }
+    Core::DateTime RoundStartTime() const override { return state_.RoundStartTime; }
     int ScheduledRoundCardsCount() const override;
-    bool IsLateRoundJoinAllowed() const override { return isLateRoundJoinAllowed_; }
+    bool IsLateRoundJoinAllowed() const override { return state_.IsLateRoundJoinAllowed; }
     bool IsLateRoundJoinBingoThresholdValid() const override;
     bool IsPostFtueJoinBingoThresholdValid() const override;
     bool IsAutoplayBingoCallThresholdValid() const override;
     bool IsLastWinnersThresholdValid() const override;
     Rx::ReadOnlyReactiveProperty<bool> IsRoundFinishRoutineInProgress() const override {
-        return isRoundFinishRoutineInProgress_;
+        return state_.IsRoundFinishRoutineInProgress;
     }
-    bool CanPlayMiniGame() const override;
+    bool CanPlayMiniGame() const override { return miniGame_.CanPlayMiniGame(); }
     bool ShowLateRoundJoinPopup() const override;
-    bool WasRoundPlayed() const override { return wasRoundPlayed_; }
+    bool WasRoundPlayed() const override { return state_.WasRoundPlayed; }
     bool IsUiOverlapped() const override;
     Api::GameType GameType() const override;
     bool IsNewbieRoom() const override;
-    CardList Cards() const override { return cards_; }
-    Rx::ReactiveCollection<int> BallCalls() const override { return ballCalls_; }
-    BingoCallList BingoCalls() const override { return bingoCalls_; }
-    Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return bingoLeft_; }
+    CardList Cards() const override { return state_.Cards; }
+    Rx::ReactiveCollection<int> BallCalls() const override { return state_.BallCalls; }
+    BingoCallList BingoCalls() const override { return state_.BingoCalls; }
+    Rx::ReadOnlyReactiveProperty<int> BingoLeft() const override { return state_.BingoLeft; }
     CardBuyRound ChooseCardBuyRound(int packageIndex) override;
     Rx::Observable<Rx::Unit> PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
                                                  bool isBuddyOn) override;
-    void CallBingo(int cardIndex, bool calledBySpeechRecognition) override;
-    void ApplyLuckyDaub() override;
-    void CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) override;
-    void MatchPatterns(int cardIndex) override;
+    void CallBingo(int cardIndex, bool calledBySpeechRecognition) override {
+        bingoCalls_.CallBingo(cardIndex, calledBySpeechRecognition);
+    }
+    void ApplyLuckyDaub() override { luckyDaub_.ApplyLuckyDaub(); }
+    void CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) override {
+        luckyDaub_.CallLuckyBingo(results);
+    }
+    void MatchPatterns(int cardIndex) override { wins_.MatchPatterns(cardIndex); }
     void DaubCell(int cardIndex, int cellIndex) override;
-    bool WasNumberCalled(int number) const override { return ballCallsMap_.contains(number); }
+    bool WasNumberCalled(int number) const override { return state_.BallCallsMap.contains(number); }
     void SetSlotLobbyOpen(bool isOpen) override { isSlotLobbyOpen_ = isOpen; }
     std::optional<std::vector<Api::CardPackage>> GetCardPackages() const override;
     void CardsSideChanged(bool cardsOnLeftPosition) override;
     std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const override;
 
-    // IBoostersViewModel
-    int DaubsDoneForBooster() const override { return daubsDoneForBooster_; }
-    Core::DateTime BoosterCoolDownEndTime() const override { return boosterCoolDownEndTime_; }
-    const Api::Booster* NextBooster() const override { return nextBooster_.get(); }
-    Core::Event<>& BoosterProgressUpdated() override { return boosterProgressUpdated_; }
-    Core::Event<const CardEffects*>& ApplyBoosterToCards() override { return applyBoosterToCards_; }
+    // IBoostersViewModel, forwarded to the booster part.
+    int DaubsDoneForBooster() const override { return boosters_.DaubsDoneForBooster(); }
+    Core::DateTime BoosterCoolDownEndTime() const override { return boosters_.BoosterCoolDownEndTime(); }
+    const Api::Booster* NextBooster() const override { return boosters_.NextBooster(); }
+    Core::Event<>& BoosterProgressUpdated() override { return boosters_.BoosterProgressUpdated(); }
+    Core::Event<const CardEffects*>& ApplyBoosterToCards() override {
+        return boosters_.ApplyBoosterToCards();
+    }
     Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*>& ApplyLuckyDaubToCards()
         override {
-        return applyLuckyDaubToCards_;
+        return boosters_.ApplyLuckyDaubToCards();
     }
     Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int>& BoosterAppliedToCardCell()
         override {
-        return boosterAppliedToCardCell_;
+        return boosters_.BoosterAppliedToCardCell();
     }
-    Core::Event<>& NextBoosterUpdated() override { return nextBoosterUpdated_; }
-    void ApplyBooster() override;
-    int GetFreeCellsCount(int cardIndex) const override;
-    bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override;
-    BoosterState GetBoosterState() const override;
-    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override;
+    Core::Event<>& NextBoosterUpdated() override { return boosters_.NextBoosterUpdated(); }
+    void ApplyBooster() override { boosters_.ApplyBooster(); }
+    int GetFreeCellsCount(int cardIndex) const override { return boosters_.GetFreeCellsCount(cardIndex); }
+    bool IsBoosterApplicable(Api::ItemId item, int cardIndex) override {
+        return boosters_.IsBoosterApplicable(item, cardIndex);
+    }
+    BoosterState GetBoosterState() const override { return boosters_.GetBoosterState(); }
+    Rx::Observable<Rx::Unit> AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) override {
+        return boosters_.AnimateItemOnCell(cardIndex, cellIndex, item);
+    }
 
-    // IMiniGameContainerService
-    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() override { return miniGameStateChanged_; }
-    bool IsRoundStarted() const override { return ballCalls_.Count() > 0; }
-    bool IsLiveShow() const override { return isLiveShow_; }
-    void SendSpinAnalytics() override;
-    void MiniGameAnimationsFinished() override;
-    void SetRoundTimerActive(bool active) override { roundTimerStateChanged_.Raise(active); }
-
-    // IControlMinigame
-    void ForceEnableMiniGame() override { miniGameStateChanged_.Raise(Framework::MiniGameState::Forced); }
-    void DisableMiniGame() override { miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled); }
+    // The round's side of the room's mini game, which the composition binds IMiniGameContainerService and
+    // IControlMinigame to.
+    RoundMiniGame& MiniGame() { return miniGame_; }
+    Core::Event<Framework::MiniGameState>& MiniGameStateChanged() { return miniGame_.MiniGameStateChanged(); }
+    bool IsLiveShow() const { return state_.IsLiveShow; }
+    void MiniGameAnimationsFinished() { miniGame_.MiniGameAnimationsFinished(); }
 
     // The live show's status for the room: on air for started and host_changed.
     void OnLiveShowStatusChanged(const Api::LiveShowNotification& notification);
@@ -171,11 +170,6 @@ public:
     // Raises CardStateUpdated, updates the card's own state, then refreshes the mini-game state. Every
     // change of a card's state in the service goes through it.
     void UpdateCardState(const std::shared_ptr<CardViewModel>& card);
-    void UpdateMiniGameState();
-    // Emits one signal each time the mini game reports its animations finished.
-    Rx::Observable<Rx::Unit> MiniGameAnimationsFinishedAsObservable() const {
-        return miniGameAnimationsFinished_;
-    }
     // The round's end: the chain of steps from the lucky-daub offer to the last pop-up; the host mode
     // replaces it.
     virtual void RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification,
@@ -185,8 +179,6 @@ public:
     static Rx::Observable<Rx::Unit> DisplayRoundResults(
         const BingoServiceDependencies& services, const std::vector<Api::RewardWinner>& winners,
         const std::string& roundId, const std::vector<std::shared_ptr<ICardViewModel>>& cards);
-    // Whether a card carries a prize with a collection item.
-    static bool AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards);
 
     bool AreThereAnyPlayableCards() const;
     static bool HasPlayerParticipatedInRound(std::string_view roundId,
@@ -195,22 +187,25 @@ public:
     // The cell prizes of the cards that carry a collection item, each with its card's buddy flag.
     static std::vector<Application::CollectionCellPrize> GetCollectionCellPrizes(
         const std::vector<std::shared_ptr<ICardViewModel>>& cards);
-    // A round that is no longer active (server error 3) shows the "Sorry..." pop-up, whose stream takes the
-    // failed call's place; any other error passes on.
-    Rx::Observable<Rx::Unit> HandleBingoRoundNotActive(std::exception_ptr error);
-    // The grand slam: every own card placed, as many as the largest package holds. Fires each time it holds.
-    void CheckBigWin();
+    // Whether a card carries a prize with a collection item.
+    static bool AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
+        return RoundCellPrizes::AreAnyCollectionItemsOnCards(cards);
+    }
     // After a booster or the lucky daub marked cells (the features' extra daubs): at most one event or
     // collection item and one golden ball of the marked cells are claimed.
     void ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardViewModel>& card,
-                                          const Api::CardFeatures& features);
+                                          const Api::CardFeatures& features) {
+        cellPrizes_.ClaimEventAndGoldenBallItemIfAny(card, features);
+    }
     // The mask every bingo must cover this round, -1 for the standard patterns.
-    int CurrentCustomShape() const { return currentCustomShape_; }
-    int BingoPool() const { return bingoPool_; }
+    int CurrentCustomShape() const { return state_.CurrentCustomShape; }
+    int BingoPool() const { return state_.BingoPool; }
 
 protected:
     // Records the round's start time (now + 30 s for an empty text); the host mode's round end calls it.
     void SetRoundStartTimer(const std::string& roundId, const std::string& roundStart);
+    // The service's liveness token, which the callbacks that may outlive it carry.
+    Core::LivenessToken Alive() const { return alive_.Token(); }
 
 private:
     // Joining.
@@ -253,10 +248,6 @@ private:
     // Start times and the mini game.
     Core::DateTime GetRoundStartTimer(const std::string& roundId) const;
     void OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStartTimeChanged>& change);
-    void ScheduleMiniGameGetReadyNotification();
-    Core::TimeSpan TimeUntilRoundStart() const;
-    bool AnyScheduledRoundCards() const;
-    void MoveFirstRoundGuideAtRoundStart();
 
     // Daubing.
     void DaubCell(const std::string& cardId, int cellIndex);
@@ -265,74 +256,6 @@ private:
     void UndoRefusedDaub(CardViewModel& card, int cellIndex);
     // The first prize of the cell that carries a collection item, null for none.
     static const Api::CellPrize* FindItemForCollection(const CardViewModel& card, int cellIndex);
-
-    // Bingo calls.
-    struct BingoCallContext {
-        std::shared_ptr<CardViewModel> Card;
-        int CardIndex = 0;
-        bool CalledBySpeech = false;
-        // Whether another card was still playable when the call was sent.
-        bool AnyCardPlayable = false;
-    };
-    // A claim sent and not answered yet. The round's end may settle it first (its winners name the player's
-    // places); a reply after that is dropped.
-    struct PendingClaim {
-        BingoCallContext Context;
-        bool Settled = false;
-        // A "round not active" answer, held until the round's end shows whether the claim counted.
-        std::exception_ptr RoundNotActive;
-    };
-    void OnBingoCallReply(const std::shared_ptr<PendingClaim>& claim,
-                          const std::shared_ptr<Api::BingoCallResponse>& reply);
-    // Drops the claim from the pending ones, unless a later claim of its card took its place.
-    void ForgetClaim(const std::shared_ptr<PendingClaim>& claim);
-    // Whether the failure is held for the round's end: a "round not active" answer to a complete card.
-    bool HoldRoundNotActive(const std::shared_ptr<PendingClaim>& claim, const std::exception_ptr& error);
-    // Gives the round's complete cards still without a place the player's places the winners name and no
-    // card of the round shows, lowest first, in card order; a held "round not active" answer whose claim
-    // got no place is shown then.
-    void SettleClaimsFromWinners(const Api::RoundFinishedNotification& notification);
-    std::shared_ptr<CardViewModel> CardModelAt(int cardIndex) const;
-    int ValidDaubsMask(const CardViewModel& card) const;
-    bool MatchesWinningShape(int validDaubs) const;
-    bool KeepBadBingoFromServer(CardViewModel& card);
-    void OnBingoCallFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
-    void ShowMissingDaubsForBingo(CardViewModel& card, int validDaubs);
-    void ApplyBingoVerdict(CardViewModel& card, const Api::BingoCallResponse& reply);
-    void CompleteBingoCall(const BingoCallContext& context, const Api::BingoCallResponse& reply);
-    void AnnounceBingoWon(const BingoCallContext& context, const Api::BingoCallResponse& reply);
-    void AnnounceJackpot(const CardViewModel& card, int daubs);
-    void SendFirstRoundsBingoFunnel(int cardIndex, int place);
-    // "bingo_won" for the card's bingo at the place, with the daubs it took.
-    void SendBingoWonAnalytics(const CardViewModel& card, int daubs, int place);
-    // "speed_bingo" or "normal".
-    std::string GameMode() const;
-    void SendBadBingoAnalytics(bool prevented);
-
-    void OnInventoryChanged();
-
-    // Boosters and the lucky daub (BingoServiceBoosters.cpp, BingoServiceLuckyDaub.cpp).
-    void OnBoosterApplied(const Api::ApplyBoosterResponse& reply, Api::ItemId fired);
-    void OnBoosterFailed(std::exception_ptr error);
-    void OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result);
-    void OnLuckyDaubFailed(std::exception_ptr error);
-    void RefreshInventoryAfterLuckyDaub();
-    void ClaimLuckyDaubPrizesLater(const CardEffects& effects);
-    void CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result);
-    void AdvanceBoosterProgress(int number);
-
-    // Cell prizes.
-    void ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& card, int cellIndex);
-    void ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card);
-    void OnInstantWinReply(const std::shared_ptr<CardViewModel>& card, const Api::BingoCallResponse& reply);
-    void OnInstantWinFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error);
-    void ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
-                        const std::string& collectionItemId);
-    void ScheduleEventItemCollectAnimation(const std::shared_ptr<CardViewModel>& card, int cellIndex);
-    void ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex);
-    void ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card);
-    void SendEventItemCollectedAnalytics(const Api::TovakEvent& event);
-    void SendGoldenBallCollectedAnalytics(const Api::CellPrize& prize);
 
     // The round's end.
     struct RoundFinishRun;
@@ -363,60 +286,32 @@ private:
 
     BingoServiceDependencies services_;
     ClientRoundDataStore roundData_;
+    BingoRoundState state_;
+    RoundMiniGame miniGame_;
+    RoundWins wins_;
+    RoundCellPrizes cellPrizes_;
+    RoundBoosters boosters_;
+    RoundLuckyDaub luckyDaub_;
+    RoundBingoCalls bingoCalls_;
 
-    std::unique_ptr<Api::Round> round_;
-    std::unique_ptr<Api::Round> scheduledRound_;
-    std::map<std::string, std::shared_ptr<CardViewModel>> cardsMap_;
-    CardList cards_;
-    Rx::ReactiveCollection<int> ballCalls_;
-    std::set<int> ballCallsMap_;
-    std::set<int> consumedBallCallsMap_;
     std::deque<std::shared_ptr<Api::BallCallNotification>> queuedBallCalls_;
-    BingoCallList bingoCalls_;
-    Rx::ReactiveProperty<int> bingoLeft_{0};
-    int bingoPool_ = 0;
-    Rx::ReactiveProperty<bool> isRoundFinishRoutineInProgress_{false};
     std::map<std::string, Core::DateTime> roundStartTimeMap_;
-    Core::DateTime roundStartTime_;
-    Api::BitArray missingDaubsForBingo_;
-    int currentCustomShape_ = -1;
     bool isFirstPlayableBallCalled_ = false;
     Core::DateTime lastBallTime_;
     Rx::Disposable nextBallCallDue_;
-    Rx::Disposable roundStartNotification_;
-    // Moves the first-rounds guide on at the round start.
-    Rx::Disposable firstRoundJoinedStep_;
-    Rx::Subject<Rx::Unit> miniGameAnimationsFinished_;
     bool isSlotLobbyOpen_ = false;
     int numbersDaubed_ = 0;
     // The delayed collection count of the most recent consumed daub.
     Rx::Disposable daubCellDispose_;
-    bool isLateRoundJoinAllowed_ = false;
-    bool isLiveShow_ = false;
-    Core::DateTime boosterCoolDownEndTime_;
-    int daubsDoneForBooster_ = 0;
-    std::unique_ptr<Api::Booster> nextBooster_;
-    bool wasRoundPlayed_ = false;
-    // The bingo claims sent and not answered, by card id.
-    std::map<std::string, std::shared_ptr<PendingClaim>> pendingClaims_;
     // How many cards the service held when a purchase's outcome became unknown; none otherwise.
     std::optional<std::size_t> unknownPurchaseCards_;
     // The round whose cards the automatic buying bought; emptied by every purchase.
     std::string autoPurchasedCardsForRoundId_;
     std::vector<Core::EventConnection> connections_;
-
-    Core::Event<const BingoCallList&, int> bingoCallsInitialized_;
-    Core::Event<const Api::BingoCall&> bingoCallAdded_;
-    Core::Event<const std::shared_ptr<ICardViewModel>&> cardStateUpdated_;
-    Core::Event<> roundFinished_;
-    Core::Event<bool> roundTimerStateChanged_;
-    Core::Event<> customShapeUpdated_;
-    Core::Event<Framework::MiniGameState> miniGameStateChanged_;
-    Core::Event<> boosterProgressUpdated_;
-    Core::Event<const CardEffects*> applyBoosterToCards_;
-    Core::Event<const CardEffects*, const std::vector<Api::LuckyRocketCallResult>*> applyLuckyDaubToCards_;
-    Core::Event<Api::ItemId, const std::shared_ptr<ICardViewModel>&, int> boosterAppliedToCardCell_;
-    Core::Event<> nextBoosterUpdated_;
+    // Every change of a card refreshes the mini game's state.
+    Core::EventConnection cardChanged_;
+    // Last: dies first, so that no callback it guards runs on a service being destroyed.
+    Core::Liveness alive_;
 };
 
 }  // namespace Tovak::BingoClient

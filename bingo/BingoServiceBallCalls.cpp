@@ -41,7 +41,7 @@ void BingoService::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>
         SendBallDelayAnalytics(*notification);
         lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
     }
-    if (Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(round_))) {
+    if (Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(state_.Round))) {
         OnBallCalledInternal(*notification);
     } else {
         queuedBallCalls_.push_back(notification);
@@ -58,7 +58,7 @@ void BingoService::SendBallDelayAnalytics(const Api::BallCallNotification& notif
     }
     Framework::AnalyticsData data{
         {"delay", delay.TotalSeconds()},
-        {"bingo_balls_left", bingoLeft_.Value()},
+        {"bingo_balls_left", state_.BingoLeft.Value()},
         {"internet_reachability", services_.InternetReachability ? services_.InternetReachability() : ""},
         {"time", Framework::DateTimeHelper::UtcServerTime()}};
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::ball_delay_occured, std::move(data),
@@ -69,56 +69,56 @@ void BingoService::OnBallCalledInternal(const Api::BallCallNotification& notific
     services_.VideoBreak->TryFinishVideoBrake();
     ScheduleNextBallCallDue();
     if (AreThereAnyPlayableCards()) {
-        miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+        miniGame_.DisableMiniGame();
     }
-    bingoPool_ = std::max(bingoPool_, notification.bingo_left());
-    UpdateBingoLeftFromBall(ballCalls_.Count(), notification.bingo_left());
-    if (ballCallsMap_.contains(notification.ball_call())) {
+    state_.BingoPool = std::max(state_.BingoPool, notification.bingo_left());
+    UpdateBingoLeftFromBall(state_.BallCalls.Count(), notification.bingo_left());
+    if (state_.BallCallsMap.contains(notification.ball_call())) {
         return;
     }
     CatchUpAndInsert(notification);
     UpdateGameState();
     if (!isFirstPlayableBallCalled_ && AreThereAnyPlayableCards()) {
-        Framework::AnalyticsEvent::Send(
-            Framework::AnalyticsHook::each_round_join,
-            Framework::AnalyticsData{{"cards_played", cards_.Count()}, {"balls_called", ballCalls_.Count()}},
-            std::vector<std::string>{"round_id"});
+        Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::each_round_join,
+                                        Framework::AnalyticsData{{"cards_played", state_.Cards.Count()},
+                                                                 {"balls_called", state_.BallCalls.Count()}},
+                                        std::vector<std::string>{"round_id"});
         isFirstPlayableBallCalled_ = true;
     }
-    services_.Collections->BallCalled(GetCollectionCellPrizes(cards_.Items()));
+    services_.Collections->BallCalled(GetCollectionCellPrizes(state_.Cards.Items()));
     if (services_.AutoDaub->IsActive()) {
         HighlightBallOnCards(notification.ball_call());
     }
 }
 
 void BingoService::UpdateBingoLeftFromBall(int ballsBefore, int bingoLeft) {
-    const int shown = bingoLeft_.Value();
+    const int shown = state_.BingoLeft.Value();
     if ((ballsBefore < BingoLeftFollowsBallsCount && bingoLeft != shown) || (shown == 0 && bingoLeft != 0)) {
-        bingoLeft_.SetValueAndForceNotify(bingoLeft);
+        state_.BingoLeft.SetValueAndForceNotify(bingoLeft);
     }
 }
 
 void BingoService::CatchUpAndInsert(const Api::BallCallNotification& notification) {
-    std::vector<int> balls = ballCalls_.Items();
+    std::vector<int> balls = state_.BallCalls.Items();
     const std::vector<int> added = Api::RoundPushExtensions::FillInMissedBalls(balls, notification);
     // The missed balls come first, in list order; the pushed ball is the last one added.
     for (std::size_t i = 0; i + 1 < added.size(); ++i) {
-        ballCalls_.Insert(static_cast<int>(i), added[i]);
-        ballCallsMap_.insert(added[i]);
+        state_.BallCalls.Insert(static_cast<int>(i), added[i]);
+        state_.BallCallsMap.insert(added[i]);
     }
-    if (!isLiveShow_) {
+    if (!state_.IsLiveShow) {
         services_.Audio->PlayBallNumber(notification.ball_call());
     }
-    ballCalls_.Insert(0, notification.ball_call());
-    ballCallsMap_.insert(notification.ball_call());
+    state_.BallCalls.Insert(0, notification.ball_call());
+    state_.BallCallsMap.insert(notification.ball_call());
 }
 
 void BingoService::HighlightBallOnCards(int ball) {
     const Api::RoundRules* rules = RoundRules();
     const bool hardcore = rules != nullptr && rules->hardcore_daub_hint_enabled();
     const bool highlight = services_.AutoDaub->AutoDaubType() == BingoClient::AutoDaubType::Highlight;
-    for (const auto& [id, card] : cardsMap_) {
-        if (card->RoundId() != CurrentRoundIdOf(round_) || card->CardState() != Api::playable) {
+    for (const auto& [id, card] : state_.CardsMap) {
+        if (card->RoundId() != CurrentRoundIdOf(state_.Round) || card->CardState() != Api::playable) {
             continue;
         }
         if (hardcore && highlight && card->PrevCellIndex() != -1) {
@@ -145,7 +145,7 @@ void BingoService::ImplyCalledBalls() {
     std::deque<std::shared_ptr<Api::BallCallNotification>> queued;
     queued.swap(queuedBallCalls_);
     for (const auto& notification : queued) {
-        if (Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(round_))) {
+        if (Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(state_.Round))) {
             OnBallCalledInternal(*notification);
         }
     }
@@ -153,8 +153,9 @@ void BingoService::ImplyCalledBalls() {
 
 void BingoService::ScheduleNextBallCallDue() {
     Core::TimeSpan due = Framework::Config::BallCallDueTime;
-    if (ballCalls_.Count() == 0) {
-        due = std::max(TimeUntilRoundStart(), Core::TimeSpan::Zero()) + Framework::Config::BallCallDueTime;
+    if (state_.BallCalls.Count() == 0) {
+        due = std::max(miniGame_.TimeUntilRoundStart(), Core::TimeSpan::Zero()) +
+              Framework::Config::BallCallDueTime;
     }
     DisposeNextBallCallDue();
     nextBallCallDue_ = services_.Container->ScheduleNextBallCallDue(due);
@@ -166,20 +167,20 @@ void BingoService::DisposeNextBallCallDue() {
 }
 
 void BingoService::AddCellAsHandPoint(const std::string& cardId, int cellIndex) {
-    const auto found = cardsMap_.find(cardId);
-    if (found == cardsMap_.end()) {
+    const auto found = state_.CardsMap.find(cardId);
+    if (found == state_.CardsMap.end()) {
         return;
     }
     const CardViewModel& card = *found->second;
     const auto cell = static_cast<std::size_t>(cellIndex);
-    if (cellIndex < 0 || cell >= card.Cells().size() || !ballCallsMap_.contains(card.Cells()[cell])) {
+    if (cellIndex < 0 || cell >= card.Cells().size() || !state_.BallCallsMap.contains(card.Cells()[cell])) {
         return;
     }
     const auto& extraDaubs = card.CardFeatures().extra_daubs();
     const bool extraDaubed = cellIndex < extraDaubs.size() && extraDaubs.Get(cellIndex);
     const bool daubed = cell < card.Daubs().size() && card.Daubs()[cell];
     const bool consumed = cell < card.ConsumedDaubs().size() && card.ConsumedDaubs()[cell];
-    const int position = cards_.IndexOf(found->second);
+    const int position = state_.Cards.IndexOf(found->second);
     if (extraDaubed || daubed || consumed || position < 0 || card.IsBuddy()) {
         return;
     }
@@ -187,9 +188,9 @@ void BingoService::AddCellAsHandPoint(const std::string& cardId, int cellIndex) 
 }
 
 void BingoService::AddCalledCellsAsHandPoints() {
-    for (int ball : ballCalls_) {
-        for (const auto& [id, card] : cardsMap_) {
-            if (card->RoundId() != CurrentRoundIdOf(round_) || card->CardState() != Api::playable) {
+    for (int ball : state_.BallCalls) {
+        for (const auto& [id, card] : state_.CardsMap) {
+            if (card->RoundId() != CurrentRoundIdOf(state_.Round) || card->CardState() != Api::playable) {
                 continue;
             }
             const int cell = Bingo75Utils::FindCellIndexInCard(card->Cells(), ball);
@@ -204,7 +205,7 @@ void BingoService::OnAutoDaubStateChanged(bool active) {
     if (!active) {
         return;
     }
-    for (const auto& [id, card] : cardsMap_) {
+    for (const auto& [id, card] : state_.CardsMap) {
         UpdateCardHighlight(*card);
     }
 }
@@ -214,25 +215,25 @@ void BingoService::UpdateCardHighlight(CardViewModel& card) {
         return;
     }
     for (std::size_t cell = 0; cell < card.Cells().size(); ++cell) {
-        if (ballCallsMap_.contains(card.Cells()[cell])) {
+        if (state_.BallCallsMap.contains(card.Cells()[cell])) {
             card.UpdateCell(static_cast<int>(cell));
         }
     }
 }
 
 void BingoService::OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification) {
-    if (!Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(round_))) {
+    if (!Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(state_.Round))) {
         return;
     }
     for (const Api::BingoCall& call : notification->bingo_calls()) {
         auto shared = std::make_shared<const Api::BingoCall>(call);
-        bingoCalls_.Add(shared);
-        bingoCallAdded_.Raise(*shared);
+        state_.BingoCalls.Add(shared);
+        state_.BingoCallAdded.Raise(*shared);
     }
     if (notification->bingo_left() < 1) {
         services_.PostTutorial->ClearHintsData();
     }
-    bingoLeft_.SetValueAndForceNotify(notification->bingo_left());
+    state_.BingoLeft.SetValueAndForceNotify(notification->bingo_left());
 }
 
 }  // namespace Tovak::BingoClient

@@ -77,11 +77,11 @@ void RunStep(const char* name, F&& step) {
 }  // namespace
 
 bool BingoService::IsRoundEntryAllowed() const {
-    return ballCalls_.Count() < RoundEntryClosedBallCall || isLateRoundJoinAllowed_;
+    return state_.BallCalls.Count() < RoundEntryClosedBallCall || state_.IsLateRoundJoinAllowed;
 }
 
 std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
-    const Api::Round* round = IsRoundEntryAllowed() ? round_.get() : scheduledRound_.get();
+    const Api::Round* round = IsRoundEntryAllowed() ? state_.Round.get() : state_.ScheduledRound.get();
     if (round == nullptr) {
         return std::nullopt;
     }
@@ -101,7 +101,7 @@ CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
             return CardBuyRound::GuidedPackage;
         }
         guide.FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_card_bought, false);
-        const bool started = roundStartTime_ <= Framework::DateTimeHelper::UtcServerTime();
+        const bool started = state_.RoundStartTime <= Framework::DateTimeHelper::UtcServerTime();
         if (started && IsPostFtueJoinBingoThresholdValid() && guide.CurrentStep() == 2 &&
             IsLateRoundJoinBingoThresholdValid()) {
             guide.TrySetStep(4);
@@ -113,7 +113,7 @@ CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
         }
         return CardBuyRound::Next;
     }
-    if (ballCalls_.Count() < RoundEntryClosedBallCall) {
+    if (state_.BallCalls.Count() < RoundEntryClosedBallCall) {
         return CardBuyRound::Current;
     }
     if (!Framework::Config::HasNextRound) {
@@ -129,7 +129,7 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, boo
                                                            bool isBuddyOn) {
     services_.PostTutorial->CardPackageBuyActive(false, 0);
     autoPurchasedCardsForRoundId_.clear();
-    const Api::Round* round = nextRound ? scheduledRound_.get() : round_.get();
+    const Api::Round* round = nextRound ? state_.ScheduledRound.get() : state_.Round.get();
     if (round == nullptr || packageIndex < 0 || packageIndex >= round->round_rules().card_packages_size()) {
         Framework::Log::Error(fmt::format("PurchaseCardPackage: no package {0} in the {1} round",
                                           packageIndex, nextRound ? "next" : "current"));
@@ -144,22 +144,23 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, boo
     request.set_card_package_id(purchase->PackageId);
     request.set_multiplier(services_.Multipliers->CurrentMultiplier().multiplier());
     request.set_is_buddy_on(isBuddyOn);
-    miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+    miniGame_.DisableMiniGame();
 
-    std::weak_ptr<BingoService> weak = weak_from_this();
+    // The caller holds the purchase's stream, which may outlive the service.
+    const Core::LivenessToken alive = alive_.Token();
     return services_.BingoApi->PurchaseCardPackage(purchase->RoundId, request)
-        .Catch([weak, packageIndex](std::exception_ptr error) {
-            if (auto self = weak.lock()) {
-                self->OnPurchaseRefused(error, packageIndex);
+        .Catch([this, alive, packageIndex](std::exception_ptr error) {
+            if (alive) {
+                OnPurchaseRefused(error, packageIndex);
             }
             return Rx::Observable<>::Empty<std::shared_ptr<Api::PurchaseCardResponse>>();
         })
-        .Where([weak](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
-            return reply != nullptr && !weak.expired();
+        .Where([alive](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+            return reply != nullptr && alive.IsAlive();
         })
-        .Select([weak, purchase](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
-            if (auto self = weak.lock()) {
-                self->OnCardsPurchased(*purchase, reply);
+        .Select([this, alive, purchase](const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+            if (alive) {
+                OnCardsPurchased(*purchase, reply);
             }
             return Rx::Unit();
         })
@@ -219,7 +220,7 @@ void BingoService::OnPurchaseOutcomeUnknown(std::exception_ptr error) {
         "PurchaseCardPackage: no answer after the request reached the server; the round's "
         "cards and the balance are read again",
         error);
-    unknownPurchaseCards_ = cardsMap_.size();
+    unknownPurchaseCards_ = state_.CardsMap.size();
     RefreshPlayerStateAfterPurchase();
     services_.Container->Rejoin();
 }
@@ -237,7 +238,7 @@ void BingoService::RefreshPlayerStateAfterPurchase() {
 
 void BingoService::ReportUnknownPurchaseOutcome() {
     const std::optional<std::size_t> before = std::exchange(unknownPurchaseCards_, std::nullopt);
-    if (!before || cardsMap_.size() > *before) {
+    if (!before || state_.CardsMap.size() > *before) {
         return;
     }
     // Nothing was bought: the player may try again.
@@ -253,10 +254,7 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
     RunStep("UpdatePlayerState", [&] { RefreshPlayerStateAfterPurchase(); });
     RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
     RunStep("HideEventItemsIfNoEvent", [&] { HideEventItemsIfNoEvent(*reply); });
-    RunStep("ResetBoosterProgress", [&] {
-        daubsDoneForBooster_ = 0;
-        boosterCoolDownEndTime_ = Core::DateTime::MinValue();
-    });
+    RunStep("ResetBoosterProgress", [&] { boosters_.ResetProgress(); });
     RunStep("CardPackagePurchased", [&] { services_.SpecialOffers->CardPackagePurchased(); });
     // The card models share the reply's own card messages, which the bingo API's decorator keeps too.
     std::vector<std::shared_ptr<Api::Card>> cards;
@@ -270,24 +268,24 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
             std::vector<std::shared_ptr<ICardViewModel>>(models.begin(), models.end()));
     });
     RunStep("SaveClientRoundData", [&] { SaveClientRoundData(); });
-    RunStep("NextBooster", [&] {
-        nextBooster_ =
-            reply->has_next_booster() ? std::make_unique<Api::Booster>(reply->next_booster()) : nullptr;
-    });
+    RunStep("NextBooster",
+            [&] { boosters_.SetNextBooster(reply->has_next_booster() ? &reply->next_booster() : nullptr); });
     RunStep("UpdateCards", [&] { UpdateCards(); });
-    RunStep("Collections",
-            [&] { services_.Collections->UpdateCards(!GetCollectionCellPrizes(cards_.Items()).empty()); });
+    RunStep("Collections", [&] {
+        services_.Collections->UpdateCards(!GetCollectionCellPrizes(state_.Cards.Items()).empty());
+    });
     RunStep("AddCalledCellsAsHandPoints", [&] { AddCalledCellsAsHandPoints(); });
     RunStep("CardPackagesBought",
             [&] { services_.Player->SetCardPackagesBought(services_.Player->CardPackagesBought() + 1); });
-    const bool visible = cards_.Count() > 0;
+    const bool visible = state_.Cards.Count() > 0;
     RunStep("ShowWaitForNextRoundPopUp", [&] {
         if (!visible && !purchase.Silent) {
             services_.BingoPopUps->ShowWaitForNextRoundPopUp().Subscribe().AddTo(*DisposeWithService);
         }
     });
-    const std::string recordRoundId =
-        visible || purchase.Silent || !scheduledRound_ ? purchase.RoundId : scheduledRound_->round_id();
+    const std::string recordRoundId = visible || purchase.Silent || !state_.ScheduledRound
+                                          ? purchase.RoundId
+                                          : state_.ScheduledRound->round_id();
     RunStep("CardsBought", [&] { services_.Statistics->CardsBought(recordRoundId); });
     RunStep("SendFunnelsRoundJoinAnalytics", [&] { SendFunnelsRoundJoinAnalytics(!visible); });
     RunStep("card_purchase", [&] {
@@ -297,11 +295,11 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
             Framework::AnalyticsHook::card_purchase,
             Framework::AnalyticsData{
                 {"round_id", recordRoundId},
-                {"balls_called", static_cast<std::int64_t>(ballCalls_.Count())},
+                {"balls_called", static_cast<std::int64_t>(state_.BallCalls.Count())},
                 {"cards_amount", static_cast<std::int64_t>(reply->cards_size())},
                 {"bingo_multiplier",
                  static_cast<std::int64_t>(reply->cards_size() > 0 ? reply->cards(0).multiplier() : 0)},
-                {"mode", GameMode()},
+                {"mode", wins_.GameMode()},
                 {"autobuy", IsAutoBuyOn()},
                 {"buddys_cards", static_cast<std::int64_t>(buddyCards)}},
             std::vector<std::string>{"credits_balance"});
@@ -310,11 +308,10 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
         autoPurchasedCardsForRoundId_ = recordRoundId;
     }
     RunStep("UpdateMiniGameState", [&] {
-        std::weak_ptr<BingoService> weak = weak_from_this();
         Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(MiniGameRefreshSeconds))
-            .Subscribe([weak](std::int64_t) {
-                if (auto self = weak.lock()) {
-                    self->UpdateMiniGameState();
+            .Subscribe([this, alive = alive_.Token()](std::int64_t) {
+                if (alive) {
+                    miniGame_.UpdateMiniGameState();
                 }
             })
             .AddTo(*DisposeWithService);
@@ -323,7 +320,7 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
         services_.Events->TrackPlayerEvent(Api::purchase_card);
         services_.Events->TrackPlayerEvent(Api::play_round);
     });
-    RunStep("CardPurchase", [&] { services_.WaitingFlows->CardPurchase(roundStartTime_); });
+    RunStep("CardPurchase", [&] { services_.WaitingFlows->CardPurchase(state_.RoundStartTime); });
     Framework::Log::Info("You bought package: " + purchase.PackageId);
 }
 
@@ -347,7 +344,7 @@ void BingoService::SendFunnelsRoundJoinAnalytics(bool joinNextRound) {
     Framework::AnalyticsHook hook = Framework::AnalyticsHook::funnel_first_round_joined;
     if (joinNextRound) {
         hook = Framework::AnalyticsHook::funnel_first_round_wait;
-    } else if (ballCalls_.Count() >= RoundEntryClosedBallCall) {
+    } else if (state_.BallCalls.Count() >= RoundEntryClosedBallCall) {
         hook = Framework::AnalyticsHook::funnel_first_round_late_join;
     }
     services_.PostTutorial->FormAndSendAnalytics(hook, false);

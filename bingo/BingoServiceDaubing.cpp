@@ -43,16 +43,16 @@ void SetBit(Api::BitArray& bits, int index, bool value) {
 }  // namespace
 
 void BingoService::DaubCell(int cardIndex, int cellIndex) {
-    const int count = cards_.Count();
+    const int count = state_.Cards.Count();
     if (cardIndex < 0 || cardIndex >= count) {
-        const std::string cardRound = count > 0 ? cards_[0]->RoundId() : std::string("N/A");
+        const std::string cardRound = count > 0 ? state_.Cards[0]->RoundId() : std::string("N/A");
         Framework::Log::Error(fmt::format("Invalid DaubCell call \u2013 index {0} out of range (count {1}). ",
                                           cardIndex, count) +
                               "Current roundId: " + RoundId().value_or("") +
                               ". Existed card's roundId: " + cardRound);
         return;
     }
-    const std::shared_ptr<ICardViewModel>& card = cards_[cardIndex];
+    const std::shared_ptr<ICardViewModel>& card = state_.Cards[cardIndex];
     if (card->CardState() != Api::playable || card->IsLocked()) {
         return;
     }
@@ -63,15 +63,15 @@ void BingoService::DaubCell(int cardIndex, int cellIndex) {
 }
 
 void BingoService::DaubCell(const std::string& cardId, int cellIndex) {
-    const auto found = cardsMap_.find(cardId);
-    if (found == cardsMap_.end() || cellIndex < 0 ||
+    const auto found = state_.CardsMap.find(cardId);
+    if (found == state_.CardsMap.end() || cellIndex < 0 ||
         cellIndex >= static_cast<int>(found->second->Cells().size())) {
         Framework::Log::Error(fmt::format("DaubCell(): no cell {0} on card '{1}'", cellIndex, cardId));
         return;
     }
     const std::shared_ptr<CardViewModel> card = found->second;
     const int number = card->Cells()[cellIndex];
-    const bool called = ballCallsMap_.contains(number);
+    const bool called = state_.BallCallsMap.contains(number);
     const bool daubed = Bit(card->Daubs(), cellIndex);
     const bool consumed = Bit(card->ConsumedDaubs(), cellIndex);
     const bool extra =
@@ -95,12 +95,12 @@ void BingoService::DaubCell(const std::string& cardId, int cellIndex) {
 
 void BingoService::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number) {
     ++numbersDaubed_;
-    const auto position = std::find(cards_.begin(), cards_.end(), card);
+    const auto position = std::find(state_.Cards.begin(), state_.Cards.end(), card);
     const int xp = services_.Multipliers->CurrentMultiplier().daub_xp();
     Framework::AnalyticsData analytics{
         {"round_id", RoundId().value_or("")},
-        {"balls_called", ballCalls_.Count()},
-        {"card", static_cast<int>(position - cards_.begin()) + 1},
+        {"balls_called", state_.BallCalls.Count()},
+        {"card", static_cast<int>(position - state_.Cards.begin()) + 1},
         {"daub_count", numbersDaubed_},
         {"player_xp_amount", xp},
     };
@@ -110,21 +110,21 @@ void BingoService::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int c
     card->UpdateCell(cellIndex);
     services_.Inventory->AddDaubRewardWithMultiplier(card->CardId(), cellIndex, xp);
     if (!card->IsBuddy()) {
-        AdvanceBoosterProgress(number);
+        boosters_.AdvanceBoosterProgress(number);
     }
-    ClaimPrizesInternal(card, cellIndex);
+    cellPrizes_.ClaimPrizes(card, cellIndex);
     const Api::CellPrize* collectionPrize = FindItemForCollection(*card, cellIndex);
     const std::string collectionItemId = collectionPrize ? collectionPrize->collection_item_id() : "";
     const Api::CollectionItemRarity rarity =
         collectionPrize ? collectionPrize->collection_item_rarity() : Api::rarity_plain;
-    ClaimEventItem(card, cellIndex, collectionItemId);
-    ClaimGoldenBall(card, cellIndex);
+    cellPrizes_.ClaimEventItem(card, cellIndex, collectionItemId);
+    cellPrizes_.ClaimGoldenBall(card, cellIndex);
 
     Api::DaubCellRequest request;
     request.set_card_id(card->CardId());
     request.set_cell_index(cellIndex);
     request.set_booster_daub(false);
-    request.set_balls_called(ballCalls_.Count());
+    request.set_balls_called(state_.BallCalls.Count());
     request.set_cell_number(number);
     if (!services_.BingoApi->DaubCell(request, std::move(analytics), collectionPrize != nullptr)) {
         UndoRefusedDaub(*card, cellIndex);
@@ -146,15 +146,14 @@ void BingoService::UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& c
                                          int number) {
     Rx::Observable<>::Timer(UncalledDaubLifetime, Core::TimeKind::Scaled)
         .Subscribe(
-            [self = weak_from_this(), weakCard = std::weak_ptr(card), cellIndex, number](std::int64_t) {
-                const std::shared_ptr<BingoService> service = self.lock();
+            [this, alive = alive_.Token(), weakCard = std::weak_ptr(card), cellIndex, number](std::int64_t) {
                 const std::shared_ptr<CardViewModel> held = weakCard.lock();
-                if (!service || !held || service->ballCallsMap_.contains(number)) {
+                if (!alive || !held || state_.BallCallsMap.contains(number)) {
                     return;
                 }
                 SetBit(held->Daubs(), cellIndex, false);
                 held->UpdateCell(cellIndex);
-                service->SaveClientRoundData();
+                SaveClientRoundData();
             })
         .AddTo(*DisposeWithService);
 }

@@ -60,10 +60,10 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
         cards.emplace_back(state, &card);
     }
     SetCards(&cards);
-    services_.Crm->SetRoundStartTime(roundStartTime_);
-    services_.VideoBreak->UpdateRoundBreakState(state->round_break(), roundStartTime_);
-    isLateRoundJoinAllowed_ = state->active_round_entry_allowed();
-    bingoPool_ = state->bingo_pool();
+    services_.Crm->SetRoundStartTime(state_.RoundStartTime);
+    services_.VideoBreak->UpdateRoundBreakState(state->round_break(), state_.RoundStartTime);
+    state_.IsLateRoundJoinAllowed = state->active_round_entry_allowed();
+    state_.BingoPool = state->bingo_pool();
     RestoreClientRoundData();
     TrySetCustomShape();
     const std::vector<int> balls(state->ball_calls().begin(), state->ball_calls().end());
@@ -75,13 +75,12 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
         bingoCalls.push_back(std::make_shared<const Api::BingoCall>(call));
     }
     SetBingoCalls(bingoCalls, state->bingo_left());
-    nextBooster_ =
-        state->has_next_booster() ? std::make_unique<Api::Booster>(state->next_booster()) : nullptr;
+    boosters_.SetNextBooster(state->has_next_booster() ? &state->next_booster() : nullptr);
     UpdateCards();
-    services_.CellTransforms->AddCards(cards_.Items());
+    services_.CellTransforms->AddCards(state_.Cards.Items());
     AddCalledCellsAsHandPoints();
     UpdateGameState();
-    UpdateMiniGameState();
+    miniGame_.UpdateMiniGameState();
     ScheduleNextBallCallDue();
 
     if (Api::RoundRulesExtensions::IsRoundOver(state->bingo_left())) {
@@ -109,25 +108,27 @@ void BingoService::StartPostFtue() {
         .Take(1)
         .Subscribe([this](const Rx::Unit&) {
             services_.PostTutorial->InitializeHand();
-            services_.PostTutorial->CardPackageBuyActive(cards_.Count() == 0, 0.1f);
+            services_.PostTutorial->CardPackageBuyActive(state_.Cards.Count() == 0, 0.1f);
         })
         .AddTo(*DisposeWithService);
 }
 
 void BingoService::SetRound(const Api::Round& round, const Api::Round* scheduledRound) {
-    round_ = std::make_unique<Api::Round>(round);
-    scheduledRound_ = scheduledRound != nullptr ? std::make_unique<Api::Round>(*scheduledRound) : nullptr;
+    state_.Round = std::make_unique<Api::Round>(round);
+    state_.ScheduledRound =
+        scheduledRound != nullptr ? std::make_unique<Api::Round>(*scheduledRound) : nullptr;
     services_.WaitingFlows->RoundStart();
-    roundStartTime_ = GetRoundStartTimer(round.round_id());
-    Framework::Config::HasNextRound = scheduledRound_ && !scheduledRound_->round_id().empty();
+    state_.RoundStartTime = GetRoundStartTimer(round.round_id());
+    Framework::Config::HasNextRound = state_.ScheduledRound && !state_.ScheduledRound->round_id().empty();
     if (!Framework::Config::HasNextRound) {
         services_.Show->SetHintRoomCloseActive(true);
     }
     Logging::GlobalContext::Set("round_id", round.round_id());
     const auto& disabled = round.round_rules().disabled_multipliers();
     services_.Multipliers->SetDisabledMultipliers(std::vector<int>(disabled.begin(), disabled.end()));
-    Framework::Log::Info(fmt::format("RoundStartTime: {0} Round: {1} NextRound: {2}", Iso(roundStartTime_),
-                                     round.round_id(), scheduledRound_ ? scheduledRound_->round_id() : ""));
+    Framework::Log::Info(fmt::format("RoundStartTime: {0} Round: {1} NextRound: {2}",
+                                     Iso(state_.RoundStartTime), round.round_id(),
+                                     state_.ScheduledRound ? state_.ScheduledRound->round_id() : ""));
 }
 
 void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards) {
@@ -136,7 +137,7 @@ void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards
         return;
     }
     for (const auto& card : *cards) {
-        if (cardsMap_.contains(card->card_id())) {
+        if (state_.CardsMap.contains(card->card_id())) {
             Framework::Log::Error("SetCards(): a second card with the id '" + card->card_id() + "', dropped");
             continue;
         }
@@ -147,44 +148,42 @@ void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards
         services_.Multipliers->MultiplierHardSet(multiplier);
         services_.Multipliers->UpdateMultiplier();
         Framework::Log::Info(fmt::format("Card [{0}].Place = {1}", card->card_id(), card->place()));
-        cardsMap_.emplace(card->card_id(), std::move(model));
+        state_.CardsMap.emplace(card->card_id(), std::move(model));
     }
-    const std::size_t cells = cards->empty() ? 25 : static_cast<std::size_t>(cards->front()->cells_size());
-    missingDaubsForBingo_ = Api::BitArray(cells);
     isFirstPlayableBallCalled_ = false;
 }
 
 void BingoService::ClearCardsMap() {
-    for (const auto& [id, card] : cardsMap_) {
+    for (const auto& [id, card] : state_.CardsMap) {
         card->Dispose();
     }
-    cardsMap_.clear();
+    state_.CardsMap.clear();
 }
 
 void BingoService::UpdateCards() {
-    cards_.Clear();
-    if (!round_) {
+    state_.Cards.Clear();
+    if (!state_.Round) {
         return;
     }
     std::vector<std::shared_ptr<CardViewModel>> current;
-    for (const auto& [id, card] : cardsMap_) {
-        if (card->RoundId() == round_->round_id()) {
+    for (const auto& [id, card] : state_.CardsMap) {
+        if (card->RoundId() == state_.Round->round_id()) {
             current.push_back(card);
         }
     }
     std::stable_sort(current.begin(), current.end(),
                      [](const auto& a, const auto& b) { return a->Index() < b->Index(); });
     for (auto& card : current) {
-        cards_.Add(std::move(card));
+        state_.Cards.Add(std::move(card));
     }
 }
 
 void BingoService::DiscardRoundCards() {
-    if (!round_) {
+    if (!state_.Round) {
         return;
     }
-    std::erase_if(cardsMap_, [this](const auto& entry) {
-        if (entry.second->RoundId() != round_->round_id()) {
+    std::erase_if(state_.CardsMap, [this](const auto& entry) {
+        if (entry.second->RoundId() != state_.Round->round_id()) {
             return false;
         }
         entry.second->Dispose();
@@ -195,8 +194,8 @@ void BingoService::DiscardRoundCards() {
 void BingoService::ResetCards() {
     SetCards(nullptr);
     SaveClientRoundData();
-    miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
-    UpdateMiniGameState();
+    miniGame_.DisableMiniGame();
+    miniGame_.UpdateMiniGameState();
     UpdateCards();
 }
 
@@ -224,22 +223,22 @@ void BingoService::TrySetCustomShape() {
         }
     }
     Logging::GlobalContext::Set("round_rule", rule);
-    if (shape != currentCustomShape_) {
-        customShapeUpdated_.Raise();
+    if (shape != state_.CurrentCustomShape) {
+        state_.CustomShapeUpdated.Raise();
     }
-    currentCustomShape_ = shape;
+    state_.CurrentCustomShape = shape;
 }
 
 void BingoService::SetBallCalls(const std::vector<int>* balls) {
-    ballCalls_.Clear();
-    ballCallsMap_.clear();
+    state_.BallCalls.Clear();
+    state_.BallCallsMap.clear();
     if (balls == nullptr) {
         return;
     }
     lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
     for (int ball : *balls) {
-        if (ballCallsMap_.insert(ball).second) {
-            ballCalls_.Insert(0, ball);
+        if (state_.BallCallsMap.insert(ball).second) {
+            state_.BallCalls.Insert(0, ball);
         }
     }
 }
@@ -247,8 +246,8 @@ void BingoService::SetBallCalls(const std::vector<int>* balls) {
 void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
     for (int position = 0; position < state.cards_size(); ++position) {
         const Api::Card& card = state.cards(position);
-        const auto found = cardsMap_.find(card.card_id());
-        if (found == cardsMap_.end()) {
+        const auto found = state_.CardsMap.find(card.card_id());
+        if (found == state_.CardsMap.end()) {
             continue;
         }
         const Api::BitArray& daubs = found->second->Daubs();
@@ -263,11 +262,11 @@ void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
             request.set_card_id(card.card_id());
             request.set_cell_index(index);
             request.set_cell_number(card.cells(index));
-            request.set_balls_called(ballCalls_.Count());
+            request.set_balls_called(state_.BallCalls.Count());
             request.set_booster_daub(false);
             Framework::AnalyticsData analytics{
-                {"round_id", round_->round_id()},
-                {"balls_called", ballCalls_.Count()},
+                {"round_id", state_.Round->round_id()},
+                {"balls_called", state_.BallCalls.Count()},
                 {"card", position + 1},
                 {"daub_count", numbersDaubed_},
                 {"player_xp_amount", services_.Multipliers->CurrentMultiplier().daub_xp()}};
@@ -277,69 +276,67 @@ void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
 }
 
 void BingoService::CalculateConsumedBallCalls() {
-    consumedBallCallsMap_.clear();
-    for (const auto& [id, card] : cardsMap_) {
+    state_.ConsumedBallCallsMap.clear();
+    for (const auto& [id, card] : state_.CardsMap) {
         const Api::BitArray& daubs = card->Daubs();
         for (std::size_t cell = 0; cell < daubs.size() && cell < card->Cells().size(); ++cell) {
             const int number = card->Cells()[cell];
-            if (daubs[cell] && ballCallsMap_.contains(number)) {
-                consumedBallCallsMap_.insert(number);
+            if (daubs[cell] && state_.BallCallsMap.contains(number)) {
+                state_.ConsumedBallCallsMap.insert(number);
             }
         }
     }
 }
 
 void BingoService::SetBingoCalls(const std::vector<std::shared_ptr<const Api::BingoCall>>& calls, int count) {
-    bingoCalls_.Clear();
-    bingoLeft_.SetValueAndForceNotify(count);
+    state_.BingoCalls.Clear();
+    state_.BingoLeft.SetValueAndForceNotify(count);
     if (count < 1) {
         DisposeNextBallCallDue();
     }
     for (const auto& call : calls) {
-        bingoCalls_.Add(call);
+        state_.BingoCalls.Add(call);
     }
-    bingoCallsInitialized_.Raise(bingoCalls_, bingoPool_);
+    state_.BingoCallsInitialized.Raise(state_.BingoCalls, state_.BingoPool);
 }
 
 void BingoService::RestoreClientRoundData() {
     roundData_.ClearOldClientRoundData();
     std::vector<std::shared_ptr<CardViewModel>> cards;
-    for (const auto& [id, card] : cardsMap_) {
-        if (card->RoundId() == round_->round_id()) {
+    for (const auto& [id, card] : state_.CardsMap) {
+        if (card->RoundId() == state_.Round->round_id()) {
             cards.push_back(card);
         }
     }
     const auto progress =
-        roundData_.LoadFromClientRoundData(Framework::Config::PlayerId(), round_->round_id(), cards,
-                                           [weak = weak_from_this()](CardViewModel& card) {
-                                               auto self = weak.lock();
-                                               if (!self) {
+        roundData_.LoadFromClientRoundData(Framework::Config::PlayerId(), state_.Round->round_id(), cards,
+                                           [this, alive = alive_.Token()](CardViewModel& card) {
+                                               if (!alive) {
                                                    return;
                                                }
-                                               const auto found = self->cardsMap_.find(card.CardId());
-                                               if (found != self->cardsMap_.end()) {
-                                                   self->UpdateCardState(found->second);
+                                               const auto found = state_.CardsMap.find(card.CardId());
+                                               if (found != state_.CardsMap.end()) {
+                                                   UpdateCardState(found->second);
                                                }
                                            });
     if (progress) {
-        wasRoundPlayed_ = true;
-        daubsDoneForBooster_ = progress->daubsDoneForBooster;
-        boosterCoolDownEndTime_ = progress->boosterCoolDownEndTime;
+        state_.WasRoundPlayed = true;
+        boosters_.RestoreProgress(*progress);
     }
 }
 
 void BingoService::SaveClientRoundData() {
-    if (!round_) {
+    if (!state_.Round) {
         return;
     }
     std::vector<std::shared_ptr<CardViewModel>> cards;
-    for (const auto& [id, card] : cardsMap_) {
-        if (card->RoundId() == round_->round_id()) {
+    for (const auto& [id, card] : state_.CardsMap) {
+        if (card->RoundId() == state_.Round->round_id()) {
             cards.push_back(card);
         }
     }
-    roundData_.SaveToClientRoundData(Framework::Config::PlayerId(), round_->round_id(), cards,
-                                     {daubsDoneForBooster_, boosterCoolDownEndTime_});
+    roundData_.SaveToClientRoundData(Framework::Config::PlayerId(), state_.Round->round_id(), cards,
+                                     boosters_.Progress());
     // Within a frame the save waits for the frame's end, so that a frame of daubs writes the file once.
     const Core::FrameLoop* loop = Core::FrameLoop::Current();
     if (loop == nullptr || !loop->IsInFrame()) {
@@ -348,8 +345,8 @@ void BingoService::SaveClientRoundData() {
 }
 
 void BingoService::RoundChangedForCollections() {
-    services_.Collections->RoundChanged(*round_, GetCollectionCellPrizes(cards_.Items()),
-                                        ballCalls_.Count() > 0);
+    services_.Collections->RoundChanged(*state_.Round, GetCollectionCellPrizes(state_.Cards.Items()),
+                                        state_.BallCalls.Count() > 0);
 }
 
 void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notification,
@@ -364,23 +361,23 @@ void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notif
         services_.Show->JoinMainRoom().Subscribe().AddTo(*DisposeWithService);
     }
     SaveClientRoundData();
-    bingoPool_ = 0;
+    state_.BingoPool = 0;
     numbersDaubed_ = 0;
-    consumedBallCallsMap_.clear();
+    state_.ConsumedBallCallsMap.clear();
     SetBallCalls(nullptr);
     SetBingoCalls({}, 0);
-    services_.Crm->SetRoundStartTime(roundStartTime_);
-    services_.VideoBreak->ScheduleFailsafe(roundStartTime_, false);
+    services_.Crm->SetRoundStartTime(state_.RoundStartTime);
+    services_.VideoBreak->ScheduleFailsafe(state_.RoundStartTime, false);
     UpdateCards();
-    services_.PostTutorial->CardPackageBuyActive(cards_.Count() == 0, 0.0f);
+    services_.PostTutorial->CardPackageBuyActive(state_.Cards.Count() == 0, 0.0f);
     UpdateGameState();
-    ScheduleMiniGameGetReadyNotification();
+    miniGame_.ScheduleMiniGameGetReadyNotification();
     ScheduleNextBallCallDue();
-    UpdateMiniGameState();
+    miniGame_.UpdateMiniGameState();
     if (services_.PostTutorial->IsActiveNow() && services_.PostTutorial->CurrentStep() > 3) {
         services_.PostTutorial->PostTutorialEnd();
     }
-    if (round_) {
+    if (state_.Round) {
         RoundChangedForCollections();
     }
     ImplyCalledBalls();

@@ -107,8 +107,8 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
     if (!notification->round_id().empty() && notification->round_id() != currentRoundId) {
         return;
     }
-    SettleClaimsFromWinners(*notification);
-    wasRoundPlayed_ = false;
+    bingoCalls_.SettleClaimsFromWinners(*notification);
+    state_.WasRoundPlayed = false;
     services_.Moments->UpdateMomentsStatus()
         .Subscribe(
             [](const Rx::Unit&) {},
@@ -117,7 +117,7 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
         .AddTo(*DisposeWithService);
 
     if (!Api::RoundPushExtensions::HasNextRound(*notification)) {
-        if (!isLiveShow_) {
+        if (!state_.IsLiveShow) {
             services_.Audio->PlayVoice(Framework::AudioItem::VORoundOver);
         }
         Framework::Config::RoomClosed = true;
@@ -126,13 +126,14 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
     }
 
     DisposeNextBallCallDue();
-    roundFinished_.Raise();
-    const int bingosWon = static_cast<int>(std::count_if(cards_.begin(), cards_.end(), [&](const auto& card) {
-        return card->RoundId() == currentRoundId && card->CardState() == Api::bingo;
-    }));
+    state_.RoundFinished.Raise();
+    const int bingosWon =
+        static_cast<int>(std::count_if(state_.Cards.begin(), state_.Cards.end(), [&](const auto& card) {
+            return card->RoundId() == currentRoundId && card->CardState() == Api::bingo;
+        }));
     SendRoundFinishAnalytics(bingosWon);
-    if (cards_.Count() > 0) {
-        miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
+    if (state_.Cards.Count() > 0) {
+        miniGame_.DisableMiniGame();
     }
     RunRoundFinishRoutine(notification, bingosWon);
 }
@@ -141,7 +142,7 @@ void BingoService::SendRoundFinishAnalytics(int bingosWon) {
     const std::string roundId = RoundId().value_or("");
     int lost = 0;
     int buddyWon = 0;
-    for (const auto& card : cards_) {
+    for (const auto& card : state_.Cards) {
         if (card->RoundId() != roundId) {
             continue;
         }
@@ -151,15 +152,15 @@ void BingoService::SendRoundFinishAnalytics(int bingosWon) {
     Framework::AnalyticsData data{
         {"bingo_won", bingosWon},
         {"bingo_lost", lost},
-        {"cards_played", cards_.Count()},
-        {"balls_called", ballCalls_.Count()},
+        {"cards_played", state_.Cards.Count()},
+        {"balls_called", state_.BallCalls.Count()},
         {"daub_count", numbersDaubed_},
         {"autobuy", !autoPurchasedCardsForRoundId_.empty() && autoPurchasedCardsForRoundId_ == roundId},
-        {"mode", GameMode()},
+        {"mode", wins_.GameMode()},
         {"buddy_won", buddyWon},
     };
     int position = 1;
-    for (const auto& card : cards_) {
+    for (const auto& card : state_.Cards) {
         const auto& extra = card->CardFeatures().extra_daubs();
         const int missed = Bingo75Utils::GetMissedDaubsCount(Api::BitArray(extra.begin(), extra.end()),
                                                              card->Daubs(), card->MissingDaubs());
@@ -177,7 +178,7 @@ void BingoService::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishe
     auto run = std::make_shared<RoundFinishRun>();
     run->Notification = notification;
     run->FinishedRoundId = RoundId().value_or("");
-    run->CardsCount = cards_.Count();
+    run->CardsCount = state_.Cards.Count();
     run->BingosWon = bingosWon;
     bool anyFinishedCardPlayable = false;
     for (const std::shared_ptr<CardViewModel>& card : CardModels()) {
@@ -191,7 +192,7 @@ void BingoService::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishe
     run->LuckyDaubTriggering =
         services_.LuckyDaub->IsLuckyDaubAvailableForPlayer() && anyFinishedCardPlayable;
     Framework::Log::Debug(fmt::format("- isLuckyDaubTriggering: {0}", BoolText(run->LuckyDaubTriggering)));
-    isRoundFinishRoutineInProgress_.SetValueAndForceNotify(true);
+    state_.IsRoundFinishRoutineInProgress.SetValueAndForceNotify(true);
 
     std::vector<Rx::Observable<Rx::Unit>> beforeResume;
     std::vector<Rx::Observable<Rx::Unit>> fromResume;
@@ -243,7 +244,7 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
              if (run->CardsCount < 1 || run->LuckyDaubTriggering) {
                  return Done();
              }
-             return MiniGameAnimationsFinishedAsObservable().Take(1);
+             return miniGame_.MiniGameAnimationsFinishedAsObservable().Take(1);
          }},
         {4,
          [this, run, rewards] {
@@ -306,7 +307,7 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
              }
              return services_.PullTabParty->ShowPopUp();
          }},
-        {32, Side([this] { isRoundFinishRoutineInProgress_.SetValueAndForceNotify(false); })},
+        {32, Side([this] { state_.IsRoundFinishRoutineInProgress.SetValueAndForceNotify(false); })},
     };
 }
 

@@ -1,4 +1,4 @@
-// Round start times and the state announced to the room's mini game.
+// Round start times: each round's start as the server announced it, and its changes.
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -72,95 +72,13 @@ void BingoService::OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStart
     Framework::Log::Warn("OnRoundTimeStartChanged(): '" + change->round_start_time() + "' Round: '" +
                          change->round_id() + "'");
     SetRoundStartTimer(change->round_id(), change->round_start_time());
-    if (!round_ || change->round_id() != round_->round_id()) {
+    if (!state_.Round || change->round_id() != state_.Round->round_id()) {
         return;
     }
-    roundStartTime_ = GetRoundStartTimer(change->round_id());
+    state_.RoundStartTime = GetRoundStartTimer(change->round_id());
     ScheduleNextBallCallDue();
-    services_.Crm->SetRoundStartTime(roundStartTime_);
-    services_.VideoBreak->ScheduleFailsafe(roundStartTime_, false);
-}
-
-Core::TimeSpan BingoService::TimeUntilRoundStart() const {
-    return roundStartTime_ - Framework::DateTimeHelper::UtcServerTime();
-}
-
-bool BingoService::CanPlayMiniGame() const {
-    return Framework::DateTimeHelper::UtcServerTime() + Seconds(NotifyRoundStartSeconds) < roundStartTime_;
-}
-
-bool BingoService::AnyScheduledRoundCards() const {
-    return scheduledRound_ && std::any_of(cardsMap_.begin(), cardsMap_.end(), [this](const auto& entry) {
-               return entry.second->RoundId() == scheduledRound_->round_id();
-           });
-}
-
-void BingoService::UpdateMiniGameState() {
-    const bool noCards = cards_.Count() == 0;
-    if (noCards || (ballCalls_.Count() == 0 && TimeUntilRoundStart() >= Seconds(NotifyRoundStartSeconds))) {
-        const bool optional = noCards && !AnyScheduledRoundCards();
-        miniGameStateChanged_.Raise(optional ? Framework::MiniGameState::Optional
-                                             : Framework::MiniGameState::Forced);
-        ScheduleMiniGameGetReadyNotification();
-        // Cards bought early for the guided first round: the guide still moves on when the round starts
-        // (nothing else refreshes this state before the first ball, so the guide would stay at its step 2).
-        if (!noCards && services_.PostTutorial->IsActiveNow() && AreThereAnyPlayableCards()) {
-            MoveFirstRoundGuideAtRoundStart();
-        }
-        return;
-    }
-    if (!AreThereAnyPlayableCards()) {
-        miniGameStateChanged_.Raise(Framework::MiniGameState::Optional);
-        return;
-    }
-    if (services_.PostTutorial->IsActiveNow()) {
-        MoveFirstRoundGuideAtRoundStart();
-    }
-}
-
-void BingoService::MoveFirstRoundGuideAtRoundStart() {
-    auto moveOn = [this] {
-        if (services_.Collections->HasCollectionPrizes()) {
-            return;
-        }
-        services_.PostTutorial->TrySetStep(4);
-        services_.PostTutorial->FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_joined,
-                                                     false);
-    };
-    firstRoundJoinedStep_.Dispose();
-    const Core::TimeSpan left = TimeUntilRoundStart();
-    if (left <= Core::TimeSpan::Zero()) {
-        moveOn();
-        return;
-    }
-    firstRoundJoinedStep_ =
-        Rx::Observable<>::Timer(left, Core::TimeKind::Scaled).Subscribe([moveOn](std::int64_t) { moveOn(); });
-}
-
-void BingoService::ScheduleMiniGameGetReadyNotification() {
-    roundStartNotification_.Dispose();
-    const Core::TimeSpan left = TimeUntilRoundStart();
-    if (cards_.Count() == 0 || left < Seconds(DisableMiniGameBeforeRoundStartSeconds)) {
-        return;
-    }
-    const Core::TimeSpan wait = std::max(left - Seconds(NotifyRoundStartSeconds), Core::TimeSpan::Zero());
-    roundStartNotification_ =
-        Rx::Observable<>::Timer(wait, Core::TimeKind::Scaled).Subscribe([this](std::int64_t) {
-            miniGameStateChanged_.Raise(Framework::MiniGameState::GetReadyForBingo);
-            roundStartNotification_ =
-                Rx::Observable<>::Timer(Seconds(GetReadyDurationSeconds), Core::TimeKind::Scaled)
-                    .Subscribe([this](std::int64_t) {
-                        miniGameStateChanged_.Raise(Framework::MiniGameState::Disabled);
-                    });
-        });
-}
-
-void BingoService::SendSpinAnalytics() {
-    Framework::Log::WhoCalledMe(CallerClass);
-}
-
-void BingoService::MiniGameAnimationsFinished() {
-    miniGameAnimationsFinished_.OnNext(Rx::Unit());
+    services_.Crm->SetRoundStartTime(state_.RoundStartTime);
+    services_.VideoBreak->ScheduleFailsafe(state_.RoundStartTime, false);
 }
 
 }  // namespace Tovak::BingoClient

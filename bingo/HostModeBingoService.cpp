@@ -34,10 +34,9 @@ void HostModeBingoService::RunRoundFinishRoutine(
     SetRoundStartTimer(notification->next_round().round_id(), notification->round_start_time());
     const std::optional<Framework::ShowGameModel> room = application_->CurrentRoomGame();
     const std::string roomId = room ? room->GameId : std::string();
-    std::weak_ptr<BingoService> weak = weak_from_this();
-    auto switchToNextRound = [weak, notification] {
-        if (std::shared_ptr<BingoService> service = weak.lock()) {
-            service->SwitchToNextRound(*notification, true);
+    auto switchToNextRound = [this, alive = Alive(), notification] {
+        if (alive) {
+            SwitchToNextRound(*notification, true);
         }
     };
     // A failed fetch leaves the talking points as they were; the round goes on all the same.

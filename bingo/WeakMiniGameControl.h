@@ -1,31 +1,32 @@
 #pragma once
 
-#include <memory>
-
 #include "framework/contracts/IControlMinigame.h"
+#include "platform/core/Liveness.h"
 
 namespace Tovak::BingoClient {
 
-// The mini-game control that the waiting flows keep: they outlive the scene, so they hold its round
-// service weakly, and a call after the scene has ended does nothing.
+// The mini-game control that the waiting flows keep: they outlive the scene, so they hold its round's
+// mini-game part with the round service's liveness token, and a call after the service has ended does
+// nothing.
 class WeakMiniGameControl final : public Framework::IControlMinigame {
 public:
-    explicit WeakMiniGameControl(std::weak_ptr<Framework::IControlMinigame> control)
-        : control_(std::move(control)) {}
+    WeakMiniGameControl(Framework::IControlMinigame& control, Core::LivenessToken alive)
+        : control_(control), alive_(std::move(alive)) {}
 
     void ForceEnableMiniGame() override {
-        if (auto control = control_.lock()) {
-            control->ForceEnableMiniGame();
+        if (alive_) {
+            control_.ForceEnableMiniGame();
         }
     }
     void DisableMiniGame() override {
-        if (auto control = control_.lock()) {
-            control->DisableMiniGame();
+        if (alive_) {
+            control_.DisableMiniGame();
         }
     }
 
 private:
-    std::weak_ptr<Framework::IControlMinigame> control_;
+    Framework::IControlMinigame& control_;
+    Core::LivenessToken alive_;
 };
 
 }  // namespace Tovak::BingoClient

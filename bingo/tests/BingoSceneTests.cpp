@@ -11,11 +11,14 @@
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/GameService.h"
 #include "bingo/contracts/IBingoBuddyViewModel.h"
+#include "bingo/contracts/IBoostersViewModel.h"
 #include "bingo/contracts/NullBingoPopUpViewModel.h"
 #include "bingo/contracts/testing/FakeBingoPopUpViewModel.h"
 #include "bingo/testing/BingoSceneFixture.h"
 #include "bingo/testing/RoundBuilders.h"
 #include "framework/Config.h"
+#include "framework/contracts/IControlMinigame.h"
+#include "framework/contracts/IMiniGameContainerService.h"
 #include "protocol/api/BingoCallResponse.pb.h"
 #include "protocol/api/PurchaseCardResponse.pb.h"
 #include "protocol/api/RoundFinishedNotification.pb.h"
@@ -197,6 +200,27 @@ TEST_F(BingoSceneTest, TheSceneSelectsItsGeometryAndBindsNullPopUpsWithoutTheRou
     scene.reset();
     Compose(false);
     EXPECT_EQ(Bingo75Utils::CellsCount(), 25);
+}
+
+TEST_F(BingoSceneTest, TheMiniGamesContractsAreTheRoundsPartAndKeepTheRoundAliveWhileHeld) {
+    Compose(false);
+    Di::Container& container = scene->Container();
+    std::shared_ptr<Framework::IMiniGameContainerService> miniGame =
+        container.Resolve<Framework::IMiniGameContainerService>();
+    EXPECT_EQ(miniGame.get(), static_cast<Framework::IMiniGameContainerService*>(&round->MiniGame()));
+    EXPECT_EQ(container.Resolve<Framework::IControlMinigame>().get(),
+              static_cast<Framework::IControlMinigame*>(&round->MiniGame()));
+    EXPECT_EQ(container.Resolve<IBoostersViewModel>().get(), static_cast<IBoostersViewModel*>(round.get()));
+
+    // A mini game that still holds its container when the scene ends keeps the whole round, as it held the
+    // round itself.
+    std::weak_ptr<BingoService> weak = round;
+    round.reset();
+    scene.reset();
+    ASSERT_FALSE(weak.expired());
+    EXPECT_FALSE(miniGame->IsRoundStarted());
+    miniGame.reset();
+    EXPECT_TRUE(weak.expired());
 }
 
 TEST_F(BingoSceneTest, TheHostModeAndASlotRoomWithoutItsApiFailTheCompositionClearly) {

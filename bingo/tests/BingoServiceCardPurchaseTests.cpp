@@ -7,6 +7,7 @@
 #include "framework/api/HttpApiErrorException.h"
 #include "net/DeliveredNetworkErrorException.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/rx/Subject.h"
 #include "protocol/common/MultiplierConfigItem.pb.h"
 
 namespace Tovak::BingoClient {
@@ -399,6 +400,27 @@ TEST_F(BingoServiceCardPurchaseTest, AnIndexOutOfRangeIsLoggedAndBuysNothing) {
     EXPECT_TRUE(completed);
     EXPECT_TRUE(api->purchaseRequests.empty());
     EXPECT_FALSE(Logged("ERROR", "PurchaseCardPackage: no package 2 in the current round").empty());
+}
+
+// The caller holds the purchase's stream, which may outlive the service: a reply after the service has ended
+// reaches nothing of it (the stream carries the service's liveness token).
+TEST_F(BingoServiceCardPurchaseTest, AReplyAfterTheServiceHasEndedIsDropped) {
+    JoinWith({});
+    Rx::Subject<std::shared_ptr<Api::PurchaseCardResponse>> pending;
+    api->purchaseCardPackageReply = pending;
+    int values = 0;
+    Rx::Disposable held =
+        service->PurchaseCardPackage(0, false, false, false).Subscribe([&](const Rx::Unit&) { ++values; });
+    std::weak_ptr<BingoService> weak = service;
+    service->Dispose();
+    service.reset();
+    ASSERT_TRUE(weak.expired());
+
+    auto reply = std::make_shared<Api::PurchaseCardResponse>();
+    *reply->add_cards() = Card("card-1", "round-1", 0, 1);
+    pending.OnNext(reply);
+    EXPECT_EQ(values, 0);
+    held.Dispose();
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// Prizes on cells: coins and instant wins claimed from the server when a cell's daub is consumed, event
-// items and golden balls through the live-ops services, the bingo-quest item of a won bingo, and the
-// hook that animates an item flying onto a cell.
+#include "bingo/RoundCellPrizes.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 
 #include "bingo/Bingo75Utils.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundWins.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/IAudioService.h"
@@ -88,21 +88,25 @@ std::optional<int> ServerErrorCode(std::exception_ptr error) {
 
 }  // namespace
 
-void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& card, int cellIndex) {
+RoundCellPrizes::RoundCellPrizes(BingoRoundState& state, Framework::ServiceLifetime& owner, RoundWins& wins,
+                                 RoundCellPrizesDependencies dependencies)
+    : state_(state), owner_(owner), wins_(wins), services_(std::move(dependencies)) {}
+
+void RoundCellPrizes::ClaimPrizes(const std::shared_ptr<CardViewModel>& card, int cellIndex) {
     const std::vector<const Api::CellPrize*> prizes = PrizesAt(*card, cellIndex);
     if (prizes.empty()) {
         return;
     }
-    const std::string roundId = RoundId().value_or("");
+    const std::string roundId = state_.RoundId().value_or("");
     if (std::any_of(prizes.begin(), prizes.end(), [](const auto* prize) { return HasCoins(*prize); })) {
         services_.BingoApi->ExecuteCoinBooster(roundId, card->CardId(), card->Daubs())
             .SelectMany([api = services_.BingoApi](const auto&) { return api->UpdatePlayerState(); })
-            .Catch([this](std::exception_ptr error) { return HandleBingoRoundNotActive(error); })
+            .Catch([this](std::exception_ptr error) { return wins_.HandleBingoRoundNotActive(error); })
             .Subscribe(
                 [](const Rx::Unit&) {},
                 [](std::exception_ptr error) { Framework::Log::Error("ExecuteCoinBooster failed", error); },
                 [] {})
-            .AddTo(*DisposeWithService);
+            .AddTo(*owner_.DisposeWithService);
     }
 
     Rx::Observable<Rx::Unit> claim = card->ClaimPrizes(cellIndex);
@@ -112,7 +116,7 @@ void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& car
         if (!card->IsBuddy()) {
             services_.PostTutorial->BingoClick(card->Index());
         }
-        if (!AreThereAnyPlayableCards()) {
+        if (!state_.AreThereAnyPlayableCards()) {
             services_.PostTutorial->ClearHintsData();
         }
         claim = Rx::Observable<>::WhenAll(std::vector{claim})
@@ -122,11 +126,11 @@ void BingoService::ClaimPrizesInternal(const std::shared_ptr<CardViewModel>& car
                         }
                     });
     }
-    claim.Subscribe().AddTo(*DisposeWithService);
+    claim.Subscribe().AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card) {
-    services_.BingoApi->ExecuteInstantWinBooster(RoundId().value_or(""), card->CardId(), card->Daubs())
+void RoundCellPrizes::ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card) {
+    services_.BingoApi->ExecuteInstantWinBooster(state_.RoundId().value_or(""), card->CardId(), card->Daubs())
         .Subscribe(
             [this, card](const std::shared_ptr<Api::BingoCallResponse>& reply) {
                 OnInstantWinReply(card, *reply);
@@ -134,50 +138,51 @@ void BingoService::ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card)
             [this, card](std::exception_ptr error) {
                 if (ServerErrorCode(error) == Api::bingo_round_not_active) {
                     // The round is over: the card stays won, the player is told.
-                    HandleBingoRoundNotActive(error).Subscribe().AddTo(*DisposeWithService);
+                    wins_.HandleBingoRoundNotActive(error).Subscribe().AddTo(*owner_.DisposeWithService);
                     return;
                 }
                 OnInstantWinFailed(card, error);
             },
             [] {})
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::OnInstantWinReply(const std::shared_ptr<CardViewModel>& card,
-                                     const Api::BingoCallResponse& reply) {
+void RoundCellPrizes::OnInstantWinReply(const std::shared_ptr<CardViewModel>& card,
+                                        const Api::BingoCallResponse& reply) {
     card->SetCardPlace(reply.place());
     if (reply.animate_jackpot()) {
         const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
         card->SetCardJackpotCoinsWon(Api::BingoCallResponseExtensions::GetJackpotCoins(reply).value_or(0));
-        card->SetBallCallsOnBingo(ballCalls_.Count());
+        card->SetBallCallsOnBingo(state_.BallCalls.Count());
         card->SetHasJackpotAnimation(true);
-        UpdateCardState(card);
-        AnnounceJackpot(*card, daubs);
+        state_.UpdateCardState(card);
+        wins_.AnnounceJackpot(*card, daubs);
     } else {
-        UpdateCardState(card);
+        state_.UpdateCardState(card);
         services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
         services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
     }
     ClaimBingoQuestItem(card);
     if (!card->IsBuddy()) {
-        CheckBigWin();
+        wins_.CheckBigWin();
     }
 }
 
 // A card shown as won must not stay so when the server did not take the win.
-void BingoService::OnInstantWinFailed(const std::shared_ptr<CardViewModel>& card, std::exception_ptr error) {
+void RoundCellPrizes::OnInstantWinFailed(const std::shared_ptr<CardViewModel>& card,
+                                         std::exception_ptr error) {
     Framework::Log::Error("ExecuteInstantWinBooster failed", error);
     card->SetCardState(Api::playable);
-    UpdateCardState(card);
+    state_.UpdateCardState(card);
     services_.GenericPopUps
         ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
                          {"Bingo Service -> ExecuteInstantWinBooster Exception"})
         .Subscribe()
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
-                                  const std::string& collectionItemId) {
+void RoundCellPrizes::ClaimEventItem(const std::shared_ptr<CardViewModel>& card, int cellIndex,
+                                     const std::string& collectionItemId) {
     const bool hasEventItem = FirstPrize(*card, cellIndex, Api::EventItem) != nullptr;
     const std::vector<Api::TovakEvent> events = services_.Events->GetActiveEvents();
     // An animal quest counts collection items too.
@@ -195,23 +200,23 @@ void BingoService::ClaimEventItem(const std::shared_ptr<CardViewModel>& card, in
     ScheduleEventItemCollectAnimation(card, cellIndex);
 }
 
-void BingoService::ScheduleEventItemCollectAnimation(const std::shared_ptr<CardViewModel>& card,
-                                                     int cellIndex) {
+void RoundCellPrizes::ScheduleEventItemCollectAnimation(const std::shared_ptr<CardViewModel>& card,
+                                                        int cellIndex) {
     Rx::Observable<>::Timer(EventItemCollectDelay, Core::TimeKind::Scaled)
         .Subscribe([events = services_.Events, cardId = card->CardId(), cellIndex](std::int64_t) {
             events->CollectEventItem(cardId, cellIndex);
         })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex) {
+void RoundCellPrizes::ClaimGoldenBall(const std::shared_ptr<CardViewModel>& card, int cellIndex) {
     if (const Api::CellPrize* prize = FirstPrize(*card, cellIndex, Api::GoldenBall)) {
         services_.GoldenBallDrop->ClaimCardPrize(card->CardId(), *prize);
         SendGoldenBallCollectedAnalytics(*prize);
     }
 }
 
-void BingoService::ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card) {
+void RoundCellPrizes::ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& card) {
     const std::vector<Api::TovakEvent> events = services_.Events->GetActiveEvents();
     if (const Api::TovakEvent* quest = FirstEventOfType(events, Api::bingo_quest_event)) {
         SendEventItemCollectedAnalytics(*quest);
@@ -219,8 +224,8 @@ void BingoService::ClaimBingoQuestItem(const std::shared_ptr<CardViewModel>& car
     }
 }
 
-void BingoService::ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardViewModel>& card,
-                                                    const Api::CardFeatures& features) {
+void RoundCellPrizes::ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardViewModel>& card,
+                                                       const Api::CardFeatures& features) {
     const Api::CellPrize* item = FirstMarkedPrize(
         *card, features, [](const Api::CellPrize& prize) { return prize.item_id() == Api::EventItem; });
     if (item == nullptr) {
@@ -238,41 +243,26 @@ void BingoService::ClaimEventAndGoldenBallItemIfAny(const std::shared_ptr<CardVi
     }
 }
 
-void BingoService::SendEventItemCollectedAnalytics(const Api::TovakEvent& event) {
-    Framework::AnalyticsEvent::Send(
-        Framework::AnalyticsHook::event_item_collected,
-        Framework::AnalyticsData{{"round_id", RoundId().value_or("")}, {"event_name", event.event_name()}});
+void RoundCellPrizes::SendEventItemCollectedAnalytics(const Api::TovakEvent& event) {
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::event_item_collected,
+                                    Framework::AnalyticsData{{"round_id", state_.RoundId().value_or("")},
+                                                             {"event_name", event.event_name()}});
 }
 
-void BingoService::SendGoldenBallCollectedAnalytics(const Api::CellPrize& prize) {
+void RoundCellPrizes::SendGoldenBallCollectedAnalytics(const Api::CellPrize& prize) {
     int amount = 0;
     for (const Api::RewardItem& item : prize.reward_items()) {
         if (item.item_id() == Api::GoldenBallTokens) {
             amount += item.amount();
         }
     }
-    Framework::AnalyticsEvent::Send(
-        Framework::AnalyticsHook::golden_ball_collected,
-        Framework::AnalyticsData{{"round_id", RoundId().value_or("")}, {"golden_balls_amount", amount}});
+    Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::golden_ball_collected,
+                                    Framework::AnalyticsData{{"round_id", state_.RoundId().value_or("")},
+                                                             {"golden_balls_amount", amount}});
 }
 
-Rx::Observable<Rx::Unit> BingoService::AnimateItemOnCell(int cardIndex, int cellIndex, Api::ItemId item) {
-    const std::shared_ptr<CardViewModel> card = CardModelAt(cardIndex);
-    if (!card) {
-        return Rx::Observable<>::ReturnUnit();
-    }
-    return card->AnimateItemOnCell(cellIndex, item)
-        .Do([self = weak_from_this(), weakCard = std::weak_ptr(card), cellIndex, item](const Rx::Unit&) {
-            const std::shared_ptr<BingoService> service = self.lock();
-            const std::shared_ptr<CardViewModel> held = weakCard.lock();
-            if (service && held) {
-                // A handler that throws is reported and skipped; the others still run.
-                service->boosterAppliedToCardCell_.RaiseSafe(item, held, cellIndex);
-            }
-        });
-}
-
-bool BingoService::AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
+bool RoundCellPrizes::AreAnyCollectionItemsOnCards(
+    const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
     return std::any_of(cards.begin(), cards.end(), [](const auto& card) {
         const auto& prizes = card->CardFeatures().cell_prizes();
         return std::any_of(prizes.begin(), prizes.end(),

@@ -1,13 +1,16 @@
-// The lucky daub: one paid rocket on each card of the finished round that is still playable, the server's
-// lucky bingo check, and the lucky bingos it grants.
+#include "bingo/RoundLuckyDaub.h"
+
 #include <algorithm>
 
 #include "bingo/Bingo75Utils.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
@@ -49,24 +52,34 @@ void MarkCentre(Api::CardFeatures& effect, int cellCount) {
 
 }  // namespace
 
-void BingoService::ApplyLuckyDaub() {
-    if (!round_) {
+RoundLuckyDaub::RoundLuckyDaub(BingoRoundState& state, Framework::ServiceLifetime& owner, RoundWins& wins,
+                               RoundCellPrizes& cellPrizes, RoundBoosters& boosters,
+                               RoundLuckyDaubDependencies dependencies)
+    : state_(state),
+      owner_(owner),
+      wins_(wins),
+      cellPrizes_(cellPrizes),
+      boosters_(boosters),
+      services_(std::move(dependencies)) {}
+
+void RoundLuckyDaub::ApplyLuckyDaub() {
+    if (!state_.Round) {
         Framework::Log::Error("ApplyLuckyDaub(): no round");
         return;
     }
     Api::ApplyLuckyRocketRequest request;
-    request.set_balls_called(ballCalls_.Count());
+    request.set_balls_called(state_.BallCalls.Count());
     const int multiplier = services_.Multipliers->CurrentMultiplier().multiplier();
     request.set_multiplier(multiplier > 0 ? multiplier : 1);
     services_.TransparentLoadingScreen->SetWaitingActivityActive(true);
     services_.LuckyDaub->PauseCooldown();
-    const std::string roundId = round_->round_id();
+    const std::string roundId = state_.Round->round_id();
     services_.BingoApi->ApplyLuckyDaub(roundId, request)
         .SelectMany([this, roundId, request](const std::shared_ptr<Api::ApplyLuckyRocketResponse>& client) {
             Api::ApplyLuckyRocketRequest calls = request;
             for (const auto& [cardId, effect] : client->booster_effect()) {
-                const auto found = cardsMap_.find(cardId);
-                if (found == cardsMap_.end()) {
+                const auto found = state_.CardsMap.find(cardId);
+                if (found == state_.CardsMap.end()) {
                     continue;
                 }
                 CardViewModel& card = *found->second;
@@ -74,7 +87,7 @@ void BingoService::ApplyLuckyDaub() {
                 if (card.CardState() != Api::playable) {
                     continue;
                 }
-                MatchPatterns(card.Index());
+                wins_.MatchPatterns(card.Index());
                 Api::LuckyRocketCall& call = *calls.add_lucky_rocket_calls();
                 call.set_card_id(cardId);
                 const int cell = Api::CardFeaturesExtensions::GetFirstExtraDaub(effect);
@@ -94,8 +107,8 @@ void BingoService::ApplyLuckyDaub() {
                         auto& effects = *result->mutable_booster_effect();
                         for (const auto& [cardId, clientEffect] : client->booster_effect()) {
                             Api::CardFeatures effect = clientEffect;
-                            const auto found = cardsMap_.find(cardId);
-                            if (!MarksAnything(effect) && found != cardsMap_.end()) {
+                            const auto found = state_.CardsMap.find(cardId);
+                            if (!MarksAnything(effect) && found != state_.CardsMap.end()) {
                                 MarkCentre(effect, static_cast<int>(found->second->Cells().size()));
                             }
                             // An entry the server sent for the same card takes the client's marks in.
@@ -120,35 +133,34 @@ void BingoService::ApplyLuckyDaub() {
                 OnLuckyDaubFailed(error);
                 RefreshInventoryAfterLuckyDaub();
             })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
 // The server's balance corrects the local charge, or shows that nothing was charged.
-void BingoService::RefreshInventoryAfterLuckyDaub() {
-    services_.Inventory->UpdateInventory(false).Subscribe().AddTo(*DisposeWithService);
+void RoundLuckyDaub::RefreshInventoryAfterLuckyDaub() {
+    services_.Inventory->UpdateInventory(false).Subscribe().AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result) {
+void RoundLuckyDaub::OnLuckyDaubApplied(const Api::ApplyLuckyRocketResponse& result) {
     const CardEffects effects(result.booster_effect().begin(), result.booster_effect().end());
     const std::vector<Api::LuckyRocketCallResult> results(result.call_results().begin(),
                                                           result.call_results().end());
-    applyLuckyDaubToCards_.Raise(&effects, &results);
+    boosters_.ApplyLuckyDaubToCards().Raise(&effects, &results);
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::power_up_used,
-        Framework::AnalyticsData{{"balls_called", ballCalls_.Count()},
+        Framework::AnalyticsData{{"balls_called", state_.BallCalls.Count()},
                                  {"type", Api::ItemIdExtensions::ToText(Api::LuckyRocketBooster)}},
         {"round_id"});
-    nextBooster_.reset();
-    nextBoosterUpdated_.Raise();
+    boosters_.ClearNextBooster();
     ClaimLuckyDaubPrizesLater(effects);
 }
 
-void BingoService::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
+void RoundLuckyDaub::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
     Rx::Observable<>::Timer(LuckyPrizeClaimDelay, Core::TimeKind::Scaled)
         .Subscribe([this, effects](std::int64_t) {
             for (const auto& [cardId, effect] : effects) {
-                const auto found = cardsMap_.find(cardId);
-                if (found == cardsMap_.end()) {
+                const auto found = state_.CardsMap.find(cardId);
+                if (found == state_.CardsMap.end()) {
                     continue;
                 }
                 const std::vector<int> marked = Api::CardFeaturesExtensions::GetUpdatedCells(effect);
@@ -157,34 +169,36 @@ void BingoService::ClaimLuckyDaubPrizesLater(const CardEffects& effects) {
                         prize.item_id() == Api::CoinBooster || prize.item_id() == Api::InstantWinBooster;
                     if (power &&
                         std::find(marked.begin(), marked.end(), prize.cell_index()) != marked.end()) {
-                        found->second->ClaimPrizes(prize.cell_index()).Subscribe().AddTo(*DisposeWithService);
+                        found->second->ClaimPrizes(prize.cell_index())
+                            .Subscribe()
+                            .AddTo(*owner_.DisposeWithService);
                         break;
                     }
                 }
-                ClaimEventAndGoldenBallItemIfAny(found->second, effect);
+                cellPrizes_.ClaimEventAndGoldenBallItemIfAny(found->second, effect);
             }
         })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::OnLuckyDaubFailed(std::exception_ptr error) {
+void RoundLuckyDaub::OnLuckyDaubFailed(std::exception_ptr error) {
     Framework::Log::Error("ApplyLuckyDaub failed", error);
     services_.TransparentLoadingScreen->SetWaitingActivityActive(false);
-    applyLuckyDaubToCards_.Raise(nullptr, nullptr);
+    boosters_.ApplyLuckyDaubToCards().Raise(nullptr, nullptr);
     services_.GenericPopUps
         ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
                          {"Bingo Service -> Apply Lucky Rocket Exception"})
         .Subscribe()
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) {
-    if (!isRoundFinishRoutineInProgress_.Value()) {
+void RoundLuckyDaub::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>& results) {
+    if (!state_.IsRoundFinishRoutineInProgress.Value()) {
         Framework::Log::Info("Lucky Bingo call denied. Round Finish Routine is not started");
         return;
     }
-    for (int position = 0; position < cards_.Count(); ++position) {
-        const std::shared_ptr<ICardViewModel> card = cards_[position];
+    for (int position = 0; position < state_.Cards.Count(); ++position) {
+        const std::shared_ptr<ICardViewModel> card = state_.Cards[position];
         if (card->CardState() != Api::playable) {
             continue;
         }
@@ -197,22 +211,22 @@ void BingoService::CallLuckyBingo(const std::vector<Api::LuckyRocketCallResult>&
     }
 }
 
-void BingoService::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result) {
-    const std::shared_ptr<CardViewModel> card = CardModelAt(cardIndex);
+void RoundLuckyDaub::CallLuckyBingoForCard(int cardIndex, const Api::LuckyRocketCallResult& result) {
+    const std::shared_ptr<CardViewModel> card = state_.CardModelAt(cardIndex);
     if (!card || card->CardState() != Api::playable) {
         return;
     }
     const int daubs = Bingo75Utils::GetDaubsCount(card->Daubs());
     card->SetCardState(Api::bingo);
     card->SetCardPlace(result.place());
-    services_.Statistics->BingoWon(RoundId().value_or(""));
+    services_.Statistics->BingoWon(state_.RoundId().value_or(""));
     services_.Events->TrackPlayerEvent(Api::win_bingo);
-    SendBingoWonAnalytics(*card, daubs, result.place());
-    UpdateCardState(card);
+    wins_.SendBingoWonAnalytics(*card, daubs, result.place());
+    state_.UpdateCardState(card);
     services_.Audio->PlaySound(Framework::AudioItem::BingoWon);
     services_.Audio->PlayVoice(Framework::AudioItem::VOBingo);
     if (!card->IsBuddy()) {
-        CheckBigWin();
+        wins_.CheckBigWin();
     }
 }
 

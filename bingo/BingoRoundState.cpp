@@ -1,0 +1,57 @@
+#include "bingo/BingoRoundState.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "bingo/CardViewModel.h"
+#include "protocol/common/Round.pb.h"
+
+namespace Tovak::BingoClient {
+
+std::optional<std::string> BingoRoundState::RoundId() const {
+    if (!Round) {
+        return std::nullopt;
+    }
+    return Round->round_id();
+}
+
+const Api::RoundRules* BingoRoundState::RoundRules() const {
+    return Round && Round->has_round_rules() ? &Round->round_rules() : nullptr;
+}
+
+std::shared_ptr<CardViewModel> BingoRoundState::CardModelAt(int cardIndex) const {
+    if (cardIndex < 0 || cardIndex >= Cards.Count()) {
+        return nullptr;
+    }
+    const auto found = CardsMap.find(Cards[cardIndex]->CardId());
+    return found != CardsMap.end() ? found->second : nullptr;
+}
+
+std::vector<std::shared_ptr<CardViewModel>> BingoRoundState::CardModels() const {
+    std::vector<std::shared_ptr<CardViewModel>> models;
+    models.reserve(CardsMap.size());
+    for (const auto& [id, card] : CardsMap) {
+        models.push_back(card);
+    }
+    return models;
+}
+
+std::vector<std::shared_ptr<ICardViewModel>> BingoRoundState::GetCards(bool isBuddy) const {
+    std::vector<std::shared_ptr<ICardViewModel>> cards;
+    std::copy_if(Cards.begin(), Cards.end(), std::back_inserter(cards),
+                 [isBuddy](const auto& card) { return card->IsBuddy() == isBuddy; });
+    return cards;
+}
+
+bool BingoRoundState::AreThereAnyPlayableCards() const {
+    return std::any_of(Cards.begin(), Cards.end(),
+                       [](const auto& card) { return card->CardState() == Api::playable; });
+}
+
+void BingoRoundState::UpdateCardState(const std::shared_ptr<CardViewModel>& card) {
+    CardStateUpdated.Raise(card);
+    card->UpdateCardState();
+    CardChanged.Raise();
+}
+
+}  // namespace Tovak::BingoClient
