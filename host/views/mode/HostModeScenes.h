@@ -5,7 +5,7 @@
 #include "bingo/contracts/RoomFeature.h"
 #include "host/HostModeFeature.h"
 
-namespace Tovak::Apps {
+namespace Tovak::BingoClient {
 
 // Host mode's message box (talking points, the directors' messages, the video breaks) over the whole
 // screen, on a canvas of its own over the strip's.
@@ -13,10 +13,10 @@ void AddHostModeMessages(Engine::Scene& scene);
 
 // Host mode's scenes as the game builds them: the regular round screen (without the viewers' video layer)
 // with host mode's strip, banner and message box over it, composed by the room's installer with its host-mode
-// switch (the room features given, the viewers' stand-ins of mocks/, the broadcaster's StreamService and the
-// stream control) and by the host-mode round's installer over the round screen's pop-ups, cards and token
-// pools (no automatic buying of its own).
-BingoClient::HostModeSceneOptions HostModeScenes(
-    std::map<BingoClient::RoomFeature, BingoClient::SceneRow> features);
+// switch (the room features given, the viewers' stand-ins and the broadcaster's StreamService handed in by
+// the program, and the stream control) and by the host-mode round's installer over the round screen's
+// pop-ups, cards and token pools (no automatic buying of its own).
+HostModeSceneOptions HostModeScenes(std::map<RoomFeature, SceneRow> features, SceneRow standIns,
+                                    SceneRow stream);
 
-}  // namespace Tovak::Apps
+}  // namespace Tovak::BingoClient

@@ -1,11 +1,4 @@
-#include "apps/vandrel/HostModeScenes.h"
-
-#include "apps/vandrel/hostmode/HostModeMessageView.h"
-#include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "room/views/host/HostViewTemplate.h"
+#include "host/views/mode/HostModeScenes.h"
 
 #include <memory>
 #include <utility>
@@ -15,16 +8,21 @@
 #include "bingo/views/BingoViewsInstaller.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "host/views/mode/HostModeHudTemplate.h"
+#include "host/views/mode/HostModeMessageView.h"
 #include "lobby/contracts/views/TopHudLayout.h"
-#include "mocks/HostModeRows.h"
 #include "platform/di/Container.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "room/views/host/HostViewTemplate.h"
 
-namespace Tovak::Apps {
+namespace Tovak::BingoClient {
 
 namespace {
 
-namespace RoundScreen = BingoClient::RoundScreenComposition;
+namespace RoundScreen = RoundScreenComposition;
 
 // The strip's top edge: below the top bar and below the place where the host message box slides in
 // (HostViewTemplate's panel, 240 to 390 from the top).
@@ -36,7 +34,7 @@ static_assert(HostModeStripTop > Application::Views::TopHudHeight);
 void BuildScene(Engine::Scene& scene) {
     RoundScreen::Build(scene);
     AddHostModeMessages(scene);
-    BingoClient::HostModeHudTemplate::AddToScene(scene, HostModeStripTop);
+    HostModeHudTemplate::AddToScene(scene, HostModeStripTop);
 }
 
 }  // namespace
@@ -50,34 +48,33 @@ void AddHostModeMessages(Engine::Scene& scene) {
     auto& panel = canvas.CreateChild<Engine::RectTransform>("HostModeMessages");
     panel.SetAnchors({0, 0}, {1, 1});
     panel.SetSizeDelta({0, 0});
-    auto& view = panel.Object().AddComponent<BingoClient::HostModeMessageView>();
+    auto& view = panel.Object().AddComponent<HostModeMessageView>();
     Application::Views::HostViewTemplate::Build(panel.Object(), view);
 }
 
-BingoClient::HostModeSceneOptions HostModeScenes(
-    std::map<BingoClient::RoomFeature, BingoClient::SceneRow> features) {
-    BingoClient::HostModeSceneOptions options;
+HostModeSceneOptions HostModeScenes(std::map<RoomFeature, SceneRow> features, SceneRow standIns,
+                                    SceneRow stream) {
+    HostModeSceneOptions options;
     options.build = &BuildScene;
-    options.standIns = &Mock::HostModeRows::BindViewerStandIns;
-    options.stream = &Mock::HostModeRows::BindStream;
+    options.standIns = std::move(standIns);
+    options.stream = std::move(stream);
     options.installRoom = [features = std::move(features)](Di::Container& container, Engine::Scene& scene,
-                                                           BingoClient::SceneRow hostMode,
-                                                           BingoClient::SceneRow collectionsHost) {
-        BingoClient::GameMonoInstallerSettings game;
+                                                           SceneRow hostMode, SceneRow collectionsHost) {
+        GameMonoInstallerSettings game;
         game.hostGameMode = true;
         game.hostMode = std::move(hostMode);
         game.features = features;
-        container.Install<BingoClient::GameMonoInstaller>(std::move(game));
+        container.Install<GameMonoInstaller>(std::move(game));
         // The round screen's pop-ups, cards and token pools (its lucky-daub views make their rockets from
         // theirs); host mode buys no cards automatically.
-        BingoClient::BingoViewsObjects objects = RoundScreen::ObjectsOf(scene);
+        BingoViewsObjects objects = RoundScreen::ObjectsOf(scene);
         objects.autoBuy = false;
-        BingoClient::HostModeBingoMonoInstallerSettings round;
-        round.bingoViews = std::make_shared<BingoClient::BingoViewsInstaller>(std::move(objects));
+        HostModeBingoMonoInstallerSettings round;
+        round.bingoViews = std::make_shared<BingoViewsInstaller>(std::move(objects));
         round.collectionsHost = std::move(collectionsHost);
-        container.Install<BingoClient::HostModeBingoMonoInstaller>(std::move(round));
+        container.Install<HostModeBingoMonoInstaller>(std::move(round));
     };
     return options;
 }
 
-}  // namespace Tovak::Apps
+}  // namespace Tovak::BingoClient
