@@ -44,6 +44,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
+#include "room/composition/StreamMonoInstaller.h"
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/RoomViewsFeature.h"
 #include "room/views/chat/RoomChatComposition.h"
@@ -206,8 +207,9 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::Views::MomentsViewsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
-    features.push_back(BingoClient::HostModeFeature(BingoClient::HostModeScenes(
-        rooms.features, &Mock::HostModeRows::BindViewerStandIns, &Mock::HostModeRows::BindStream)));
+    features.push_back(BingoClient::HostModeFeature(
+        BingoClient::HostModeScenes(rooms.features, &Mock::HostModeRows::BindViewerStandIns,
+                                    &Application::StreamMonoInstaller::BindStream)));
     features.push_back(SlotClient::SlotsFeature(
         std::bind_front(&BingoClient::GameMonoInstaller::InstallSlotRoom, rooms.features)));
     return features;

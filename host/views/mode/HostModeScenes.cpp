@@ -7,6 +7,7 @@
 #include "bingo/HostModeBingoMonoInstaller.h"
 #include "bingo/views/BingoViewsInstaller.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "framework/ui/ViewKit.h"
 #include "host/views/mode/HostModeHudTemplate.h"
 #include "host/views/mode/HostModeMessageView.h"
 #include "lobby/contracts/views/TopHudLayout.h"
@@ -16,6 +17,10 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "room/views/chat/ChatMutePlayerView.h"
+#include "room/views/chat/ChatTemplates.h"
+#include "room/views/chat/HostModeChatView.h"
 #include "room/views/host/HostViewTemplate.h"
 
 namespace Tovak::BingoClient {
@@ -24,30 +29,77 @@ namespace {
 
 namespace RoundScreen = RoundScreenComposition;
 
-// The strip's top edge: below the top bar and below the place where the host message box slides in
-// (HostViewTemplate's panel, 240 to 390 from the top).
+// The strip's top edge: below the top bar and the chat.
 constexpr float HostModeStripTop = 400;
 static_assert(HostModeStripTop > Application::Views::TopHudHeight);
+static_assert(HostModeChatTop + HostModeChatHeight < HostModeStripTop);
+// The host message box (HostViewTemplate's panel: its messages rest 240 to 390 from the top of its parent
+// and wait above it) shows just under the strip, over the banner for its time, clear of the chat above and
+// of the card purchase panel below: a band there clips it, so a message waiting or sliding in shows nothing
+// outside the band.
+constexpr float HostMessageTemplateTop = 240;
+constexpr float HostMessageTemplateHeight = 150;
+constexpr float HostMessageTop = HostModeStripTop + HostModeHudTemplate::StripHeight + 10;
+constexpr float HostMessageBandMargin = 10;
+
+// A screen canvas of the scene over the round screen, in that sorting order.
+Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name, int order) {
+    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>(name).Object();
+    canvas.AddComponent<Engine::Canvas>().SetSortingOrder(order);
+    canvas.AddComponent<Engine::CanvasScaler>();
+    return canvas;
+}
+
+// A child of the canvas whose lower left corner (the chat's templates put their pivot there) lies `left`
+// across and `top + height` down from the canvas's top left.
+Engine::RectTransform& AtTopLeft(Engine::SceneObject& canvas, const char* name, float left, float top,
+                                 Engine::Vector2 size) {
+    return Framework::ViewKit::Place(canvas, name, {0, 1}, {0, 1}, {0, 0}, {left, -(top + size.y)}, size);
+}
 
 // The round screen without the viewers' video layer (the streaming player watches no room video and no
-// break clips), host mode's message box and strip over it.
+// break clips), host mode's chat, message box and strip over it.
 void BuildScene(Engine::Scene& scene) {
     RoundScreen::Build(scene);
+    AddHostModeChat(scene);
     AddHostModeMessages(scene);
     HostModeHudTemplate::AddToScene(scene, HostModeStripTop);
 }
 
 }  // namespace
 
+void AddHostModeChat(Engine::Scene& scene) {
+    namespace Chat = Application::Views::ChatTemplates;
+    // Under the strip's and the messages' canvases.
+    Engine::SceneObject& canvas = ScreenCanvas(scene, "Canvas_HostModeChat", 37);
+    Engine::SceneObject& popUps = ScreenCanvas(scene, "Canvas_HostModeChatPopUps", 45);
+    Engine::RectTransform& place = AtTopLeft(canvas, "HostModeChat", HostModeChatLeft, HostModeChatTop,
+                                             {HostModeChatWidth, HostModeChatHeight});
+    Application::Views::HostModeChatView& chat = Chat::BuildHostModeChatView(place.Object(), popUps);
+    Engine::RectTransform& player =
+        AtTopLeft(popUps, "HostModeChatPlayer", (1080 - Chat::PlayerPanelWidth) / 2, HostModeStripTop,
+                  {Chat::PlayerPanelWidth, Chat::PlayerPanelHeight});
+    chat._chatMutePlayerView = &Chat::BuildChatMutePlayerView(player.Object(), true);
+}
+
 void AddHostModeMessages(Engine::Scene& scene) {
     Engine::SceneObject& canvas =
         scene.CreateObject<Engine::RectTransform>("Canvas_HostModeMessages").Object();
-    // Over the strip's canvas (38): a message slides down over it for its time and a tap sends it back.
+    // Over the strip's canvas (38): a message slides down past it for its time and a tap sends it back.
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(39);
     canvas.AddComponent<Engine::CanvasScaler>();
-    auto& panel = canvas.CreateChild<Engine::RectTransform>("HostModeMessages");
-    panel.SetAnchors({0, 0}, {1, 1});
-    panel.SetSizeDelta({0, 0});
+    auto& band = canvas.CreateChild<Engine::RectTransform>("HostModeMessagesBand");
+    band.SetAnchors({0, 1}, {1, 1});
+    band.SetPivot({0.5f, 1});
+    band.SetSizeDelta({0, HostMessageTemplateHeight + 2 * HostMessageBandMargin});
+    band.SetAnchoredPosition({0, -(HostMessageTop - HostMessageBandMargin)});
+    band.Object().AddComponent<Engine::RectMask2D>();
+    // The template's screen-sized panel, its messages' resting place at the band's.
+    auto& panel = band.Object().CreateChild<Engine::RectTransform>("HostModeMessages");
+    panel.SetAnchors({0, 1}, {1, 1});
+    panel.SetPivot({0.5f, 1});
+    panel.SetSizeDelta({0, 1920});
+    panel.SetAnchoredPosition({0, HostMessageTemplateTop - HostMessageBandMargin});
     auto& view = panel.Object().AddComponent<HostModeMessageView>();
     Application::Views::HostViewTemplate::Build(panel.Object(), view);
 }

@@ -30,6 +30,8 @@
 #include "protocol/common/CardPackage.pb.h"
 #include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/RoundRules.pb.h"
+#include "room/views/chat/ChatMutePlayerView.h"
+#include "room/views/chat/HostModeChatView.h"
 #include "room/views/host/HostMessageView.h"
 
 namespace Tovak::BingoClient {
@@ -67,6 +69,12 @@ TEST(HostModeScenesTests, TheScenesTakeTheRowsHandedInAndBuildTheStripAndTheMess
     ASSERT_NE(messages, nullptr);
     EXPECT_NE(messages->GetComponentInChildren<HostModeMessageView>(), nullptr);
     EXPECT_NE(f.scene.FindRoot("Game_Bingo"), nullptr) << "the round screen";
+    const Engine::SceneObject* chat = f.scene.FindRoot("Canvas_HostModeChat");
+    ASSERT_NE(chat, nullptr);
+    const auto* view = chat->GetComponentInChildren<Application::Views::HostModeChatView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->_chatMutePlayerView.Get(), nullptr) << "a row's tap opens the sender panel";
+    static_assert(HostModeChatTop + HostModeChatHeight <= 400, "the chat ends above the strip");
 }
 
 struct MessageBoxTest : ::testing::Test {
