@@ -88,6 +88,8 @@ void Add(Engine::Scene& scene) {
     winnersView._playerInfoView = &player;
     // Recognition mode's screen over everything; the info panel hides meanwhile.
     Menu::BuildRecognitionModeView(Kit::Inset(canvas, "GRP_Recognition", 0).Object());
+    // The exit prompt Escape brings up, over everything.
+    Menu::BuildExitToSceneView(Kit::Inset(canvas, "GRP_ExitPrompt", 0).Object());
 }
 
 }  // namespace Tovak::HostApplication::HostMainScreen

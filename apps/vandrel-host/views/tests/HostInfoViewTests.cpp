@@ -138,6 +138,15 @@ TEST(HostInfoViewTest, FiveFollowsInASecondShowOneEveryFourSecondsInAtMostFourIt
 }
 
 // Jackpot rows for item 140 only, white above level 5 and yellow at or below it whatever the threshold.
+TEST(HostInfoViewTest, TheGoBackButtonEndsTheSceneThroughTheModelAndStopsTheFollowersTimer) {
+    HostInfoFixture s;
+    s.view->_goBackButton->OnClick().Raise();
+    EXPECT_EQ(s.host->calls, std::vector<std::string>{"GoBack()"});
+    s.Follow("Ann");
+    s.Run(5);
+    EXPECT_TRUE(s.Followers().empty()) << "the view's timers are disposed with the way back";
+}
+
 TEST(HostInfoViewTest, JackpotSendersOfTheRoundAreListedAndClearedWithTheNextRound) {
     HostInfoFixture s;
     EXPECT_EQ(s.view->_textJackpotWinners->Text(), "0 Jackpot Winners");
