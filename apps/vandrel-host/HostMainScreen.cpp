@@ -77,6 +77,7 @@ void Add(Engine::Scene& scene) {
     Engine::RectTransform& menu =
         Kit::PlaceFromTop(canvas, "GRP_Menu", {0, 190}, {Menu::MenuWidth, Menu::MenuHeight});
     infoView._menuView = &Menu::BuildHostMenuView(menu.Object()).Object();
+    Info::AddGoBackButton(infoView, menu.Object(), {24, -24});
 
     Engine::RectTransform& panel = Kit::PlaceFromTop(canvas, "GRP_PlayerInfo", {0, 700},
                                                      {Chat::PlayerPanelWidth, Chat::PlayerPanelHeight});

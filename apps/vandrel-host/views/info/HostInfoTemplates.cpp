@@ -147,16 +147,6 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     Kit::AddImage(Kit::Centred(menu.Object(), "IMG_Menu", {64, 64}), "Icons/Menu", Color::White(),
                   Engine::ImageType::Simple);
 
-    // The way back to the start screen, under the menu button.
-    Engine::RectTransform& back =
-        Kit::Place(object, "BTN_GoBack", {1, 1}, {1, 1}, {1, 1}, {-20, -175}, {120, 120});
-    Engine::Image& backBack =
-        Kit::AddImage(back, "UI/Circle", Kit::Palette::Purple, Engine::ImageType::Simple);
-    view._goBackButton = &back.Object().AddComponent<Engine::Button>();
-    view._goBackButton->SetTargetGraphic(&backBack);
-    Kit::AddImage(Kit::Centred(back.Object(), "IMG_Back", {64, 64}), "Icons/Back", Color::White(),
-                  Engine::ImageType::Simple);
-
     Engine::RectTransform& cover = Kit::Inset(object, "GRP_Loading", 0);
     Kit::AddImage(cover, "UI/Panel", Kit::Palette::Background);
     Kit::AddLabel(Kit::Centred(cover.Object(), "TMP_Loading", {800, 90}), "Joining the room...", 56,
@@ -164,6 +154,17 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     view._loadingScreen = &cover.Object();
     Application::Views::HostViewTemplate::Build(object, view);
     return view;
+}
+
+Engine::Button& AddGoBackButton(HostInfoView& view, Engine::SceneObject& parent, Engine::Vector2 at) {
+    Engine::RectTransform& back = Kit::Place(parent, "BTN_GoBack", {0, 1}, {0, 1}, {0, 1}, at, {100, 100});
+    Engine::Image& backBack =
+        Kit::AddImage(back, "UI/Circle", Kit::Palette::Purple, Engine::ImageType::Simple);
+    view._goBackButton = &back.Object().AddComponent<Engine::Button>();
+    view._goBackButton->SetTargetGraphic(&backBack);
+    Kit::AddImage(Kit::Centred(back.Object(), "IMG_Back", {56, 56}), "Icons/Back", Color::White(),
+                  Engine::ImageType::Simple);
+    return *view._goBackButton;
 }
 
 HostBallCallsHistoryView& BuildHostBallCallsHistoryView(Engine::SceneObject& object) {

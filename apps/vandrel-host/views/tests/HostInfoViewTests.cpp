@@ -57,6 +57,7 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
         Views::HostInfoView::Settings::SetLowLevelPlayer(10);
         Engine::RectTransform& place = Stretch(canvas, "HostInfo");
         view = &Info::BuildHostInfoView(place.Object());
+        Info::AddGoBackButton(*view, place.Object(), {24, -24});
         view->Init(std::shared_ptr<IHostApplicationViewModel>(host),
                    std::shared_ptr<BingoClient::IBingoViewModel>(round),
                    std::shared_ptr<Application::IGiftViewModel>(gifts),
