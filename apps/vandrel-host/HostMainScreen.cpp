@@ -69,11 +69,12 @@ void Add(Engine::Scene& scene) {
     // The info panel lies over the screen's upper part; the chat stays below it.
     Engine::RectTransform& info = Kit::Inset(canvas, "GRP_HostInfo", 0);
     Views::HostInfoView& infoView = Info::BuildHostInfoView(info.Object());
-    // The gift animations over the screen, the notable gifts' column at the band's right.
-    Gifts::BuildHostGiftView(Kit::Inset(canvas, "GRP_Gifts", 0).Object());
     Engine::RectTransform& winners =
         Kit::PlaceFromTop(canvas, "GRP_Winners", {0, WinnersTop}, {Info::WinnersListWidth, WinnersHeight});
     Views::HostAppWinnersView& winnersView = Info::BuildHostAppWinnersView(winners.Object());
+    // The gift animations over the screen (over the winners list, where they play), the notable gifts'
+    // column at the band's right.
+    Gifts::BuildHostGiftView(Kit::Inset(canvas, "GRP_Gifts", 0).Object());
     Engine::RectTransform& menu =
         Kit::PlaceFromTop(canvas, "GRP_Menu", {0, 190}, {Menu::MenuWidth, Menu::MenuHeight});
     infoView._menuView = &Menu::BuildHostMenuView(menu.Object()).Object();
