@@ -6,6 +6,9 @@
 # On the features' floor, a feature reaches another only through that one's contracts/: an include of
 # another feature's own code (its services or views) fails, naming both files. Tests, test libraries and
 # benchmarks may put features together as the programs do, and are left out of that rule.
+# One folder is let past it: host mode's views and scenes (host/views/mode) build on the live room's host panel
+# and put host mode over the round engine's round screen and room installers, so they may include room/views/
+# and bingo/.
 # Run as: cmake -DROOT=<source dir> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -89,6 +92,9 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     feature_of("${header}" to_feature)
+    if(source MATCHES "^host/views/mode/" AND header MATCHES "^(room/views|bingo)/")
+      continue()
+    endif()
     if(NOT from_feature STREQUAL "" AND NOT to_feature STREQUAL "" AND NOT from_feature STREQUAL to_feature
        AND NOT header MATCHES "^[^/]+/contracts/")
       message(SEND_ERROR "${source} (${from_feature}) includes ${header}, the own code of ${to_feature}: "

@@ -118,6 +118,7 @@ public:
     void SetRecognizeMode(bool enabled) override { recognizeModeChanged_.Raise(enabled); }
     void SetGameRoom(const std::string& gameId) override;
     void SetGameRoom(const Framework::ShowGameModel& room) override;
+    void GoBack() override { RestartTheApp(StartSceneIndex); }
 
     // IBingoViewModel: the room's round; everything about cards is a stub.
     Core::Event<const BingoCallList&, int>& BingoCallsInitialized() override {

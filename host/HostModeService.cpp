@@ -124,7 +124,9 @@ void HostModeService::OnLiveShowStatusChanged(const Api::LiveShowNotification& n
 }
 
 void HostModeService::OnHostMustStop(const Api::StopStreamHostNotification& notification) {
-    StopStream(false);
+    // The server ends the live show the stream was right after its stop: that finish is not told as the
+    // directors' stop, which would take the place of the reason the server gave.
+    StopStream(true);
     stopStreamComplete_.Raise();
     Show(notification.reason() == Api::stop_stream_kicked ? "You were kicked from stream by server"
                                                           : "Stream was closed by server",

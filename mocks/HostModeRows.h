@@ -12,8 +12,8 @@ namespace Tovak::Mock::HostModeRows {
 // MockVideoService, MockVideoBreakService, MockBingoStatisticsService, MockAutoBuyService,
 // MockBadBingoPreventionService and the host follow's null object, in that order.
 void BindViewerStandIns(Di::Container& container);
-// The phone's broadcast beside them: the production StreamService over the app-wide video SDK, the session,
-// the permissions and the streaming assets' green-screen background.
+// The phone's broadcast beside them: the stream scene's production StreamService row
+// (Application::StreamMonoInstaller::BindStream).
 void BindStream(Di::Container& container);
 
 }  // namespace Tovak::Mock::HostModeRows

@@ -69,14 +69,16 @@ void Add(Engine::Scene& scene) {
     // The info panel lies over the screen's upper part; the chat stays below it.
     Engine::RectTransform& info = Kit::Inset(canvas, "GRP_HostInfo", 0);
     Views::HostInfoView& infoView = Info::BuildHostInfoView(info.Object());
-    // The gift animations over the screen, the notable gifts' column at the band's right.
-    Gifts::BuildHostGiftView(Kit::Inset(canvas, "GRP_Gifts", 0).Object());
     Engine::RectTransform& winners =
         Kit::PlaceFromTop(canvas, "GRP_Winners", {0, WinnersTop}, {Info::WinnersListWidth, WinnersHeight});
     Views::HostAppWinnersView& winnersView = Info::BuildHostAppWinnersView(winners.Object());
+    // The gift animations over the screen (over the winners list, where they play), the notable gifts'
+    // column at the band's right.
+    Gifts::BuildHostGiftView(Kit::Inset(canvas, "GRP_Gifts", 0).Object());
     Engine::RectTransform& menu =
         Kit::PlaceFromTop(canvas, "GRP_Menu", {0, 190}, {Menu::MenuWidth, Menu::MenuHeight});
     infoView._menuView = &Menu::BuildHostMenuView(menu.Object()).Object();
+    Info::AddGoBackButton(infoView, menu.Object(), {24, -24});
 
     Engine::RectTransform& panel = Kit::PlaceFromTop(canvas, "GRP_PlayerInfo", {0, 700},
                                                      {Chat::PlayerPanelWidth, Chat::PlayerPanelHeight});
@@ -88,6 +90,8 @@ void Add(Engine::Scene& scene) {
     winnersView._playerInfoView = &player;
     // Recognition mode's screen over everything; the info panel hides meanwhile.
     Menu::BuildRecognitionModeView(Kit::Inset(canvas, "GRP_Recognition", 0).Object());
+    // The exit prompt Escape brings up, over everything.
+    Menu::BuildExitToSceneView(Kit::Inset(canvas, "GRP_ExitPrompt", 0).Object());
 }
 
 }  // namespace Tovak::HostApplication::HostMainScreen

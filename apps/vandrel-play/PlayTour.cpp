@@ -600,11 +600,10 @@ public:
              .script = [&video] { video.KickStreamer(); },
              .until =
                  [this] {
-                     // The kick's notice, then the server's end of the live show the stream was, which the
-                     // stream control tells as the directors' stop.
+                     // The kick's notice stays: the server's end of the live show the stream was, which
+                     // follows, is not told as the directors' stop.
                      return hostMode_.OfflineBadgeShown() && !hostMode_.LiveBadgeShown() &&
-                            (hostMode_.BannerShows("You were kicked from stream by server") ||
-                             hostMode_.BannerShows("Stream was stopped from Directors App"));
+                            hostMode_.BannerShows("You were kicked from stream by server");
                  },
              .settle = 0.5},
         };

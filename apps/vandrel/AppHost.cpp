@@ -201,6 +201,9 @@ int RunApp(const AppOptions& options, const AppIdentity& identity,
         window->FitScreen(world);
         device.SetDpi(window->Dpi());
         application.SetMoveToBackHandler([&window] { window->Minimize(); });
+        application.SetWindowSizeHandler([&window](const Engine::Application::WindowSize& size) {
+            window->SetSize(size.width, size.height, size.fullScreen);
+        });
         world.Audio().SetBackend(Engine::SdlAudioBackend::OpenOrSilent());
         target = window.get();
     } else {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "apps/vandrel/HostModeScenes.h"
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/views/CardViewCollectionsArt.h"
 #include "bingo/views/RoundScreenComposition.h"
@@ -18,6 +17,7 @@
 #include "economy/EconomyFeature.h"
 #include "economy/views/EconomyViewsFeature.h"
 #include "economy/views/round/RoundRewardPopUpMonoInstaller.h"
+#include "host/views/mode/HostModeScenes.h"
 #include "liveops/LiveOpsFeature.h"
 #include "liveops/LiveOpsSceneRows.h"
 #include "liveops/views/LiveOpsViewsFeature.h"
@@ -25,6 +25,7 @@
 #include "lobby/views/LobbyViewsOptions.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
+#include "mocks/HostModeRows.h"
 #include "mocks/TutorialSceneRows.h"
 #include "onboarding/OnboardingFeature.h"
 #include "onboarding/views/TutorialPopUpTemplates.h"
@@ -43,6 +44,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "room/composition/LiveRoomFeature.h"
 #include "room/composition/RoomSceneRows.h"
+#include "room/composition/StreamMonoInstaller.h"
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/RoomViewsFeature.h"
 #include "room/views/chat/RoomChatComposition.h"
@@ -205,7 +207,9 @@ Application::Features GameFeatures(BingoClient::BingoRoomSceneOptions rooms,
     features.push_back(Application::Views::MomentsViewsFeature());
     features.push_back(Application::SocialFeature());
     features.push_back(Application::SocialViewsFeature());
-    features.push_back(BingoClient::HostModeFeature(HostModeScenes(rooms.features)));
+    features.push_back(BingoClient::HostModeFeature(
+        BingoClient::HostModeScenes(rooms.features, &Mock::HostModeRows::BindViewerStandIns,
+                                    &Application::StreamMonoInstaller::BindStream)));
     features.push_back(SlotClient::SlotsFeature(
         std::bind_front(&BingoClient::GameMonoInstaller::InstallSlotRoom, rooms.features)));
     return features;

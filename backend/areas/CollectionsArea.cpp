@@ -190,7 +190,7 @@ void CollectionsArea::Install(BackendRoutes& routes) {
     routes.Answer("/collections/get-paginated", [this](const BackendRequest& request) {
         Api::CollectionRequest asked;
         request.recorded.ParseBody(asked);
-        return Reply(held_->Page(asked.last_evaluated_key(), asked.collection_id()));
+        return Reply(PageLocked(asked.last_evaluated_key(), asked.collection_id()));
     });
     state_.AddRoundPart(
         [this](const std::string&, Api::RoundRules& rules) {
@@ -314,6 +314,11 @@ void CollectionsArea::SetCollectedCount(const std::string& itemId, Api::Collecti
             entry->set_collected_count(count);
         }
     }
+}
+
+Api::CollectionResponse CollectionsArea::PageLocked(const std::string& key,
+                                                    const std::string& collectionId) const {
+    return held_->Page(key, collectionId);
 }
 
 Api::Collection CollectionsArea::Collection(const std::string& collectionId) const {

@@ -9,6 +9,7 @@
 
 namespace Tovak::Api {
 class Collection;
+class CollectionResponse;
 enum CollectionItemRarity : int;
 }  // namespace Tovak::Api
 
@@ -62,6 +63,8 @@ public:
     bool HoldsLocked(const std::string& collectionId, const std::string& itemId,
                      Api::CollectionItemRarity rarity) const;
     void CountCollectedLocked(const std::string& itemId, Api::CollectionItemRarity rarity);
+    // The page "collections/get-paginated" answers for that key or collection id.
+    Api::CollectionResponse PageLocked(const std::string& key, const std::string& collectionId) const;
 
 private:
     struct Held;

@@ -13,9 +13,11 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/CollectionsArea.h"
 #include "platform/core/Base64.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
+#include "protocol/api/CollectionRequest.pb.h"
 #include "protocol/api/CollectionResponse.pb.h"
 #include "protocol/api/FollowHostsRequest.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
@@ -83,7 +85,8 @@ std::optional<std::string> VerifiedDevice(const std::string& token, const std::s
 
 }  // namespace
 
-HostArea::HostArea(BackendState& state, ChatArea& chat) : state_(state), tokenValidTo_(kTokenValidTo) {
+HostArea::HostArea(BackendState& state, ChatArea& chat, const CollectionsArea* collections)
+    : state_(state), collections_(collections), tokenValidTo_(kTokenValidTo) {
     chat.TakeModeratorsFrom([this](const std::string& token) { return HostOfToken(token); });
 }
 
@@ -129,7 +132,14 @@ void HostArea::Install(BackendRoutes& routes) {
         configs.set_game_websocket_url(state_.SocketUrl());
         return Reply(reply);
     });
-    routes.Answer("/collections/", [](const BackendRequest&) { return Reply(Api::CollectionResponse()); });
+    routes.Answer("/collections/", [this](const BackendRequest& request) {
+        if (collections_ == nullptr) {
+            return Reply(Api::CollectionResponse());
+        }
+        Api::CollectionRequest asked;
+        request.recorded.ParseBody(asked);
+        return Reply(collections_->PageLocked(asked.last_evaluated_key(), asked.collection_id()));
+    });
     // A player's follow is told to the hosts in the room.
     routes.Complete("/hosts/follow", [this](const BackendRequest& request, Net::Testing::ScriptStep& step) {
         Api::FollowHostsRequest follow;

@@ -12,18 +12,19 @@ namespace Tovak::Backend {
 
 class BackendState;
 class ChatArea;
+class CollectionsArea;
 
 // The hosts' side: host accounts beside the one player, each allowed by its device and with tokens of its
 // own. "authorization/" takes the host application alone: the guest token must be signed with the device
 // secret that the device token seals for the server, and name the device; the reply gives the client
 // configuration and the account's profile. A device no host account lists logs in without any right
 // (verified_account false): rights belong to the account, never to the application type. "collections/"
-// answers no collections; a player's "hosts/follow" is pushed to the room as "host_followed". The room chat's
-// moderator right belongs to the tokens handed to a listed host account. Scripted: the pushes a host hears
-// (directors' messages, follows).
+// answers the collections area's page that its body asks for (none without the area); a player's
+// "hosts/follow" is pushed to the room as "host_followed". The room chat's moderator right belongs to the
+// tokens handed to a listed host account. Scripted: the pushes a host hears (directors' messages, follows).
 class HostArea : public BackendArea {
 public:
-    HostArea(BackendState& state, ChatArea& chat);
+    HostArea(BackendState& state, ChatArea& chat, const CollectionsArea* collections = nullptr);
     void Install(BackendRoutes& routes) override;
 
     // The device logs in as the host of that id and name, with the host's rights.
@@ -52,6 +53,7 @@ private:
     };
 
     BackendState& state_;
+    const CollectionsArea* collections_;
     // Under the state's lock.
     std::map<std::string, Account> accounts_;
     std::int64_t tokenValidTo_;

@@ -49,6 +49,9 @@ public:
     // The listed room with that game id, else the first listed one; nothing (logged) without a listed room.
     virtual void SetGameRoom(const std::string& gameId) = 0;
     virtual void SetGameRoom(const Framework::ShowGameModel& room) = 0;
+    // Ends the host scene: the application's first scene (the start screen) is loaded as the only scene, as
+    // the main screen's go-back button asks.
+    virtual void GoBack() = 0;
 };
 
 }  // namespace Tovak::HostApplication

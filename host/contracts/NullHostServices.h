@@ -33,6 +33,7 @@ public:
     void SetRecognizeMode(bool) override {}
     void SetGameRoom(const std::string&) override {}
     void SetGameRoom(const Framework::ShowGameModel&) override {}
+    void GoBack() override {}
 
 private:
     Core::Event<bool> loadingScreenStateChanged_;

@@ -389,6 +389,16 @@ TEST(HostApplicationService, ARoomSwitchCancelsTheSwitchStillJoining) {
     EXPECT_EQ(m.application->calls, (std::vector<std::string>{"PlayGame 7", "PlayGame 8", "PlayGame 7"}));
 }
 
+TEST(HostApplicationService, GoingBackLoadsTheStartSceneAndNothingRunsAfterIt) {
+    Monitor m;
+    m.Start();
+    m.Take();
+    m.service->GoBack();
+    EXPECT_EQ(m.Take(), std::vector<std::string>{"loadScene(0)"});
+    m.Seconds(60);
+    EXPECT_EQ(m.logIns, 1) << "the room's timers stop with the way back";
+}
+
 TEST(HostApplicationService, ASwitchByIdWithNothingListedIsLoggedAndChangesNothing) {
     Monitor m;
     m.Start();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/CollectionsArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/HostArea.h"
 #include "backend/areas/RoomArea.h"
@@ -113,11 +114,22 @@ TEST_F(HostBackendTest, AnAllowedDeviceLogsInAsItsHostAccountWithItsOwnToken) {
     EXPECT_EQ(backend.Area<HostArea>().IssuedTokens().back(),
               (std::pair<std::string, std::string>{"host-token-2", "h1"}));
 
+    // The collections answer the page the request's body asks for: the first page, then one by its id.
     Recorder<std::shared_ptr<Api::CollectionResponse>> collections;
     collections.Watch(session->RequestCollectionsInfo("", ""));
     ASSERT_TRUE(driver.PumpIoUntil([&] { return collections.Ended(); }));
-    EXPECT_EQ(collections.values.size(), 1u);
+    ASSERT_EQ(collections.values.size(), 1u);
     EXPECT_EQ(backend.RequestsTo("/collections/").at(0).method, "GET");
+    ASSERT_NE(collections.values[0], nullptr);
+    EXPECT_EQ(collections.values[0]->collections_config().collections_size(),
+              Backend::CollectionsArea::PageSize);
+    EXPECT_EQ(collections.values[0]->last_evaluated_key(), "page-2");
+    Recorder<std::shared_ptr<Api::CollectionResponse>> ocean;
+    ocean.Watch(session->RequestCollectionsInfo("", "ocean"));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return ocean.Ended(); }));
+    ASSERT_EQ(ocean.values.size(), 1u);
+    ASSERT_EQ(ocean.values[0]->collections_config().collections_size(), 1);
+    EXPECT_EQ(ocean.values[0]->collections_config().collections(0).collection_id(), "ocean");
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 

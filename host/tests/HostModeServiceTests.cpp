@@ -164,7 +164,11 @@ TEST_F(HostModeServiceTest, AForcedStopWithABroadcastRunningStopsItAndEndsTwice)
     EXPECT_EQ(Take(), (std::vector<std::string>{"StopStreamComplete",
                                                 "You were kicked from stream by server | red 5"}));
     LiveShow(Api::finished);
-    EXPECT_EQ(Take().size(), 2u) << "a forced stop is not the host's own: the next finish is told";
+    EXPECT_TRUE(Take().empty()) << "the show's end that follows the kick leaves the kick's notice";
+    LiveShow(Api::finished);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"StopStreamComplete",
+                                                "Stream was stopped from Directors App | red 5"}))
+        << "a later end is the directors'";
 }
 
 TEST_F(HostModeServiceTest, TheControlsReachTheStreamAndLeavingRestoresTheSoundAndStops) {

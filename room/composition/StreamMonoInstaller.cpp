@@ -33,7 +33,19 @@ void BindInertVideo(Di::Container& container) {
     container.Bind<IVideoViewModel>().To<NullVideoViewModel>().AsSingle();
 }
 
-void BindStream(Di::Container& container) {
+// One row of the scene: a room feature handed in by the program (its fallback when it is not), or the
+// scene's own binding.
+struct StreamRow {
+    std::optional<RoomFeature> feature;
+    SceneRow binding;
+};
+
+}  // namespace
+
+StreamMonoInstaller::StreamMonoInstaller(StreamMonoInstallerSettings settings)
+    : settings_(std::move(settings)) {}
+
+void StreamMonoInstaller::BindStream(Di::Container& container) {
     container.Bind<IStreamService, StreamService, Di::IInitializable, Core::IDisposable>()
         .FromMethod([](const Di::InjectContext& request) {
             Di::Container& from = *request.container;
@@ -51,18 +63,6 @@ void BindStream(Di::Container& container) {
         .NonLazy();
 }
 
-// One row of the scene: a room feature handed in by the program (its fallback when it is not), or the
-// scene's own binding.
-struct StreamRow {
-    std::optional<RoomFeature> feature;
-    SceneRow binding;
-};
-
-}  // namespace
-
-StreamMonoInstaller::StreamMonoInstaller(StreamMonoInstallerSettings settings)
-    : settings_(std::move(settings)) {}
-
 void StreamMonoInstaller::InstallBindings(Di::Container& container) {
     if (!settings_.roundEngine) {
         throw std::logic_error("StreamMonoInstaller: the round engine's part was not handed in");
@@ -73,7 +73,7 @@ void StreamMonoInstaller::InstallBindings(Di::Container& container) {
         {RoomFeature::Chat, &RoomSceneRows::BindChat},
         {RoomFeature::Gifts, BindNull<NullGiftService, IGiftService, IGiftViewModel>()},
         {std::nullopt, &BindInertVideo},
-        {std::nullopt, &BindStream},
+        {std::nullopt, &StreamMonoInstaller::BindStream},
         {RoomFeature::HostFollow, &RoomSceneRows::BindHostFollow},
         {RoomFeature::EventGame, {}},
         {RoomFeature::PlayerMessageGame, {}},

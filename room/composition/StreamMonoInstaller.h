@@ -28,6 +28,10 @@ public:
 
     explicit StreamMonoInstaller(StreamMonoInstallerSettings settings);
 
+    // The broadcaster's StreamService over the app-wide video SDK, the session, the permissions and the
+    // green-screen background: this scene's row, and host mode's.
+    static void BindStream(Di::Container& container);
+
     void InstallBindings(Di::Container& container) override;
 
 private:

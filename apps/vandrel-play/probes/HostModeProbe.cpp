@@ -1,8 +1,8 @@
 #include "apps/vandrel-play/probes/HostModeProbe.h"
 
 #include "apps/vandrel-play/UiScreenPoints.h"
-#include "apps/vandrel/hostmode/HostModeMessageView.h"
 #include "host/views/mode/HostModeHudView.h"
+#include "host/views/mode/HostModeMessageView.h"
 #include "host/views/mode/HostModeNotificationView.h"
 #include "lobby/views/loading/BaseLoadingScreenView.h"
 #include "lobby/views/menu/HostModeRoomPickPopupView.h"

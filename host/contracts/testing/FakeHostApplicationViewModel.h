@@ -41,6 +41,7 @@ public:
     void SetGameRoom(const Framework::ShowGameModel& room) override {
         calls.push_back("SetGameRoom(" + room.GameId + ")");
     }
+    void GoBack() override { calls.emplace_back("GoBack()"); }
 
     Core::Event<bool> loadingScreenStateChanged;
     Core::Event<bool> recognizeModeChanged;

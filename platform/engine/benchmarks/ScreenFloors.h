@@ -32,6 +32,20 @@ inline double Mean(const std::vector<double>& values) {
                : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
+// What the renderer was asked for in its last frame: its copies and their pixels, each pushed on its list.
+inline void CountLastFrame(const SceneRenderer& renderer, std::vector<double>& copies,
+                           std::vector<double>& pixels) {
+    double frameCopies = 0;
+    double framePixels = 0;
+    for (const DrawList::Command& command : renderer.LastDrawList().Commands()) {
+        const SDL_Rect shown = DrawList::Intersect(command.target, command.clip);
+        frameCopies += 1;
+        framePixels += static_cast<double>(shown.w) * static_cast<double>(shown.h);
+    }
+    copies.push_back(frameCopies);
+    pixels.push_back(framePixels);
+}
+
 // Runs the frames, each frame() timed (its thread's CPU time, in milliseconds) and after(index) called
 // after it, outside its time.
 template <class Frame, class After>

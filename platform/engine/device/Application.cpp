@@ -47,6 +47,18 @@ void Application::MoveToBack() {
     }
 }
 
+void Application::SetWindowSize(int width, int height, bool fullScreen) {
+    if (width <= 0 || height <= 0) {
+        Core::Console::Warning("A window size of " + std::to_string(width) + " x " + std::to_string(height) +
+                               " is not taken");
+        return;
+    }
+    windowSize_ = WindowSize{width, height, fullScreen};
+    if (windowSizer_) {
+        windowSizer_(windowSize_);
+    }
+}
+
 void Application::Quit() {
     loop_.Quit();
 }

@@ -53,6 +53,19 @@ public:
     // through the handler it sets; without one nothing happens.
     void MoveToBack();
     void SetMoveToBackHandler(std::function<void()> handler) { moveToBack_ = std::move(handler); }
+    // The window's size as last asked for (0 x 0 until then) and whether full screen: the window takes it
+    // through the handler it sets; headless it is only recorded.
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false;
+    };
+    void SetWindowSize(int width, int height, bool fullScreen);
+    const WindowSize& RequestedWindowSize() const { return windowSize_; }
+    void SetWindowSizeHandler(std::function<void(const WindowSize&)> handler) {
+        windowSizer_ = std::move(handler);
+    }
+
     // Ends the app, as a phone's activity finishes: the frame loop quits (Quitting is raised once).
     void Quit();
 
@@ -85,6 +98,8 @@ private:
     int sleepTimeout_ = SystemSetting;
     bool runInBackground_ = false;
     std::function<void()> moveToBack_;
+    WindowSize windowSize_;
+    std::function<void(const WindowSize&)> windowSizer_;
     std::string absoluteUrl_;
 
     Core::Event<const std::string&> deepLinkActivated_;

@@ -149,6 +149,13 @@ void WindowTarget::Minimize() {
     SDL_MinimizeWindow(window_);
 }
 
+void WindowTarget::SetSize(int width, int height, bool fullScreen) {
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) {
+        SDL_SetWindowSize(window_, width, height);
+    }
+}
+
 void WindowTarget::FitScreen(World& world) const {
     const Letterbox box = Box();
     if (world.ScreenWidth() != box.width || world.ScreenHeight() != box.height) {

@@ -39,6 +39,9 @@ public:
     // The display's dots per inch; 96 when SDL does not know.
     float Dpi() const;
     void Minimize();
+    // Full screen on the display, or a window of that size in pixels; the resize that follows fits the
+    // world's screen to it (PumpEvents).
+    void SetSize(int width, int height, bool fullScreen);
 
     // Feeds the events that came since the last call to the world's input and its loop, and keeps the
     // world's screen to the letterbox. With waitMilliseconds above 0 it waits that long for a first event.

@@ -194,5 +194,23 @@ TEST(ApplicationTests, MovingToTheBackGoesToTheWindowAndDoesNotQuit) {
     EXPECT_FALSE(app.IsQuitting());
 }
 
+TEST(ApplicationTests, AWindowSizeIsRecordedAndHandedToTheWindowAndANonPositiveOneIsRefused) {
+    TestDriver driver;
+    Application app(driver.Loop());
+    app.SetWindowSize(1280, 720, false);
+    EXPECT_EQ(app.RequestedWindowSize().width, 1280) << "headless it is recorded";
+    std::vector<std::string> sized;
+    app.SetWindowSizeHandler([&](const Application::WindowSize& size) {
+        sized.push_back(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                        (size.fullScreen ? " full" : " windowed"));
+    });
+    app.SetWindowSize(1920, 1080, false);
+    app.SetWindowSize(0, 1080, false);
+    app.SetWindowSize(800, -1, true);
+    EXPECT_EQ(sized, std::vector<std::string>{"1920x1080 windowed"});
+    EXPECT_EQ(app.RequestedWindowSize().height, 1080);
+    EXPECT_FALSE(app.RequestedWindowSize().fullScreen);
+}
+
 }  // namespace
 }  // namespace Tovak::Engine

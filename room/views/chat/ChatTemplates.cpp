@@ -189,18 +189,7 @@ TList& BuildList(Engine::SceneObject& parent, Engine::RectOffset margins, bool l
                                        {static_cast<float>(margins.left - margins.right) / 2,
                                         static_cast<float>(margins.bottom - margins.top) / 2},
                                        {-static_cast<float>(margins.Horizontal()), -static_cast<float>(margins.Vertical())});
-    view.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
-    Engine::RectTransform& content = Kit::Place(view.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto& scroll = view.Object().AddComponent<Engine::ScrollRect>();
-    scroll.SetContent(&content);
-    Engine::RectTransform& barRect = Kit::Place(view.Object(), "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
-    Engine::RectTransform& handle = Kit::Inset(barRect.Object(), "Handle", 0);
-    Kit::AddImage(handle, "UI/Pill", Color(1, 1, 1, 0.35f));
-    auto& bar = barRect.Object().AddComponent<Engine::Scrollbar>();
-    bar.SetHandleRect(&handle);
-    bar.SetDirection(Engine::ScrollbarDirection::BottomToTop);
-    scroll.SetVerticalScrollbar(&bar);
-    auto& mask = view.Object().AddComponent<Engine::RectMask2D>();
+    Engine::RectMask2D& mask = AddScrollArea(view.Object());
 
     Engine::RectTransform& row = BuildRow(view.Object(), longPress);
     ChatParams params;
@@ -328,6 +317,21 @@ void PlaceAtLowerLeft(Engine::SceneObject& object) {
 }
 
 }  // namespace
+
+Engine::RectMask2D& AddScrollArea(Engine::SceneObject& view) {
+    view.AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
+    Engine::RectTransform& content = Kit::Place(view, "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    auto& scroll = view.AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&content);
+    Engine::RectTransform& barRect = Kit::Place(view, "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
+    Engine::RectTransform& handle = Kit::Inset(barRect.Object(), "Handle", 0);
+    Kit::AddImage(handle, "UI/Pill", Color(1, 1, 1, 0.35f));
+    auto& bar = barRect.Object().AddComponent<Engine::Scrollbar>();
+    bar.SetHandleRect(&handle);
+    bar.SetDirection(Engine::ScrollbarDirection::BottomToTop);
+    scroll.SetVerticalScrollbar(&bar);
+    return view.AddComponent<Engine::RectMask2D>();
+}
 
 ChatView& BuildChatView(Engine::SceneObject& object) {
     PlaceAtLowerLeft(object);

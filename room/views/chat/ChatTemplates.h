@@ -1,6 +1,7 @@
 #pragma once
 
 namespace Tovak::Engine {
+class RectMask2D;
 class RectTransform;
 class SceneObject;
 }  // namespace Tovak::Engine
@@ -16,6 +17,11 @@ class NewcomersView;
 // The room chat's views built in code at the 1080 x 1920 reference: each Build takes an object placed by the
 // caller (its rectangle sized to the view's Width and Height) and adds the view and its parts.
 namespace ChatTemplates {
+
+// Makes `view` a chat list's scrolling area: its "Content", the scroll rect over it, a thin scrollbar at its
+// right whose handle shows where the list stands (the list follows the newest line while the bar is at that
+// end) and the mask that clips the rows, which it returns.
+Engine::RectMask2D& AddScrollArea(Engine::SceneObject& view);
 
 // The chat panel: the list of lines over a dark glass, the input with its cooldown and lock hints, and the
 // tab that slides the panel out to the left and back. Its pivot sits at its lower left.

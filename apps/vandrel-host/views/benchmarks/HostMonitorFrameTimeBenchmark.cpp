@@ -44,7 +44,6 @@
 #include "platform/engine/benchmarks/RawSdlFrame.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
-#include "platform/engine/render/DrawList.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -75,7 +74,8 @@ struct Monitor {
     explicit Monitor(bool draw) {
         // The gifts' configuration: the party gift special, the heart plain.
         gifts->gifts.emplace();
-        for (const auto& [id, special] : {std::pair{Api::PartyGift, true}, std::pair{Api::HeartGift, false}}) {
+        for (const auto& [id, special] :
+             {std::pair{Api::PartyGift, true}, std::pair{Api::HeartGift, false}}) {
             Api::GiftItem& item = gifts->gifts->emplace_back();
             item.set_gift_id(id);
             item.set_special_gift(special);
@@ -185,19 +185,6 @@ struct Monitor {
     Engine::SceneObject* giftLayer = nullptr;
 };
 
-// What the renderer was asked for in its last frame: copies and their pixels.
-void Count(const Engine::SceneRenderer& renderer, std::vector<double>& copies, std::vector<double>& pixels) {
-    double frameCopies = 0;
-    double framePixels = 0;
-    for (const Engine::DrawList::Command& command : renderer.LastDrawList().Commands()) {
-        const SDL_Rect shown = Engine::DrawList::Intersect(command.target, command.clip);
-        frameCopies += 1;
-        framePixels += static_cast<double>(shown.w) * static_cast<double>(shown.h);
-    }
-    copies.push_back(frameCopies);
-    pixels.push_back(framePixels);
-}
-
 // The host screen's night, as SDL alone draws it.
 constexpr SDL_Color Night{0x1B, 0x0B, 0x2E, 255};
 
@@ -216,7 +203,7 @@ void HostMonitorFrameTime(benchmark::State& state) {
             [&](int frame) {
                 if (draw) {
                     recording.After(frame, *monitor->render.renderer, *monitor->render.target);
-                    Count(*monitor->render.renderer, copies, pixels);
+                    Engine::Benchmarks::CountLastFrame(*monitor->render.renderer, copies, pixels);
                 }
             });
         all.insert(all.end(), played.begin(), played.end());
@@ -248,7 +235,7 @@ void HostMonitorFrameTimeFloor(benchmark::State& state) {
         Monitor monitor(true);
         for (int frame = 0; frame < AllFrames; ++frame) {
             monitor.Frame(frame);
-            Count(*monitor.render.renderer, copies, pixels);
+            Engine::Benchmarks::CountLastFrame(*monitor.render.renderer, copies, pixels);
         }
     }
     Bench::RawSdlFrame bare(1080, 1920);

@@ -21,10 +21,9 @@
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
-#include "platform/engine/ui/widgets/ScrollRect.h"
-#include "platform/engine/ui/widgets/Scrollbar.h"
 #include "protocol/common/enums.pb.h"
 #include "room/contracts/views/ChatNameplateItemView.h"
+#include "room/views/chat/ChatTemplates.h"
 
 namespace Tovak::HostApplication::Views::HostChatTemplates {
 namespace {
@@ -160,21 +159,8 @@ template <class TList>
 TList& BuildList(Engine::SceneObject& panel) {
     Engine::RectTransform& view = Kit::Place(panel, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                              {0, -TitleHeight / 2 + 4}, {-20, -TitleHeight - 16});
-    view.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
-    Engine::RectTransform& content =
-        Kit::Place(view.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
-    auto& scroll = view.Object().AddComponent<Engine::ScrollRect>();
-    scroll.SetContent(&content);
     // The list follows the newest line while its scrollbar is at that end (as the room's chat does).
-    Engine::RectTransform& barRect =
-        Kit::Place(view.Object(), "Scrollbar", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {10, 0});
-    Engine::RectTransform& handle = Kit::Inset(barRect.Object(), "Handle", 0);
-    Kit::AddImage(handle, "UI/Pill", Color(1, 1, 1, 0.35f));
-    auto& bar = barRect.Object().AddComponent<Engine::Scrollbar>();
-    bar.SetHandleRect(&handle);
-    bar.SetDirection(Engine::ScrollbarDirection::BottomToTop);
-    scroll.SetVerticalScrollbar(&bar);
-    auto& mask = view.Object().AddComponent<Engine::RectMask2D>();
+    Engine::RectMask2D& mask = Application::Views::ChatTemplates::AddScrollArea(view.Object());
     Application::Views::ChatParams params;
     params.itemPrefab = &BuildRow(view.Object());
     // The last row's level badge hangs below it: room for it at the foot.

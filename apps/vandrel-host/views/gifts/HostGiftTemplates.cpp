@@ -1,5 +1,7 @@
 #include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
 
+#include <iterator>
+
 #include "apps/vandrel-host/views/gifts/BrasswingHostGiftView.h"
 
 #include "apps/vandrel-host/views/gifts/HostGiftView.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
+#include "room/views/gifts/GiftMarkersView.h"
 #include "room/views/gifts/GiftTemplates.h"
 
 namespace Tovak::HostApplication::Views::HostGiftTemplates {
@@ -54,7 +57,17 @@ T& AddDisplay(Engine::SceneObject& object) {
     auto& view = object.AddComponent<T>();
     view._giftCollection = Application::Views::GiftTemplates::BuildGiftCollection();
     view._badgeTemplate = Application::Views::GiftTemplates::BuildBadge();
-    view._giftContainer = &Application::Views::GiftTemplates::BuildMarkers(object);
+    Application::Views::GiftMarkersView& markers = Application::Views::GiftTemplates::BuildMarkers(object);
+    // The room's places lie in its video band, which on the host screen is the ball strip's: here a gift
+    // plays in the screen's middle, over the winners list, clear of the strip, the counters and the gift
+    // column (its markers from the screen's centre, y up).
+    const Engine::Vector2 places[] = {{0, -330}, {-30, -335}, {15, -325}};
+    for (std::size_t i = 0; i < markers._markers.size() && i < std::size(places); ++i) {
+        if (Engine::Transform* marker = markers._markers[i].Get()) {
+            marker->Object().TransformAs<Engine::RectTransform>().SetAnchoredPosition(places[i]);
+        }
+    }
+    view._giftContainer = &markers;
     return view;
 }
 

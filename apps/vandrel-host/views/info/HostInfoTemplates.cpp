@@ -156,6 +156,17 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     return view;
 }
 
+Engine::Button& AddGoBackButton(HostInfoView& view, Engine::SceneObject& parent, Engine::Vector2 at) {
+    Engine::RectTransform& back = Kit::Place(parent, "BTN_GoBack", {0, 1}, {0, 1}, {0, 1}, at, {100, 100});
+    Engine::Image& backBack =
+        Kit::AddImage(back, "UI/Circle", Kit::Palette::Purple, Engine::ImageType::Simple);
+    view._goBackButton = &back.Object().AddComponent<Engine::Button>();
+    view._goBackButton->SetTargetGraphic(&backBack);
+    Kit::AddImage(Kit::Centred(back.Object(), "IMG_Back", {56, 56}), "Icons/Back", Color::White(),
+                  Engine::ImageType::Simple);
+    return *view._goBackButton;
+}
+
 HostBallCallsHistoryView& BuildHostBallCallsHistoryView(Engine::SceneObject& object) {
     Kit::AddImage(
         Kit::Place(object, "IMG_Bar", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {60, 0}, {-120, StripBall + 40}),

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/engine/math/Vector2.h"
+
 namespace Tovak::Engine {
+class Button;
 class SceneObject;
 }  // namespace Tovak::Engine
 
@@ -54,6 +57,9 @@ inline constexpr float ColumnHeight = 560;
 // countdown, the jackpot senders' and the followers' columns in the band under the strip, the menu button,
 // the loading cover, and the host panel's message boxes (HostViewTemplate).
 HostInfoView& BuildHostInfoView(Engine::SceneObject& object);
+// The info panel's go-back button, a round 100 x 100 arrow whose top left corner lies `at` from the parent's
+// top left (the main screen puts it in the menu's corner: the screen's top row has no room left).
+Engine::Button& AddGoBackButton(HostInfoView& view, Engine::SceneObject& parent, Engine::Vector2 at);
 
 }  // namespace HostInfoTemplates
 

@@ -49,6 +49,7 @@ HostInfoView::HostInfoView(const HostInfoView& other)
       _textNotificationsAnimator(other._textNotificationsAnimator),
       _menuView(other._menuView),
       _menuButton(other._menuButton),
+      _goBackButton(other._goBackButton),
       _ballsCountText(other._ballsCountText),
       _playersOnlineText(other._playersOnlineText),
       _playersInRoundText(other._playersInRoundText) {}
@@ -159,6 +160,14 @@ void HostInfoView::OnStart() {
         Follow(menu->OnClick(), [this] {
             if (Engine::SceneObject* panel = _menuView.Get()) {
                 panel->SetActive(!panel->ActiveSelf());
+            }
+        });
+    }
+    if (Engine::Button* back = _goBackButton.Get()) {
+        Follow(back->OnClick(), [this] {
+            DisposeOnDestroy().Dispose();
+            if (_hostApplicationViewModel != nullptr) {
+                _hostApplicationViewModel->GoBack();
             }
         });
     }

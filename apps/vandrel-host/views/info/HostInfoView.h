@@ -74,6 +74,8 @@ public:
     Engine::Ref<Engine::Animator> _textNotificationsAnimator;
     Engine::Ref<Engine::SceneObject> _menuView;
     Engine::Ref<Engine::Button> _menuButton;
+    // Ends the host scene for the start screen.
+    Engine::Ref<Engine::Button> _goBackButton;
     Engine::Ref<Engine::AText> _ballsCountText;
     Engine::Ref<Engine::AText> _playersOnlineText;
     Engine::Ref<Engine::AText> _playersInRoundText;
@@ -83,7 +85,7 @@ public:
                            &HostInfoView::_hostFollowerTemplate, &HostInfoView::_jackpotWinnerViews,
                            &HostInfoView::_textJackpotWinners, &HostInfoView::_bingoCallsLeft,
                            &HostInfoView::_nextRound, &HostInfoView::_textNotificationsAnimator,
-                           &HostInfoView::_menuView, &HostInfoView::_menuButton,
+                           &HostInfoView::_menuView, &HostInfoView::_menuButton, &HostInfoView::_goBackButton,
                            &HostInfoView::_ballsCountText, &HostInfoView::_playersOnlineText,
                            &HostInfoView::_playersInRoundText>;
 

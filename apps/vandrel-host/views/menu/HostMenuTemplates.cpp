@@ -1,9 +1,14 @@
 #include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
 
 #include <string>
+#include <tuple>
 
 #include "apps/vandrel-host/views/menu/HostMenuView.h"
+#include "apps/vandrel-host/views/window/ExitPanelView.h"
+#include "apps/vandrel-host/views/window/ExitToSceneView.h"
 #include "apps/vandrel-host/views/window/RecognitionModeView.h"
+#include "apps/vandrel-host/views/window/ResolutionView.h"
+#include "framework/ui/Dropdown.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -84,6 +89,22 @@ HostMenuView& BuildHostMenuView(Engine::SceneObject& object) {
     view._mailButton = &AddButton(object, "BTN_Mail", {0, 670}, 780, "WRITE TO SUPPORT", Kit::Palette::Teal);
     view._recognitionModeButton =
         &AddButton(object, "BTN_Recognition", {0, 810}, 780, "RECOGNITION MODE", Kit::Palette::Pink);
+    // The room switch: the show's rooms and the button that switches to the selected one.
+    view._changeRoomDropdown = &Framework::Dropdown::Build(
+        Kit::PlaceFromTop(object, "DRP_Rooms", {-110, 1090}, {560, 100}).Object());
+    view._changeRoomButton =
+        &AddButton(object, "BTN_ChangeRoom", {280, 1090}, 200, "SWITCH", Kit::Palette::Green);
+    // The studio's window sizes, each a tall window of the phone's shape.
+    auto& resolutions = Kit::Inset(object, "GRP_Resolutions", 0).Object().AddComponent<ResolutionView>();
+    for (const auto& [name, text, at, width, height] :
+         {std::tuple{"BTN_Window1080", "1080 x 1920", -200.0f, 1080, 1920},
+          std::tuple{"BTN_Window540", "540 x 960", 200.0f, 540, 960}}) {
+        ResolutionButtonView button;
+        button.button = &AddButton(resolutions.Object(), name, {at, 950}, 380, text, Kit::Palette::Purple);
+        button.resolutionWidth = width;
+        button.resolutionHeight = height;
+        resolutions.resolutionButtons.push_back(button);
+    }
     object.SetActive(false);
     return view;
 }
@@ -99,6 +120,29 @@ RecognitionModeView& BuildRecognitionModeView(Engine::SceneObject& object) {
     view._backButton = &back.Object().AddComponent<Engine::Button>();
     view._backButton->SetTargetGraphic(&image);
     Kit::AddLabel(Kit::Inset(back.Object(), "TMP_Back", 14), "BACK TO THE SHOW", 40, Color::White());
+    // Hidden until the mode turns on, from the scene's first frame.
+    object.SetActive(false);
+    return view;
+}
+
+ExitToSceneView& BuildExitToSceneView(Engine::SceneObject& object) {
+    auto& view = object.AddComponent<ExitToSceneView>();
+    view._exitKeys = {Engine::Key::Escape};
+    Engine::RectTransform& prompt =
+        Kit::Centred(object, "GRP_ExitPrompt", {ExitPromptWidth, ExitPromptHeight});
+    Kit::AddImage(Kit::Inset(prompt.Object(), "IMG_Back", 0), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddImage(Kit::Inset(prompt.Object(), "IMG_Border", 0), "UI/Frame", Kit::Palette::Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(prompt.Object(), "TMP_Title", {0, 40}, {700, 70}), "LEAVE THE SHOW?", 52,
+                  Kit::Palette::Gold);
+    // The exit panel's room switch: a room picked there is watched at once.
+    auto& panel = Kit::PlaceFromTop(prompt.Object(), "GRP_ExitPanel", {0, 150}, {620, 100})
+                      .Object()
+                      .AddComponent<ExitPanelView>();
+    panel._changeRoomDropdown = &Framework::Dropdown::Build(panel.Object());
+    view._loadSceneView.button = &AddButton(prompt.Object(), "BTN_LoadScene", {0, 300}, 620,
+                                            "TO THE START SCREEN", Kit::Palette::Pink);
+    view._loadSceneView.sceneName = ExitToSceneView::StartSceneName;
+    view._activeObject = &prompt.Object();
     return view;
 }
 

@@ -6,6 +6,7 @@ class SceneObject;
 
 namespace Tovak::HostApplication::Views {
 
+class ExitToSceneView;
 class HostMenuView;
 class RecognitionModeView;
 
@@ -14,13 +15,20 @@ class RecognitionModeView;
 namespace HostMenuTemplates {
 
 inline constexpr float MenuWidth = 900;
-inline constexpr float MenuHeight = 960;
+inline constexpr float MenuHeight = 1240;
 // The panel: the room's name, the threshold slider with its value, music and sound switches, the copy,
-// mail and copy-id buttons and the way into recognition mode. Hidden until the menu button shows it.
+// mail and copy-id buttons, the way into recognition mode and the window sizes. Hidden until the menu button
+// shows it.
 HostMenuView& BuildHostMenuView(Engine::SceneObject& object);
 
 // Over the whole object: the mode's notice and its back button; hidden while the mode is off.
 RecognitionModeView& BuildRecognitionModeView(Engine::SceneObject& object);
+
+// Over the whole object: Escape shows, for five seconds, a prompt in the middle with the exit panel's room
+// switch and a button that leaves for the start screen.
+inline constexpr float ExitPromptWidth = 800;
+inline constexpr float ExitPromptHeight = 460;
+ExitToSceneView& BuildExitToSceneView(Engine::SceneObject& object);
 
 }  // namespace HostMenuTemplates
 

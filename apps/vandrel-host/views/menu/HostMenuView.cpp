@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "apps/vandrel-host/views/menu/RoomChoice.h"
 #include "framework/Config.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -49,23 +50,34 @@ HostMenuView::HostMenuView(const HostMenuView& other)
       _copyDeviceIdButton(other._copyDeviceIdButton),
       _recognitionModeButton(other._recognitionModeButton),
       _roomName(other._roomName),
+      _changeRoomDropdown(other._changeRoomDropdown),
+      _changeRoomButton(other._changeRoomButton),
       _supportRecipients(other._supportRecipients) {}
 
 void HostMenuView::Init(Di::Optional<Framework::IAudioService> audioService,
                         Di::Optional<IHostApplicationViewModel> hostApplicationViewModel,
                         Di::Optional<Native::IClipboard> clipboard,
-                        Di::Optional<Native::IUrlOpener> urlOpener) {
+                        Di::Optional<Native::IUrlOpener> urlOpener,
+                        Di::Optional<Framework::IAudioViewModel> audioState,
+                        Di::Optional<Application::IShowViewModel> showViewModel) {
     _audioService = std::move(audioService);
     _hostApplicationViewModel = std::move(hostApplicationViewModel);
     _clipboard = std::move(clipboard);
     _urlOpener = std::move(urlOpener);
+    _audioState = std::move(audioState);
+    _showService = std::move(showViewModel);
 }
 
 void HostMenuView::OnStart() {
     ADisposableView::OnStart();
-    const auto follow = [this](Engine::Toggle* toggle, void (Framework::IAudioService::*enable)(bool)) {
+    // The toggles start at the stored switches; only the host's changes play the tap and switch.
+    const auto follow = [this](Engine::Toggle* toggle, bool (Framework::IAudioViewModel::*isOn)() const,
+                               void (Framework::IAudioService::*enable)(bool)) {
         if (toggle == nullptr) {
             return;
+        }
+        if (_audioState != nullptr) {
+            toggle->SetIsOnWithoutNotify(((*_audioState).*isOn)());
         }
         _connections->push_back(toggle->OnValueChanged().Connect([this, enable](bool on) {
             if (_audioService != nullptr) {
@@ -74,8 +86,10 @@ void HostMenuView::OnStart() {
             }
         }));
     };
-    follow(_toggleMusic.Get(), &Framework::IAudioService::EnableMusic);
-    follow(_toggleSound.Get(), &Framework::IAudioService::EnableSound);
+    follow(_toggleMusic.Get(), &Framework::IAudioViewModel::IsMusicEnabled,
+           &Framework::IAudioService::EnableMusic);
+    follow(_toggleSound.Get(), &Framework::IAudioViewModel::IsSoundEnabled,
+           &Framework::IAudioService::EnableSound);
     if (Engine::Button* copy = _copyButton.Get()) {
         _connections->push_back(copy->OnClick().Connect([this] {
             if (_clipboard != nullptr) {
@@ -108,6 +122,21 @@ void HostMenuView::OnStart() {
             HostApplicationViewModelOnRoomNameChanged(room);
         }
     }
+    if (_showService != nullptr) {
+        _connections->push_back(_showService->ShowUpdated().Connect([this] { UpdateRooms(); }));
+    }
+    if (Engine::Button* change = _changeRoomButton.Get()) {
+        _connections->push_back(change->OnClick().Connect([this] {
+            Framework::Dropdown* dropdown = _changeRoomDropdown.Get();
+            if (dropdown == nullptr || _showService == nullptr || _hostApplicationViewModel == nullptr) {
+                return;
+            }
+            if (auto room = RoomChoice::RoomOf(dropdown->SelectedText(), *_showService)) {
+                _hostApplicationViewModel->SetGameRoom(*room);
+            }
+        }));
+    }
+    UpdateRooms();
     if (Engine::Button* recognition = _recognitionModeButton.Get()) {
         _connections->push_back(recognition->OnClick().Connect([this] {
             if (_hostApplicationViewModel != nullptr) {
@@ -174,6 +203,13 @@ std::string HostMenuView::MailLink(const std::vector<std::string>& recipients,
     }
     return "mailto:" + to + "?subject=" + EscapeUrl(MailSubject) +
            "&body=" + EscapeUrl(std::string(MailBody) + debugMessage);
+}
+
+void HostMenuView::UpdateRooms() {
+    Framework::Dropdown* dropdown = _changeRoomDropdown.Get();
+    if (dropdown != nullptr && _showService != nullptr) {
+        RoomChoice::FillRooms(*dropdown, *_showService);
+    }
 }
 
 void HostMenuView::HostApplicationViewModelOnRoomNameChanged(const std::string& roomName) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/contracts/IAudioService.h"
+#include "framework/contracts/IAudioViewModel.h"
+#include "framework/ui/Dropdown.h"
 #include "framework/views/ADisposableView.h"
 #include "host/contracts/IHostApplicationViewModel.h"
 #include "platform/core/DateTime.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/native/IClipboard.h"
 #include "platform/native/IUrlOpener.h"
+#include "room/contracts/IShowViewModel.h"
 
 namespace Tovak::Api {
 class Round;
@@ -45,6 +48,9 @@ public:
     Engine::Ref<Engine::Button> _copyDeviceIdButton;
     Engine::Ref<Engine::Button> _recognitionModeButton;
     Engine::Ref<Engine::AText> _roomName;
+    // The show's rooms, and the switch to the one selected.
+    Engine::Ref<Framework::Dropdown> _changeRoomDropdown;
+    Engine::Ref<Engine::Button> _changeRoomButton;
     // The support mail's recipients: the build's setting (VANDREL_HOST_SUPPORT_RECIPIENTS, ";" between
     // addresses), none by default.
     static std::vector<std::string> SupportRecipients();
@@ -53,11 +59,14 @@ public:
     using References = Engine::References<
         &HostMenuView::_lowLevelSlider, &HostMenuView::_lowLevelText, &HostMenuView::_toggleSound,
         &HostMenuView::_toggleMusic, &HostMenuView::_copyButton, &HostMenuView::_mailButton,
-        &HostMenuView::_copyDeviceIdButton, &HostMenuView::_recognitionModeButton, &HostMenuView::_roomName>;
+        &HostMenuView::_copyDeviceIdButton, &HostMenuView::_recognitionModeButton, &HostMenuView::_roomName,
+        &HostMenuView::_changeRoomDropdown, &HostMenuView::_changeRoomButton>;
 
     void Init(Di::Optional<Framework::IAudioService> audioService,
               Di::Optional<IHostApplicationViewModel> hostApplicationViewModel,
-              Di::Optional<Native::IClipboard> clipboard, Di::Optional<Native::IUrlOpener> urlOpener);
+              Di::Optional<Native::IClipboard> clipboard, Di::Optional<Native::IUrlOpener> urlOpener,
+              Di::Optional<Framework::IAudioViewModel> audioState = {},
+              Di::Optional<Application::IShowViewModel> showViewModel = {});
     using Injection = Di::Method<&HostMenuView::Init>;
 
     std::string CreateDebugMessage() const;
@@ -69,6 +78,8 @@ public:
     // The text URL-escaped as a form value, then every "+" as "%20".
     static std::string EscapeUrl(const std::string& text);
     void HostApplicationViewModelOnRoomNameChanged(const std::string& roomName);
+    // Rebuilds the room dropdown from the show's rooms.
+    void UpdateRooms();
 
 protected:
     void OnStart() override;
@@ -80,6 +91,9 @@ private:
     std::shared_ptr<IHostApplicationViewModel> _hostApplicationViewModel;
     std::shared_ptr<Native::IClipboard> _clipboard;
     std::shared_ptr<Native::IUrlOpener> _urlOpener;
+    // The audio service's music and sound switches, which the toggles start at.
+    std::shared_ptr<Framework::IAudioViewModel> _audioState;
+    std::shared_ptr<Application::IShowViewModel> _showService;
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
 };
 

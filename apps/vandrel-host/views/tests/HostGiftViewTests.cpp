@@ -9,10 +9,13 @@
 #include "apps/vandrel-host/views/gifts/BrasswingHostGiftView.h"
 #include "apps/vandrel-host/views/gifts/HostGiftTemplates.h"
 #include "apps/vandrel-host/views/gifts/HostGiftView.h"
+#include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostApplicationViewModel.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
+#include "room/views/gifts/GiftMarkersView.h"
 #include "room/views/tests/GiftViewsFixture.h"
 
 namespace Tovak::HostApplication::Testing {
@@ -103,6 +106,20 @@ TEST(HostGiftViewTest, AGiftDuringRecognitionModeNeverMakesATile) {
     s.gifts->giftReceived.Raise(Sent(Api::PartyGift, "Bo"));
     s.Run(3);
     EXPECT_EQ(s.Names(), std::vector<std::string>{"Bo #1 lit"}) << "played, then added to the column";
+}
+
+TEST(HostGiftViewTest, TheAnimationsPlayBelowTheBandOfColumnsClearOfTheBallStrip) {
+    HostGiftFixture s;
+    const Application::Views::GiftMarkersView* markers = s.view->_giftContainer.Get();
+    ASSERT_NE(markers, nullptr);
+    ASSERT_FALSE(markers->_markers.empty());
+    for (const Engine::Ref<Engine::Transform>& marker : markers->_markers) {
+        const float fromTop =
+            960 - marker->Object().TransformAs<Engine::RectTransform>().AnchoredPosition().y;
+        // The animation's disc reaches about 150 above its marker.
+        EXPECT_GT(fromTop - 150,
+                  Views::HostInfoTemplates::ColumnTop + Views::HostInfoTemplates::ColumnHeight);
+    }
 }
 
 TEST(HostGiftViewTest, ScreenshotOfTheGiftColumn) {

@@ -57,6 +57,7 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
         Views::HostInfoView::Settings::SetLowLevelPlayer(10);
         Engine::RectTransform& place = Stretch(canvas, "HostInfo");
         view = &Info::BuildHostInfoView(place.Object());
+        Info::AddGoBackButton(*view, place.Object(), {24, -24});
         view->Init(std::shared_ptr<IHostApplicationViewModel>(host),
                    std::shared_ptr<BingoClient::IBingoViewModel>(round),
                    std::shared_ptr<Application::IGiftViewModel>(gifts),
@@ -138,6 +139,15 @@ TEST(HostInfoViewTest, FiveFollowsInASecondShowOneEveryFourSecondsInAtMostFourIt
 }
 
 // Jackpot rows for item 140 only, white above level 5 and yellow at or below it whatever the threshold.
+TEST(HostInfoViewTest, TheGoBackButtonEndsTheSceneThroughTheModelAndStopsTheFollowersTimer) {
+    HostInfoFixture s;
+    s.view->_goBackButton->OnClick().Raise();
+    EXPECT_EQ(s.host->calls, std::vector<std::string>{"GoBack()"});
+    s.Follow("Ann");
+    s.Run(5);
+    EXPECT_TRUE(s.Followers().empty()) << "the view's timers are disposed with the way back";
+}
+
 TEST(HostInfoViewTest, JackpotSendersOfTheRoundAreListedAndClearedWithTheNextRound) {
     HostInfoFixture s;
     EXPECT_EQ(s.view->_textJackpotWinners->Text(), "0 Jackpot Winners");

@@ -9,11 +9,17 @@
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-host/views/menu/HostMenuTemplates.h"
 #include "apps/vandrel-host/views/menu/HostMenuView.h"
+#include "apps/vandrel-host/views/tests/ShowRooms.h"
+#include "apps/vandrel-host/views/window/ExitPanelView.h"
+#include "apps/vandrel-host/views/window/ExitToSceneView.h"
 #include "apps/vandrel-host/views/window/RecognitionModeView.h"
 #include "framework/Config.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeAudioViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostApplicationViewModel.h"
 #include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
@@ -118,6 +124,54 @@ TEST(HostMenuViewTest, TheThresholdIsStoredWhenItsWholeValueChangesAndKeptAcross
     Views::HostInfoView::Settings::UsePreferences(nullptr);
 }
 
+TEST(HostMenuViewTest, TheTogglesStartAtTheStoredSwitchesAndOnlyTheHostsChangesSwitchThem) {
+    Application::Testing::RoomViewsFixture s;
+    auto audio = std::make_shared<Framework::FakeAudioService>();
+    auto state = std::make_shared<Framework::FakeAudioViewModel>();
+    state->musicEnabled = false;
+    state->soundEnabled = true;
+    Engine::RectTransform& place =
+        Kit::PlaceFromTop(s.canvas, "Menu", {0, 300},
+                          {Views::HostMenuTemplates::MenuWidth, Views::HostMenuTemplates::MenuHeight});
+    Views::HostMenuView& menu = Views::HostMenuTemplates::BuildHostMenuView(place.Object());
+    menu.Init(std::shared_ptr<Framework::IAudioService>(audio),
+              std::shared_ptr<IHostApplicationViewModel>(std::make_shared<FakeHostApplicationViewModel>()),
+              {}, {}, std::shared_ptr<Framework::IAudioViewModel>(state));
+    menu.Object().SetActive(true);
+    s.f.driver.Step();
+    EXPECT_FALSE(menu._toggleMusic->IsOn());
+    EXPECT_TRUE(menu._toggleSound->IsOn());
+    EXPECT_TRUE(audio->calls.empty()) << "starting at the stored switches plays and switches nothing";
+    menu._toggleMusic->SetIsOn(true);
+    menu._toggleSound->SetIsOn(false);
+    EXPECT_EQ(audio->calls, (std::vector<std::string>{"PlaySound(ButtonTap, 0, 1)", "EnableMusic(true)",
+                                                      "PlaySound(ButtonTap, 0, 1)", "EnableSound(false)"}));
+}
+
+TEST(HostMenuViewTest, TheRoomSwitchListsTheShowsRoomsAndSwitchesToTheSelectedOneOnlyOnItsButton) {
+    Application::Testing::RoomViewsFixture s;
+    auto host = std::make_shared<FakeHostApplicationViewModel>();
+    auto show = std::make_shared<ShowRooms>();
+    show->rooms = {{.GameId = "7", .GameName = "Lucky Lounge"}, {.GameId = "8", .GameName = ""}};
+    Engine::RectTransform& place =
+        Kit::PlaceFromTop(s.canvas, "Menu", {0, 300},
+                          {Views::HostMenuTemplates::MenuWidth, Views::HostMenuTemplates::MenuHeight});
+    Views::HostMenuView& menu = Views::HostMenuTemplates::BuildHostMenuView(place.Object());
+    menu.Init({}, std::shared_ptr<IHostApplicationViewModel>(host), {}, {}, {},
+              std::shared_ptr<Application::IShowViewModel>(show));
+    menu.Object().SetActive(true);
+    s.f.driver.Step();
+    EXPECT_EQ(menu._changeRoomDropdown->Options(), (std::vector<std::string>{"Lucky Lounge", "8"}));
+    menu._changeRoomDropdown->SetValue(1);
+    EXPECT_TRUE(host->calls.empty()) << "the menu switches on its button";
+    menu._changeRoomButton->OnClick().Raise();
+    EXPECT_EQ(host->calls, std::vector<std::string>{"SetGameRoom(8)"});
+    show->rooms.push_back({.GameId = "9", .GameName = "Night Hall"});
+    show->updated.Raise();
+    EXPECT_EQ(menu._changeRoomDropdown->Value(), 0) << "a rebuilt list falls back to its first option";
+    EXPECT_EQ(menu._changeRoomDropdown->Options().size(), 3u);
+}
+
 TEST(HostMenuViewTest, ScreenshotsOfTheMenuAndTheRecognitionScreen) {
     Application::Testing::RoomViewsFixture s;
     auto host = std::make_shared<FakeHostApplicationViewModel>();
@@ -145,6 +199,22 @@ TEST(HostMenuViewTest, ScreenshotsOfTheMenuAndTheRecognitionScreen) {
     host->recognizeModeChanged.Raise(true);
     s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.3));
     s.Shoot("host-recognition");
+
+    host->recognizeModeChanged.Raise(false);
+    Views::ExitToSceneView& exit =
+        Views::HostMenuTemplates::BuildExitToSceneView(s.Stretch(s.canvas, "Exit").Object());
+    exit.Init(std::shared_ptr<IHostApplicationViewModel>(host));
+    auto show = std::make_shared<ShowRooms>();
+    show->rooms = {{.GameId = "7", .GameName = "Loopback Hall"}, {.GameId = "8", .GameName = "Night Hall"}};
+    exit.Object().GetComponentInChildren<Views::ExitPanelView>(true)->Init(
+        std::shared_ptr<IHostApplicationViewModel>(host), std::shared_ptr<Application::IShowViewModel>(show));
+    s.f.driver.Step();
+    s.f.world.Input().PressKey(Engine::Key::Escape);
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.3));
+    ASSERT_TRUE(exit.IsWaiting());
+    s.Shoot("host-exit-prompt");
+    exit._loadSceneView.button->OnClick().Raise();
+    EXPECT_EQ(host->calls, std::vector<std::string>{"GoBack()"});
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 
 namespace Tovak::HostApplication::Views {
 
-void RecognitionModeView::OnStart() {
-    ADisposableView::OnStart();
-    Object().SetActive(false);
+void RecognitionModeView::Init(Di::Optional<IHostApplicationViewModel> hostApplicationViewModel) {
+    _hostApplicationViewModel = std::move(hostApplicationViewModel);
     if (_hostApplicationViewModel != nullptr) {
         _connections->push_back(_hostApplicationViewModel->RecognizeModeChanged().Connect(
             [this](bool enabled) { OnRecognizeModeChanged(enabled); }));
     }
+}
+
+void RecognitionModeView::OnStart() {
+    ADisposableView::OnStart();
+    Object().SetActive(_recognizeMode);
     if (Engine::Button* back = _backButton.Get()) {
         _connections->push_back(back->OnClick().Connect([this] {
             if (_hostApplicationViewModel != nullptr) {
@@ -26,6 +30,7 @@ void RecognitionModeView::OnDestroy() {
 }
 
 void RecognitionModeView::OnRecognizeModeChanged(bool enabled) {
+    _recognizeMode = enabled;
     Object().SetActive(enabled);
 }
 

@@ -1,20 +1,19 @@
-// Host mode's scenes as the game builds them, and the message box over their round screen: the talking
-// points one per round end, the directors' messages as red notices.
+// Host mode's scenes and the message box over their round screen: the rows handed in reach the scene's
+// options, the talking points show one per round end, the directors' messages as red notices.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
-#include "apps/vandrel/GameFeatures.h"
-#include "apps/vandrel/HostModeScenes.h"
-#include "apps/vandrel/hostmode/HostModeMessageView.h"
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostModeService.h"
 #include "host/views/mode/HostModeHudTemplate.h"
 #include "host/views/mode/HostModeHudView.h"
+#include "host/views/mode/HostModeMessageView.h"
+#include "host/views/mode/HostModeScenes.h"
+#include "platform/di/Container.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/World.h"
@@ -31,12 +30,12 @@
 #include "protocol/common/CardPackage.pb.h"
 #include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/RoundRules.pb.h"
+#include "room/views/chat/ChatMutePlayerView.h"
+#include "room/views/chat/HostModeChatView.h"
 #include "room/views/host/HostMessageView.h"
 
-namespace Tovak::Apps {
+namespace Tovak::BingoClient {
 namespace {
-
-using BingoClient::HostModeMessageView;
 
 // The show's talking points as a test sets them.
 class TalkingPoints final : public Application::IShowApiViewModel {
@@ -48,36 +47,41 @@ public:
         std::make_shared<Application::TalkingPointsConfig>();
 };
 
-TEST(HostModeScenesTests, TheGameBuildsBothHostModeScenesWithTheStripAndTheMessageBox) {
-    const Application::Features features = GameFeatures();
-    const auto found =
-        std::find_if(features.begin(), features.end(),
-                     [](const Application::Feature& feature) { return feature.name == "host mode"; });
-    ASSERT_NE(found, features.end());
-    for (const char* name : {"HostGameMode", "HostGameMode43"}) {
-        SCOPED_TRACE(name);
-        ASSERT_EQ(found->scenes.count(name), 1u);
-        const Application::FeatureScene& scene = found->scenes.find(name)->second;
-        EXPECT_TRUE(scene.install);
-        Engine::Testing::SceneFixture f;
-        scene.build(f.scene);
-        const Engine::SceneObject* strip = f.scene.FindRoot("Canvas_HostMode");
-        ASSERT_NE(strip, nullptr);
-        EXPECT_NE(strip->GetComponentInChildren<BingoClient::HostModeHudView>(), nullptr);
-        const Engine::SceneObject* messages = f.scene.FindRoot("Canvas_HostModeMessages");
-        ASSERT_NE(messages, nullptr);
-        EXPECT_NE(messages->GetComponentInChildren<HostModeMessageView>(), nullptr);
-        EXPECT_NE(f.scene.FindRoot("Game_Bingo"), nullptr) << "the round screen";
-    }
+void StandIns(Di::Container&) {}
+void Stream(Di::Container&) {}
+
+TEST(HostModeScenesTests, TheScenesTakeTheRowsHandedInAndBuildTheStripAndTheMessageBoxOverTheRoundScreen) {
+    using Row = void (*)(Di::Container&);
+    const HostModeSceneOptions options = HostModeScenes({}, &StandIns, &Stream);
+    ASSERT_TRUE(options.installRoom && options.build);
+    EXPECT_FALSE(options.build43) << "the 4:3 scene is built as the other";
+    ASSERT_NE(options.standIns.target<Row>(), nullptr);
+    EXPECT_EQ(*options.standIns.target<Row>(), &StandIns);
+    ASSERT_NE(options.stream.target<Row>(), nullptr);
+    EXPECT_EQ(*options.stream.target<Row>(), &Stream);
+
+    Engine::Testing::SceneFixture f;
+    options.build(f.scene);
+    const Engine::SceneObject* strip = f.scene.FindRoot("Canvas_HostMode");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NE(strip->GetComponentInChildren<HostModeHudView>(), nullptr);
+    const Engine::SceneObject* messages = f.scene.FindRoot("Canvas_HostModeMessages");
+    ASSERT_NE(messages, nullptr);
+    EXPECT_NE(messages->GetComponentInChildren<HostModeMessageView>(), nullptr);
+    EXPECT_NE(f.scene.FindRoot("Game_Bingo"), nullptr) << "the round screen";
+    const Engine::SceneObject* chat = f.scene.FindRoot("Canvas_HostModeChat");
+    ASSERT_NE(chat, nullptr);
+    const auto* view = chat->GetComponentInChildren<Application::Views::HostModeChatView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->_chatMutePlayerView.Get(), nullptr) << "a row's tap opens the sender panel";
+    static_assert(HostModeChatTop + HostModeChatHeight <= 400, "the chat ends above the strip");
 }
 
 struct MessageBoxTest : ::testing::Test {
     Engine::Testing::SceneFixture f;
     std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    std::shared_ptr<BingoClient::FakeBingoViewModel> round =
-        std::make_shared<BingoClient::FakeBingoViewModel>();
-    std::shared_ptr<BingoClient::FakeHostModeService> control =
-        std::make_shared<BingoClient::FakeHostModeService>();
+    std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
+    std::shared_ptr<FakeHostModeService> control = std::make_shared<FakeHostModeService>();
     std::shared_ptr<TalkingPoints> points = std::make_shared<TalkingPoints>();
     HostModeMessageView* view = nullptr;
 
@@ -88,7 +92,7 @@ struct MessageBoxTest : ::testing::Test {
         back.AddComponent<Engine::Canvas>().SetSortingOrder(-1);
         back.AddComponent<Engine::CanvasScaler>();
         back.AddComponent<Engine::Image>().SetColor(Framework::ViewKit::Palette::Background);
-        BingoClient::HostModeHudTemplate::AddToScene(f.scene, 400);
+        HostModeHudTemplate::AddToScene(f.scene, 400);
         AddHostModeMessages(f.scene);
         view = f.scene.FindRoot("Canvas_HostModeMessages")->GetComponentInChildren<HostModeMessageView>();
         view->_talkingPoints = talkingPoints;
@@ -147,4 +151,4 @@ TEST_F(MessageBoxTest, WithTalkingPointsSwitchedOffRoundEndsShowNothing) {
 }
 
 }  // namespace
-}  // namespace Tovak::Apps
+}  // namespace Tovak::BingoClient

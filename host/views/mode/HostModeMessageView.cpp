@@ -1,4 +1,4 @@
-#include "apps/vandrel/hostmode/HostModeMessageView.h"
+#include "host/views/mode/HostModeMessageView.h"
 
 #include <utility>
 

@@ -22,8 +22,7 @@ namespace Tovak::BingoClient {
 
 // Host mode's message box over the round screen: the talking point of the day, one per round end; the
 // directors' messages as red notices; and the room's video breaks, as the host panel base shows them. Each
-// of the three sources can be switched off in the scene. It stands on the program's floor, beside host
-// mode's scene, because it builds on the live room's host panel.
+// of the three sources can be switched off in the scene. It builds on the live room's host panel.
 class HostModeMessageView : public Application::Views::HostView {
 public:
     bool _talkingPoints = true;
