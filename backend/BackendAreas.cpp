@@ -33,6 +33,7 @@
 #include "backend/areas/VideoArea.h"
 #include "backend/areas/WebShopArea.h"
 #include "protocol/api/CRMPopupsResponse.pb.h"
+#include "protocol/api/CollectionResponse.pb.h"
 #include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/GoldenBallEventResponse.pb.h"

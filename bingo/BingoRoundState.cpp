@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bingo/CardViewModel.h"
+#include "protocol/common/BingoCall.pb.h"
 #include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient {

@@ -19,6 +19,7 @@
 #include "protocol/api/ApplyBoosterResponse.pb.h"
 #include "protocol/api/GetNextBoosterResponse.pb.h"
 #include "protocol/common/Booster.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient {

@@ -8,6 +8,9 @@
 #include "framework/time/DateTimeHelper.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "platform/rx/Observable.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/Collection.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 #include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient {
