@@ -109,6 +109,49 @@ TEST(SoloReelViewTest, GoldvalesReelsKeepSymbolsAndBlanksAlternatingThroughEvery
     }
 }
 
+TEST(SoloOutcomeAnimationTest, TheWinningCellsPlayOnViewsLaidOverTheirSymbolsInTurnUntilTheNextSpin) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    game.host->reelStops = {1, 1, 1};
+    const std::vector<SlotCell> line = {{0, 1}, {1, 1}, {2, 1}};
+    auto win = Testing::LineWin(0, &line);
+    win->combination = line;
+    // A cell outside the reels and a blank cell are left out.
+    win->combination.push_back({7, 1});
+    win->combination.push_back({0, 0});
+    game.host->outcomes = {win};
+    game.Open();
+    game.game->Spin(false);
+    for (int step = 0; step < 300 && game.game->SlotGameState() != SlotGameState::Idle; ++step) {
+        game.Run(0.1);
+    }
+    auto& flow = static_cast<GoldvaleSlotGameService&>(*game.game);
+    ASSERT_EQ(flow.OutcomeAnimation().AnimatedCells(), 3);
+    EXPECT_TRUE(flow.OutcomeAnimation().IsRunning())
+        << "a manual spin's wins play in turn until the next spin";
+    std::vector<SymbolView*> symbols;
+    for (const SlotReelView* reel : Reels(game)) {
+        symbols.push_back(reel->GetSymbolForVisiblePosition(1));
+        ASSERT_NE(symbols.back(), nullptr);
+    }
+    // Some frame of the cycle shows each winning symbol hidden under its animation view.
+    bool swapped = false;
+    for (int frame = 0; frame < 60 && !swapped; ++frame) {
+        game.Run(0.05);
+        swapped = !symbols[0]->Object().ActiveSelf();
+    }
+    EXPECT_TRUE(swapped);
+    EXPECT_EQ(game.root->Find("Panel/ReelsWindow/Lines")->Children().size(), 1U);
+
+    game.host->outcomes.clear();
+    game.game->Spin(false);
+    EXPECT_EQ(flow.OutcomeAnimation().AnimatedCells(), 0);
+    EXPECT_FALSE(flow.OutcomeAnimation().IsRunning());
+    for (const SymbolView* symbol : symbols) {
+        EXPECT_TRUE(symbol->Object().ActiveSelf());
+    }
+}
+
 // A symbol view on its own: with or without an animation player, a sound and the mute flag.
 struct SymbolCase {
     const char* name;

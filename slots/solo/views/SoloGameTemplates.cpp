@@ -257,8 +257,9 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
     game._slotLinesView = &lines;
 
     for (const SymbolLook& symbol : look.symbols) {
-        game._symbolSettings.push_back(std::make_shared<SymbolSetting>(
-            symbol.code, symbol.text != nullptr ? Symbol(symbol, look) : nullptr));
+        // A symbol's win plays on a copy of its own look laid over it.
+        std::shared_ptr<Engine::SceneTemplate> view = symbol.text != nullptr ? Symbol(symbol, look) : nullptr;
+        game._symbolSettings.push_back(std::make_shared<SymbolSetting>(symbol.code, view, view));
     }
 
     // The controls: the bet stepper, the win, SPIN or STOP.
