@@ -53,7 +53,7 @@ struct GameLook {
     std::vector<const char*> fanfares;
 };
 
-constexpr float WindowTop = 130;
+constexpr float WindowTop = 150;
 constexpr int VisibleRows = 3;
 constexpr int SlotsPerReel = 5;
 constexpr float ControlsTop = 700;
