@@ -36,6 +36,7 @@
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
 #include "apps/vandrel-play/probes/SlotRoomProbe.h"
 #include "apps/vandrel-play/probes/SocialProbe.h"
+#include "apps/vandrel-play/probes/SoloSlotProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/BingoHallArea.h"
@@ -1440,6 +1441,7 @@ public:
     }
 
     std::vector<TourStep> InboxSteps();
+    std::vector<TourStep> SoloSlotSteps();
     std::vector<TourStep> PlayerMessageSteps();
     std::vector<TourStep> HostCameoSteps();
     std::vector<TourStep> InboxReadSteps();
@@ -1663,6 +1665,7 @@ private:
     InboxProbe inbox_;
     ProfileProbe profile_;
     MiniGameProbe miniGame_;
+    SoloSlotProbe soloSlot_;
     SlotRoomProbe slots_;
     MomentsProbe moments_;
 
@@ -2238,6 +2241,40 @@ std::vector<TourStep> PlayTour::MomentsSteps() {
     };
 }
 
+// A solo slot in the coded room's break, as a player reaches it: cards bought for the round 45 s away, the
+// slot lobby over the cards, Goldvale's icon opens the
+// game's package, its SPIN spins and lands (a win plays its fanfare), and its close button gives the lobby
+// back.
+std::vector<TourStep> PlayTour::SoloSlotSteps() {
+    return {
+        CodedRoomEntered("solo-slot-room", MiniGameCountDownSeconds),
+        {.name = "solo-slot-cards", .play = [this] { return BuyCards(true); }},
+        {.name = "solo-slot-lobby",
+         .picture = true,
+         .until = [this] { return miniGame_.LobbyOpen(); },
+         .settle = 1},
+        {.name = "solo-slot-goldvale",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameShown() ? std::nullopt : soloSlot_.GameIcon(Api::goldvale); },
+         .until = [this] { return soloSlot_.GameIdle() && soloSlot_.SpinButton().has_value(); },
+         .settle = 0.5},
+        {.name = "solo-slot-goldvale-spinning",
+         .picture = true,
+         .tap = [this] { return soloSlot_.SpinButton(); },
+         .until = [this] { return soloSlot_.Spinning(); },
+         .settle = 0.5},
+        {.name = "solo-slot-goldvale-landed",
+         .picture = true,
+         .until = [this] { return soloSlot_.FanfareShown() || soloSlot_.GameIdle(); },
+         .settle = 0.3},
+        {.name = "solo-slot-goldvale-closed",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameIdle() ? soloSlot_.CloseButton() : std::nullopt; },
+         .until = [this] { return !soloSlot_.GameShown() && miniGame_.LobbyOpen(); },
+         .settle = 0.8},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2284,6 +2321,8 @@ const std::vector<TourStop>& Table() {
         {.name = "moments", .start = &MomentsOn, .steps = &PlayTour::MomentsSteps},
         // The pull-tab party.
         {.name = "pull-tab", .start = &PullTabStart, .steps = &PlayTour::PullTabSteps},
+        // A solo slot in the bingo room's break.
+        {.name = "solo-slot", .start = &SoloSlotStart, .steps = &PlayTour::SoloSlotSteps},
     };
     return table;
 }
@@ -2330,6 +2369,7 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       inbox_({app.world, project}),
       profile_({app.world, project}),
       miniGame_({app.world, project}),
+      soloSlot_({app.world, project}),
       slots_({app.world, project}),
       moments_({app.world, project}) {
     std::vector<TourRunStop> stops;

@@ -21,6 +21,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/SlotGameConfig.pb.h"
 #include "protocol/common/SlotReel.pb.h"
@@ -176,6 +177,11 @@ TEST(SlotGameLoadingTest, SunqueensOwnPackageOpensWithItsReelsOnTheHostsStrips) 
     EXPECT_EQ(reels[3]->Position(), 14);
     ASSERT_NE(reels[1]->GetSymbolForVisiblePosition(0), nullptr);
     EXPECT_TRUE(f.popUps->shown.empty());
+    // The lobby's input lock leaves the game's own buttons usable, and the mini game's close button, which
+    // lies where the game has its own, is hidden while the game plays.
+    auto* spin = game->Object().Find("Panel/Controls/BTN_Spin")->GetComponent<Engine::Button>();
+    EXPECT_TRUE(spin->IsInteractable());
+    EXPECT_FALSE(f.container->_miniGameCloseButton->Object().ActiveSelf());
     game->Close();
     f.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_EQ(f.LoadedGame(), nullptr);
