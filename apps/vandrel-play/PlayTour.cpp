@@ -113,6 +113,8 @@ constexpr double HotRoundCountDownSeconds = 20;
 // The mini game's room: the break before its round holds the lobby, a spin and the get-ready panel (8 s
 // before the round).
 constexpr double MiniGameCountDownSeconds = 45;
+// Sunqueen's free-spin series with its anticipated reels takes over a minute.
+constexpr double SunqueenCountDownSeconds = 150;
 // The animal on the first card that the hot round's stop catches.
 constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
@@ -1442,6 +1444,7 @@ public:
 
     std::vector<TourStep> InboxSteps();
     std::vector<TourStep> SoloSlotSteps();
+    std::vector<TourStep> SunqueenFreeSpinsSteps();
     std::vector<TourStep> PlayerMessageSteps();
     std::vector<TourStep> HostCameoSteps();
     std::vector<TourStep> InboxReadSteps();
@@ -2275,6 +2278,41 @@ std::vector<TourStep> PlayTour::SoloSlotSteps() {
     };
 }
 
+// Sunqueen in a longer break (its scatters hold the later reels in anticipation): opened from the slot lobby,
+// a spin triggers the free spins with the back end's story, their pop-up (trigger form) starts the series,
+// which runs by itself on the free-spin strips, and the complete form ends it.
+std::vector<TourStep> PlayTour::SunqueenFreeSpinsSteps() {
+    return {
+        CodedRoomEntered("sunqueen-free-spins-room", SunqueenCountDownSeconds),
+        {.name = "sunqueen-free-spins-cards", .play = [this] { return BuyCards(true); }},
+        {.name = "sunqueen-free-spins-lobby", .until = [this] { return miniGame_.LobbyOpen(); }, .settle = 1},
+        {.name = "sunqueen-free-spins-open",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameShown() ? std::nullopt : soloSlot_.GameIcon(Api::sunqueen); },
+         .until = [this] { return soloSlot_.GameIdle() && soloSlot_.SpinButton().has_value(); },
+         .settle = 0.5},
+        {.name = "sunqueen-free-spins-trigger",
+         .picture = true,
+         .tap = [this] { return soloSlot_.SpinButton(); },
+         .until = [this] { return soloSlot_.FreeSpinPopUpShown() && soloSlot_.FreeSpinPopUpButton(); },
+         .settle = 0.5},
+        {.name = "sunqueen-free-spins-series",
+         .picture = true,
+         .tap = [this] { return soloSlot_.FreeSpinPopUpButton(); },
+         .until = [this] { return !soloSlot_.FreeSpinPopUpShown() && soloSlot_.Spinning(); },
+         .settle = 1},
+        {.name = "sunqueen-free-spins-end",
+         .picture = true,
+         .until = [this] { return soloSlot_.FreeSpinPopUpShown() && !soloSlot_.FreeSpinsPending(); },
+         .settle = 0.5},
+        {.name = "sunqueen-free-spins-closed",
+         .picture = true,
+         .tap = [this] { return soloSlot_.FreeSpinPopUpButton(); },
+         .until = [this] { return !soloSlot_.FreeSpinPopUpShown() && soloSlot_.GameIdle(); },
+         .settle = 0.5},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2323,6 +2361,7 @@ const std::vector<TourStop>& Table() {
         {.name = "pull-tab", .start = &PullTabStart, .steps = &PlayTour::PullTabSteps},
         // A solo slot in the bingo room's break.
         {.name = "solo-slot", .start = &SoloSlotStart, .steps = &PlayTour::SoloSlotSteps},
+        {.name = "sunqueen-free-spins", .start = &SoloSlotStart, .steps = &PlayTour::SunqueenFreeSpinsSteps},
     };
     return table;
 }
