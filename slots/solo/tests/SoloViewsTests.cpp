@@ -23,6 +23,7 @@
 #include "slots/solo/views/SlotLinesView.h"
 #include "slots/solo/views/SoloGameServices.h"
 #include "slots/solo/views/SoloGameTemplates.h"
+#include "slots/solo/views/SoloSlotControlsView.h"
 
 namespace Tovak::Slots {
 namespace {
@@ -364,6 +365,30 @@ TEST(SoloControlsViewTest, SpinAndTheBetAreUsableInIdleAndStopOnlyWhileTheSpinCa
     EXPECT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
     EXPECT_TRUE(spin->Object().ActiveSelf());
     EXPECT_TRUE(spin->Interactable());
+}
+
+TEST(SoloControlsViewTest, TheWinCountsTheSeriesWinningsBesideTheRollingPayoutDuringFreeSpins) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    game.host->freeSpinsWinnings = 1500;
+    game.host->reelStops = {1, 1, 1};
+    auto win = Testing::LineWin(0, nullptr);
+    win->multiplier = 20;
+    game.host->outcomes = {win};
+    game.Open();
+    auto* controls = game.Find<SoloSlotControlsView>("Panel/Controls");
+    auto* text = game.Find<Engine::Label>("Panel/Controls/TMP_Win");
+    ASSERT_TRUE(controls && text);
+    EXPECT_EQ(text->Text(), "1,500") << "a series under way shows its winnings from the start";
+    game.game->Spin(false);
+    for (int step = 0; step < 300 && game.game->SlotGameState() != SlotGameState::Idle; ++step) {
+        game.Run(0.1);
+    }
+    ASSERT_EQ(game.game->Payout(), 200);
+    // Winnings 1500 with this spin's 200 rolling at 120: 1,420; with no series the rolling payout alone.
+    EXPECT_EQ(controls->WinText(120), "1,420");
+    game.host->freeSpinsWinnings = 0;
+    EXPECT_EQ(controls->WinText(120), "120");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "slots/contracts/solo/ISlotGameContainerService.h"
 #include "slots/solo/ABaseSlotGameService.h"
 
 namespace Tovak::Slots {
@@ -60,13 +61,27 @@ void SoloSlotControlsView::OnStart() {
     }));
     DisposeOnDestroy().Add(game->RollingPayout().Subscribe([self](int payout) {
         if (self && self->_winText) {
-            self->_winText->SetText(payout > 0
-                                        ? Framework::NumericUtils::CreditFormat(static_cast<float>(payout))
-                                        : std::string("-"));
+            self->_winText->SetText(self->WinText(payout));
         }
     }));
+    // A series under way shows its winnings from the start.
+    if (_winText && _slotGameContainerService && _slotGameContainerService->FreeSpinsWinnings() >= 1) {
+        _winText->SetText(Framework::NumericUtils::CreditFormat(
+            static_cast<float>(_slotGameContainerService->FreeSpinsWinnings())));
+    }
     ShowBet();
     OnStateChanged();
+}
+
+std::string SoloSlotControlsView::WinText(int rollingPayout) const {
+    int shown = rollingPayout;
+    if (_slotGameContainerService && _slotGameService) {
+        const int earlier = _slotGameContainerService->FreeSpinsWinnings() - _slotGameService->Payout();
+        if (earlier >= 0) {
+            shown += earlier;
+        }
+    }
+    return shown > 0 ? Framework::NumericUtils::CreditFormat(static_cast<float>(shown)) : std::string("-");
 }
 
 void SoloSlotControlsView::ShowBet() {
