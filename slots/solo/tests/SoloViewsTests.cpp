@@ -391,5 +391,25 @@ TEST(SoloControlsViewTest, TheWinCountsTheSeriesWinningsBesideTheRollingPayoutDu
     EXPECT_EQ(controls->WinText(120), "120");
 }
 
+TEST(SoloPaytableTest, ThePaytableButtonIsUsableOutsideLoadingAndOpensAndClosesThePaytable) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    game.game->Initialize();
+    auto* button = game.Find<Engine::Button>("Panel/BTN_Paytable");
+    Engine::SceneObject* paytable = game.root->Find("Panel/Paytable");
+    ASSERT_TRUE(button && paytable);
+    EXPECT_FALSE(button->Interactable()) << "not while the game opens";
+    game.Run(0.6);
+    ASSERT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_FALSE(paytable->ActiveSelf());
+    button->OnClick().Raise();
+    EXPECT_TRUE(paytable->ActiveSelf());
+    game.Run(0.1);
+    game.Shoot("solo-goldvale-paytable");
+    game.Find<Engine::Button>("Panel/Paytable/BTN_ClosePaytable")->OnClick().Raise();
+    EXPECT_FALSE(paytable->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Tovak::Slots

@@ -51,6 +51,8 @@ struct GameLook {
     float symbolSize;
     std::vector<SymbolLook> symbols;
     std::vector<const char*> fanfares;
+    // The paytable's rules, as the game plays.
+    const char* rules;
 };
 
 constexpr float WindowTop = 150;
@@ -89,29 +91,34 @@ GameLook Goldvale() {
              {"WildX20", "x20", Gold, Plum},
              // The blank cells between the symbols: drawn as nothing.
              {"Blocker", nullptr, Color::Clear()}},
-            {"FanfareWin", "FanfareBigWin", "FanfareHugeWin", "FanfareMegaWin"}};
+            {"FanfareWin", "FanfareBigWin", "FanfareHugeWin", "FanfareMegaWin"},
+            "One line across the middle row. WILD stands for any symbol; x10 and x20 wilds multiply the "
+            "line's win by 10 and 20. A blank on the line wins nothing."};
 }
 
 GameLook Sunqueen() {
-    return {"Sunqueen",
-            "SUNQUEEN",
-            Color::FromBytes(0x8C, 0x3B, 0x00),
-            5,
-            180,
-            160,
-            144,
-            {{"Low1", "9", Slate},
-             {"Low2", "10", Sky},
-             {"Low3", "J", Leaf},
-             {"Low4", "Q", Rose},
-             {"Low5", "K", Violet},
-             {"Low6", "A", Red},
-             {"High1", "\u2665", Rose},
-             {"High2", "\u2666", Sky},
-             {"High3", "\u2605", Amber},
-             {"Wild", "WILD", Gold, Plum},
-             {"Scatter", "\u2600", Amber, Color::FromBytes(0xFF, 0xF1, 0x76)}},
-            {"FanfareWin", "FanfareBigWin", "FanfareHugeWin", "FanfareMegaWin"}};
+    return {
+        "Sunqueen",
+        "SUNQUEEN",
+        Color::FromBytes(0x8C, 0x3B, 0x00),
+        5,
+        180,
+        160,
+        144,
+        {{"Low1", "9", Slate},
+         {"Low2", "10", Sky},
+         {"Low3", "J", Leaf},
+         {"Low4", "Q", Rose},
+         {"Low5", "K", Violet},
+         {"Low6", "A", Red},
+         {"High1", "\u2665", Rose},
+         {"High2", "\u2666", Sky},
+         {"High3", "\u2605", Amber},
+         {"Wild", "WILD", Gold, Plum},
+         {"Scatter", "\u2600", Amber, Color::FromBytes(0xFF, 0xF1, 0x76)}},
+        {"FanfareWin", "FanfareBigWin", "FanfareHugeWin", "FanfareMegaWin"},
+        "30 lines, paid left to right. WILD stands for any symbol but the sun. Suns anywhere on the reels "
+        "start free spins, played on reels of their own at the bet that won them."};
 }
 
 const char* FanfareText(std::size_t index) {
@@ -203,6 +210,40 @@ FreeSpinFanfareView& BuildFreeSpinPopUp(Engine::SceneObject& parent) {
     return view;
 }
 
+// The paytable over the panel: the game's symbols and its rules, closed by its button.
+void BuildPaytable(Engine::SceneObject& face, ABaseSlotGameService& game, const GameLook& look) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(face, "Paytable", {0, 110}, {PanelWidth - 40, 850});
+    Engine::LayoutIntent::Declare(rect.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the paytable covers the reels and the controls while it is open");
+    Kit::AddImage(rect, "UI/Panel", Color(0.16F, 0.05F, 0.3F, 0.97F));
+    Text(rect.Object(), "TMP_Title", {0, 30}, {860, 80}, "PAYTABLE", 60, Gold);
+    constexpr float Size = 96;
+    constexpr int PerRow = 6;
+    int placed = 0;
+    for (const SymbolLook& symbol : look.symbols) {
+        if (symbol.text == nullptr) {
+            continue;
+        }
+        const float x = (static_cast<float>(placed % PerRow) - (PerRow - 1) / 2.0F) * 130;
+        const float y = 140 + 130 * static_cast<float>(placed / PerRow);
+        Engine::RectTransform& cell = Kit::PlaceFromTop(rect.Object(), symbol.code, {x, y}, {Size, Size});
+        Kit::AddImage(cell, "UI/Circle", symbol.disc, Engine::ImageType::Simple);
+        const std::string text = symbol.text;
+        Kit::AddLabel(Kit::Centred(cell.Object(), "TMP_Symbol", {Size - 8, Size - 8}), text,
+                      text.size() > 2 && text[0] != '\xE2' ? 26 : 48, symbol.ink);
+        ++placed;
+    }
+    Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Rules", {0, 420}, {860, 240}), look.rules, 38,
+                  Color::White(), Engine::FontStyle::Normal)
+        .SetWordWrapping(true);
+    game._paytableCloseButton =
+        &Kit::AddCaptionedButton(rect.Object(), "BTN_ClosePaytable", {0, 700}, {420, 110}, Kit::Palette::Blue,
+                                 Kit::Caption{"CLOSE", 48})
+             .button;
+    rect.Object().SetActive(false);
+    game._paytablePopUp = &rect.Object();
+}
+
 template <class TService>
 TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
     auto& rootRect = root.AddComponent<Engine::RectTransform>();
@@ -220,6 +261,9 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
                                                  Kit::Palette::Blue, Kit::Caption{"<", 44})
                              .button;
 
+    game._paytableButton = &Kit::AddCaptionedButton(face, "BTN_Paytable", {420, 30}, {100, 100},
+                                                    Kit::Palette::Purple, Kit::Caption{"i", 52})
+                                .button;
     const float windowWidth = look.reelStep * static_cast<float>(look.reels) + 20;
     const float windowHeight = look.cellHeight * VisibleRows;
     Engine::RectTransform& frame =
@@ -286,6 +330,7 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
     controlsView._stopButton->Object().SetActive(false);
     game._spinLeftText = &Text(controls, "TMP_SpinsLeft", {320, 150}, {280, 50}, "", 32, Kit::Palette::Soft);
 
+    BuildPaytable(face, game, look);
     for (std::size_t index = 0; index < look.fanfares.size(); ++index) {
         BuildFanfare(face, look.fanfares[index], index, WindowTop + look.cellHeight / 2, windowWidth + 32);
         game._fanfareViews.emplace_back(
