@@ -138,18 +138,22 @@ std::shared_ptr<const Engine::AnimationClip> WinClip() {
     return clip;
 }
 
+// A symbol's disc and its text across `size` layout units; words and numbers of three letters or more in a
+// smaller size than a single character.
+void SymbolFace(Engine::SceneObject& parent, const SymbolLook& look, float size) {
+    Kit::AddImage(Kit::Centred(parent, "Disc", {size, size}), "UI/Circle", look.disc,
+                  Engine::ImageType::Simple);
+    const std::string text = look.text;
+    const float fontSize = (text.size() > 2 && text[0] != '\xE2' ? 0.27F : 0.48F) * size;
+    Kit::AddLabel(Kit::Centred(parent, "TMP_Symbol", {size - 12, size - 12}), text, fontSize, look.ink);
+}
+
 std::shared_ptr<Engine::SceneTemplate> Symbol(const SymbolLook& look, const GameLook& game) {
     return Engine::SceneTemplate::Build(look.code, [&](Engine::SceneObject& root) {
         auto& rect = root.AddComponent<Engine::RectTransform>();
         rect.SetSizeDelta({game.symbolSize, game.symbolSize});
         Engine::RectTransform& art = Kit::Centred(root, "Art", {game.symbolSize, game.symbolSize});
-        Kit::AddImage(Kit::Centred(art.Object(), "Disc", {game.symbolSize, game.symbolSize}), "UI/Circle",
-                      look.disc, Engine::ImageType::Simple);
-        // Words and numbers of three letters or more in a smaller size than a single character.
-        const std::string text = look.text;
-        const float size = text.size() > 2 && text[0] != '\xE2' ? 40 : 72;
-        Kit::AddLabel(Kit::Centred(art.Object(), "TMP_Symbol", {game.symbolSize - 12, game.symbolSize - 12}),
-                      text, size, look.ink);
+        SymbolFace(art.Object(), look, game.symbolSize);
         auto& animation = root.AddComponent<Engine::Animation>();
         animation.SetPlayAutomatically(false);
         animation.SetClip(WinClip());
@@ -227,10 +231,7 @@ void BuildPaytable(Engine::SceneObject& face, ABaseSlotGameService& game, const 
         const float x = (static_cast<float>(placed % PerRow) - (PerRow - 1) / 2.0F) * 130;
         const float y = 140 + 130 * static_cast<float>(placed / PerRow);
         Engine::RectTransform& cell = Kit::PlaceFromTop(rect.Object(), symbol.code, {x, y}, {Size, Size});
-        Kit::AddImage(cell, "UI/Circle", symbol.disc, Engine::ImageType::Simple);
-        const std::string text = symbol.text;
-        Kit::AddLabel(Kit::Centred(cell.Object(), "TMP_Symbol", {Size - 8, Size - 8}), text,
-                      text.size() > 2 && text[0] != '\xE2' ? 26 : 48, symbol.ink);
+        SymbolFace(cell.Object(), symbol, Size);
         ++placed;
     }
     Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Rules", {0, 420}, {860, 240}), look.rules, 38,
