@@ -6,12 +6,17 @@
 #include "slots/minigame/MiniGameRoomComposition.h"
 #include "slots/orchard/views/OrchardmaniaScene.h"
 #include "slots/room/SlotGameMonoInstaller.h"
+#include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::SlotClient {
 
 Application::Feature SlotsFeature(LiveRoomInstall liveRoom) {
     Application::Feature feature;
     feature.name = "slots";
+    // The solo games' packages, which the bingo room's slot container loads by their addresses.
+    feature.templates = [](Engine::AssetCatalog& catalog) {
+        Slots::SoloGameTemplates::AddTemplates(catalog);
+    };
     Application::FeatureScene room;
     room.build = &OrchardmaniaScene::Build;
     room.install = [liveRoom = std::move(liveRoom)](Di::Container& container, Engine::Scene& scene) {

@@ -18,7 +18,8 @@ using LiveRoomInstall = std::function<void(Di::Container& container, BingoClient
 
 // The slot games as a feature of the game: the slot room's scene "Game_Slot", a live room composed by
 // `liveRoom` over the slot room's API (SlotApiService), with the room model SlotService over it, and the
-// room's game, Orchardmania: its machine and game service (OrchardmaniaScene).
+// room's game, Orchardmania: its machine and game service (OrchardmaniaScene); and the templates of the solo
+// games' packages at their addresses ("Slot_Goldvale", "Slot_Sunqueen").
 Application::Feature SlotsFeature(LiveRoomInstall liveRoom);
 
 // The bingo room's slots between rounds: the lobby, the mini game and a loaded solo game in the cards' place

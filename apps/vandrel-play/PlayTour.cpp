@@ -36,6 +36,7 @@
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
 #include "apps/vandrel-play/probes/SlotRoomProbe.h"
 #include "apps/vandrel-play/probes/SocialProbe.h"
+#include "apps/vandrel-play/probes/SoloSlotProbe.h"
 #include "apps/vandrel-play/probes/TutorialProbe.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/BingoHallArea.h"
@@ -116,6 +117,8 @@ constexpr double MiniGameCountDownSeconds = 45;
 // room's least, at which the later spins are played.
 constexpr int TourJackpotBet = 500;
 constexpr int TourLeastBet = 10;
+// Sunqueen's free-spin series with its anticipated reels takes over a minute.
+constexpr double SunqueenCountDownSeconds = 150;
 // The animal on the first card that the hot round's stop catches.
 constexpr const char* CaughtAnimal = "fox";
 // The address the e-mail share is given.
@@ -1460,6 +1463,8 @@ public:
     }
 
     std::vector<TourStep> InboxSteps();
+    std::vector<TourStep> SoloSlotSteps();
+    std::vector<TourStep> SunqueenFreeSpinsSteps();
     std::vector<TourStep> PlayerMessageSteps();
     std::vector<TourStep> HostCameoSteps();
     std::vector<TourStep> InboxReadSteps();
@@ -1743,6 +1748,7 @@ private:
     InboxProbe inbox_;
     ProfileProbe profile_;
     MiniGameProbe miniGame_;
+    SoloSlotProbe soloSlot_;
     SlotRoomProbe slots_;
     MomentsProbe moments_;
 
@@ -2404,6 +2410,75 @@ std::vector<TourStep> PlayTour::MomentsRoundSteps() {
     };
 }
 
+// A solo slot in the coded room's break, as a player reaches it: cards bought for the round 45 s away, the
+// slot lobby over the cards, Goldvale's icon opens the
+// game's package, its SPIN spins and lands (a win plays its fanfare), and its close button gives the lobby
+// back.
+std::vector<TourStep> PlayTour::SoloSlotSteps() {
+    return {
+        CodedRoomEntered("solo-slot-room", MiniGameCountDownSeconds),
+        {.name = "solo-slot-cards", .play = [this] { return BuyCards(true); }},
+        {.name = "solo-slot-lobby",
+         .picture = true,
+         .until = [this] { return miniGame_.LobbyOpen(); },
+         .settle = 1},
+        {.name = "solo-slot-goldvale",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameShown() ? std::nullopt : soloSlot_.GameIcon(Api::goldvale); },
+         .until = [this] { return soloSlot_.GameIdle() && soloSlot_.SpinButton().has_value(); },
+         .settle = 0.5},
+        {.name = "solo-slot-goldvale-spinning",
+         .picture = true,
+         .tap = [this] { return soloSlot_.SpinButton(); },
+         .until = [this] { return soloSlot_.Spinning(); },
+         .settle = 0.5},
+        {.name = "solo-slot-goldvale-landed",
+         .picture = true,
+         .until = [this] { return soloSlot_.FanfareShown() || soloSlot_.GameIdle(); },
+         .settle = 0.3},
+        {.name = "solo-slot-goldvale-closed",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameIdle() ? soloSlot_.CloseButton() : std::nullopt; },
+         .until = [this] { return !soloSlot_.GameShown() && miniGame_.LobbyOpen(); },
+         .settle = 0.8},
+    };
+}
+
+// Sunqueen in a longer break (its scatters hold the later reels in anticipation): opened from the slot lobby,
+// a spin triggers the free spins with the back end's story, their pop-up (trigger form) starts the series,
+// which runs by itself on the free-spin strips, and the complete form ends it.
+std::vector<TourStep> PlayTour::SunqueenFreeSpinsSteps() {
+    return {
+        CodedRoomEntered("sunqueen-free-spins-room", SunqueenCountDownSeconds),
+        {.name = "sunqueen-free-spins-cards", .play = [this] { return BuyCards(true); }},
+        {.name = "sunqueen-free-spins-lobby", .until = [this] { return miniGame_.LobbyOpen(); }, .settle = 1},
+        {.name = "sunqueen-free-spins-open",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameShown() ? std::nullopt : soloSlot_.GameIcon(Api::sunqueen); },
+         .until = [this] { return soloSlot_.GameIdle() && soloSlot_.SpinButton().has_value(); },
+         .settle = 0.5},
+        {.name = "sunqueen-free-spins-trigger",
+         .picture = true,
+         .tap = [this] { return soloSlot_.SpinButton(); },
+         .until = [this] { return soloSlot_.FreeSpinPopUpShown() && soloSlot_.FreeSpinPopUpButton(); },
+         .settle = 0.5},
+        {.name = "sunqueen-free-spins-series",
+         .picture = true,
+         .tap = [this] { return soloSlot_.FreeSpinPopUpButton(); },
+         .until = [this] { return !soloSlot_.FreeSpinPopUpShown() && soloSlot_.Spinning(); },
+         .settle = 1},
+        {.name = "sunqueen-free-spins-end",
+         .picture = true,
+         .until = [this] { return soloSlot_.FreeSpinPopUpShown() && !soloSlot_.FreeSpinsPending(); },
+         .settle = 0.5},
+        {.name = "sunqueen-free-spins-closed",
+         .picture = true,
+         .tap = [this] { return soloSlot_.FreeSpinPopUpButton(); },
+         .until = [this] { return !soloSlot_.FreeSpinPopUpShown() && soloSlot_.GameIdle(); },
+         .settle = 0.5},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2451,6 +2526,9 @@ const std::vector<TourStop>& Table() {
         {.name = "moments-round", .steps = &PlayTour::MomentsRoundSteps},
         // The pull-tab party.
         {.name = "pull-tab", .start = &PullTabStart, .steps = &PlayTour::PullTabSteps},
+        // A solo slot in the bingo room's break.
+        {.name = "solo-slot", .start = &SoloSlotStart, .steps = &PlayTour::SoloSlotSteps},
+        {.name = "sunqueen-free-spins", .start = &SoloSlotStart, .steps = &PlayTour::SunqueenFreeSpinsSteps},
     };
     return table;
 }
@@ -2497,6 +2575,7 @@ PlayTour::PlayTour(Apps::AppContext& app, Backend::LocalBackend& backend,
       inbox_({app.world, project}),
       profile_({app.world, project}),
       miniGame_({app.world, project}),
+      soloSlot_({app.world, project}),
       slots_({app.world, project}),
       moments_({app.world, project}) {
     std::vector<TourRunStop> stops;

@@ -217,6 +217,10 @@ FreshStart MiniGameStart(const PlayTourOptions&) {
     return start;
 }
 
+FreshStart SoloSlotStart(const PlayTourOptions& options) {
+    return MiniGameStart(options);
+}
+
 FreshStart SlotRoomStart(const PlayTourOptions&) {
     FreshStart start = StoreDone(true);
     start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {

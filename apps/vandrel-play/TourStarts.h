@@ -84,6 +84,8 @@ FreshStart EggsInTheIncubator(const PlayTourOptions& options);
 FreshStart BingoHallStart(const PlayTourOptions& options);
 // Past the store and the guided rooms, without timed events, for the mini game in the coded room's break.
 FreshStart MiniGameStart(const PlayTourOptions& options);
+// The mini game's player, for a solo slot in the room's break.
+FreshStart SoloSlotStart(const PlayTourOptions& options);
 
 // A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
 // without the screen, the day's bonus collected, the timed events off, with the back end's canned operators'

@@ -33,6 +33,8 @@ constexpr std::pair<MockScene, std::string_view> MockSceneNames[] = {
     {MockScene::SlotRoom, "slot-room"},
     {MockScene::HostMode, "host-mode"},
     {MockScene::PullTab, "pull-tab"},
+    {MockScene::Goldvale, "goldvale"},
+    {MockScene::Sunqueen, "sunqueen"},
 };
 
 }  // namespace
@@ -164,8 +166,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!scene) {
                 parsed.error =
                     "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, "
-                    "test-views, partners, golden-ball, golden-ball-simulation, slot-room, host-mode or "
-                    "pull-tab, "
+                    "test-views, partners, golden-ball, golden-ball-simulation, slot-room, host-mode, "
+                    "pull-tab, goldvale or sunqueen, "
                     "not \"" +
                     text + "\"";
                 return parsed;
@@ -201,7 +203,8 @@ std::string Usage(std::string_view program) {
         "  --services KIND       production (default) or mock services (not in a release build)\n"
         "  --mock-scene SCENE    with mock services: lobby (default), game, show-trivia, show-wheel,\n"
         "                        flying-tokens, booster-tokens, test-views, partners, golden-ball,\n"
-        "                        golden-ball-simulation, slot-room, host-mode or pull-tab\n"
+        "                        golden-ball-simulation, slot-room, host-mode, pull-tab,\n"
+        "                        goldvale or sunqueen\n"
         "  --help                show this text\n";
     return usage;
 }

@@ -17,7 +17,7 @@ enum class ServicesKind { Production, Mock };
 // The test scene the mock services open: the lobby on a canned show, a game on the scripted room, the
 // trivia or the prize-wheel show, the flying tokens, the booster tokens, the test views, the partners
 // event, the golden ball drop on its canned event or its statistics simulation, the slot room on its
-// simulator, or the pull-tab party on its simulation.
+// simulator, the pull-tab party on its simulation, or a solo mini-slot (Goldvale, Sunqueen) on its simulator.
 enum class MockScene {
     Lobby,
     Game,
@@ -31,7 +31,9 @@ enum class MockScene {
     GoldenBallSimulation,
     SlotRoom,
     HostMode,
-    PullTab
+    PullTab,
+    Goldvale,
+    Sunqueen
 };
 
 // The scene's name on the command line ("show-trivia"), and the scene of a name; none for another name.

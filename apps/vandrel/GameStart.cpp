@@ -34,6 +34,7 @@
 #include "mocks/scenes/pulltab/PullTabPartyScene.h"
 #include "mocks/scenes/showgames/MockShowGameScenes.h"
 #include "mocks/scenes/slotroom/SlotRoomScene.h"
+#include "mocks/scenes/solo/SoloSlotScenes.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #endif
 #include "platform/ads/LocalRewardedAdsSdk.h"
@@ -163,6 +164,10 @@ std::string_view MockSceneAddress(MockScene scene) {
             return Mock::MockHostModeSceneName;
         case MockScene::PullTab:
             return Mock::PullTabPartySceneName;
+        case MockScene::Goldvale:
+            return Mock::GoldvaleSceneName;
+        case MockScene::Sunqueen:
+            return Mock::SunqueenSceneName;
     }
     return Mock::MockLobbySceneName;
 }
@@ -287,6 +292,7 @@ Application::ProjectContext& StartGame(AppContext& app, const GameConnection& co
         Mock::AddMockScenes(runtime->registry);
         Mock::AddManualTestScenes(runtime->registry);
         Mock::AddPullTabPartyScene(runtime->registry);
+        Mock::AddSoloSlotScenes(runtime->registry);
         // The slot room's scene brings its own small collections' art, so it is added only when chosen.
         if (app.options.mockScene == MockScene::SlotRoom) {
             Mock::AddSlotRoomScene(runtime->registry, *runtime->catalog);

@@ -11,6 +11,8 @@
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteMask.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -28,6 +30,12 @@
 namespace Tovak::MiniGame::MiniGameTemplates {
 
 namespace {
+
+// The reels' window in world units (the panel's "ReelsWindow", 800 x 480 layout units), and half the height
+// of a cell's text.
+constexpr float WindowWidth = 8.0f;
+constexpr float WindowHeight = 4.8f;
+constexpr float TextHalfHeight = 0.35f;
 
 namespace Kit = Framework::ViewKit;
 using Engine::Color;
@@ -51,6 +59,8 @@ Engine::SpriteRenderer& Sprite(Engine::SceneObject& parent, const char* name, co
     renderer.SetSize(size);
     renderer.SetColor(color);
     renderer.SetSortingOrder(order);
+    // A cell is drawn only inside the reels' window.
+    renderer.SetMaskInteraction(Engine::SpriteMaskInteraction::VisibleInsideMask);
     return renderer;
 }
 
@@ -115,6 +125,8 @@ ReelView& BuildReel(Engine::SceneObject& parent, const char* name, float x, int 
     reel._reelItemHeight = CellHeight;
     reel._reelLandingZeroShift = winLine;
     reel._speed = 12;
+    reel._windowHalfHeight = WindowHeight / 2;
+    reel._textHalfHeight = TextHalfHeight;
     for (int i = 0; i < cells; ++i) {
         reel._reelItemViews.emplace_back(&BuildCell(object, i));
     }
@@ -178,6 +190,12 @@ MiniGameService& Build(Engine::SceneObject& panel, Engine::SceneObject& controls
 
     Engine::SceneObject& reels = world.CreateChild("MiniGameReels");
     reels.Transform().SetLocalPosition({0, reelsY, 0});
+    // The window's mask around the reels' middle: what moves past its edges is not drawn.
+    Engine::SceneObject& mask = reels.CreateChild("ReelsMask");
+    auto& shape = mask.AddComponent<Engine::SpriteMask>();
+    shape.SetSprite(Engine::DrawnSprites::Find("UI/Panel"));
+    const Engine::Vector2 size = shape.Sprite()->Size();
+    mask.Transform().SetLocalScale({WindowWidth / size.x, WindowHeight / size.y, 1});
     service._multiplierReelView = &BuildReel(reels, "MultiplierReel", -1.6f);
     service._rewardReelView = &BuildReel(reels, "RewardReel", 1.6f);
     service._flyingTokenFrom = &service._rewardReelView->Object().Transform();

@@ -11,6 +11,12 @@
 
 namespace Tovak::MiniGame {
 
+void ReelItemView::SetTextInWindow(bool inside) {
+    if (Engine::WorldText* text = _text.Get()) {
+        text->SetEnabled(inside);
+    }
+}
+
 namespace {
 
 void SetShown(Engine::Component* component, bool shown) {

@@ -49,6 +49,8 @@ public:
     void ResetAnimation();
 
     void ResetIconScale();
+    // The text is drawn only while the cell lies inside its reel's window; its dressing leaves this alone.
+    void SetTextInWindow(bool inside);
     void SetBackground(std::shared_ptr<Engine::Sprite> sprite);
     std::shared_ptr<Engine::Sprite> GetRewardBackground(ReelItemVisualType visualType) const;
     std::shared_ptr<Engine::Sprite> GetMultiplierBackground(ReelItemVisualType visualType) const;

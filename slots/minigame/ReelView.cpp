@@ -57,7 +57,12 @@ void ReelView::UpdateReel(int indexPosition, float shift, bool forceSet) {
         if (cell == nullptr) {
             continue;
         }
-        cell->Object().Transform().SetLocalPosition({0, _reelItemHeight * static_cast<float>(i) - shift, 0});
+        const float y = _reelItemHeight * static_cast<float>(i) - shift;
+        cell->Object().Transform().SetLocalPosition({0, y, 0});
+        if (_windowHalfHeight > 0) {
+            const float middle = Object().Transform().LocalPosition().y + y;
+            cell->SetTextInWindow(std::fabs(middle) + _textHalfHeight <= _windowHalfHeight);
+        }
         if ((previous != indexPosition || forceSet) && _reelItemViewSetter && _reelItemsCount > 0) {
             _reelItemViewSetter(
                 *cell, NormalizeIndexPosition(indexPosition + static_cast<int>(i) - _reelLandingZeroShift));

@@ -35,6 +35,11 @@ public:
     // World units a second; the sign is the direction (0 or more: forwards).
     float _speed = 10;
     float _defaultDuration = 1.5f;
+    // Half the reel window's height around its middle (the parent's origin) and half a cell's text height;
+    // a cell's text is drawn only while wholly inside the window (its sprites the window's mask clips). 0:
+    // no window.
+    float _windowHalfHeight = 0;
+    float _textHalfHeight = 0;
     using Level = Di::Level<ReelView, Framework::ADisposableView>;
     using References = Engine::References<&ReelView::_reelItemViews>;
 

@@ -422,6 +422,10 @@ void SlotContainerService::SetSlotLobbyPanelActive(bool active) {
 
 void SlotContainerService::OnGameLoaded() {
     _slotGameLoaded = true;
+    if (Engine::Button* close = _miniGameCloseButton.Get()) {
+        _miniGameCloseShownBeforeGame = close->Object().ActiveSelf();
+    }
+    SetMiniGameCloseButtonShown(false);
     SetSlotLobbyInputActive(false);
     SetSlotLobbyPanelActive(false);
     UpdateSlotLobbyControls();
@@ -443,6 +447,7 @@ void SlotContainerService::OnGameCloseAnimationFinished() {
     if (_isActive) {
         SetSlotLobbyInputActive(true);
         SetSlotLobbyPanelActive(true);
+        SetMiniGameCloseButtonShown(_miniGameCloseShownBeforeGame);
     }
     UpdateSlotLobbyControls();
     roundEngine_->MiniGameAnimationsFinished();

@@ -243,6 +243,9 @@ private:
     bool _isMiniGameActive = false;
     bool _featureUnlockAnimations = false;
     bool _slotGameLoaded = false;
+    // The mini game's close button lies where a loaded game has its own: hidden while the game plays, and
+    // shown again after it when it was shown before.
+    bool _miniGameCloseShownBeforeGame = false;
     bool _forcedMiniGame = false;
     std::map<Api::SlotGameId, std::shared_ptr<Api::SlotGameConfig>> _slotGameConfigsMap;
     std::map<Api::SlotGameId, SlotGameSetting> _slotGameSettingsMap;

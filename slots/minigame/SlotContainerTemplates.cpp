@@ -44,9 +44,10 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     auto& lobbyAnimator = lobby.AddComponent<Engine::Animator>();
     lobbyAnimator.SetController(StateController("SlotLobby"));
     container._slotLobbyAnimator = &lobbyAnimator;
-    container._inputCanvasGroup = &lobby.AddComponent<Engine::CanvasGroup>();
-    // The face the lobby animator's "state" shows (1); a loaded game's root stays outside it.
+    // The face the lobby animator's "state" shows (1); a loaded game's root stays outside it, and outside
+    // the lobby's input lock, which would otherwise lock the game's own buttons while it plays.
     Engine::SceneObject& face = Kit::Inset(lobby, "Panel", 0).Object();
+    container._inputCanvasGroup = &face.AddComponent<Engine::CanvasGroup>();
     Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, 700}), "UI/Panel", Kit::Palette::Panel);
     Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Title", {0, 30}, {900, 80}), "SLOTS", 64, Kit::Palette::Gold);
     Kit::PlaceFromTop(face, IconRowName, {0, 140}, {1000, 420});

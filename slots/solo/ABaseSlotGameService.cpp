@@ -21,6 +21,9 @@ ABaseSlotGameService::ABaseSlotGameService(const ABaseSlotGameService& other)
       _closeAnimationState(other._closeAnimationState),
       _closeAnimationDuration(other._closeAnimationDuration),
       _closeButton(other._closeButton),
+      _paytablePopUp(other._paytablePopUp),
+      _paytableButton(other._paytableButton),
+      _paytableCloseButton(other._paytableCloseButton),
       _symbolSettings(other._symbolSettings),
       _symbolPoolRoot(other._symbolPoolRoot),
       _symbolAnimationPoolRoot(other._symbolAnimationPoolRoot) {}
@@ -60,6 +63,23 @@ void ABaseSlotGameService::Initialize() {
             .AddTo(*DisposeWithService);
     }
     SetCloseButtonInteractable(false);
+    const auto showPaytable = [this](const Engine::Ref<Engine::Button>& button, bool shown) {
+        if (button) {
+            button->OnClickAsObservable()
+                .Subscribe([this, shown](Rx::Unit) {
+                    AudioService->PlaySound(Framework::AudioItem::ButtonTap);
+                    if (Engine::SceneObject* paytable = _paytablePopUp.Get()) {
+                        paytable->SetActive(shown);
+                    }
+                })
+                .AddTo(*DisposeWithService);
+        }
+    };
+    showPaytable(_paytableButton, true);
+    showPaytable(_paytableCloseButton, false);
+    if (_paytableButton) {
+        _paytableButton->SetInteractable(false);
+    }
 
     SetSlotGameState(Slots::SlotGameState::Loading);
     SlotGameContainerService->OnGameLoaded();
@@ -147,6 +167,9 @@ void ABaseSlotGameService::SetSlotGameState(Slots::SlotGameState state) {
         return;
     }
     _slotGameState = state;
+    if (_paytableButton) {
+        _paytableButton->SetInteractable(state != Slots::SlotGameState::Loading);
+    }
     if (_slotGameStateChanged) {
         _slotGameStateChanged->OnNext(Rx::Unit{});
     }

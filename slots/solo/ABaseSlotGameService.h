@@ -9,6 +9,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/SerialDisposable.h"
@@ -42,11 +43,17 @@ public:
     int _closeAnimationState = -1;
     float _closeAnimationDuration = 0.35F;
     Engine::Ref<Engine::Button> _closeButton;
+    // The paytable, shown over the game by its button and hidden by its own close button; all optional.
+    Engine::Ref<Engine::SceneObject> _paytablePopUp;
+    Engine::Ref<Engine::Button> _paytableButton;
+    Engine::Ref<Engine::Button> _paytableCloseButton;
     SymbolTable::Settings _symbolSettings;
     Engine::Ref<Engine::Transform> _symbolPoolRoot;
     Engine::Ref<Engine::Transform> _symbolAnimationPoolRoot;
     using References =
         Engine::References<&ABaseSlotGameService::_animator, &ABaseSlotGameService::_closeButton,
+                           &ABaseSlotGameService::_paytablePopUp, &ABaseSlotGameService::_paytableButton,
+                           &ABaseSlotGameService::_paytableCloseButton,
                            &ABaseSlotGameService::_symbolPoolRoot,
                            &ABaseSlotGameService::_symbolAnimationPoolRoot>;
 
@@ -97,7 +104,8 @@ protected:
     virtual void OnForceCloseDuringSpin() {}
     virtual Engine::Transform* GetSymbolPoolRoot(int symbolHash, bool isAnimation) const;
     virtual bool IsSymbolValidForRandom(const ISymbolSettings& setting) const;
-    // Nothing for the same state; the state is stored and published.
+    // Nothing for the same state; the state is stored and published, and the paytable button is usable in
+    // every state but Loading.
     void SetSlotGameState(Slots::SlotGameState state);
     void SetCloseButtonInteractable(bool interactable);
     // Selects and keeps the bet at that index of the host's bets; one outside them changes nothing.

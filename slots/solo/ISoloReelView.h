@@ -15,6 +15,7 @@ class AudioClip;
 namespace Tovak::Slots {
 
 class ISlotGameService;
+class SymbolView;
 
 // A solo game's reel as its spin flow drives it; the solo reel view implements it.
 class ISoloReelView {
@@ -37,6 +38,8 @@ public:
     virtual void SetSpinSound(std::shared_ptr<Engine::AudioClip> clip, float volume, float pitch) = 0;
     // Called at the end of every frame.
     virtual void LateSymbolUpdate() = 0;
+    // The view in the visible row (a tall symbol's own view on each of its cells); null for a blank cell.
+    virtual SymbolView* GetSymbolForVisiblePosition(int /*row*/) const { return nullptr; }
 };
 
 }  // namespace Tovak::Slots

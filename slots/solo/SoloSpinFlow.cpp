@@ -62,6 +62,7 @@ void SoloSpinFlow::Dispose() {
         StopReels();
     }
     _endingSpinTasks.clear();
+    _outcomeAnimation.Stop();
     ABaseSlotGameService::Dispose();
 }
 
@@ -181,9 +182,8 @@ Tasks::Task<> SoloSpinFlow::SpinSequence(Tasks::CancellationToken token) {
     }
     OnStartSpinAny.Raise(_isAutoSpin);
     _wasSpinStopped = false;
-    if (_linesView != nullptr) {
-        _linesView->RemoveAllLines();
-    }
+    // The previous spin's wins stop and take their lines away.
+    _outcomeAnimation.Stop();
     SetSlotGameState(Slots::SlotGameState::SpinStarted);
     if (!SlotGameContainerService->PayForSpin(BetPerLine() * LinesCount(), _isFreeSpin)) {
         StopAutoSpin();
@@ -319,26 +319,13 @@ Tasks::Task<> SoloSpinFlow::DisplayOutcomes(Tasks::CancellationToken token) {
     if (SlotGameContainerService->Outcomes().empty()) {
         co_return;
     }
-    DrawOutcomeLines();
+    _outcomeAnimation.Start(Symbols(), ReelViews(), _linesView, SlotGameContainerService->Outcomes(),
+                            !_isAutoSpin && !_isFreeSpin);
     co_await Tasks::Delay(Seconds(_delayBeforeFanfares), token);
     co_await Tasks::WhenAll(
         PlayFanfare(token),
         _payoutRoll->Roll(_isAutoSpin || _isFreeSpin ? _autoSpinPayoutRollDuration : _payoutRollDuration,
                           token));
-}
-
-void SoloSpinFlow::DrawOutcomeLines() {
-    if (_linesView == nullptr) {
-        return;
-    }
-    _linesView->RemoveAllLines();
-    for (const auto& outcome : SlotGameContainerService->Outcomes()) {
-        // A canned win may come without its payline's cells: it draws no line rather than an empty one.
-        if (outcome && outcome->SlotOutcomeType() == Slots::SlotOutcomeType::Regular && outcome->Payline() &&
-            !outcome->Payline()->empty()) {
-            _linesView->DrawLine(outcome->PaylineIndex(), *outcome->Payline());
-        }
-    }
 }
 
 Tasks::Task<> SoloSpinFlow::PlayFanfare(Tasks::CancellationToken token) {

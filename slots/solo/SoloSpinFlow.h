@@ -13,6 +13,7 @@
 #include "slots/solo/ISoloLinesView.h"
 #include "slots/solo/ISoloReelView.h"
 #include "slots/solo/SlotPayoutRoll.h"
+#include "slots/solo/SoloOutcomeAnimation.h"
 
 namespace Tovak::Slots {
 
@@ -66,6 +67,7 @@ public:
     bool IsFreeSpin() const override { return _isFreeSpin; }
     bool WasFreeSpin() const { return _wasFreeSpin; }
     int TotalOutcomeMultiplier() const { return _totalOutcomeMultiplier; }
+    const SoloOutcomeAnimation& OutcomeAnimation() const { return _outcomeAnimation; }
 
     // Ignored unless Idle.
     void Spin(bool isAutoSpin) override;
@@ -95,11 +97,10 @@ protected:
     // "Reel {0} is null or has zero items") and binds each reel to its strip.
     bool BindReels() override;
     void OnForceCloseDuringSpin() override { _shouldBeForceClosed = true; }
-    // After the reels landed, when anything was won: after _delayBeforeFanfares the fanfare and the payout
-    // roll together.
+    // After the reels landed, when anything was won: the wins' animation on the reels (each win in turn
+    // after all together, outside auto and free spins, until the next spin), and after _delayBeforeFanfares
+    // the fanfare and the payout roll together.
     virtual Tasks::Task<> DisplayOutcomes(Tasks::CancellationToken token);
-    // Draws the lines of the spin's regular outcomes; an outcome without payline cells draws none.
-    void DrawOutcomeLines();
     // An index into _fanfares for the spin just landed; -1 for none.
     virtual int SelectFanfare() { return -1; }
     // Ends when the fanfare's animation finished, or after _fanfareTimeout with a logged error.
@@ -135,6 +136,7 @@ private:
     int _spinBetPerLineIndex = 0;
     int _spinBetPerLine = 0;
     std::unique_ptr<SlotPayoutRoll> _payoutRoll;
+    SoloOutcomeAnimation _outcomeAnimation;
     Rx::Subject<Rx::Unit> _spinStopped;
     Rx::Subject<Rx::Unit> _spinFinished;
     // The running spin, and those that were ending when a new one was started from inside them.

@@ -50,7 +50,8 @@ TEST(AppOptionsTests, TheMockServicesAreChosenOnlyOutsideAReleaseBuild) {
               std::pair{"golden-ball", MockScene::GoldenBall},
               std::pair{"golden-ball-simulation", MockScene::GoldenBallSimulation},
               std::pair{"slot-room", MockScene::SlotRoom}, std::pair{"host-mode", MockScene::HostMode},
-              std::pair{"pull-tab", MockScene::PullTab}}) {
+              std::pair{"pull-tab", MockScene::PullTab}, std::pair{"goldvale", MockScene::Goldvale},
+              std::pair{"sunqueen", MockScene::Sunqueen}}) {
             EXPECT_EQ(ParseOptions({"--services", "mock", "--mock-scene", name}).options.mockScene, scene)
                 << name;
             EXPECT_EQ(ToString(scene), name);
@@ -75,11 +76,14 @@ TEST(AppOptionsTests, WrongArgumentsAreRefusedWithTheReason) {
         {{"--mock-scene", "game"}, "--mock-scene needs --services mock"},
         {{"--mock-scene", "room"},
          "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
-         "partners, golden-ball, golden-ball-simulation, slot-room, host-mode or pull-tab, not \"room\""},
+         "partners, golden-ball, golden-ball-simulation, slot-room, host-mode, pull-tab, goldvale or "
+         "sunqueen, "
+         "not \"room\""},
         {{"--mock-scene", "Show-Trivia"},
          "--mock-scene is lobby, game, show-trivia, show-wheel, flying-tokens, booster-tokens, test-views, "
-         "partners, golden-ball, golden-ball-simulation, slot-room, host-mode or pull-tab, not "
-         "\"Show-Trivia\""},
+         "partners, golden-ball, golden-ball-simulation, slot-room, host-mode, pull-tab, goldvale or "
+         "sunqueen, "
+         "not \"Show-Trivia\""},
         {{"--data-dir="}, "--data-dir needs a directory"},
         {{"--screenshot", ""}, "--screenshot needs a file"},
         {{"--headless=yes"}, "--headless takes no value"},

@@ -40,7 +40,10 @@ TEST(MiniGameScreenshotTest, TheMiniGameOpenAndWinningAndBroken) {
         game.inventory->coins.SetValue(5000);
         game.Press(0.2);
         game.api->Reply(9, 3);
-        game.Seconds(3.3);
+        // In motion, the cells passing the window's edges are cut at the edge.
+        game.Seconds(0.5);
+        Shoot(game, "mini-game-spinning-masked");
+        game.Seconds(2.8);
         Shoot(game, "mini-game-win");
         game.Seconds(4);
         game.State(MiniGameState::GetReadyForBingo);

@@ -112,6 +112,32 @@ TEST(ReelViewTest, AnEmptyReelDrawsNoStartEntryAndDressesNoCell) {
     EXPECT_EQ(r.reel->NormalizeIndexPosition(5), 0);
 }
 
+TEST(ReelViewTest, ACellsTextShowsOnlyWhileWhollyInsideTheWindowAndItsSpritesInsideTheMask) {
+    Engine::Testing::SceneFixture f;
+    // The room's reel: three cells of 1.5 units, the middle one on the window's middle (4.8 units high).
+    ReelView& reel = MiniGameTemplates::BuildReel(f.scene.CreateObject("World"), "Reel", 0);
+    f.driver.Step();
+    reel.SetReelItems(10, [](ReelItemView& /*cell*/, int /*index*/) {});
+    struct Case {
+        float shift;
+        std::vector<bool> shown;
+    };
+    // Cells at -1.5, 0 and 1.5 less the shift; a text reaches 0.35 above and below its cell's middle.
+    for (const Case& c : {Case{0, {true, true, true}}, Case{0.5F, {true, true, true}},
+                          Case{0.6F, {false, true, true}}, Case{1.2F, {false, true, true}}}) {
+        reel.UpdateReel(0, c.shift, false);
+        std::vector<bool> shown;
+        for (const auto& cell : reel._reelItemViews) {
+            shown.push_back(cell->_text->Enabled());
+        }
+        EXPECT_EQ(shown, c.shown) << "shift " << c.shift;
+    }
+    for (const auto& cell : reel._reelItemViews) {
+        EXPECT_EQ(cell->_background->MaskInteraction(), Engine::SpriteMaskInteraction::VisibleInsideMask);
+        EXPECT_EQ(cell->_mainIcon->MaskInteraction(), Engine::SpriteMaskInteraction::VisibleInsideMask);
+    }
+}
+
 TEST(ReelItemViewTest, ARewardCellShowsTheAmountBesideTheIconFromTwo) {
     struct Case {
         int amount;

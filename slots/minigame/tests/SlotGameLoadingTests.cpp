@@ -21,6 +21,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/SlotGameConfig.pb.h"
 #include "protocol/common/SlotReel.pb.h"
@@ -32,6 +33,8 @@
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
 #include "slots/minigame/tests/ReellessSoloGame.h"
+#include "slots/solo/views/SlotReelView.h"
+#include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::Application {
 namespace {
@@ -39,7 +42,8 @@ namespace {
 // The room's slot container composed by its installer over a server configuration of Goldvale and Sunqueen,
 // with Goldvale's package in the asset catalogue and Sunqueen's missing.
 struct LoadingFixture {
-    LoadingFixture() {
+    // Each game's strips: that many copies of the strip.
+    explicit LoadingFixture(const std::vector<std::string>& strip = {"A"}, int reels = 1) {
         Framework::Config::ResetToDefaults();
         config.mutable_ftue();
         config.set_game_websocket_url("wss://127.0.0.1/socket");
@@ -50,7 +54,12 @@ struct LoadingFixture {
             game.set_level_unlock(1);
             game.set_slot_enabled(true);
             game.add_bets_per_line(10);
-            game.add_reels()->add_reel_symbols("A");
+            for (int reel = 0; reel < reels; ++reel) {
+                Api::SlotReel& cells = *game.add_reels();
+                for (const std::string& code : strip) {
+                    cells.add_reel_symbols(code);
+                }
+            }
         }
         Framework::Config::SetClientConfig(&config);
         assets.AddCatalog(catalog);
@@ -144,6 +153,37 @@ TEST(SlotGameLoadingTest, APackageThatDoesNotLoadShowsTheDownloadErrorAndGivesTh
     EXPECT_NE(f.popUps->shown[0].find("Failed to load Slot game. Please try again!"), std::string::npos);
     EXPECT_FALSE(f.container->_slotGameRootTransform->Object().ActiveSelf());
     EXPECT_TRUE(f.container->BetsPerLine().empty());
+    EXPECT_EQ(f.LoadedGame(), nullptr);
+}
+
+// The games' own packages at their addresses: Sunqueen's opens dressed, its five reels on the host's strips
+// at their opening positions, its symbols drawn; closing it gives the lobby back.
+TEST(SlotGameLoadingTest, SunqueensOwnPackageOpensWithItsReelsOnTheHostsStrips) {
+    LoadingFixture f({"Low1", "High1", "Wild", "Scatter", "Low2", "Low3", "High2", "Low4", "Low5", "Low6",
+                      "High3", "Low1", "Low2", "Low3", "Wild"},
+                     10);
+    Slots::SoloGameTemplates::AddTemplates(*f.catalog);
+    f.container->PlaySlotGame(Api::sunqueen);
+    f.f.driver.StepFrames(5);
+    Slots::ABaseSlotGameService* game = f.LoadedGame();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->SlotGameId(), "sunqueen");
+    f.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
+    const std::vector<Slots::SlotReelView*> reels =
+        game->Object().GetComponentsInChildren<Slots::SlotReelView>(false);
+    ASSERT_EQ(reels.size(), 5U);
+    EXPECT_EQ(reels[0]->Position(), 12);
+    EXPECT_EQ(reels[3]->Position(), 14);
+    ASSERT_NE(reels[1]->GetSymbolForVisiblePosition(0), nullptr);
+    EXPECT_TRUE(f.popUps->shown.empty());
+    // The lobby's input lock leaves the game's own buttons usable, and the mini game's close button, which
+    // lies where the game has its own, is hidden while the game plays.
+    auto* spin = game->Object().Find("Panel/Controls/BTN_Spin")->GetComponent<Engine::Button>();
+    EXPECT_TRUE(spin->IsInteractable());
+    EXPECT_FALSE(f.container->_miniGameCloseButton->Object().ActiveSelf());
+    game->Close();
+    f.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_EQ(f.LoadedGame(), nullptr);
 }
 

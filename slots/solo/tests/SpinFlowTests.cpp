@@ -246,8 +246,9 @@ TEST(SoloSpinFlowTest, DrawsTheRegularOutcomesLinesAndNoneForAPaylineWithoutCell
     f.game->Spin(false);
     f.game->Stop();
     f.Run(10);
-    EXPECT_EQ(f.Count("DrawLine("), 1);
-    EXPECT_EQ(f.Count("DrawLine(3, 2)"), 1);
+    // All wins' lines, then each win's own in turn: only the regular one with cells ever draws.
+    EXPECT_GE(f.Count("DrawLine(3, 2)"), 1);
+    EXPECT_EQ(f.Count("DrawLine("), f.Count("DrawLine(3, 2)"));
     f.calls->clear();
     f.game->Spin(false);
     EXPECT_EQ(f.Count("RemoveAllLines"), 1);  // the next spin takes the lines away

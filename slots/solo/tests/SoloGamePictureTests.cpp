@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/scene/SceneObject.h"
+#include "slots/solo/tests/SoloPackageFixture.h"
+#include "slots/solo/tests/SoloSpinFixture.h"
+#include "slots/solo/views/FreeSpinFanfareView.h"
+#include "slots/solo/views/SoloGameTemplates.h"
+
+namespace Tovak::Slots {
+namespace {
+
+using Testing::StepperStrip;
+using Testing::SunqueenStrips;
+
+// Runs until the fanfare of that name shows (at most 15 s).
+bool RunUntilShown(Testing::SoloPackageFixture& game, const std::string& path) {
+    for (int step = 0; step < 150; ++step) {
+        game.Run(0.1);
+        if (Engine::SceneObject* object = game.root->Find(path); object != nullptr && object->ActiveSelf()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SoloGamePictureTest, GoldvaleOpenAndWinningOnItsLine) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    game.host->reelStops = {11, 7, 3};
+    game.Open();
+    game.Shoot("solo-goldvale");
+    const std::vector<SlotCell> line = {{0, 1}, {1, 1}, {2, 1}};
+    auto win = Testing::LineWin(0, &line);
+    win->multiplier = 20;
+    win->combination = line;
+    game.host->outcomes = {win};
+    game.game->Spin(false);
+    ASSERT_TRUE(RunUntilShown(game, "Panel/FanfareBigWin"));
+    game.Run(0.4);
+    game.Shoot("solo-goldvale-win");
+}
+
+TEST(SoloGamePictureTest, SunqueenOpenAndItsFreeSpinsPopUp) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildSunqueen(), SunqueenStrips());
+    game.Open();
+    game.Shoot("solo-sunqueen");
+    game.host->freeSpinsLeft = 10;
+    game.Find<FreeSpinFanfareView>("Panel/FreeSpinFanfare")->Show(false);
+    game.Run(0.1);
+    game.Shoot("solo-sunqueen-free-spins");
+}
+
+}  // namespace
+}  // namespace Tovak::Slots

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/views/ADisposableView.h"
+#include "platform/di/Declarations.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+
+namespace Tovak::Engine {
+class AText;
+class Button;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Slots {
+
+class ABaseSlotGameService;
+class ISlotGameContainerService;
+
+// A solo game's controls under its reels: SPIN (STOP while a spin runs), the bet stepper with the total bet
+// and the win as it rolls up. Spin is usable only in Idle; the bet only in Idle outside free spins; STOP
+// while the spin can be stopped, or an auto-spin runs outside free spins and was not stopped yet. During free
+// spins the win counts the series' winnings: the rolling payout plus the host's FreeSpinsWinnings less the
+// spin's Payout, when that is not negative.
+class SoloSlotControlsView final : public Framework::ADisposableView {
+public:
+    // Set in the template.
+    Engine::Ref<ABaseSlotGameService> _slotGameService;
+    Engine::Ref<Engine::Button> _spinButton;
+    Engine::Ref<Engine::Button> _stopButton;
+    Engine::Ref<Engine::Button> _betUpButton;
+    Engine::Ref<Engine::Button> _betDownButton;
+    Engine::Ref<Engine::AText> _betText;
+    Engine::Ref<Engine::AText> _winText;
+    void Init(Di::Optional<ISlotGameContainerService> slotGameContainerService) {
+        _slotGameContainerService = std::move(slotGameContainerService);
+    }
+    using Level = Di::Level<SoloSlotControlsView, Framework::ADisposableView>;
+    using Injection = Di::Method<&SoloSlotControlsView::Init>;
+
+    // The win's text for that rolling payout.
+    std::string WinText(int rollingPayout) const;
+    using References =
+        Engine::References<&SoloSlotControlsView::_slotGameService, &SoloSlotControlsView::_spinButton,
+                           &SoloSlotControlsView::_stopButton, &SoloSlotControlsView::_betUpButton,
+                           &SoloSlotControlsView::_betDownButton, &SoloSlotControlsView::_betText,
+                           &SoloSlotControlsView::_winText>;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnStateChanged();
+    void ShowBet();
+
+    std::shared_ptr<ISlotGameContainerService> _slotGameContainerService;
+};
+
+}  // namespace Tovak::Slots
