@@ -18,6 +18,7 @@
 #include "platform/rx/Subject.h"
 #include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/SoloPackageFixture.h"
+#include "slots/solo/tests/SoloSpinFixture.h"
 #include "slots/solo/views/FanfareView.h"
 #include "slots/solo/views/FreeSpinFanfareView.h"
 #include "slots/solo/views/SlotLinesView.h"
