@@ -78,6 +78,40 @@ TEST_F(CollectionsPagingTest, ACollectionFetchedByIdKeepsItsPlaceAndLaterPagesNu
     EXPECT_THAT(api->requests, ElementsAre("|", "|e", "p2|"));
 }
 
+// An egg's catch counts on the held collection and stays counted while the album pages on and other sets
+// are fetched by id; the sets paged in afterwards come with the server's counts (here none).
+TEST_F(CollectionsPagingTest, ACaughtAnimalStaysCountedWhileTheAlbumPagesOn) {
+    FetchConfig();
+    service->AddSeenStateForItemId("b-1", Api::rarity_plain);
+    service->AddCollectedCountForItemId("b-2", Api::rarity_silver, false);
+    const auto counts = [&](const char* id, int rarity) {
+        const Api::ItemRarity& entry = service->FindItemByItemId(id)->item_rarities(rarity);
+        return std::to_string(entry.seen_times()) + "/" + std::to_string(entry.collected_count());
+    };
+    EXPECT_EQ(counts("b-1", 0), "1/0");
+    EXPECT_EQ(counts("b-2", 1), "0/1");
+    Rx::Testing::Recorder<std::shared_ptr<const Api::Collection>> byId;
+    byId.Watch(service->GetCollectionById("h"));
+    // The album's scroll: each fetch after the last index shown, to the end.
+    int last = -1;
+    for (int page = 0; page < 5 && !service->AllCollectionsFetched(); ++page) {
+        const std::vector<std::string> shown = Fetch(last);
+        ASSERT_FALSE(shown.empty());
+        last = std::stoi(shown.back().substr(shown.back().find('=') + 1));
+    }
+    ASSERT_TRUE(service->AllCollectionsFetched());
+    EXPECT_EQ(counts("b-1", 0), "1/0");
+    EXPECT_EQ(counts("b-2", 1), "0/1");
+    int caught = 0;
+    for (const CollectionEntry& entry : service->Collections()) {
+        ASSERT_NE(entry.Collection, nullptr) << entry.Id;
+        for (const Api::CollectionItem& item : entry.Collection->items()) {
+            caught += item.item_rarities(1).collected_count();
+        }
+    }
+    EXPECT_EQ(caught, 1);
+}
+
 TEST_F(CollectionsPagingTest, AViewHoldingACollectionKeepsItWhenAnAnswerReplacesIt) {
     FetchConfig();
     std::shared_ptr<const Api::Collection> held = service->FindCollectionByItemId("a-1");

@@ -7,6 +7,7 @@
 #include "collections/views/CollectionItemOrder.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "protocol/common/Collection.pb.h"
 
 namespace Tovak::Application::Views {
@@ -46,6 +47,20 @@ void CollectionSetView::FillItems(const std::shared_ptr<const Api::Collection>& 
     const std::vector<std::string> order =
         ordered ? _collectionData->GetItemsOrdered() : std::vector<std::string>();
     const auto entry = EntryOf(collection, rarity);
+    // A placeholder layout may hold more places than the set has animals (five for a set of four): the
+    // places past the set's last animal are drawn clear rather than as empty discs. They stay in the layout
+    // and keep catching the finger that scrolls the album.
+    for (std::size_t index = 0; index < _itemHolders.size(); ++index) {
+        CollectionItemHolderView* place = _itemHolders[index].Get();
+        if (place == nullptr) {
+            continue;
+        }
+        Engine::CanvasGroup* group = place->Object().GetComponent<Engine::CanvasGroup>();
+        if (group == nullptr) {
+            group = &place->Object().AddComponent<Engine::CanvasGroup>();
+        }
+        group->SetAlpha(index < static_cast<std::size_t>(collection->items_size()) ? 1.0F : 0.0F);
+    }
     for (int index = 0; index < collection->items_size(); ++index) {
         if (static_cast<std::size_t>(index) >= _itemHolders.size()) {
             Framework::Log::Error("CollectionSetView: there are more items in collection " +

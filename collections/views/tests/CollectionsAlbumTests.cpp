@@ -19,6 +19,7 @@
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -206,6 +207,34 @@ TEST_F(CollectionsAlbumTest, ASetWithoutArtTakesThePlaceholderOfItsSize) {
         EXPECT_EQ(place->ItemView()->State(), State::NeverSeen);
     }
     EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Collection data not found for mountain"));
+}
+
+// A set of four without a layout of its own takes the five-place placeholder: its fifth place is drawn clear,
+// not left as an empty disc in the row.
+TEST_F(CollectionsAlbumTest, APlaceholderLargerThanItsSetHidesThePlacesPastTheSetsAnimals) {
+    CollectionMaker farm("farm", "Farmyard");
+    for (const char* id : {"cow", "pig", "hen", "goat"}) {
+        farm.Item(id, id, Api::rarity_plain, 1, 0);
+    }
+    Album({farm.Make()});
+    collections->collectionDataById.clear();
+    CollectionsPopUpView& view = Open();
+    CollectionSetViewHolder* row = view._collectionListAdapter->GetItemViewsHolderIfVisible(0);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->SetView(), nullptr);
+    ASSERT_EQ(row->SetView()->_itemHolders.size(), 5u);
+    const auto alphas = [&] {
+        std::vector<float> alpha;
+        for (const auto& place : row->SetView()->_itemHolders) {
+            const auto* group = place->Object().GetComponent<Engine::CanvasGroup>();
+            alpha.push_back(group != nullptr ? group->Alpha() : 1.0F);
+        }
+        return alpha;
+    };
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1, 0));
+    view._toggleSilver->SetIsOn(true);
+    Wait(0.2);
+    EXPECT_THAT(alphas(), ElementsAre(1, 1, 1, 1, 0)) << "on every tab";
 }
 
 // Below the unlock level the album is locked; wild-egg mode lifts the lock, keeps only the egg's tab, hides

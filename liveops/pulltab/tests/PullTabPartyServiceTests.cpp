@@ -120,6 +120,21 @@ TEST_F(PullTabPartyServiceTest, TheConfigurationGivesPricesMilestonesPointsAndAn
     EXPECT_GT((service->GetEndTime() - driver.Clock().UtcNow()).TotalSeconds(), 6 * 24 * 3600);
 }
 
+// An event that starts while the service runs reaches it through the events status: its balance, and its
+// configuration fetched (the end a week out), each telling the buttons.
+TEST_F(PullTabPartyServiceTest, AnEventStartedDuringTheSessionBringsItsBalanceAndConfiguration) {
+    SeeIntro();
+    service->Initialize();
+    int told = 0;
+    const Core::EventConnection changed = service->EventConfigChanged().Connect([&] { ++told; });
+    EXPECT_EQ(service->PullTokensAmount(), 0);
+    Run(status->UpdateEventStatus());
+    EXPECT_EQ(service->PullTokensAmount(), PullTabArea::StartTokens);
+    EXPECT_TRUE(RunUntil([&] { return !service->EventId().empty() && told >= 2; }, 2));
+    EXPECT_EQ(service->PullTokensAmount(), PullTabArea::StartTokens);
+    EXPECT_GT((service->GetEndTime() - driver.Clock().UtcNow()).TotalSeconds(), 6 * 24 * 3600);
+}
+
 TEST_F(PullTabPartyServiceTest, BoughtCardsAreHeldInTheOrderTheServerDealtThemAndCharged) {
     SeeIntro();
     Start();

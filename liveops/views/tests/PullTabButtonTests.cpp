@@ -113,5 +113,27 @@ TEST_F(PullTabButtonTest, LimitWarningsShakeTheIconAndShowTheTooltipUntilTheLimi
     EXPECT_EQ(button->_icon->Transform().LocalPosition(), rest) << "the icon back in its place";
 }
 
+// A room's top bar built before the event: the event starting shows the button with the balance then held,
+// and each later change of the balance reaches it.
+TEST_F(PullTabButtonTest, TheTopBarsButtonOfAnEventStartedDuringTheSessionShowsTheHeldBalance) {
+    Announce("");
+    model->pullTokens = 0;
+    Engine::SceneObject& bar = Backdrop("ROOM").Object();
+    Engine::SceneObject& place = EventButtonFixture::Place(PullTabButtonTemplates::BuildTopBarHolder(), bar);
+    EXPECT_FALSE(place.ActiveSelf());
+    model->pullTokens = 200;
+    Announce("pull-tab-1");
+    status->changed.Raise(*status->status);
+    model->eventConfigChanged.Raise();
+    f.driver.StepFrames(3);
+    EXPECT_TRUE(place.ActiveSelf());
+    PullTabPartyButtonView* button = Button(place);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->_tokensAmountText->Text(), "200");
+    model->pullTokens = 150;
+    model->eventConfigChanged.Raise();
+    EXPECT_EQ(button->_tokensAmountText->Text(), "150");
+}
+
 }  // namespace
 }  // namespace Tovak::Views
