@@ -8,15 +8,15 @@
 #include "app/tests/OverlayPopUpFixture.h"
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/contracts/popups/CollectionsPopUpService.h"
-#include "collections/contracts/testing/RecordingCollectionsPopUpViews.h"
+#include "collections/contracts/testing/FakeCollectionsPopUpViews.h"
 #include "framework/Config.h"
 #include "framework/popups/PopUpTextView.h"
 #include "liveops/contracts/popups/LiveOpsPopUpAddresses.h"
 #include "liveops/contracts/popups/LiveOpsPopUpService.h"
-#include "liveops/contracts/testing/RecordingLiveOpsPopUpViews.h"
+#include "liveops/contracts/testing/FakeLiveOpsPopUpViews.h"
 #include "partners/contracts/popups/PartnersPopUpAddresses.h"
 #include "partners/contracts/popups/PartnersPopUpService.h"
-#include "partners/contracts/testing/RecordingPartnersPopUpViews.h"
+#include "partners/contracts/testing/FakePartnersPopUpViews.h"
 #include "platform/rx/Subject.h"
 #include "protocol/api/BingoHallCodeResponse.pb.h"
 #include "protocol/api/BingoHallProgressResponse.pb.h"
@@ -24,7 +24,7 @@
 #include "protocol/common/PlayerMessageData.pb.h"
 #include "social/contracts/popups/SocialPopUpAddresses.h"
 #include "social/contracts/popups/SocialPopUpService.h"
-#include "social/contracts/testing/RecordingSocialPopUpViews.h"
+#include "social/contracts/testing/FakeSocialPopUpViews.h"
 
 namespace Tovak::Application {
 namespace {
@@ -82,8 +82,8 @@ TEST(OverlayPopUpServiceTests, PopUpsAskedWhileOneIsOpenOpenInOrderEachAfterTheL
 
 TEST(OverlayPopUpServiceTests, AnOnTopPopUpOpensOverAnOpenOneAndALockWhileAQueuedOneWaitsForBoth) {
     OverlayPopUpFixture f;
-    f.RegisterStandIn<RecordingReferralBigRewardPopupView>(SocialPopUpAddresses::ReferralBigRewardPopUp,
-                                                           "BigReward");
+    f.RegisterStandIn<FakeReferralBigRewardPopupView>(SocialPopUpAddresses::ReferralBigRewardPopUp,
+                                                      "BigReward");
     const auto social = Social(f);
     Outcome open, onTop, queued;
     open.Watch(f.service->ShowConnectedToFacebookPopUp());
@@ -198,8 +198,7 @@ TEST(OverlayPopUpServiceTests, APlayerMessageOpensSupportOnConfirmAndIsMarkedRea
     for (const bool confirm : {true, false}) {
         SCOPED_TRACE(confirm ? "confirmed" : "closed");
         OverlayPopUpFixture f;
-        f.RegisterStandIn<RecordingPlayerMessagePopUpView>(SocialPopUpAddresses::PlayerMessagePopUp,
-                                                           "Message");
+        f.RegisterStandIn<FakePlayerMessagePopUpView>(SocialPopUpAddresses::PlayerMessagePopUp, "Message");
         const auto social = Social(f);
         Api::PlayerMessageData message;
         message.set_id("m1");
@@ -224,8 +223,7 @@ TEST(OverlayPopUpServiceTests, APlayerMessageOpensSupportOnConfirmAndIsMarkedRea
 
 TEST(OverlayPopUpServiceTests, MomentsShadowModeLogsWhenCalledAndRunsTheCollectActionWithoutAPopUp) {
     OverlayPopUpFixture f;
-    f.RegisterStandIn<RecordingMomentsPackRewardPopup>(CollectionsPopUpAddresses::MomentsPackRewardPopUp,
-                                                       "Pack");
+    f.RegisterStandIn<FakeMomentsPackRewardPopup>(CollectionsPopUpAddresses::MomentsPackRewardPopUp, "Pack");
     CollectionsPopUpService collections(f.Gatekeeper(), f.moments);
     Framework::Config::UpdateMomentsConfig(true, true, 0);
     Rx::Subject<Rx::Unit> claim;
@@ -260,56 +258,56 @@ TEST(OverlayPopUpServiceTests, TheLaterSubsystemsPopUpsGetTheirDataBeforeTheyOpe
     const Case cases[] = {
         {"Event",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingEventPopUpView>(LiveOpsPopUpAddresses::EventPopUp, "Event");
+             f.template RegisterStandIn<FakeEventPopUpView>(LiveOpsPopUpAddresses::EventPopUp, "Event");
          },
          [](auto& s) { return s.liveOps.ShowEventPopup("e-1"); }, "SetData e-1"},
         {"ItemCollection",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingItemCollectionEventPopupView>(
+             f.template RegisterStandIn<FakeItemCollectionEventPopupView>(
                  LiveOpsPopUpAddresses::ItemCollectionEventPopUp, "ItemCollection");
          },
          [](auto& s) { return s.liveOps.ShowItemCollectionEventPopup("e-2"); }, "SetData e-2"},
         {"AnimalCollection",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingCollectionEventPopupView>(
+             f.template RegisterStandIn<FakeCollectionEventPopupView>(
                  LiveOpsPopUpAddresses::AnimalCollectionEventPopUp, "AnimalCollection");
          },
          [](auto& s) { return s.liveOps.ShowAnimalCollectionEventPopup("e-3"); }, "SetData e-3"},
         {"EventReward",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingEventRewardPopUpView>(
+             f.template RegisterStandIn<FakeEventRewardPopUpView>(
                  LiveOpsPopUpAddresses::EventBonusRewardPopUp, "EventReward");
          },
          [reward](auto& s) { return s.liveOps.ShowEventRewardPopup(reward, nullptr); },
          "SetData " + std::to_string(reward.type())},
         {"GoldenBall",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingGoldenBallEventFinishedPopupView>(
+             f.template RegisterStandIn<FakeGoldenBallEventFinishedPopupView>(
                  LiveOpsPopUpAddresses::GoldenBallEventFinishedPopUp, "GoldenBall");
          },
          [reward](auto& s) { return s.liveOps.ShowGoldenBallEventFinishedPopUp(reward, nullptr); },
          "SetData " + std::to_string(reward.type())},
         {"BingoHall",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingBingoHallPopUpView>(LiveOpsPopUpAddresses::BingoHallPopUp,
-                                                                     "BingoHall");
+             f.template RegisterStandIn<FakeBingoHallPopUpView>(LiveOpsPopUpAddresses::BingoHallPopUp,
+                                                                "BingoHall");
          },
          [progress](auto& s) { return s.liveOps.ShowBingoHallPopUp(progress, [] {}); }, "SetData 12 rounds"},
         {"BingoHallClaim",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingBingoHallRewardClaimPopUpView>(
+             f.template RegisterStandIn<FakeBingoHallRewardClaimPopUpView>(
                  LiveOpsPopUpAddresses::BingoHallRewardClaimPopUp, "BingoHallClaim");
          },
          [code](auto& s) { return s.liveOps.ShowBingoHallRewardClaimPopUp(code, [] {}); }, "SetData HALL-7"},
         {"BingoHallAgent",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingBingoHallAgentPopUpView>(
+             f.template RegisterStandIn<FakeBingoHallAgentPopUpView>(
                  LiveOpsPopUpAddresses::BingoHallAgentPopUp, "BingoHallAgent");
          },
          [](auto& s) { return s.liveOps.ShowBingoHallAgentPopUp(); }, "SetData"},
         {"PartnersFinished",
          [](auto& f) {
-             f.template RegisterStandIn<RecordingPartnersEventFinishedPopupView>(
+             f.template RegisterStandIn<FakePartnersEventFinishedPopupView>(
                  PartnersPopUpAddresses::PartnersEventEndedPopUp, "PartnersFinished");
          },
          [reward](auto& s) { return s.partners.ShowPartnersEventFinishedPopUp(reward, nullptr); },

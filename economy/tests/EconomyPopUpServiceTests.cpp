@@ -9,7 +9,7 @@
 #include "app/tests/OverlayPopUpFixture.h"
 #include "economy/contracts/popups/EconomyPopUpAddresses.h"
 #include "economy/contracts/store/StoreConfig.h"
-#include "economy/contracts/testing/RecordingPopUpViews.h"
+#include "economy/contracts/testing/FakePopUpViews.h"
 #include "economy/popups/EconomyPopUpService.h"
 #include "framework/popups/PopUpTextView.h"
 #include "platform/logging/GlobalContext.h"
@@ -56,7 +56,7 @@ TEST(EconomyPopUpServiceTests, TheSignInRewardShowsOnlyForItsThreeTypes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         EconomyPopUpFixture f;
-        f.RegisterStandIn<RecordingBonusRewardPopUpView>(Addresses::LogInRewardPopUp, "SignIn");
+        f.RegisterStandIn<FakeBonusRewardPopUpView>(Addresses::LogInRewardPopUp, "SignIn");
         Api::BonusReward reward;
         reward.set_type(c.type);
         Outcome shown;
@@ -116,7 +116,7 @@ TEST(EconomyPopUpServiceTests, TheInviterTitleNamesEveryInvitee) {
 
 TEST(EconomyPopUpServiceTests, ALevelUpShowsTheStepToItsLevel) {
     EconomyPopUpFixture f;
-    f.RegisterStandIn<RecordingLevelUpPopupView>(Addresses::LevelUpPopUp, "LevelUp");
+    f.RegisterStandIn<FakeLevelUpPopupView>(Addresses::LevelUpPopUp, "LevelUp");
     Api::BonusReward reward;
     reward.set_type(Api::BonusRewardType::level_up_reward);
     reward.mutable_level_up_reward_data()->set_level(7);
@@ -131,7 +131,7 @@ TEST(EconomyPopUpServiceTests, ALevelUpShowsTheStepToItsLevel) {
 
 TEST(EconomyPopUpServiceTests, ARewardPopUpClosesAFrameAfterItsCollectActionCompleted) {
     EconomyPopUpFixture f;
-    f.RegisterStandIn<RecordingBonusRewardPopUpView>(Addresses::AutoDaubUnlockedPopUp, "AutoDaub");
+    f.RegisterStandIn<FakeBonusRewardPopUpView>(Addresses::AutoDaubUnlockedPopUp, "AutoDaub");
     Rx::Subject<Rx::Unit> claim;
     int claims = 0;
     Outcome shown;
@@ -173,9 +173,9 @@ TEST(EconomyPopUpServiceTests, CrmPopUpsPickTheirViewByType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         EconomyPopUpFixture f;
-        f.RegisterStandIn<RecordingCrmPopupView>(Addresses::CrmPopup, "Crm");
-        f.RegisterStandIn<RecordingCrmDualOfferPopupView>(Addresses::CrmDualOfferPopup, "Dual");
-        f.RegisterStandIn<RecordingCrmRateShowPopUpView>(Addresses::CrmRateShowPopUp, "RateShow");
+        f.RegisterStandIn<FakeCrmPopupView>(Addresses::CrmPopup, "Crm");
+        f.RegisterStandIn<FakeCrmDualOfferPopupView>(Addresses::CrmDualOfferPopup, "Dual");
+        f.RegisterStandIn<FakeCrmRateShowPopUpView>(Addresses::CrmRateShowPopUp, "RateShow");
         Api::CRMPopup popup;
         popup.set_popup_id("p1");
         popup.set_type(c.type);
@@ -210,7 +210,7 @@ TEST(EconomyPopUpServiceTests, CrmPopUpsPickTheirViewByType) {
 TEST(EconomyPopUpServiceTests,
      ARateShowReportsItsAppearanceWhenAskedAndATimerThatDoesNotReadIsTheEarliestTime) {
     EconomyPopUpFixture f;
-    f.RegisterStandIn<RecordingCrmRateShowPopUpView>(Addresses::CrmRateShowPopUp, "RateShow");
+    f.RegisterStandIn<FakeCrmRateShowPopUpView>(Addresses::CrmRateShowPopUp, "RateShow");
     f.application->currentRoomGame = Framework::ShowGameModel{"game-7", "Main room", {}};
     auto schedule = std::make_shared<Api::ShowScheduleConfig>();
     schedule->set_live_host_id("host-3");
@@ -254,7 +254,7 @@ TEST(EconomyPopUpServiceTests, ButtonColoursTakeEightBitChannelsRoundedHalfToEve
 
 TEST(EconomyPopUpServiceTests, AChainOfferWithoutItsViewTypeLogsAndShowsNothing) {
     EconomyPopUpFixture f;
-    f.RegisterStandIn<RecordingCrmChainOfferPopupView>(Addresses::CrmChain3OfferPopup, "Chain3");
+    f.RegisterStandIn<FakeCrmChainOfferPopupView>(Addresses::CrmChain3OfferPopup, "Chain3");
     Api::PopupChainOffer offer;
     offer.mutable_popup_info()->set_type(Api::CRMPopupType::crm_popup_endless_sale_3);
     offer.mutable_popup_info()->set_art_url("chain.png");
@@ -278,7 +278,7 @@ TEST(EconomyPopUpServiceTests, AChainOfferWithoutItsViewTypeLogsAndShowsNothing)
 
 TEST(EconomyPopUpServiceTests, AStoreCongratulationOpensOnTopThenRefreshesTheInventory) {
     EconomyPopUpFixture f;
-    f.RegisterStandIn<RecordingCongratsPopupView>(Addresses::StoreBundleCongratsPopUp, "Bundle");
+    f.RegisterStandIn<FakeCongratsPopupView>(Addresses::StoreBundleCongratsPopUp, "Bundle");
     Outcome open;
     open.Watch(f.service->ShowConnectedToFacebookPopUp());
     f.Settle();
@@ -324,7 +324,7 @@ TEST(EconomyPopUpServiceTests, TheCongratulationsTemplateFollowsTheStoreTypeAndA
         {Addresses::LuckyCoinsCongratsPopUp, "LuckyCoins"},
     };
     for (const auto& [address, name] : templates) {
-        f.RegisterStandIn<RecordingCongratsPopupView>(address, name);
+        f.RegisterStandIn<FakeCongratsPopupView>(address, name);
     }
     struct Case {
         StoreType type;
@@ -394,7 +394,7 @@ TEST(EconomyPopUpServiceTests, NotEnoughFundsPromptsForTheThreeCurrenciesAndOpen
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         EconomyPopUpFixture f;
-        f.RegisterStandIn<RecordingNotEnoughFundsPopUpView>(Addresses::NotEnoughFundsPopUp, "NotEnough");
+        f.RegisterStandIn<FakeNotEnoughFundsPopUpView>(Addresses::NotEnoughFundsPopUp, "NotEnough");
         f.inventory->notEnoughFunds.Raise(c.item, 300);
         f.Settle();
         auto* view = f.OpenPopUp("NotEnough");
@@ -412,7 +412,7 @@ TEST(EconomyPopUpServiceTests, NotEnoughFundsPromptsForTheThreeCurrenciesAndOpen
             << "it stays set";
     }
     EconomyPopUpFixture f;
-    f.RegisterStandIn<RecordingNotEnoughFundsPopUpView>(Addresses::NotEnoughFundsPopUp, "NotEnough");
+    f.RegisterStandIn<FakeNotEnoughFundsPopUpView>(Addresses::NotEnoughFundsPopUp, "NotEnough");
     Outcome lucky;
     lucky.Watch(f.economy->ShowNotEnoughFundsPopUp(Api::ItemId::LuckyCoins, 5));
     EXPECT_EQ(lucky.values, 1);

@@ -43,7 +43,7 @@ using ::testing::IsEmpty;
 constexpr const char* AllOn = R"({"IsSoundOn":true,"IsMusicOn":true,"IsVoiceOn":true})";
 
 // Plays nothing and keeps, for every frame, what would be heard: "<clip> <gain>".
-class RecordingBackend final : public Engine::IAudioBackend {
+class FakeBackend final : public Engine::IAudioBackend {
 public:
     std::string_view Name() const override { return "recording"; }
     void Mirror(std::span<const Engine::AudioVoice> voices) override {
@@ -95,7 +95,7 @@ struct AudioFixture {
     Core::TestDriver driver;
     Engine::World world{driver.Loop()};
     Engine::Scene& scene = world.CreateScene("Main");
-    RecordingBackend* backend = nullptr;
+    FakeBackend* backend = nullptr;
     std::shared_ptr<FakeKeyValueStorage> storage = std::make_shared<FakeKeyValueStorage>();
     std::shared_ptr<Engine::Resources> resources =
         std::make_shared<Engine::Resources>(std::make_shared<Engine::AssetTypeRegistry>(), "no-assets");
@@ -106,7 +106,7 @@ struct AudioFixture {
     Core::ConsoleCapture console;
 
     AudioFixture() {
-        auto recording = std::make_unique<RecordingBackend>();
+        auto recording = std::make_unique<FakeBackend>();
         backend = recording.get();
         world.Audio().SetBackend(std::move(recording));
         AddClip("Music", "Background_1", 4);

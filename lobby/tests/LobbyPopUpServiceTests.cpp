@@ -5,7 +5,7 @@
 
 #include "app/tests/OverlayPopUpFixture.h"
 #include "lobby/contracts/popups/LobbyPopUpAddresses.h"
-#include "lobby/contracts/testing/RecordingLobbyPopUpViews.h"
+#include "lobby/contracts/testing/FakeLobbyPopUpViews.h"
 #include "lobby/popups/LobbyPopUpService.h"
 
 namespace Tovak::Application {
@@ -17,8 +17,8 @@ using Testing::OverlayPopUpFixture;
 // The move to a host's room gets what its caller gave before it opens, and confirms with its action.
 TEST(LobbyPopUpServiceTests, TheRoomChangeGetsItsDataBeforeItOpens) {
     OverlayPopUpFixture f;
-    f.RegisterStandIn<RecordingMultipleRoomChangePopUpView>(LobbyPopUpAddresses::MultipleRoomChangePopUp,
-                                                            "RoomChange");
+    f.RegisterStandIn<FakeMultipleRoomChangePopUpView>(LobbyPopUpAddresses::MultipleRoomChangePopUp,
+                                                       "RoomChange");
     LobbyPopUpService lobby(f.Gatekeeper());
     int confirmed = 0;
     Outcome shown;

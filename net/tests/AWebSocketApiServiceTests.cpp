@@ -27,10 +27,10 @@ using Framework::NetworkErrorException;
 using Rx::Testing::Recorder;
 
 // Shows the base's connection and frames: records each notification and may throw on one.
-class RecordingWebSocketService final : public AWebSocketApiService {
+class FakeWebSocketService final : public AWebSocketApiService {
 public:
-    explicit RecordingWebSocketService(WebSocketOptions options = {})
-        : AWebSocketApiService("RecordingWebSocketService", std::move(options)) {}
+    explicit FakeWebSocketService(WebSocketOptions options = {})
+        : AWebSocketApiService("FakeWebSocketService", std::move(options)) {}
 
     using AWebSocketApiService::Connect;
     using AWebSocketApiService::Send;
@@ -81,7 +81,7 @@ protected:
     }
 
     void Make(WebSocketOptions options = {}) {
-        service = std::make_shared<RecordingWebSocketService>(std::move(options));
+        service = std::make_shared<FakeWebSocketService>(std::move(options));
         service->Init(session, nullptr);
         service->Initialize();
         closes.Watch(service->OnClose()).AddTo(subscriptions);
@@ -110,7 +110,7 @@ protected:
     std::shared_ptr<Logging::MemoryAppender> log;
     std::shared_ptr<FakeApplicationApiService> session = std::make_shared<FakeApplicationApiService>();
     LoopbackWebSocketServer server;
-    std::shared_ptr<RecordingWebSocketService> service;
+    std::shared_ptr<FakeWebSocketService> service;
     Rx::CompositeDisposable subscriptions;
     Recorder<Rx::Unit> connect;
     Recorder<WebSocketCloseEvent> closes;
@@ -132,7 +132,7 @@ TEST_F(WebSocketTest, TheTokenIsPercentEncodedInTheQueryAndNeverLogged) {
     const auto targets = server.UpgradeTargets();
     ASSERT_EQ(targets.size(), 2u);
     EXPECT_EQ(targets[1], "/?game_id=7&token=a%26b%23c%2Bd%20e&source=client");
-    EXPECT_TRUE(LogHolds("RecordingWebSocketService OnError: WebSocket ws://127.0.0.1:"));
+    EXPECT_TRUE(LogHolds("FakeWebSocketService OnError: WebSocket ws://127.0.0.1:"));
     EXPECT_FALSE(LogHolds("a&b"));
     EXPECT_FALSE(LogHolds("a%26b"));
     EXPECT_EQ(refused.find("a%26b"), std::string::npos);

@@ -61,10 +61,9 @@ struct SentRequest {
 };
 
 // The real HTTP layer, recording each request's time-out and retry flag as the session gives them.
-class RecordingHttp final : public Framework::IHttpApiRequestService {
+class FakeHttp final : public Framework::IHttpApiRequestService {
 public:
-    explicit RecordingHttp(std::shared_ptr<Framework::IHttpApiRequestService> inner)
-        : inner_(std::move(inner)) {}
+    explicit FakeHttp(std::shared_ptr<Framework::IHttpApiRequestService> inner) : inner_(std::move(inner)) {}
 
     Rx::Observable<std::shared_ptr<google::protobuf::Message>> SendApiMessageRequest(
         Framework::ApiRequest request) override {
@@ -457,7 +456,7 @@ protected:
     }
 
     const std::string savedEndpoint = Framework::Config::ApiEndpointUri;
-    std::shared_ptr<RecordingHttp> recording = std::make_shared<RecordingHttp>(http);
+    std::shared_ptr<FakeHttp> recording = std::make_shared<FakeHttp>(http);
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
 };

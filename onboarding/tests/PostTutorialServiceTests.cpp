@@ -11,9 +11,9 @@
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "onboarding/guide/PostTutorialService.h"
+#include "onboarding/testing/FakeHandViewModel.h"
 #include "onboarding/testing/MemoryFileStorage.h"
 #include "onboarding/testing/OnboardingLog.h"
-#include "onboarding/testing/RecordingHandViewModel.h"
 #include "onboarding/testing/TutorialClientConfig.h"
 #include "onboarding/unlocks/FeaturesUnlockService.h"
 #include "platform/core/TestDriver.h"
@@ -40,7 +40,7 @@ struct GuideFixture {
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakePlayerViewModel> playerView = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<FakeShowViewModel> shows = std::make_shared<FakeShowViewModel>();
-    std::shared_ptr<RecordingHandViewModel> hands = std::make_shared<RecordingHandViewModel>();
+    std::shared_ptr<FakeHandViewModel> hands = std::make_shared<FakeHandViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<FeaturesUnlockService> unlocks;

@@ -11,7 +11,7 @@
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/ChatMessage.pb.h"
 #include "room/contracts/popups/RoomPopUpAddresses.h"
-#include "room/contracts/testing/RecordingRoomPopUpViews.h"
+#include "room/contracts/testing/FakeRoomPopUpViews.h"
 #include "room/popups/RoomPopUpService.h"
 
 namespace Tovak::Application {
@@ -27,7 +27,7 @@ std::string DescriptionOf(const Framework::APopUpView* view) {
 TEST(RoomPopUpServiceTests, TheMuteDescriptionShowsThePlayerNameAsTyped) {
     OverlayPopUpFixture f;
     RoomPopUpService room(f.Gatekeeper(), f.playerViewModel);
-    f.RegisterStandIn<RecordingChatMutePopupView>(RoomPopUpAddresses::ZuvChatMutePopUp, "Mute");
+    f.RegisterStandIn<FakeChatMutePopupView>(RoomPopUpAddresses::ZuvChatMutePopUp, "Mute");
     Api::ChatMessage message;
     message.set_name("<color=red>X");
     int silent = 0;
@@ -35,7 +35,7 @@ TEST(RoomPopUpServiceTests, TheMuteDescriptionShowsThePlayerNameAsTyped) {
     shown.Watch(room.ShowMutePopup(
         message, [] {}, [&] { ++silent; }));
     f.Settle();
-    auto* view = f.OpenPopUp<RecordingChatMutePopupView>("Mute");
+    auto* view = f.OpenPopUp<FakeChatMutePopupView>("Mute");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(DescriptionOf(view), "You are about to mute player <b>" +
                                        Engine::RichText::Escape("<color=red>X") + "</b>. Are you sure?");

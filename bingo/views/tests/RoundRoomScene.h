@@ -71,11 +71,11 @@ namespace Tovak::BingoClient::Testing {
 
 // The room's chat as the live room will take it in, until it exists: each line the room receives is kept,
 // the newest 35, as the room's chat keeps them.
-class RecordingChat final : public Net::IChatApiService {
+class FakeChat final : public Net::IChatApiService {
 public:
     static constexpr std::size_t SaveLimit = 35;
 
-    RecordingChat() {
+    FakeChat() {
         connection_ = received_.Connect([this](const std::shared_ptr<Api::ChatMessage>& line) {
             lines.push_back(line);
             if (lines.size() > SaveLimit) {
@@ -223,7 +223,7 @@ public:
 
     std::size_t CardsBought() const { return round->Cards().Items().size(); }
 
-    std::shared_ptr<RecordingChat> chat = std::make_shared<RecordingChat>();
+    std::shared_ptr<FakeChat> chat = std::make_shared<FakeChat>();
     int bingos = 0;
 
 private:

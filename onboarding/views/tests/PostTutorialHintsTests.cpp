@@ -14,8 +14,8 @@
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/guide/PostTutorialService.h"
+#include "onboarding/testing/FakeHandViewModel.h"
 #include "onboarding/testing/OnboardingLog.h"
-#include "onboarding/testing/RecordingHandViewModel.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "protocol/common/FTUE.pb.h"
@@ -43,7 +43,7 @@ struct HintsFixture : Engine::Testing::SceneFixture {
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
     std::shared_ptr<FakeFeaturesUnlockService> unlocks = std::make_shared<FakeFeaturesUnlockService>();
-    std::shared_ptr<RecordingHandViewModel> hands = std::make_shared<RecordingHandViewModel>();
+    std::shared_ptr<FakeHandViewModel> hands = std::make_shared<FakeHandViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
     std::shared_ptr<PostTutorialService> guide;

@@ -15,8 +15,8 @@ using Core::ConsoleCapture;
 using Core::ConsoleLevel;
 
 // A local opener whose launcher records the commands instead of starting them.
-struct RecordingOpener {
-    explicit RecordingOpener(UrlPolicy policy = UrlPolicy())
+struct FakeOpener {
+    explicit FakeOpener(UrlPolicy policy = UrlPolicy())
         : opener(std::move(policy), [this](const std::vector<std::string>& argv) {
               commands.push_back(argv);
               return launches;
@@ -61,7 +61,7 @@ TEST(UrlOpenerTests, RefusesEverySchemeTheGameDoesNotOpenAndMalformedUrls) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         ConsoleCapture console;
-        RecordingOpener local;
+        FakeOpener local;
         EXPECT_FALSE(local.opener.OpenUrl(c.url));
         EXPECT_TRUE(local.commands.empty());
         EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Refused to open a URL: "));
@@ -76,7 +76,7 @@ TEST(UrlOpenerTests, RefusesEverySchemeTheGameDoesNotOpenAndMalformedUrls) {
 
 TEST(UrlOpenerTests, RefusalLinesNameTheSchemeButNotTheRestOfTheUrl) {
     ConsoleCapture console;
-    RecordingOpener local;
+    FakeOpener local;
     EXPECT_FALSE(local.opener.OpenUrl("file:///home/player/private-notes.txt"));
     EXPECT_FALSE(local.opener.OpenUrl("https://example.com/a b?token=abc123"));
     EXPECT_TRUE(console.Contains("\"file\""));
@@ -102,7 +102,7 @@ TEST(UrlOpenerTests, AdmittedUrlIsTheOneArgumentAfterXdgOpenExactlyAsGiven) {
     for (const auto& url : urls) {
         SCOPED_TRACE(url);
         ConsoleCapture console;
-        RecordingOpener local;
+        FakeOpener local;
         EXPECT_TRUE(local.opener.OpenUrl(url));
         ASSERT_EQ(local.commands.size(), 1u);
         EXPECT_EQ(local.commands[0], (std::vector<std::string>{"xdg-open", url}));
@@ -113,17 +113,17 @@ TEST(UrlOpenerTests, AdmittedUrlIsTheOneArgumentAfterXdgOpenExactlyAsGiven) {
 TEST(UrlOpenerTests, ASchemeNamedBySettingsIsAdmittedOnlyWhereAdded) {
     const std::string messenger = "msgr-share://share?link=https%3A%2F%2Fexample.com&app_id=1";
     ConsoleCapture console;
-    RecordingOpener plain;
+    FakeOpener plain;
     EXPECT_FALSE(plain.opener.OpenUrl(messenger));
 
-    RecordingOpener extended(UrlPolicy({"MSGR-Share"}));
+    FakeOpener extended(UrlPolicy({"MSGR-Share"}));
     EXPECT_TRUE(extended.opener.OpenUrl(messenger));
     EXPECT_FALSE(extended.opener.OpenUrl("file:///etc/passwd"));
     EXPECT_EQ(extended.commands, (std::vector<std::vector<std::string>>{{"xdg-open", messenger}}));
 }
 
 TEST(UrlOpenerTests, ALaunchThatFailsReportsFalse) {
-    RecordingOpener local;
+    FakeOpener local;
     local.launches = false;
     EXPECT_FALSE(local.opener.OpenUrl("https://example.com"));
     EXPECT_EQ(local.commands.size(), 1u);

@@ -29,7 +29,7 @@ using Views::ShowGameService;
 
 // A show-game view that writes "+game" when made, "game started" at its start step, "game saw Triggered"
 // for each game it is shown, and "-game" when destroyed.
-class RecordingShowGameView final : public Views::AShowGameView {
+class FakeShowGameView final : public Views::AShowGameView {
 public:
     std::string name;
     std::shared_ptr<std::vector<std::string>> journal;
@@ -58,7 +58,7 @@ private:
 std::shared_ptr<Engine::SceneTemplate> Recording(const std::string& name,
                                                  const std::shared_ptr<std::vector<std::string>>& journal) {
     return Engine::SceneTemplate::Build(name, [&](Engine::SceneObject& root) {
-        auto& view = root.AddComponent<RecordingShowGameView>();
+        auto& view = root.AddComponent<FakeShowGameView>();
         view.name = name;
         view.journal = journal;
     });

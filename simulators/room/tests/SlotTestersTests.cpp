@@ -15,7 +15,7 @@ namespace Tovak::SlotClient {
 namespace {
 
 // The room engine's game service as far as the tester reaches it: the bet, and a record of its calls.
-class RecordingGameService final : public Engine::Component, public ISlotGameService {
+class FakeGameService final : public Engine::Component, public ISlotGameService {
 public:
     Core::Event<>& OnStartSpin() override { return onStartSpin_.Get(); }
     SlotClient::SlotGameState SlotGameState() const override { return SlotClient::SlotGameState::Idle; }
@@ -60,7 +60,7 @@ TEST(RoomSlotTestersTest, TheServiceTesterDrivesTheServiceOnItsObjectAndReadsZer
     lonely.IncreaseBetPerLine();
 
     Engine::SceneObject& game = f.scene.CreateObject("Game");
-    auto& service = game.AddComponent<RecordingGameService>();
+    auto& service = game.AddComponent<FakeGameService>();
     auto& tester = game.AddComponent<SlotGameServiceTester>();
     EXPECT_EQ(tester.BetPerLine(), 20);
     tester.IncreaseBetPerLine();

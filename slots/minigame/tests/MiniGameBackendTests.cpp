@@ -185,8 +185,7 @@ protected:
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<Framework::FakeMiniGameContainerService> roundEngine =
         std::make_shared<Framework::FakeMiniGameContainerService>();
-    std::shared_ptr<Testing::RecordingFlyingTokens> tokens =
-        std::make_shared<Testing::RecordingFlyingTokens>();
+    std::shared_ptr<Testing::FakeFlyingTokens> tokens = std::make_shared<Testing::FakeFlyingTokens>();
     std::shared_ptr<Net::BingoApiService> api;
     Application::SlotContainerService* container = nullptr;
     MiniGameService* game = nullptr;

@@ -58,7 +58,7 @@ public:
 };
 
 // Records "SetStartValues" and "Volley(item, amount)".
-class RecordingFlyingTokens final : public Framework::IFlyingTokenViewModel {
+class FakeFlyingTokens final : public Framework::IFlyingTokenViewModel {
 public:
     void SetStartValues() override { calls.emplace_back("SetStartValues"); }
     Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId item, Engine::Vector2, int amount, int, float,
@@ -185,7 +185,7 @@ struct MiniGameFixture {
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<RecordingFlyingTokens> tokens = std::make_shared<RecordingFlyingTokens>();
+    std::shared_ptr<FakeFlyingTokens> tokens = std::make_shared<FakeFlyingTokens>();
 };
 
 }  // namespace Tovak::MiniGame::Testing

@@ -97,8 +97,8 @@ struct HostFixture {
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<ScriptedSlotApi> slotApi = std::make_shared<ScriptedSlotApi>();
-    std::shared_ptr<MiniGame::Testing::RecordingFlyingTokens> tokens =
-        std::make_shared<MiniGame::Testing::RecordingFlyingTokens>();
+    std::shared_ptr<MiniGame::Testing::FakeFlyingTokens> tokens =
+        std::make_shared<MiniGame::Testing::FakeFlyingTokens>();
 };
 
 TEST(SlotHostingTest, APaidSpinTakesItsBetUnderAHoldAndAFreeOneTakesNothing) {

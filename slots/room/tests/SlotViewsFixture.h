@@ -37,7 +37,7 @@ inline void Pointer(Engine::Component& button, bool down) {
 
 // Records "SetStartValues" and "Volley(item, x, y, amount)" (the point in whole pixels); each volley's
 // stream is volley, or one that emits at once when it is unset.
-class RecordingFlyingTokens final : public Framework::IFlyingTokenViewModel {
+class FakeFlyingTokens final : public Framework::IFlyingTokenViewModel {
 public:
     void SetStartValues() override { calls.emplace_back("SetStartValues"); }
     Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId item, Engine::Vector2 from, int amount, int,
@@ -126,7 +126,7 @@ struct SlotViewsFixture {
     std::shared_ptr<FakeRoomGameService> game = std::make_shared<FakeRoomGameService>();
     std::shared_ptr<FakeSlotViewModel> model = std::make_shared<FakeSlotViewModel>();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::shared_ptr<RecordingFlyingTokens> tokens = std::make_shared<RecordingFlyingTokens>();
+    std::shared_ptr<FakeFlyingTokens> tokens = std::make_shared<FakeFlyingTokens>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("SlotViews");
     std::vector<std::shared_ptr<Engine::SceneTemplate>> sources;
     std::vector<std::shared_ptr<Di::ISceneObject>> copies;

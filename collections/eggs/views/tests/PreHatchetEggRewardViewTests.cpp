@@ -17,9 +17,9 @@ using ::testing::ElementsAreArray;
 using Behaviour = PreHatchetEggRewardView::EggCollectBehaviour;
 
 // An item's place that records its collect animation in the shared list instead of flying tokens.
-class RecordingItemView final : public RewardItemView {
+class FakeItemView final : public RewardItemView {
 public:
-    using Level = Di::Level<RecordingItemView, RewardItemView>;
+    using Level = Di::Level<FakeItemView, RewardItemView>;
     Rx::Observable<Rx::Unit> Collect() override {
         collected->push_back(ItemId());
         return Rx::Observable<>::ReturnUnit();
@@ -52,7 +52,7 @@ TEST_F(PreHatchetEggRewardViewTest, EachBehaviourLetsItsKindsOfEggFly) {
         view._eggCollectBehaviour = c.behaviour;
         for (Api::ItemId item : items) {
             auto& tile = made->Root().CreateChild<Engine::RectTransform>("Reward_" + std::to_string(item));
-            auto& itemView = tile.Object().AddComponent<RecordingItemView>();
+            auto& itemView = tile.Object().AddComponent<FakeItemView>();
             itemView.collected = collected;
             itemView._itemId = item;
             itemView._amountLabel =

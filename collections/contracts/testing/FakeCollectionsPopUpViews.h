@@ -16,10 +16,10 @@ namespace Tovak::Application {
 
 // Stand-ins that tests register as the templates of the collections', eggs' and moments' pop-ups; each
 // writes its calls to the journal.
-class RecordingMomentsPackRewardPopup final : public MomentsPackRewardPopup {
+class FakeMomentsPackRewardPopup final : public MomentsPackRewardPopup {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingMomentsPackRewardPopup, MomentsPackRewardPopup>;
+    using Level = Di::Level<FakeMomentsPackRewardPopup, MomentsPackRewardPopup>;
     void SetData(const Api::PackReward& packReward, const Api::MomentsPackPurchaseRewardData* purchase,
                  bool isWelcomePack, bool isLast) override {
         Framework::Write(journal, "SetData " + packReward.pack_id() + " purchase " +
@@ -29,26 +29,26 @@ public:
     }
 };
 
-class RecordingMomentsIntroPopUpView final : public MomentsIntroPopUpView {
+class FakeMomentsIntroPopUpView final : public MomentsIntroPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingMomentsIntroPopUpView, MomentsIntroPopUpView>;
+    using Level = Di::Level<FakeMomentsIntroPopUpView, MomentsIntroPopUpView>;
 };
 
-class RecordingMomentsAlbumCompletePopup final : public MomentsAlbumCompletePopup {
+class FakeMomentsAlbumCompletePopup final : public MomentsAlbumCompletePopup {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingMomentsAlbumCompletePopup, MomentsAlbumCompletePopup>;
+    using Level = Di::Level<FakeMomentsAlbumCompletePopup, MomentsAlbumCompletePopup>;
     void SetData(const std::string& albumId) override { Framework::Write(journal, "SetData " + albumId); }
     void SetPayout(const std::vector<Api::RewardItem>& payout) override {
         Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }
 };
 
-class RecordingCollectionsRewardPopUpView final : public CollectionsRewardPopUpView {
+class FakeCollectionsRewardPopUpView final : public CollectionsRewardPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingCollectionsRewardPopUpView, CollectionsRewardPopUpView>;
+    using Level = Di::Level<FakeCollectionsRewardPopUpView, CollectionsRewardPopUpView>;
     void SetData(const Api::CollectionRewardData& data) override {
         Framework::Write(journal, "SetData collection " + data.collection_id());
     }

@@ -14,22 +14,22 @@ namespace Tovak::Application {
 
 // Stand-ins that tests register as the templates of the live room's pop-ups; each writes its calls to the
 // journal.
-class RecordingChatMutePopupView final : public ChatMutePopupView {
+class FakeChatMutePopupView final : public ChatMutePopupView {
 public:
     Framework::PopUpJournal journal;
     // The action handed in, for the test to press the silent-mute button with.
     std::function<void()> silentMute;
-    using Level = Di::Level<RecordingChatMutePopupView, ChatMutePopupView>;
+    using Level = Di::Level<FakeChatMutePopupView, ChatMutePopupView>;
     void SetData(std::function<void()> action) override {
         Framework::Write(journal, std::string("SetData ") + (action ? "action" : "none"));
         silentMute = std::move(action);
     }
 };
 
-class RecordingLeaderboardPopUpView final : public LeaderboardPopUpView {
+class FakeLeaderboardPopUpView final : public LeaderboardPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingLeaderboardPopUpView, LeaderboardPopUpView>;
+    using Level = Di::Level<FakeLeaderboardPopUpView, LeaderboardPopUpView>;
     void SetData(const Api::Leaderboard&, bool isOpen, bool isFromScroll) override {
         Framework::Write(journal, "SetData " + Framework::DescribeFlag(isOpen) + " " +
                                       Framework::DescribeFlag(isFromScroll));
@@ -37,10 +37,10 @@ public:
     void ClearCache() override { Framework::Write(journal, "ClearCache"); }
 };
 
-class RecordingLeaderboardRewardPopUpView final : public LeaderboardRewardPopUpView {
+class FakeLeaderboardRewardPopUpView final : public LeaderboardRewardPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingLeaderboardRewardPopUpView, LeaderboardRewardPopUpView>;
+    using Level = Di::Level<FakeLeaderboardRewardPopUpView, LeaderboardRewardPopUpView>;
     void SetData(const Api::LeaderboardRewardData& data, Api::BonusRewardType type,
                  const std::vector<Api::RewardItem>&,
                  const std::vector<Api::UnlockableContentItem>& unlocked) override {

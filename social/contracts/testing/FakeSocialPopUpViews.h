@@ -12,7 +12,7 @@ namespace Tovak::Application {
 
 // Stand-ins that tests register as the templates of the social pop-ups; each writes its calls to the journal.
 template <class Base>
-class RecordingMessagePopUpViewOf : public Base {
+class FakeMessagePopUpViewOf : public Base {
 public:
     Framework::PopUpJournal journal;
     void SetData(const Api::PlayerMessageData& message) override {
@@ -20,20 +20,20 @@ public:
     }
 };
 
-class RecordingPlayerMessagePopUpView final : public RecordingMessagePopUpViewOf<PlayerMessagePopUpView> {
+class FakePlayerMessagePopUpView final : public FakeMessagePopUpViewOf<PlayerMessagePopUpView> {
 public:
-    using Level = Di::Level<RecordingPlayerMessagePopUpView, PlayerMessagePopUpView>;
+    using Level = Di::Level<FakePlayerMessagePopUpView, PlayerMessagePopUpView>;
 };
 
-class RecordingHostCameoPopUpView final : public RecordingMessagePopUpViewOf<HostCameoPopUpView> {
+class FakeHostCameoPopUpView final : public FakeMessagePopUpViewOf<HostCameoPopUpView> {
 public:
-    using Level = Di::Level<RecordingHostCameoPopUpView, HostCameoPopUpView>;
+    using Level = Di::Level<FakeHostCameoPopUpView, HostCameoPopUpView>;
 };
 
-class RecordingReferralFriendInviteePopupView final : public ReferralFriendInviteePopupView {
+class FakeReferralFriendInviteePopupView final : public ReferralFriendInviteePopupView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingReferralFriendInviteePopupView, ReferralFriendInviteePopupView>;
+    using Level = Di::Level<FakeReferralFriendInviteePopupView, ReferralFriendInviteePopupView>;
     void SetData(bool isPlayerLoggedIn, const std::string& playerName,
                  const std::string& avatarUrl) override {
         Framework::Write(journal, "SetData " + Framework::DescribeFlag(isPlayerLoggedIn) + " " + playerName +
@@ -41,10 +41,10 @@ public:
     }
 };
 
-class RecordingReferralBigRewardPopupView final : public ReferralBigRewardPopupView {
+class FakeReferralBigRewardPopupView final : public ReferralBigRewardPopupView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingReferralBigRewardPopupView, ReferralBigRewardPopupView>;
+    using Level = Di::Level<FakeReferralBigRewardPopupView, ReferralBigRewardPopupView>;
     void SetPayout(const std::vector<Api::RewardItem>& payout) override {
         Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }

@@ -11,7 +11,7 @@ namespace Tovak::Application::Testing {
 
 // Puts a recording hand ("Hand") under the target and keeps each request: the target's path, the direction
 // and the overlay flag.
-class RecordingHandViewModel final : public Framework::IHandViewModel {
+class FakeHandViewModel final : public Framework::IHandViewModel {
 public:
     struct Request {
         std::string target;

@@ -19,19 +19,19 @@ namespace Tovak::Application {
 
 // Stand-ins that tests register as the templates of the economy's pop-ups; each writes its calls to the
 // journal, prefixed with nothing (the test knows which pop-up it showed).
-class RecordingBonusRewardPopUpView final : public BonusRewardPopUpView {
+class FakeBonusRewardPopUpView final : public BonusRewardPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingBonusRewardPopUpView, BonusRewardPopUpView>;
+    using Level = Di::Level<FakeBonusRewardPopUpView, BonusRewardPopUpView>;
     void SetPayout(const std::vector<Api::RewardItem>& payout) override {
         Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }
 };
 
-class RecordingGenericRewardPopUpView final : public GenericRewardPopUpView {
+class FakeGenericRewardPopUpView final : public GenericRewardPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingGenericRewardPopUpView, GenericRewardPopUpView>;
+    using Level = Di::Level<FakeGenericRewardPopUpView, GenericRewardPopUpView>;
     void SetData(const Api::BonusReward& reward) override {
         Framework::Write(journal, "SetData " + std::to_string(reward.type()));
     }
@@ -40,10 +40,10 @@ public:
     }
 };
 
-class RecordingLevelUpPopupView final : public LevelUpPopupView {
+class FakeLevelUpPopupView final : public LevelUpPopupView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingLevelUpPopupView, LevelUpPopupView>;
+    using Level = Di::Level<FakeLevelUpPopupView, LevelUpPopupView>;
     using LevelUpPopupView::SetPayout;
     void SetLevelFromTo(int fromLevel, int toLevel) override {
         Framework::Write(journal,
@@ -56,10 +56,10 @@ public:
     }
 };
 
-class RecordingLogInBonusPopUpView final : public LogInBonusPopUpView {
+class FakeLogInBonusPopUpView final : public LogInBonusPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingLogInBonusPopUpView, LogInBonusPopUpView>;
+    using Level = Di::Level<FakeLogInBonusPopUpView, LogInBonusPopUpView>;
     void SetPayout(const Api::SevenDaysRewardData& day, const std::vector<Api::SevenDaysPayRule>& sevenDays,
                    const std::vector<Api::CalendarRewardPayRule>& thirtyDays) override {
         Framework::Write(journal, "SetPayout day " + std::to_string(day.day()) + " rules " +
@@ -69,7 +69,7 @@ public:
 
 // The views that take the whole reward record its type.
 template <class Base>
-class RecordingBonusRewardDataView : public Base {
+class FakeBonusRewardDataView : public Base {
 public:
     Framework::PopUpJournal journal;
     void SetData(const Api::BonusReward& reward) override {
@@ -77,36 +77,34 @@ public:
     }
 };
 
-class RecordingLogInBonusRewardPopUpView final
-    : public RecordingBonusRewardDataView<LogInBonusRewardPopUpView> {
+class FakeLogInBonusRewardPopUpView final : public FakeBonusRewardDataView<LogInBonusRewardPopUpView> {
 public:
-    using Level = Di::Level<RecordingLogInBonusRewardPopUpView, LogInBonusRewardPopUpView>;
+    using Level = Di::Level<FakeLogInBonusRewardPopUpView, LogInBonusRewardPopUpView>;
 };
 
-class RecordingPremiumBoostRewardPopupView final
-    : public RecordingBonusRewardDataView<PremiumBoostRewardPopupView> {
+class FakePremiumBoostRewardPopupView final : public FakeBonusRewardDataView<PremiumBoostRewardPopupView> {
 public:
-    using Level = Di::Level<RecordingPremiumBoostRewardPopupView, PremiumBoostRewardPopupView>;
+    using Level = Di::Level<FakePremiumBoostRewardPopupView, PremiumBoostRewardPopupView>;
 };
 
-class RecordingWheelRewardPopUpView final : public RecordingBonusRewardDataView<WheelRewardPopUpView> {
+class FakeWheelRewardPopUpView final : public FakeBonusRewardDataView<WheelRewardPopUpView> {
 public:
-    using Level = Di::Level<RecordingWheelRewardPopUpView, WheelRewardPopUpView>;
+    using Level = Di::Level<FakeWheelRewardPopUpView, WheelRewardPopUpView>;
 };
 
-class RecordingShowGameRewardPopUpView final : public ShowGameRewardPopUpView {
+class FakeShowGameRewardPopUpView final : public ShowGameRewardPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingShowGameRewardPopUpView, ShowGameRewardPopUpView>;
+    using Level = Di::Level<FakeShowGameRewardPopUpView, ShowGameRewardPopUpView>;
     void SetPayout(const std::vector<Api::RewardItem>& payout) override {
         Framework::Write(journal, "SetPayout " + Framework::DescribePayout(payout));
     }
 };
 
-class RecordingRoundRewardPopupView final : public RoundRewardPopupView {
+class FakeRoundRewardPopupView final : public RoundRewardPopupView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingRoundRewardPopupView, RoundRewardPopupView>;
+    using Level = Di::Level<FakeRoundRewardPopupView, RoundRewardPopupView>;
     void SetRoundReward(const Api::RoundReward&) override { Framework::Write(journal, "SetRoundReward"); }
 };
 
@@ -117,7 +115,7 @@ inline std::string DescribeColor(Color32 color) {
 
 // The CRM family records its calls in order.
 template <class Base>
-class RecordingCrmPopupViewOf : public Base {
+class FakeCrmPopupViewOf : public Base {
 public:
     Framework::PopUpJournal journal;
     void TurnOffPopupUi() override { Framework::Write(journal, "TurnOffPopupUi"); }
@@ -129,39 +127,39 @@ public:
     }
 };
 
-class RecordingCrmPopupView final : public RecordingCrmPopupViewOf<CrmPopupView> {
+class FakeCrmPopupView final : public FakeCrmPopupViewOf<CrmPopupView> {
 public:
-    using Level = Di::Level<RecordingCrmPopupView, CrmPopupView>;
+    using Level = Di::Level<FakeCrmPopupView, CrmPopupView>;
 };
 
-class RecordingCrmDualOfferPopupView final : public RecordingCrmPopupViewOf<CrmDualOfferPopupView> {
+class FakeCrmDualOfferPopupView final : public FakeCrmPopupViewOf<CrmDualOfferPopupView> {
 public:
-    using Level = Di::Level<RecordingCrmDualOfferPopupView, CrmDualOfferPopupView>;
+    using Level = Di::Level<FakeCrmDualOfferPopupView, CrmDualOfferPopupView>;
     void SetDualOfferButtonData(Color32 color, const std::string& text) override {
         Framework::Write(journal, "SetDualOfferButtonData " + DescribeColor(color) + " " + text);
     }
 };
 
-class RecordingCrmChainOfferPopupView final : public RecordingCrmPopupViewOf<CrmChainOfferPopupView> {
+class FakeCrmChainOfferPopupView final : public FakeCrmPopupViewOf<CrmChainOfferPopupView> {
 public:
-    using Level = Di::Level<RecordingCrmChainOfferPopupView, CrmChainOfferPopupView>;
+    using Level = Di::Level<FakeCrmChainOfferPopupView, CrmChainOfferPopupView>;
     void SetData(const Api::PopupChainOffer& offer) override {
         Framework::Write(journal, "SetData " + std::to_string(offer.popup_info().type()));
     }
 };
 
-class RecordingCrmRateShowPopUpView final : public RecordingCrmPopupViewOf<CrmRateShowPopUpView> {
+class FakeCrmRateShowPopUpView final : public FakeCrmPopupViewOf<CrmRateShowPopUpView> {
 public:
-    using Level = Di::Level<RecordingCrmRateShowPopUpView, CrmRateShowPopUpView>;
+    using Level = Di::Level<FakeCrmRateShowPopUpView, CrmRateShowPopUpView>;
     void SetData(const Api::CRMPopupRateHostConfig& config) override {
         Framework::Write(journal, "SetData " + config.title());
     }
 };
 
-class RecordingCongratsPopupView final : public CongratsPopupView {
+class FakeCongratsPopupView final : public CongratsPopupView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingCongratsPopupView, CongratsPopupView>;
+    using Level = Di::Level<FakeCongratsPopupView, CongratsPopupView>;
     void SetData(std::shared_ptr<const IStoreItem<IStoreCustomData>> storeItem,
                  const std::vector<Framework::InventoryItem>& items) override {
         Framework::Write(journal, "SetData " + (storeItem ? storeItem->Id() : std::string("none")) + " " +
@@ -169,10 +167,10 @@ public:
     }
 };
 
-class RecordingNotEnoughFundsPopUpView final : public NotEnoughFundsPopUpView {
+class FakeNotEnoughFundsPopUpView final : public NotEnoughFundsPopUpView {
 public:
     Framework::PopUpJournal journal;
-    using Level = Di::Level<RecordingNotEnoughFundsPopUpView, NotEnoughFundsPopUpView>;
+    using Level = Di::Level<FakeNotEnoughFundsPopUpView, NotEnoughFundsPopUpView>;
     void SetWatchRewardedVideoActive(bool shown) override {
         Framework::Write(journal, "SetWatchRewardedVideoActive " + Framework::DescribeFlag(shown));
     }
