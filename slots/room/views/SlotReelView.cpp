@@ -22,25 +22,7 @@ namespace {
 // The cells of the room's window: 5 reels by 3 rows, numbered row by row.
 constexpr int WindowReels = 5;
 
-// The whole part (rounded down) and the fraction, 0 to below 1, also for negative values.
-std::pair<int, float> Split(float value) {
-    const float whole = std::floor(value);
-    float fraction = value - whole;
-    if (fraction >= 1) {
-        fraction = 0;
-    }
-    return {static_cast<int>(whole), fraction};
-}
-
 }  // namespace
-
-int SlotReelView::Wrap(int index, int count) {
-    if (count <= 0) {
-        return 0;
-    }
-    const int wrapped = index % count;
-    return wrapped < 0 ? wrapped + count : wrapped;
-}
 
 void SlotReelView::OnCreate() {
     _visibleZeroShift = std::clamp(_visibleZeroShift, 0, _symbolsCount);
@@ -95,7 +77,7 @@ void SlotReelView::SetReelWithoutAnimation(int position, float shift, const Stri
     }
     _transitionFrom = 0;
     _transitionLength = 0;
-    _position = Wrap(position, static_cast<int>(_buffer->size()));
+    _position = WrapReelIndex(position, static_cast<int>(_buffer->size()));
     _shift = shift;
     _isSymbolUpdateRequired = false;
     _speed = 0;
@@ -120,7 +102,7 @@ bool SlotReelView::CanCutAtSymbol(const ParsedSymbol& entry, const ParsedSymbol&
 
 bool SlotReelView::CanCutReel(const Strip& strip, int position, bool forward) const {
     const int count = static_cast<int>(strip.size());
-    const int at = Wrap(position, count);
+    const int at = WrapReelIndex(position, count);
     const int neighbour = forward ? at + 1 : at - 1;
     if (neighbour < 0 || neighbour >= count) {
         return true;
@@ -131,14 +113,14 @@ bool SlotReelView::CanCutReel(const Strip& strip, int position, bool forward) co
 
 int SlotReelView::PrependStrip(Strip& entries, const Strip& strip, int target) const {
     const int count = static_cast<int>(strip.size());
-    const int a = Wrap(target + _symbolsCount - 1, count);
+    const int a = WrapReelIndex(target + _symbolsCount - 1, count);
     int c = a;
     while (c < count - 1 && !CanCutReel(strip, c, true)) {
         ++c;
     }
     const int needed = c + _symbolsCount - a;
     int appended = 0;
-    for (int walk = Wrap(c + 1, count);; walk = Wrap(walk + 1, count)) {
+    for (int walk = WrapReelIndex(c + 1, count);; walk = WrapReelIndex(walk + 1, count)) {
         if (walk == c && appended >= needed) {
             break;
         }
@@ -151,7 +133,7 @@ int SlotReelView::PrependStrip(Strip& entries, const Strip& strip, int target) c
 
 int SlotReelView::AppendStrip(Strip& entries, const Strip& strip, int target) const {
     const int count = static_cast<int>(strip.size());
-    int c = Wrap(target, count);
+    int c = WrapReelIndex(target, count);
     const int t0 = c;
     while (c > 0 && !CanCutReel(strip, c, false)) {
         --c;
@@ -163,7 +145,7 @@ int SlotReelView::AppendStrip(Strip& entries, const Strip& strip, int target) co
     do {
         entries.push_back(strip[static_cast<std::size_t>(walk)]);
         ++appended;
-        walk = Wrap(walk + 1, count);
+        walk = WrapReelIndex(walk + 1, count);
     } while (!(walk == c && appended >= needed));
     return t0 + before - c;
 }
@@ -182,7 +164,7 @@ void SlotReelView::AppendTransition(BuiltBuffer& built) const {
     int last = c0;
     // At most two laps: a strip made of one tall symbol has no cut to stop at.
     while (copied < needed || (!CanCutReel(current, last, true) && copied < 2 * count + needed)) {
-        last = Wrap(c0 + copied, count);
+        last = WrapReelIndex(c0 + copied, count);
         built.entries.push_back(current[static_cast<std::size_t>(last)]);
         ++copied;
     }
@@ -195,7 +177,7 @@ void SlotReelView::Install(BuiltBuffer built) {
     _buffer.Get() = std::move(built.entries);
     _transitionFrom = built.transitionFrom;
     _transitionLength = built.transitionLength;
-    _position = Wrap(built.position, static_cast<int>(_buffer->size()));
+    _position = WrapReelIndex(built.position, static_cast<int>(_buffer->size()));
 }
 
 void SlotReelView::RemoveTransition() {
@@ -208,13 +190,13 @@ void SlotReelView::RemoveTransition() {
     if (_transitionFrom == 0) {
         _position -= _transitionLength;
     }
-    _position = Wrap(_position, static_cast<int>(buffer.size()));
+    _position = WrapReelIndex(_position, static_cast<int>(buffer.size()));
     _transitionFrom = 0;
     _transitionLength = 0;
 }
 
 void SlotReelView::KillTweener() {
-    _tweener = Tweener{};
+    _tweener = ReelTween{};
 }
 
 Rx::Observable<Rx::Unit> SlotReelView::NextFinish() {
@@ -250,7 +232,7 @@ Rx::Observable<Rx::Unit> SlotReelView::Spin(float speed, float accelerationDurat
     }
     StartSpinning();
     _isSymbolUpdateRequired = true;
-    _tweener.kind = TweenKind::Ramp;
+    _tweener.kind = ReelTween::Kind::Ramp;
     _tweener.duration = accelerationDuration;
     _tweener.fromSpeed = _speed;
     _tweener.toSpeed = speed;
@@ -267,8 +249,8 @@ Rx::Observable<Rx::Unit> SlotReelView::Stop(float stopDuration) {
     }
     // A landing cut short ends on its target and its waiter goes on, as does one waiting for a ramp: a
     // spin flow that awaits them would otherwise never end.
-    const TweenKind cut = _tweener.kind;
-    if (cut == TweenKind::Landing) {
+    const ReelTween::Kind cut = _tweener.kind;
+    if (cut == ReelTween::Kind::Landing) {
         FinishLanding();
     } else {
         KillTweener();
@@ -276,7 +258,7 @@ Rx::Observable<Rx::Unit> SlotReelView::Stop(float stopDuration) {
     _speed = 0;
     MarkStopped();
     _isSymbolUpdateRequired = false;
-    if (cut == TweenKind::Ramp) {
+    if (cut == ReelTween::Kind::Ramp) {
         Fire();
     }
     return Rx::Observable<>::ReturnUnit();
@@ -293,7 +275,7 @@ Rx::Observable<Rx::Unit> SlotReelView::LandToTarget(int target,
     if (strip.empty()) {
         return Rx::Observable<>::ReturnUnit();
     }
-    const int t0 = Wrap(target - _visibleZeroShift, static_cast<int>(strip.size()));
+    const int t0 = WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size()));
     const int sign = direction < 0 ? -1 : 1;
     BuiltBuffer built;
     if (sign > 0) {
@@ -310,7 +292,7 @@ Rx::Observable<Rx::Unit> SlotReelView::LandToTarget(int target,
     if (item != nullptr && item->position() >= 0 && item->position() % WindowReels == _reelIndex) {
         const int row = item->position() / WindowReels;
         ParsedSymbol& entry = (*_buffer)[static_cast<std::size_t>(
-            Wrap(end + _visibleZeroShift + row, static_cast<int>(_buffer->size())))];
+            WrapReelIndex(end + _visibleZeroShift + row, static_cast<int>(_buffer->size())))];
         entry.CollectionItem = item;
         entry.HasCollectionItem = true;
     }
@@ -323,7 +305,7 @@ Rx::Observable<Rx::Unit> SlotReelView::LandToTarget(int target,
     if (duration > 0 && !_isSpinning) {
         StartSpinning();
     }
-    _tweener.kind = TweenKind::Landing;
+    _tweener.kind = ReelTween::Kind::Landing;
     _tweener.duration = duration;
     _tweener.curve = curve;
     _tweener.distance = distance;
@@ -373,20 +355,20 @@ void SlotReelView::SetSpinSound(std::shared_ptr<Engine::AudioClip> clip, float v
 
 void SlotReelView::OnUpdate() {
     const auto delta = static_cast<float>(Object().World()->Loop().DeltaTime());
-    if (_tweener.kind != TweenKind::None) {
+    if (_tweener.kind != ReelTween::Kind::None) {
         StepTween(delta);
     }
     if (!_isSymbolUpdateRequired || _buffer->empty()) {
         return;
     }
-    const auto [k, fraction] = Split(_shift + _speed * delta);
+    const auto [k, fraction] = SplitScroll(_shift + _speed * delta);
     _shift = fraction;
     if (k == 0) {
         MoveViews();
         return;
     }
     const int w = _position - k;
-    _position = Wrap(w, static_cast<int>(_buffer->size()));
+    _position = WrapReelIndex(w, static_cast<int>(_buffer->size()));
     if (_transitionLength > 0 &&
         (w + _symbolsCount <= _transitionFrom || w >= _transitionFrom + _transitionLength)) {
         RemoveTransition();
@@ -396,36 +378,30 @@ void SlotReelView::OnUpdate() {
 }
 
 void SlotReelView::StepTween(float delta) {
-    _tweener.elapsed += static_cast<double>(delta);
-    const float progress = _tweener.duration > 0
-                               ? std::min(1.0f, static_cast<float>(_tweener.elapsed) / _tweener.duration)
-                               : 1.0f;
-    if (_tweener.kind == TweenKind::Ramp) {
+    const float progress = _tweener.Advance(delta);
+    if (_tweener.kind == ReelTween::Kind::Ramp) {
         if (progress >= 1) {
             _speed = _tweener.toSpeed;
-            _tweener.kind = TweenKind::None;
+            _tweener.kind = ReelTween::Kind::None;
             Fire();
             return;
         }
-        _speed = _tweener.fromSpeed + (_tweener.toSpeed - _tweener.fromSpeed) * progress;
+        _speed = _tweener.RampSpeed(progress);
         return;
     }
     if (progress >= 1) {
         FinishLanding();
         return;
     }
-    float eased = progress;
-    if (_tweener.curve != nullptr && _tweener.curve->Length() > 0) {
-        eased = _tweener.curve->Evaluate(progress * _tweener.curve->Keys().back().time);
-    }
+    const float eased = _tweener.Eased(progress);
     const float covered = _tweener.distance * eased;
     _blankSymbolShift = _tweener.blankShift * std::clamp(eased, 0.0f, 1.0f);
     _speed = delta > 0 ? (covered - _tweener.covered) / delta : 0;
     _tweener.covered = covered;
     _landingShift = covered;
-    const auto [k, fraction] = Split(covered + _tweener.startShift);
+    const auto [k, fraction] = SplitScroll(covered + _tweener.startShift);
     _shift = fraction;
-    _position = Wrap(_tweener.start - k, static_cast<int>(_buffer->size()));
+    _position = WrapReelIndex(_tweener.start - k, static_cast<int>(_buffer->size()));
     if (k != 0) {
         DespawnAll();
         _isLateSymbolUpdateRequired = true;
@@ -439,8 +415,8 @@ void SlotReelView::FinishLanding() {
     _shift = 0;
     _landingShift = 0;
     _blankSymbolShift = _tweener.blankShift;
-    _position = Wrap(_tweener.end, static_cast<int>(_buffer->size()));
-    _tweener.kind = TweenKind::None;
+    _position = WrapReelIndex(_tweener.end, static_cast<int>(_buffer->size()));
+    _tweener.kind = ReelTween::Kind::None;
     RemoveTransition();
     MarkStopped();
     DespawnAll();
@@ -477,7 +453,8 @@ void SlotReelView::MoveViews() {
     const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
         if (auto* view = dynamic_cast<SymbolView*>((*_symbols)[static_cast<std::size_t>(i)].get())) {
-            PlaceView(*view, i - (*_buffer)[static_cast<std::size_t>(Wrap(_position + i, count))].Pivot);
+            PlaceView(*view,
+                      i - (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + i, count))].Pivot);
         }
     }
 }
@@ -495,9 +472,10 @@ void SlotReelView::LateSymbolUpdate() {
     _isLateSymbolUpdateRequired = false;
     const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
-        const ParsedSymbol& entry = (*_buffer)[static_cast<std::size_t>(Wrap(_position + i, count))];
+        const ParsedSymbol& entry = (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + i, count))];
         if (i > 0 && entry.Pivot != 0 &&
-            (*_buffer)[static_cast<std::size_t>(Wrap(_position + i - 1, count))].Pivot == entry.Pivot - 1) {
+            (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + i - 1, count))].Pivot ==
+                entry.Pivot - 1) {
             continue;
         }
         std::shared_ptr<ISlotSymbolView> view =
@@ -515,7 +493,7 @@ void SlotReelView::LateSymbolUpdate() {
 
 const ParsedSymbol& SlotReelView::VisibleEntry(int row) const {
     return (*_buffer)[static_cast<std::size_t>(
-        Wrap(_position + row + _visibleZeroShift, static_cast<int>(_buffer->size())))];
+        WrapReelIndex(_position + row + _visibleZeroShift, static_cast<int>(_buffer->size())))];
 }
 
 Engine::Vector3 SlotReelView::GetSymbolWorldPosition(int row) const {
@@ -531,14 +509,15 @@ std::shared_ptr<ISlotSymbolView> SlotReelView::GetSymbolForVisiblePosition(int r
         return view;
     }
     const int count = static_cast<int>(_buffer->size());
-    const ParsedSymbol entry = (*_buffer)[static_cast<std::size_t>(Wrap(_position + slot, count))];
+    const ParsedSymbol entry = (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + slot, count))];
     if (entry.IsBlank()) {
         return nullptr;
     }
     std::shared_ptr<ISlotSymbolView> found;
     int pivot = entry.Pivot;
     while (pivot != 0 && slot > 0) {
-        const ParsedSymbol& above = (*_buffer)[static_cast<std::size_t>(Wrap(_position + slot - 1, count))];
+        const ParsedSymbol& above =
+            (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + slot - 1, count))];
         if (above.Index != entry.Index || above.Pivot != pivot - 1) {
             break;
         }

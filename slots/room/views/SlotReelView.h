@@ -7,6 +7,7 @@
 #include "framework/views/ADisposableView.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/rx/Subject.h"
+#include "slots/contracts/views/ReelTween.h"
 #include "slots/engine/views/ISlotReelView.h"
 
 namespace Tovak::SlotClient {
@@ -70,23 +71,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class TweenKind { None, Ramp, Landing };
-    struct Tweener {
-        TweenKind kind = TweenKind::None;
-        double elapsed = 0;
-        float duration = 0;
-        // Ramp.
-        float fromSpeed = 0;
-        float toSpeed = 0;
-        // Landing.
-        const Engine::AnimationCurve* curve = nullptr;
-        float distance = 0;
-        float covered = 0;
-        float startShift = 0;
-        int start = 0;
-        int end = 0;
-        float blankShift = 0;
-    };
     struct BuiltBuffer {
         Strip entries;
         int target = 0;
@@ -98,7 +82,6 @@ private:
     void ShowWhenReady();
     void SetReelWithoutAnimation(int position, float shift, const Strip* strip);
     int SymbolSize(int symbolIndex) const;
-    static int Wrap(int index, int count);
     // The strip laid out for a slot-0 target, forward; returns the target's index in the entries.
     int PrependStrip(Strip& entries, const Strip& strip, int target) const;
     int AppendStrip(Strip& entries, const Strip& strip, int target) const;
@@ -137,7 +120,7 @@ private:
     bool _isLateSymbolUpdateRequired = false;
     bool _isReelRestoreRequired = false;
     float _speed = 0;
-    Tweener _tweener;
+    ReelTween _tweener;
     Engine::NotCopied<Rx::Subject<Rx::Unit>> _operationFinished;
     std::shared_ptr<Engine::AudioClip> _spinSoundAudioClip;
     float _spinSoundVolume = 1;

@@ -17,29 +17,11 @@ namespace Tovak::Slots {
 
 namespace {
 
-// The whole part (rounded down) and the fraction, 0 to below 1, also for negative values.
-std::pair<int, float> Split(float value) {
-    const float whole = std::floor(value);
-    float fraction = value - whole;
-    if (fraction >= 1) {
-        fraction = 0;
-    }
-    return {static_cast<int>(whole), fraction};
-}
-
 bool IsBlank(const ParsedSymbol& entry) {
     return entry.Hash < 0;
 }
 
 }  // namespace
-
-int SlotReelView::Wrap(int index, int count) {
-    if (count <= 0) {
-        return 0;
-    }
-    const int wrapped = index % count;
-    return wrapped < 0 ? wrapped + count : wrapped;
-}
 
 void SlotReelView::OnCreate() {
     _symbolsCount = std::max(_symbolsCount, 1);
@@ -80,7 +62,8 @@ void SlotReelView::ShowWhenReady() {
     _currentReel.Get() = *strip;
     _transitionFrom = 0;
     _transitionLength = 0;
-    _position = Wrap(_slotGameService->GetInitialReelPosition(_reelIndex), static_cast<int>(strip->size()));
+    _position = SlotClient::WrapReelIndex(_slotGameService->GetInitialReelPosition(_reelIndex),
+                                          static_cast<int>(strip->size()));
     _shift = 0;
     _speed = 0;
     _isSymbolUpdateRequired = false;
@@ -98,7 +81,7 @@ int SlotReelView::SymbolSize(int symbolHash) const {
 
 bool SlotReelView::CanCutReel(const Strip& strip, int position, bool forward) const {
     const int count = static_cast<int>(strip.size());
-    const int at = Wrap(position, count);
+    const int at = SlotClient::WrapReelIndex(position, count);
     const int next = forward ? at + 1 : at - 1;
     if (next < 0 || next >= count) {
         return true;
@@ -113,14 +96,15 @@ bool SlotReelView::CanCutReel(const Strip& strip, int position, bool forward) co
 
 int SlotReelView::PrependStrip(Strip& entries, const Strip& strip, int target) const {
     const int count = static_cast<int>(strip.size());
-    const int a = Wrap(target + _symbolsCount - 1, count);
+    const int a = SlotClient::WrapReelIndex(target + _symbolsCount - 1, count);
     int c = a;
     while (c < count - 1 && !CanCutReel(strip, c, true)) {
         ++c;
     }
     const int needed = c + _symbolsCount - a;
     int appended = 0;
-    for (int walk = Wrap(c + 1, count);; walk = Wrap(walk + 1, count)) {
+    for (int walk = SlotClient::WrapReelIndex(c + 1, count);;
+         walk = SlotClient::WrapReelIndex(walk + 1, count)) {
         if (walk == c && appended >= needed) {
             break;
         }
@@ -151,7 +135,7 @@ void SlotReelView::AppendTransition(BuiltBuffer& built) const {
     const auto grown = [&] { return static_cast<int>(built.entries.size()) - before; };
     // At most two laps: a strip made of one tall symbol has no cut to stop at.
     while (grown() < needed || (!CanCutReel(current, last, true) && copied < 2 * count + needed)) {
-        last = Wrap(c0 + copied, count);
+        last = SlotClient::WrapReelIndex(c0 + copied, count);
         built.entries.push_back(current[static_cast<std::size_t>(last)]);
         ++copied;
     }
@@ -164,7 +148,7 @@ void SlotReelView::Install(BuiltBuffer built) {
     _buffer.Get() = std::move(built.entries);
     _transitionFrom = built.transitionFrom;
     _transitionLength = built.transitionLength;
-    _position = Wrap(built.position, static_cast<int>(_buffer->size()));
+    _position = SlotClient::WrapReelIndex(built.position, static_cast<int>(_buffer->size()));
 }
 
 void SlotReelView::RemoveTransition() {
@@ -177,13 +161,13 @@ void SlotReelView::RemoveTransition() {
     if (_transitionFrom == 0) {
         _position -= _transitionLength;
     }
-    _position = Wrap(_position, static_cast<int>(buffer.size()));
+    _position = SlotClient::WrapReelIndex(_position, static_cast<int>(buffer.size()));
     _transitionFrom = 0;
     _transitionLength = 0;
 }
 
 void SlotReelView::KillTweener() {
-    _tweener = Tweener{};
+    _tweener = SlotClient::ReelTween{};
 }
 
 Rx::Observable<Rx::Unit> SlotReelView::NextFinish() {
@@ -208,7 +192,7 @@ Rx::Observable<Rx::Unit> SlotReelView::Spin(float speed, float accelerationDurat
     }
     StartSpinning();
     _isSymbolUpdateRequired = true;
-    _tweener.kind = TweenKind::Ramp;
+    _tweener.kind = SlotClient::ReelTween::Kind::Ramp;
     _tweener.duration = accelerationDuration;
     _tweener.fromSpeed = _speed;
     _tweener.toSpeed = std::max(speed, 0.0F);
@@ -216,8 +200,8 @@ Rx::Observable<Rx::Unit> SlotReelView::Spin(float speed, float accelerationDurat
 }
 
 void SlotReelView::StopAtOnce() {
-    const TweenKind cut = _tweener.kind;
-    if (cut == TweenKind::Landing) {
+    const SlotClient::ReelTween::Kind cut = _tweener.kind;
+    if (cut == SlotClient::ReelTween::Kind::Landing) {
         FinishLanding();
     } else {
         KillTweener();
@@ -226,7 +210,7 @@ void SlotReelView::StopAtOnce() {
     MarkStopped();
     _isSymbolUpdateRequired = false;
     // A waiter on a ramp cut short goes on, as one on a landing did: a spin flow awaiting it would hang.
-    if (cut == TweenKind::Ramp) {
+    if (cut == SlotClient::ReelTween::Kind::Ramp) {
         Fire();
     }
 }
@@ -236,7 +220,7 @@ Rx::Observable<Rx::Unit> SlotReelView::Land(int target, const Engine::AnimationC
     if (strip.empty() || _buffer->empty()) {
         return Rx::Observable<>::ReturnUnit();
     }
-    const int t0 = Wrap(target - _visibleZeroShift, static_cast<int>(strip.size()));
+    const int t0 = SlotClient::WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size()));
     BuiltBuffer built;
     built.target = PrependStrip(built.entries, strip, t0);
     AppendTransition(built);
@@ -249,7 +233,7 @@ Rx::Observable<Rx::Unit> SlotReelView::Land(int target, const Engine::AnimationC
     if (duration > 0 && !_isSpinning) {
         StartSpinning();
     }
-    _tweener.kind = TweenKind::Landing;
+    _tweener.kind = SlotClient::ReelTween::Kind::Landing;
     _tweener.duration = duration;
     _tweener.curve = curve;
     _tweener.distance = static_cast<float>(std::abs(end - start)) - _shift;
@@ -283,20 +267,20 @@ void SlotReelView::SetSpinSound(std::shared_ptr<Engine::AudioClip> clip, float v
 
 void SlotReelView::OnUpdate() {
     const auto delta = static_cast<float>(Object().World()->Loop().DeltaTime());
-    if (_tweener.kind != TweenKind::None) {
+    if (_tweener.kind != SlotClient::ReelTween::Kind::None) {
         StepTween(delta);
     }
     if (!_isSymbolUpdateRequired || _buffer->empty()) {
         return;
     }
-    const auto [k, fraction] = Split(_shift + _speed * delta);
+    const auto [k, fraction] = SlotClient::SplitScroll(_shift + _speed * delta);
     _shift = fraction;
     if (k == 0) {
         MoveViews();
         return;
     }
     const int w = _position - k;
-    _position = Wrap(w, static_cast<int>(_buffer->size()));
+    _position = SlotClient::WrapReelIndex(w, static_cast<int>(_buffer->size()));
     if (_transitionLength > 0 &&
         (w + _symbolsCount <= _transitionFrom || w >= _transitionFrom + _transitionLength)) {
         RemoveTransition();
@@ -306,34 +290,28 @@ void SlotReelView::OnUpdate() {
 }
 
 void SlotReelView::StepTween(float delta) {
-    _tweener.elapsed += static_cast<double>(delta);
-    const float progress = _tweener.duration > 0
-                               ? std::min(1.0F, static_cast<float>(_tweener.elapsed) / _tweener.duration)
-                               : 1.0F;
-    if (_tweener.kind == TweenKind::Ramp) {
+    const float progress = _tweener.Advance(delta);
+    if (_tweener.kind == SlotClient::ReelTween::Kind::Ramp) {
         if (progress >= 1) {
             _speed = _tweener.toSpeed;
-            _tweener.kind = TweenKind::None;
+            _tweener.kind = SlotClient::ReelTween::Kind::None;
             Fire();
             return;
         }
-        _speed = _tweener.fromSpeed + (_tweener.toSpeed - _tweener.fromSpeed) * progress;
+        _speed = _tweener.RampSpeed(progress);
         return;
     }
     if (progress >= 1) {
         FinishLanding();
         return;
     }
-    float eased = progress;
-    if (_tweener.curve != nullptr && _tweener.curve->Length() > 0) {
-        eased = _tweener.curve->Evaluate(progress * _tweener.curve->Keys().back().time);
-    }
+    const float eased = _tweener.Eased(progress);
     const float covered = _tweener.distance * eased;
     _speed = delta > 0 ? (covered - _tweener.covered) / delta : 0;
     _tweener.covered = covered;
-    const auto [k, fraction] = Split(covered + _tweener.startShift);
+    const auto [k, fraction] = SlotClient::SplitScroll(covered + _tweener.startShift);
     _shift = fraction;
-    _position = Wrap(_tweener.start - k, static_cast<int>(_buffer->size()));
+    _position = SlotClient::WrapReelIndex(_tweener.start - k, static_cast<int>(_buffer->size()));
     if (k != 0) {
         DespawnAll();
         _isLateSymbolUpdateRequired = true;
@@ -345,8 +323,8 @@ void SlotReelView::StepTween(float delta) {
 void SlotReelView::FinishLanding() {
     _speed = 0;
     _shift = 0;
-    _position = Wrap(_tweener.end, static_cast<int>(_buffer->size()));
-    _tweener.kind = TweenKind::None;
+    _position = SlotClient::WrapReelIndex(_tweener.end, static_cast<int>(_buffer->size()));
+    _tweener.kind = SlotClient::ReelTween::Kind::None;
     RemoveTransition();
     MarkStopped();
     DespawnAll();
@@ -382,7 +360,10 @@ void SlotReelView::MoveViews() {
     const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
         if (SymbolView* view = (*_symbols)[static_cast<std::size_t>(i)]) {
-            PlaceView(*view, i - (*_buffer)[static_cast<std::size_t>(Wrap(_position + i, count))].Pivot);
+            PlaceView(
+                *view,
+                i - (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + i, count))]
+                        .Pivot);
         }
     }
 }
@@ -394,10 +375,12 @@ void SlotReelView::LateSymbolUpdate() {
     _isLateSymbolUpdateRequired = false;
     const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
-        const ParsedSymbol& entry = (*_buffer)[static_cast<std::size_t>(Wrap(_position + i, count))];
+        const ParsedSymbol& entry =
+            (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + i, count))];
         // A tall symbol is one view, placed by its first cell in the window.
         if (i > 0 && entry.Pivot != 0 &&
-            (*_buffer)[static_cast<std::size_t>(Wrap(_position + i - 1, count))].Pivot == entry.Pivot - 1) {
+            (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + i - 1, count))].Pivot ==
+                entry.Pivot - 1) {
             continue;
         }
         SymbolView* view = IsBlank(entry) ? nullptr : _slotGameService->SpawnSymbol(entry.Hash);
@@ -411,7 +394,7 @@ void SlotReelView::LateSymbolUpdate() {
 
 const ParsedSymbol& SlotReelView::VisibleEntry(int row) const {
     return (*_buffer)[static_cast<std::size_t>(
-        Wrap(_position + row + _visibleZeroShift, static_cast<int>(_buffer->size())))];
+        SlotClient::WrapReelIndex(_position + row + _visibleZeroShift, static_cast<int>(_buffer->size())))];
 }
 
 Engine::Vector3 SlotReelView::GetSymbolWorldPosition(int row) const {
@@ -428,14 +411,16 @@ SymbolView* SlotReelView::GetSymbolForVisiblePosition(int row) const {
     }
     // A lower cell of a tall symbol: the view sits on the symbol's first cell in the window.
     const int count = static_cast<int>(_buffer->size());
-    const ParsedSymbol entry = (*_buffer)[static_cast<std::size_t>(Wrap(_position + slot, count))];
+    const ParsedSymbol entry =
+        (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + slot, count))];
     if (IsBlank(entry)) {
         return nullptr;
     }
     SymbolView* found = nullptr;
     int pivot = entry.Pivot;
     while (pivot != 0 && slot > 0) {
-        const ParsedSymbol& above = (*_buffer)[static_cast<std::size_t>(Wrap(_position + slot - 1, count))];
+        const ParsedSymbol& above =
+            (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + slot - 1, count))];
         if (above.Hash != entry.Hash || above.Pivot != pivot - 1) {
             break;
         }

@@ -7,6 +7,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
+#include "slots/contracts/views/ReelTween.h"
 #include "slots/solo/ISoloReelView.h"
 
 namespace Tovak::Engine {
@@ -62,22 +63,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    enum class TweenKind { None, Ramp, Landing };
-    struct Tweener {
-        TweenKind kind = TweenKind::None;
-        double elapsed = 0;
-        float duration = 0;
-        // Ramp.
-        float fromSpeed = 0;
-        float toSpeed = 0;
-        // Landing.
-        const Engine::AnimationCurve* curve = nullptr;
-        float distance = 0;
-        float covered = 0;
-        float startShift = 0;
-        int start = 0;
-        int end = 0;
-    };
     struct BuiltBuffer {
         Strip entries;
         int target = 0;
@@ -89,7 +74,6 @@ private:
     void ShowWhenReady();
     int SymbolSize(int symbolHash) const;
     bool CanCutReel(const Strip& strip, int position, bool forward) const;
-    static int Wrap(int index, int count);
     // The strip laid out for a slot-0 target; returns the target's index in the entries.
     int PrependStrip(Strip& entries, const Strip& strip, int target) const;
     // A copy of the window's symbols after the game's transition cells; sets the position and transition.
@@ -123,7 +107,7 @@ private:
     bool _isSymbolUpdateRequired = false;
     bool _isLateSymbolUpdateRequired = false;
     float _speed = 0;
-    Tweener _tweener;
+    SlotClient::ReelTween _tweener;
     Engine::NotCopied<Rx::Subject<Rx::Unit>> _operationFinished;
     std::shared_ptr<Engine::AudioClip> _spinSoundAudioClip;
     float _spinSoundVolume = 1;
