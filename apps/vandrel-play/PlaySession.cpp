@@ -144,6 +144,10 @@ PlaySession::~PlaySession() = default;
 
 void PlaySession::Start(Apps::AppContext& app) {
     Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
+    if (options_.tour.empty()) {
+        // The coded room (its breaks hold the mini game) is entered by its code, which a player is told.
+        Apps::TellUser("The room code " + backend_->CodedRoomCode() + " opens the back end's coded room\n");
+    }
     const std::size_t before = app.held.size();
     outgoing_ = std::make_shared<OutgoingTexts>(app.paths->PersistentDataPath());
     pages_ = std::make_shared<OpenedPages>();
