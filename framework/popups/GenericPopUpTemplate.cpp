@@ -8,6 +8,8 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/popups/PopUpTimerView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -88,14 +90,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
 
-    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.72f));
-
-    Engine::RectTransform& panelRect = AddRect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 1060});
-    Engine::SceneObject& panel = panelRect.Object();
-    ViewKit::AddImage(panelRect, "UI/Panel", Engine::Color::White());
+    Engine::SceneObject& panel =
+        ViewKit::AddPopUpFrame(root, {.size = {900, 1060},
+                                      .panel = Engine::Color::White(),
+                                      .rim = std::nullopt,
+                                      .backdrop = Engine::Color(0.05f, 0.02f, 0.12f, 0.72f),
+                                      .backdropSprite = nullptr,
+                                      .panelName = "Panel"})
+            .panel.Object();
     ViewKit::AddImage(AddRect(panel, "Header", {0.5f, 1}, {0, -90}, {900, 180}), "UI/Panel", Purple);
     // Square lower corners where the header meets the white body.
     Engine::SceneObject& headerBase = AddRect(panel, "HeaderBase", {0.5f, 1}, {0, -155}, {900, 50}).Object();
@@ -104,14 +106,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     auto& title = AddLabel(panel, "TMP_Title", {0, -90}, {700, 120}, "", 64, Engine::Color::White(),
                            Engine::FontStyle::Bold);
 
-    Engine::RectTransform& closeRect = AddRect(panel, "BTN_Close", {1, 1}, {-70, -90}, {96, 96});
-    Engine::SceneObject& closeObject = closeRect.Object();
-    Engine::Image& closeDisc = ViewKit::AddImage(closeRect, "UI/Circle", Pink, Engine::ImageType::Simple);
-    ViewKit::AddImage(AddRect(closeObject, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}), "Icons/Close",
-                      Engine::Color::White(), Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& closeButton = closeObject.AddComponent<Engine::Button>();
-    closeButton.SetTargetGraphic(&closeDisc);
+    auto& closeButton = ViewKit::AddIconButton(AddRect(panel, "BTN_Close", {1, 1}, {-70, -90}, {96, 96}),
+                                               Pink, "Icons/Close", 60);
 
     Engine::SceneObject& iconObject = AddRect(panel, "IMG_Icon", {0.5f, 1}, {0, -350}, {260, 260}).Object();
     Engine::Image& icon = iconObject.AddComponent<Engine::Image>();
@@ -123,13 +119,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildGenericPopUpTemplate() {
     auto& timerText =
         AddLabel(panel, "TMP_Timer", {0, -770}, {600, 80}, "", 56, Purple, Engine::FontStyle::Bold);
 
-    Engine::RectTransform& confirmRect = AddRect(panel, "BTN_Confirm", {0.5f, 0}, {0, 120}, {520, 140});
-    Engine::SceneObject& confirmObject = confirmRect.Object();
-    Engine::Image& confirmBackground = ViewKit::AddImage(confirmRect, "UI/Button", Green);
-    auto& confirmButton = confirmObject.AddComponent<Engine::Button>();
-    confirmButton.SetTargetGraphic(&confirmBackground);
-    auto& confirmLabel = AddLabel(confirmObject, "TMP_Confirm", {0, -70}, {480, 120}, "OK", 60,
-                                  Engine::Color::White(), Engine::FontStyle::Bold);
+    const ViewKit::CaptionedButton confirm =
+        ViewKit::AddCaptionedButton(AddRect(panel, "BTN_Confirm", {0.5f, 0}, {0, 120}, {520, 140}), Green,
+                                    {.text = "OK", .size = 60, .name = "TMP_Confirm"});
+    Engine::Button& confirmButton = confirm.button;
+    Engine::Label& confirmLabel = confirm.caption;
 
     root.AddComponent<Engine::Animator>(MakePopUpAnimatorController("Panel"));
     auto& texts = root.AddComponent<PopUpTextView>();

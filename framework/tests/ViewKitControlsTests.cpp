@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/Image.h"
@@ -88,6 +90,64 @@ TEST(Pill, ItsEndsAreHalfTheBarsHeightWhateverItsHeight) {
     auto& stretched = Engine::Testing::UiFixture::AddRect(f.canvasObject, "Pill", {0, 0}, {1, 1},
                                                           {0.5f, 0.5f}, {0, 0}, {0, 0});
     EXPECT_FLOAT_EQ(ViewKit::AddPill(stretched, ViewKit::Palette::Pink).PixelsPerUnitMultiplier(), 1);
+}
+
+TEST(IconButton, ATapOnTheIconClicksAndThePressDarkensTheDiscButNotTheIcon) {
+    ButtonFixture f;
+    Engine::RectTransform& rect = ViewKit::PlaceFromTop(f.screen, "BTN_Close", {0, 860}, {200, 200});
+    Engine::Button& button = ViewKit::AddIconButton(rect, ViewKit::Palette::Pink, "Icons/Close", 120);
+    int clicks = 0;
+    const auto connection = button.OnClick().Connect([&] { ++clicks; });
+    f.driver.Step();
+    Engine::SceneObject* icon = rect.Object().Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(icon->TransformAs<Engine::RectTransform>().Rect().width, 120);
+
+    f.Press(Centre);  // over the icon, which lets the pointer through
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    const auto* disc = rect.Object().GetComponent<Engine::Image>();
+    EXPECT_EQ(disc->Tint(), button.Colors().pressedColor);
+    EXPECT_EQ(icon->GetComponent<Engine::Image>()->Color(), Color::White());
+    EXPECT_NE(icon->GetComponent<Engine::Image>()->Tint(), button.Colors().pressedColor);
+    f.Release(Centre);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(PopUpFrame, TheBackdropTakesTheTapsAroundThePanelWhichSitsWhereItsLookSays) {
+    struct Case {
+        const char* what;
+        ViewKit::PopUpFrameLook look;
+        float centreY;  // the panel's middle, in screen pixels from the bottom
+        bool rim;
+        bool drawnBackdrop;
+    };
+    const ViewKit::PopUpFrameLook rimmed{.size = {900, 600}, .top = 300};
+    const ViewKit::PopUpFrameLook plain{
+        .size = {800, 1000}, .rim = std::nullopt, .backdropSprite = nullptr, .backdropName = "IMG_Backdrop"};
+    for (const Case& c : {Case{"under the top, rimmed", rimmed, 1920 - 300 - 300, true, true},
+                          Case{"centred, plain", plain, 960, false, false}}) {
+        ButtonFixture f;
+        // A button under the pop-up: the backdrop over it keeps the taps from it.
+        int clicks = 0;
+        const auto connection = f.Add({.text = "UNDER"}).button.OnClick().Connect([&] { ++clicks; });
+        const ViewKit::PopUpFrame frame = ViewKit::AddPopUpFrame(f.screen, c.look);
+        f.driver.Step();
+
+        EXPECT_EQ(frame.backdrop.Object().Name(), c.look.backdropName) << c.what;
+        EXPECT_EQ(frame.backdrop.Object().GetComponent<Engine::Image>()->Sprite() != nullptr, c.drawnBackdrop)
+            << c.what;
+        EXPECT_FLOAT_EQ(frame.panel.WorldCenter().y, c.centreY) << c.what;
+        EXPECT_FLOAT_EQ(frame.panel.WorldCenter().x, 540) << c.what;
+        Engine::SceneObject* rim = frame.panel.Object().Find("IMG_Rim");
+        ASSERT_EQ(rim != nullptr, c.rim) << c.what;
+        if (rim != nullptr) {
+            EXPECT_FALSE(rim->GetComponent<Engine::Image>()->RaycastTarget()) << c.what;
+        }
+        f.Tap(Centre);
+        f.Tap({540, 40});  // on the backdrop below the panel
+        EXPECT_EQ(clicks, 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "lobby/contracts/popups/LobbyPopUpViews.h"
 #include "onboarding/contracts/ITutorialViewModel.h"
 #include "onboarding/views/PopUpRaycastGate.h"
@@ -45,11 +46,7 @@ SceneObject& Frame(SceneObject& root, Vector2 panelSize, float top) {
     auto& rect = root.TransformAs<Engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
-    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Color(0, 0, 0, 0.62f));
-    Engine::RectTransform& panel = Kit::PlaceFromTop(root, "IMG_Panel", {0, top}, panelSize);
-    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
-        .SetRaycastTarget(false);
+    Engine::RectTransform& panel = Kit::AddPopUpFrame(root, {.size = panelSize, .top = top}).panel;
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("IMG_Panel"));
     // Closed until opened.
     root.Transform().SetLocalScale({0, 0, 0});
@@ -68,14 +65,8 @@ Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vec
 
 // The round pink cross at the panel's top right corner.
 Engine::Button& AddCross(SceneObject& panel, float panelWidth) {
-    Engine::RectTransform& cross = Kit::PlaceFromTop(panel, "BTN_Close", {panelWidth / 2 - 70, 20}, {90, 90});
-    Engine::Image& face = Kit::AddImage(cross, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(cross.Object(), "IMG_Cross", {50, 50}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = cross.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    return button;
+    return Kit::AddIconButton(Kit::PlaceFromTop(panel, "BTN_Close", {panelWidth / 2 - 70, 20}, {90, 90}),
+                              Kit::Palette::Pink, "Icons/Close", 50, "IMG_Cross");
 }
 
 // A small 5 x 5 card whose marked cells form the pattern.

@@ -3,6 +3,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ToggleFaces.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -15,26 +16,16 @@
 namespace Tovak::Application::Views::LobbyKit {
 
 Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
+    return Kit::Stretch(parent, std::move(name));
 }
 
 Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color color) {
-    Engine::Image& image = Stretch(parent, std::move(name)).Object().AddComponent<Engine::Image>();
-    image.SetColor(color);
-    return image;
+    return Kit::Fill(parent, std::move(name), color);
 }
 
 Engine::RectTransform& PlaceFromTopLeft(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                         Engine::Vector2 size) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetAnchoredPosition({at.x, -at.y});
-    rect.SetSizeDelta(size);
-    return rect;
+    return Kit::Place(parent, std::move(name), {0, 1}, {0, 1}, {0, 1}, {at.x, -at.y}, size);
 }
 
 Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
@@ -47,14 +38,7 @@ Engine::Button& AddButton(Engine::SceneObject& parent, std::string name, Engine:
 
 Engine::Button& AddIconButton(Engine::SceneObject& parent, std::string name, const char* icon,
                               Engine::Color disc, float size) {
-    Engine::RectTransform& rect = Kit::Centred(parent, std::move(name), {size, size});
-    Engine::Image& face = Kit::AddImage(rect, "UI/Circle", disc, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(rect.Object(), "Icon", {size * 0.6f, size * 0.6f}), icon,
-                  Engine::Color::White(), Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    return button;
+    return Kit::AddIconButton(Kit::Centred(parent, std::move(name), {size, size}), disc, icon, size * 0.6f);
 }
 
 Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine::Vector2 size) {
@@ -104,9 +88,13 @@ Engine::InputField& AddTextField(Engine::SceneObject& parent, std::string name, 
 PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::string title,
                          Engine::Vector2 size) {
     Engine::RectTransform& root = Stretch(parent, std::move(name));
-    Fill(root.Object(), "IMG_Backdrop", Dim);
-    Engine::RectTransform& panel = Kit::Centred(root.Object(), "IMG_Panel", size);
-    Kit::AddImage(panel, "UI/Panel", Engine::Color::White());
+    Engine::RectTransform& panel = Kit::AddPopUpFrame(root.Object(), {.size = size,
+                                                                      .panel = Engine::Color::White(),
+                                                                      .rim = std::nullopt,
+                                                                      .backdrop = Dim,
+                                                                      .backdropSprite = nullptr,
+                                                                      .backdropName = "IMG_Backdrop"})
+                                       .panel;
     Engine::RectTransform& header = Kit::PlaceFromTop(panel.Object(), "IMG_Header", {0, 0}, {size.x, 170});
     Kit::AddImage(header, "UI/Panel", Kit::Palette::Purple);
     Kit::AddLabel(Kit::Inset(header.Object(), "TMP_Title", 120), std::move(title), 64,

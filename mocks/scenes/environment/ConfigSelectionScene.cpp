@@ -4,6 +4,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "mocks/scenes/environment/ConfigSelectionPanelView.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/math/Color.h"
@@ -49,8 +50,7 @@ void BuildPanel(Engine::Scene& scene) {
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
 
-    auto& backdrop = Inset(canvas, "IMG_Background", 0);
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Background);
+    Framework::ViewKit::Fill(canvas, "IMG_Background", Background);
 
     AddLabel(Row(canvas, "TMP_Title", 170, {1000, 160}), "<b>VANDREL</b>", 130, Gold,
              Engine::FontStyle::Normal);

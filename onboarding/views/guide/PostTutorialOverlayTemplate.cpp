@@ -7,6 +7,7 @@
 #include "app/contracts/IPlayerViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
 #include "platform/engine/scene/Scene.h"
@@ -61,11 +62,7 @@ Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vec
 // The end panel: a dimmed screen under a panel with the title, the place text and the button.
 SceneObject& EndPanel(SceneObject& canvas, PostTutorialSceneView& view) {
     SceneObject& root = Kit::Inset(canvas, "GRP_Step6", 0).Object();
-    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Color(0, 0, 0, 0.62f));
-    Engine::RectTransform& panel = Kit::PlaceFromTop(root, "IMG_Panel", {0, 600}, {900, 600});
-    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
-        .SetRaycastTarget(false);
+    Engine::RectTransform& panel = Kit::AddPopUpFrame(root, {.size = {900, 600}, .top = 600}).panel;
     Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Title", {0, 50}, {820, 100}), "FIRST BINGO!", 72,
                   Kit::Palette::Gold);
     Engine::Label& text =

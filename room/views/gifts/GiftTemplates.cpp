@@ -9,6 +9,7 @@
 #include "framework/ui/PaginatorView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "framework/views/BackKeyCloser.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -49,6 +50,7 @@ namespace {
 
 namespace Kit = Framework::ViewKit;
 using Engine::Color;
+using Kit::Stretch;
 
 constexpr Color Red = Color::FromBytes(229, 57, 53);
 constexpr Color Orange = Color::FromBytes(251, 140, 0);
@@ -58,10 +60,6 @@ constexpr Color Dim = Color(0, 0, 0, 0.6f);
 constexpr float AnimationSeconds = 2.5f;
 constexpr float SpecialSeconds = 3.5f;
 constexpr Engine::Vector2 CellSize = {220, 270};
-
-Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
-    return Kit::Place(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-}
 
 std::shared_ptr<Engine::Sprite> GlyphSprite(const DrawnGift& gift, int size) {
     Engine::SpriteStyle style{.name = "", .shape = Engine::SpriteShape::Icon, .width = size, .height = size};

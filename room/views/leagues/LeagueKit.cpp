@@ -6,6 +6,7 @@
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/math/AnimationCurve.h"
@@ -23,10 +24,7 @@ using LeagueTemplates::RowHeight;
 using LeagueTemplates::RowWidth;
 
 RectTransform& Stretched(SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
+    return Kit::Stretch(parent, std::move(name));
 }
 
 // A child anchored at the parent's top left: its left edge `at.x` across, its top edge `at.y` down.
@@ -50,14 +48,8 @@ Engine::Button& AddButton(RectTransform& rect, std::string text, Color color, fl
 
 Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size,
                            const char* icon, Color color) {
-    RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, {size, size});
-    Engine::Image& disc = Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(rect.Object(), "Icon", {size * 0.55f, size * 0.55f}), icon, Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    return button;
+    return Kit::AddIconButton(Kit::PlaceFromTop(parent, std::move(name), at, {size, size}), color, icon,
+                              size * 0.55f);
 }
 
 const char* IconOf(Api::ItemId item) {

@@ -1,0 +1,52 @@
+#include "framework/ui/ViewKitPopUps.h"
+
+#include <utility>
+
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
+
+namespace Tovak::Framework::ViewKit {
+
+Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name) {
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color color) {
+    auto& image = Stretch(parent, std::move(name)).Object().AddComponent<Engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+Engine::Button& AddIconButton(Engine::RectTransform& rect, Engine::Color disc, const char* icon,
+                              float iconSide, std::string iconName) {
+    Engine::Image& face = AddImage(rect, "UI/Circle", disc, Engine::ImageType::Simple);
+    AddImage(Centred(rect.Object(), std::move(iconName), {iconSide, iconSide}), icon, Engine::Color::White(),
+             Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    return button;
+}
+
+PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look) {
+    Engine::RectTransform& backdrop = Stretch(root, look.backdropName);
+    if (look.backdropSprite != nullptr) {
+        AddImage(backdrop, look.backdropSprite, look.backdrop);
+    } else {
+        backdrop.Object().AddComponent<Engine::Image>().SetColor(look.backdrop);
+    }
+    Engine::RectTransform& panel = look.top ? PlaceFromTop(root, look.panelName, {0, *look.top}, look.size)
+                                            : Centred(root, look.panelName, look.size);
+    AddImage(panel, "UI/Panel", look.panel);
+    if (look.rim) {
+        AddImage(Stretch(panel.Object(), "IMG_Rim"), "UI/Frame", *look.rim).SetRaycastTarget(false);
+    }
+    return {backdrop, panel};
+}
+
+}  // namespace Tovak::Framework::ViewKit

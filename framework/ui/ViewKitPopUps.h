@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/ui/ViewKit.h"
+#include "platform/engine/math/Color.h"
+#include "platform/engine/math/Vector2.h"
+
+namespace Tovak::Engine {
+class Button;
+class Image;
+class RectTransform;
+class SceneObject;
+}  // namespace Tovak::Engine
+
+// The view kit's pieces of a pop-up built in code: the layers that fill a parent, the pop-up's frame
+// (backdrop, panel and rim) and the round icon button its close cross is, with their sizes and colours as
+// parameters.
+namespace Tovak::Framework::ViewKit {
+
+// A child filling its parent.
+Engine::RectTransform& Stretch(Engine::SceneObject& parent, std::string name);
+// A child filling its parent with a plain colour (no sprite): a backdrop, a layer of shade.
+Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color color);
+
+// A round button filling the rectangle: a disc ("UI/Circle") in the colour, which the button tints while it
+// is pressed, under an untinted icon (a drawn sprite) of the side given, centred, that ignores the pointer.
+Engine::Button& AddIconButton(Engine::RectTransform& rect, Engine::Color disc, const char* icon,
+                              float iconSide, std::string iconName = "Icon");
+
+// The look of a pop-up's frame: the panel's size and place, its colour and gold rim, and the backdrop under
+// it.
+struct PopUpFrameLook {
+    Engine::Vector2 size{};
+    // The panel's top edge this far below the root's top middle; centred on the root when none.
+    std::optional<float> top{};
+    Engine::Color panel = Palette::Panel;
+    // A rim ("UI/Frame", named "IMG_Rim") over the panel's edge, under whatever the panel holds; none when
+    // none.
+    std::optional<Engine::Color> rim = Palette::Gold;
+    Engine::Color backdrop = Engine::Color(0, 0, 0, 0.62f);
+    // The backdrop's drawn sprite; a plain fill when null.
+    const char* backdropSprite = "UI/Panel";
+    std::string backdropName = "Backdrop";
+    std::string panelName = "IMG_Panel";
+};
+
+// The parts of a pop-up's frame, for the template to fill.
+struct PopUpFrame {
+    Engine::RectTransform& backdrop;
+    Engine::RectTransform& panel;
+};
+
+// A pop-up's frame on the root: a backdrop over the whole root, then the panel ("UI/Panel") over it.
+PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look);
+
+}  // namespace Tovak::Framework::ViewKit
