@@ -114,19 +114,14 @@ void BuildBubble(SceneObject& root, TutorialSceneView& view) {
     text.SetWordWrapping(true);
     view._bubbleText = &text;
     view._bubbleRect = &bubble;
-    Engine::Button& awesome =
-        AddButton(bubble.Object(), "BTN_Awesome", {0, 0}, {420, 110}, "AWESOME!", Kit::Palette::Green);
-    auto& awesomeRect = *awesome.Object().GetComponent<Engine::RectTransform>();
-    awesomeRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    awesomeRect.SetPivot({0.5f, 0});
-    awesomeRect.SetAnchoredPosition({0, 30});
-    view._bubbleMessageAwesomeButton = &awesome;
-    Engine::Button& ok = AddButton(bubble.Object(), "BTN_Ok", {0, 0}, {300, 110}, "OK", Kit::Palette::Blue);
-    auto& okRect = *ok.Object().GetComponent<Engine::RectTransform>();
-    okRect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    okRect.SetPivot({0.5f, 0});
-    okRect.SetAnchoredPosition({0, 30});
-    view._bubbleMessageOkButton = &ok;
+    // The two buttons share the bubble's foot; the step shows one of them.
+    const auto footButton = [&bubble](const char* name, float width, const char* caption, Color color) {
+        Engine::RectTransform& rect =
+            Kit::Place(bubble.Object(), name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {width, 110});
+        return &Kit::AddCaptionedButton(rect, color, {.text = caption, .size = 44}).button;
+    };
+    view._bubbleMessageAwesomeButton = footButton("BTN_Awesome", 420, "AWESOME!", Kit::Palette::Green);
+    view._bubbleMessageOkButton = footButton("BTN_Ok", 300, "OK", Kit::Palette::Blue);
 }
 
 }  // namespace
