@@ -31,14 +31,10 @@ using ViewKit::Palette::Pink;
 // The header's deep purple, darker than the palette's.
 constexpr Engine::Color Purple = Engine::Color::FromBytes(74, 35, 128);
 
+// A child centred on a point of its parent (its anchor), moved by `position`.
 Engine::RectTransform& AddRect(Engine::SceneObject& parent, std::string name, Engine::Vector2 anchor,
                                Engine::Vector2 position, Engine::Vector2 size) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return rect;
+    return ViewKit::Place(parent, std::move(name), anchor, anchor, {0.5f, 0.5f}, position, size);
 }
 
 // A wrapped label in a rectangle anchored at its parent's top middle.
