@@ -93,10 +93,8 @@ void PlacePicture(Frame& frame, CrmPopupView& view, Engine::Vector2 at, Engine::
 Engine::Button& AddButton(Engine::SceneObject& panel, std::string name, const std::string& text, float x,
                           float width, Engine::Color color, Engine::Image** background,
                           Engine::Label** caption) {
-    auto& rect = panel.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-    rect.SetAnchoredPosition({x, 120});
-    rect.SetSizeDelta({width, 140});
+    Engine::RectTransform& rect =
+        Kit::Place(panel, std::move(name), {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {x, 120}, {width, 140});
     const Kit::CaptionedButton button =
         Kit::AddCaptionedButton(rect, color, {.text = text, .size = 54, .inset = 16, .name = "TMP_Text"});
     if (background != nullptr) {
