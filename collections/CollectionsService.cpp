@@ -68,6 +68,7 @@ void CollectionsService::Initialize() {
 
 void CollectionsService::Dispose() {
     alive_.Kill();
+    collectionFetches_.clear();
     AService::Dispose();
 }
 
@@ -244,18 +245,82 @@ Rx::Observable<std::shared_ptr<const Api::Collection>> CollectionsService::GetCo
         return Rx::Observable<>::Return(Result(entry->Collection));
     }
     const Core::LivenessToken alive = alive_.Token();
-    return collectionApiService_->RequestCollectionsInfo("", collectionId)
-        .Select([this, alive, collectionId](const std::shared_ptr<Api::CollectionResponse>& response) {
-            if (!response) {
-                throw std::runtime_error("no collections response");
-            }
+    return Rx::Observable<>::Create<Result>(
+        [this, alive, collectionId](const Rx::Observer<Result>& observer) {
             if (!alive) {
-                return Result();
+                observer.OnNext(Result());
+                observer.OnCompleted();
+                return Rx::Disposable();
             }
-            ApplyCollection(*response);
-            const CollectionEntry* entry = FindEntry(collectionId);
-            return entry != nullptr ? entry->Collection : Result();
+            // Two answers for one set would each replace the entry, the later one dropping what was counted
+            // on the first: a second caller waits on the request in flight.
+            std::shared_ptr<CollectionFetch>& fetch = collectionFetches_[collectionId];
+            const bool start = fetch == nullptr;
+            if (start) {
+                fetch = std::make_shared<CollectionFetch>();
+            }
+            const std::shared_ptr<CollectionFetch> held = fetch;
+            Rx::Disposable subscription = held->Answer.Subscribe(observer);
+            if (start) {
+                StartCollectionFetch(collectionId, held);
+            }
+            return subscription;
         });
+}
+
+void CollectionsService::StartCollectionFetch(const std::string& collectionId,
+                                              const std::shared_ptr<CollectionFetch>& fetch) {
+    using Result = std::shared_ptr<const Api::Collection>;
+    const Core::LivenessToken alive = alive_.Token();
+    const std::weak_ptr<CollectionFetch> weak = fetch;
+    // The service holds the request, so a caller that leaves early does not cancel the catches it carries.
+    fetch->Request =
+        collectionApiService_->RequestCollectionsInfo("", collectionId)
+            .Subscribe(
+                [this, alive, collectionId, weak](const std::shared_ptr<Api::CollectionResponse>& response) {
+                    const std::shared_ptr<CollectionFetch> fetch = weak.lock();
+                    if (!alive || !fetch) {
+                        return;
+                    }
+                    EndCollectionFetch(collectionId, fetch);
+                    if (!response) {
+                        fetch->Answer.OnError(
+                            std::make_exception_ptr(std::runtime_error("no collections response")));
+                        return;
+                    }
+                    ApplyCollection(*response);
+                    for (const std::shared_ptr<PendingCatch>& caught : fetch->Catches) {
+                        if (!caught->Counted && FindItemByItemId(caught->ItemId) != nullptr) {
+                            caught->Counted = true;
+                            AddCollectedCountForItemId(caught->ItemId, caught->Rarity, false);
+                        }
+                    }
+                    const CollectionEntry* entry = FindEntry(collectionId);
+                    fetch->Answer.EmitAndComplete(entry != nullptr ? entry->Collection : Result());
+                },
+                [this, alive, collectionId, weak](std::exception_ptr error) {
+                    const std::shared_ptr<CollectionFetch> fetch = weak.lock();
+                    if (!alive || !fetch) {
+                        return;
+                    }
+                    EndCollectionFetch(collectionId, fetch);
+                    fetch->Answer.OnError(std::move(error));
+                },
+                [this, alive, collectionId, weak] {
+                    // An answer that ends without a response ends its callers too.
+                    if (const std::shared_ptr<CollectionFetch> fetch = weak.lock(); alive && fetch) {
+                        EndCollectionFetch(collectionId, fetch);
+                        fetch->Answer.OnCompleted();
+                    }
+                });
+}
+
+void CollectionsService::EndCollectionFetch(const std::string& collectionId,
+                                            const std::shared_ptr<CollectionFetch>& fetch) {
+    const auto found = collectionFetches_.find(collectionId);
+    if (found != collectionFetches_.end() && found->second == fetch) {
+        collectionFetches_.erase(found);
+    }
 }
 
 void CollectionsService::ApplyCollection(const Api::CollectionResponse& response) {
@@ -355,6 +420,17 @@ void CollectionsService::AddCollectedCountForItemId(const std::string& itemId,
     CollectionEntry* owner = nullptr;
     Api::CollectionItem* item = FindWritableItem(itemId, &owner);
     if (item == nullptr) {
+        // The set may be on its way: the answers of the fetches in flight carry it without this catch (the
+        // server counts it later), so the first of them that holds the animal counts it.
+        if (!collectionFetches_.empty()) {
+            auto caught = std::make_shared<PendingCatch>(PendingCatch{itemId, rarity});
+            for (auto& [id, fetch] : collectionFetches_) {
+                fetch->Catches.push_back(caught);
+            }
+        }
+        Log::Info(Core::Format("[CollectionsService] AddCollectedCountForItemId({0}, {1}): not loaded, {2}",
+                               itemId, RarityName(rarity),
+                               collectionFetches_.empty() ? "dropped" : "counted when its set arrives"));
         return;
     }
     std::string count;

@@ -14,6 +14,7 @@
 #include "platform/core/Liveness.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::Api {
 class CellPrize;
@@ -134,6 +135,20 @@ private:
     std::vector<CollectionEntry> ApplyPage(const Api::CollectionResponse& response, int lastIndex,
                                            std::vector<CollectionEntry> cached);
     void ApplyCollection(const Api::CollectionResponse& response);
+    // A catch of an animal not loaded yet: it counts when a set fetched at that time arrives with it.
+    struct PendingCatch {
+        std::string ItemId;
+        Api::CollectionItemRarity Rarity;
+        bool Counted = false;
+    };
+    // One fetch of a collection by id: every caller of that id meanwhile waits on its answer.
+    struct CollectionFetch {
+        Rx::Subject<std::shared_ptr<const Api::Collection>> Answer;
+        Rx::Disposable Request;
+        std::vector<std::shared_ptr<PendingCatch>> Catches;
+    };
+    void StartCollectionFetch(const std::string& collectionId, const std::shared_ptr<CollectionFetch>& fetch);
+    void EndCollectionFetch(const std::string& collectionId, const std::shared_ptr<CollectionFetch>& fetch);
     Rx::Observable<Rx::Unit> LoadGeneralData();
     void TrySetCollected(CollectionEntry& entry, Api::CollectionItemRarity rarity);
 
@@ -177,6 +192,8 @@ private:
     bool isRoundInProgress_ = false;
     bool isHotRound_ = false;
     std::string lastFetchedCollectionKey_;
+    // The fetches by id in flight, by collection id; ended with the service.
+    std::map<std::string, std::shared_ptr<CollectionFetch>> collectionFetches_;
     // The prizes counted as seen in this round (by collection item id), and its id: a re-join of the same
     // round counts none again.
     std::set<std::string> seenThisRound_;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collections/CollectionsService.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/rx/Subject.h"
 #include "platform/rx/testing/Recorder.h"
 #include "protocol/api/CollectionResponse.pb.h"
 
@@ -37,6 +39,16 @@ public:
     Net::ApiReply<Api::CollectionResponse> RequestCollectionsInfo(const std::string& lastKey,
                                                                   const std::string& collectionId) override {
         requests.push_back(lastKey + "|" + collectionId);
+        if (holdByIdAnswers && !collectionId.empty()) {
+            return Rx::Observable<>::Defer([this, lastKey, collectionId] {
+                Rx::Subject<std::shared_ptr<Api::CollectionResponse>> reply;
+                held.push_back([reply, answer = answer, lastKey, collectionId] {
+                    reply.EmitAndComplete(
+                        std::make_shared<Api::CollectionResponse>(answer(lastKey, collectionId)));
+                });
+                return Rx::Observable<std::shared_ptr<Api::CollectionResponse>>(reply);
+            });
+        }
         try {
             return Rx::Observable<>::Return(
                 std::make_shared<Api::CollectionResponse>(answer(lastKey, collectionId)));
@@ -49,6 +61,14 @@ public:
     Answer answer = [](const std::string&, const std::string&) -> Api::CollectionResponse {
         throw std::runtime_error("offline");
     };
+    // With holdByIdAnswers, a request by id is answered when ReleaseHeld is called, in the order asked.
+    bool holdByIdAnswers = false;
+    void ReleaseHeld() {
+        for (const std::function<void()>& release : std::exchange(held, {})) {
+            release();
+        }
+    }
+    std::vector<std::function<void()>> held;
     std::vector<std::string> requests;
     Core::Event<> authorized;
 };

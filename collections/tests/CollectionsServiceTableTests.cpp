@@ -112,6 +112,36 @@ TEST_F(CollectionsPagingTest, ACaughtAnimalStaysCountedWhileTheAlbumPagesOn) {
     EXPECT_EQ(caught, 1);
 }
 
+// An egg of a set not held yet: its reward pop-up asks for the set (and a second caller for the same one)
+// before the catch is counted. One request goes out, the catch counts on its answer, also when the pop-up
+// has gone; a catch with no set on its way is not counted on a later answer, which brings the server's count.
+TEST_F(CollectionsPagingTest, ACatchOfASetOnItsWayCountsOnceWhenTheSetArrives) {
+    FetchConfig();
+    api->holdByIdAnswers = true;
+    Rx::Testing::Recorder<std::shared_ptr<const Api::Collection>> popUp;
+    Rx::Testing::Recorder<std::shared_ptr<const Api::Collection>> album;
+    popUp.Watch(service->GetCollectionById("e"));
+    album.Watch(service->GetCollectionById("e"));
+    service->AddCollectedCountForItemId("e-2", Api::rarity_silver, false);
+    service->AddCollectedCountForItemId("g-1", Api::rarity_silver, false);
+    popUp.subscriptions.clear();
+    api->ReleaseHeld();
+    EXPECT_THAT(api->requests, ElementsAre("|", "|e"));
+    ASSERT_EQ(album.values.size(), 1u);
+    EXPECT_EQ(album.values[0], service->FindCollectionByItemId("e-2"));
+    EXPECT_EQ(service->FindItemByItemId("e-2")->item_rarities(1).collected_count(), 1);
+    EXPECT_TRUE(Logged("AddCollectedCountForItemId(g-1, RaritySilver): not loaded"));
+
+    Rx::Testing::Recorder<std::shared_ptr<const Api::Collection>> later;
+    later.Watch(service->GetCollectionById("g"));
+    later.Watch(service->GetCollectionById("e"));
+    api->ReleaseHeld();
+    ASSERT_EQ(later.values.size(), 2u);
+    EXPECT_EQ(service->FindItemByItemId("g-1")->item_rarities(1).collected_count(), 0);
+    EXPECT_EQ(service->FindItemByItemId("e-2")->item_rarities(1).collected_count(), 1);
+    EXPECT_THAT(api->requests, ElementsAre("|", "|e", "|g"));
+}
+
 TEST_F(CollectionsPagingTest, AViewHoldingACollectionKeepsItWhenAnAnswerReplacesIt) {
     FetchConfig();
     std::shared_ptr<const Api::Collection> held = service->FindCollectionByItemId("a-1");

@@ -30,6 +30,8 @@ using Engine::RectTransform;
 
 constexpr float Width = 940;
 constexpr float Height = 1180;
+// The title picture's height and the gap under it.
+constexpr float TitleSpace = 330;
 constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
@@ -71,6 +73,15 @@ Engine::Button& AddButton(RectTransform& rect, const char* text, Color color) {
     return button;
 }
 
+// Re-anchors a part placed from the top of a panel `height` tall to the panel's bottom, where it stays.
+void StandOnBottom(RectTransform& part, float height) {
+    const Engine::Vector2 at = part.AnchoredPosition();
+    const float bottom = height + at.y - part.SizeDelta().y;
+    part.SetAnchors({0.5f, 0}, {0.5f, 0});
+    part.SetPivot({0.5f, 0});
+    part.SetAnchoredPosition({at.x, bottom});
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildEventRewardPopUp() {
@@ -83,12 +94,17 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventRewardPopUp() {
     backdrop.SetAnchors({0, 0}, {1, 1});
     backdrop.SetSizeDelta({0, 0});
     backdrop.Object().AddComponent<Engine::Image>().SetColor(Dim);
+    // The panel is as tall as what it shows: the title picture's place is taken only while it shows.
     RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, Height + 16});
     Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
-    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {Width, Height});
+    RectTransform& panelRect =
+        Kit::Place(rim.Object(), "Panel", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -16});
     Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Panel);
     Engine::SceneObject& panel = panelRect.Object();
     auto& view = root.AddComponent<EventRewardPopUpView>();
+    view._panel = &rim;
+    view._panelHeight = Height + 16;
+    view._titleSpace = TitleSpace;
 
     // Behind the other buttons: a press anywhere on the panel hurries the collection.
     RectTransform& speedUp = Kit::Inset(panel, "BTN_SpeedUp", 0);
@@ -98,10 +114,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventRewardPopUp() {
     speedUpButton.SetTargetGraphic(&speedUpFace);
     view._buttonSpeedUp = &speedUpButton;
 
-    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {Width - 160, 124});
+    // The band over the panel's top edge; the badge of stage rewards still waiting at its right end, inside.
+    constexpr float BandWidth = Width - 160;
+    constexpr float BandHeight = 124;
+    constexpr float BadgeSide = 72;
+    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {BandWidth, BandHeight});
     Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
-    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 50), "STAGE COMPLETE!", 54, Ink);
-    view._badge = &EventWidgetTemplates::BuildPendingBadge(band.Object(), {(Width - 160) / 2 - 10, -20}, 72);
+    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", BadgeSide + 30), "STAGE COMPLETE!", 50, Ink)
+        .SetWordWrapping(false);
+    view._badge = &EventWidgetTemplates::BuildPendingBadge(
+        band.Object(), {BandWidth / 2 - 20 - BadgeSide / 2, (BandHeight - BadgeSide) / 2}, BadgeSide);
 
     RectTransform& title = Kit::PlaceFromTop(panel, "RAW_Title", {0, 110}, {760, 300});
     auto& titleImage = title.Object().AddComponent<Engine::RawImage>();
@@ -109,13 +131,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventRewardPopUp() {
     title.Object().SetActive(false);
     view._titleImage = &titleImage;
 
+    // The rest stands on the panel's bottom, so it follows the panel's top down when no picture shows.
     RectTransform& line = Kit::PlaceFromTop(panel, "TMP_Description", {0, 440}, {Width - 120, 120});
     Kit::AddLabel(line, "Your reward for the stage:", 46, Kit::Palette::Soft, Engine::FontStyle::Normal)
         .SetWordWrapping(true);
     view._rewardView = &EventRewardTiles::BuildRow(panel, {0, 590}, 4);
-
     RectTransform& collect = Kit::PlaceFromTop(panel, "BTN_Collect", {0, Height - 200}, {520, 140});
     view._confirmButton = &AddButton(collect, "COLLECT", Kit::Palette::Green);
+    for (RectTransform* part : {&line, &view._rewardView->Object().TransformAs<RectTransform>(), &collect}) {
+        StandOnBottom(*part, Height);
+    }
 
     root.AddComponent<Engine::Animator>(RewardCountController());
     return made;

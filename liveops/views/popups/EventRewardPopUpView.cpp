@@ -51,9 +51,7 @@ void EventRewardPopUpView::SetData(const Api::BonusReward& bonusReward) {
 }
 
 void EventRewardPopUpView::SetupTitle(const Api::BonusReward& bonusReward) {
-    if (_titleImage) {
-        _titleImage->Object().SetActive(false);
-    }
+    ShowTitle(false);
     _imageLoading->Set(Rx::Disposable());
     if (!bonusReward.has_event_reward_data() || ImageViewModel == nullptr) {
         return;
@@ -66,9 +64,18 @@ void EventRewardPopUpView::SetupTitle(const Api::BonusReward& bonusReward) {
         ImageViewModel->RequestTexture2D(data.image_url(), [this](std::shared_ptr<Engine::Texture> texture) {
             if (_titleImage && texture != nullptr) {
                 _titleImage->SetTexture(std::move(texture));
-                _titleImage->Object().SetActive(true);
+                ShowTitle(true);
             }
         }));
+}
+
+void EventRewardPopUpView::ShowTitle(bool shown) {
+    if (_titleImage) {
+        _titleImage->Object().SetActive(shown);
+    }
+    if (_panel && _panelHeight > 0) {
+        _panel->SetSizeDeltaY(_panelHeight - (shown ? 0 : _titleSpace));
+    }
 }
 
 void EventRewardPopUpView::SetPayout(const std::vector<Api::RewardItem>& payout) {

@@ -11,6 +11,7 @@
 #include "liveops/views/events/PendingBadgeView.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/SerialDisposable.h"
 
 namespace Tovak::Application::Views {
@@ -24,12 +25,18 @@ public:
 
     Engine::Ref<PendingBadgeView> _badge;
     Engine::Ref<Engine::RawImage> _titleImage;
+    // The panel (its rim) and its height with the title picture; without it the panel is `_titleSpace`
+    // shorter, the parts under the picture standing on its bottom.
+    Engine::Ref<Engine::RectTransform> _panel;
+    float _panelHeight = 0;
+    float _titleSpace = 0;
 
     void Init(std::shared_ptr<IEventService> eventService,
               Di::Optional<Framework::IApplicationService> applicationService);
     using Level = Di::Level<EventRewardPopUpView, Application::EventRewardPopUpView>;
     using Injection = Di::Method<&EventRewardPopUpView::Init>;
-    using References = Engine::References<&EventRewardPopUpView::_badge, &EventRewardPopUpView::_titleImage>;
+    using References = Engine::References<&EventRewardPopUpView::_badge, &EventRewardPopUpView::_titleImage,
+                                          &EventRewardPopUpView::_panel>;
 
     void SetData(const Api::BonusReward& bonusReward) override;
     void SetupTitle(const Api::BonusReward& bonusReward);
@@ -44,6 +51,7 @@ protected:
 
 private:
     void PlayCollectSound();
+    void ShowTitle(bool shown);
 
     std::shared_ptr<IEventService> _eventService;
     std::shared_ptr<Framework::IApplicationService> _applicationService;

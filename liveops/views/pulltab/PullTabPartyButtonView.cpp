@@ -178,6 +178,10 @@ void PullTabPartyAddressableButtonView::OnStart() {
         return;
     }
     EventStatusChanged(CurrentStatus());
+    // A party started during the session is named by the status before its end is fetched: the place
+    // shows when the configuration brings it.
+    connections_->push_back(_pullTabPartyViewModel->EventConfigChanged().Connect(
+        [this] { EventStatusChanged(CurrentStatus()); }));
     if (_eventStatusService) {
         connections_->push_back(_eventStatusService->EventStatusChanged().Connect(
             [this](const Api::EventsStatusResponse& status) { EventStatusChanged(&status); }));

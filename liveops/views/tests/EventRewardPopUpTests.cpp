@@ -33,6 +33,23 @@ std::vector<Api::RewardItem> Items(const std::vector<std::pair<Api::ItemId, int>
 
 class EventRewardPopUpTest : public ::testing::Test, public EventViewsFixture {
 protected:
+    // The pop-up opened on a stage reward of the event "staged" of the type, with a title picture's address.
+    EventRewardPopUpView& OpenStageReward(Api::EventType type, const std::vector<Api::RewardItem>& payout) {
+        Api::BonusReward reward;
+        for (const Api::RewardItem& item : payout) {
+            *reward.add_payout() = item;
+        }
+        Api::EventRewardData& data = *reward.mutable_event_reward_data();
+        data.set_event_id("staged");
+        data.set_event_type(type);
+        data.set_image_url("/event-art/quest.png");
+        EventRewardPopUpView& view =
+            Instantiate<EventRewardPopUpView>(EventRewardPopUpTemplates::BuildEventRewardPopUp());
+        f.driver.Step();
+        view.SetData(reward);
+        view.Open();
+        return view;
+    }
     // The name of the tile each slot holds, "" for an empty or hidden one.
     static std::vector<std::string> Slots(const SortedRewardView& view) {
         std::vector<std::string> slots;
@@ -135,24 +152,48 @@ TEST_F(EventRewardPopUpTest, ThePopUpsStateIsTheShownRewardsBoundedToOneToFour) 
 
 TEST_F(EventRewardPopUpTest, TheRewardPopUpScreenshot) {
     events->pendingStages["staged"] = 1;
-    Api::BonusReward reward;
-    for (const Api::RewardItem& item :
-         Items({{Api::Coins, 2500}, {Api::Xp, 120}, {Api::DoubleDaubBooster, 2}})) {
-        *reward.add_payout() = item;
-    }
-    Api::EventRewardData& data = *reward.mutable_event_reward_data();
-    data.set_event_id("staged");
-    data.set_event_type(Api::item_collection_event);
-    data.set_image_url("/event-art/quest.png");
-    EventRewardPopUpView& view =
-        Instantiate<EventRewardPopUpView>(EventRewardPopUpTemplates::BuildEventRewardPopUp());
-    f.driver.Step();
-    view.SetData(reward);
-    view.Open();
+    EventRewardPopUpView& view = OpenStageReward(
+        Api::item_collection_event, Items({{Api::Coins, 2500}, {Api::Xp, 120}, {Api::DoubleDaubBooster, 2}}));
     EXPECT_TRUE(view._titleImage->Object().ActiveSelf()) << "a collection event shows its title picture";
     EXPECT_EQ(view._badge->_counterText->Text(), "1");
     Wait(1);
     Shoot("event-reward");
+}
+
+// The panel holds the title picture's place only while the picture shows: without it the description
+// stands a short gap under the band, with it the picture fills that gap. The badge of waiting stage rewards
+// stays inside the band, clear of its title.
+TEST_F(EventRewardPopUpTest, ThePanelTakesTheTitlePicturesPlaceOnlyWhenItShowsAndTheBadgeStaysInTheBand) {
+    struct Case {
+        Api::EventType type;
+        const char* picture;
+        bool titleShown;
+    };
+    for (const Case c : {Case{Api::item_collection_event, "", true},
+                         Case{Api::basic_event, "event-reward-no-title", false}}) {
+        SCOPED_TRACE(c.titleShown ? "collection event" : "plain event");
+        events->pendingStages["staged"] = 2;
+        EventRewardPopUpView& view = OpenStageReward(c.type, Items({{Api::Coins, 2500}, {Api::Xp, 120}}));
+        Wait(1);
+        ASSERT_EQ(view._titleImage->Object().ActiveSelf(), c.titleShown);
+        const auto box = [&](const char* name) { return BoxOf(*view.Object().Find(name)); };
+        const Box band = box("Rim/Panel/Band");
+        const float gap = band.bottom - box("Rim/Panel/TMP_Description").top;
+        if (c.titleShown) {
+            EXPECT_GT(gap, 300) << "the picture stands between the band and the description";
+        } else {
+            EXPECT_LT(gap, 120) << "no empty place under the band";
+        }
+        EXPECT_TRUE(view._badge->Object().ActiveSelf());
+        EXPECT_TRUE(band.Holds(BoxOf(view._badge->Object())));
+        EXPECT_GE(box("Rim/Panel/BTN_Collect").bottom, box("Rim/Panel").bottom + 30)
+            << "the collect button inside the panel";
+        if (*c.picture != 0) {
+            Shoot(c.picture);
+        }
+        view.Object().Destroy();
+        f.driver.Step();
+    }
 }
 
 }  // namespace

@@ -135,5 +135,22 @@ TEST_F(PullTabButtonTest, TheTopBarsButtonOfAnEventStartedDuringTheSessionShowsT
     EXPECT_EQ(button->_tokensAmountText->Text(), "150");
 }
 
+// A party started during the session: the status names it before its configuration (and so its end) is
+// fetched; the room's top-bar place shows when the configuration arrives, with no status or room change.
+TEST_F(PullTabButtonTest, TheTopBarsPlaceOfAPartyStartedDuringTheSessionShowsWhenItsConfigurationArrives) {
+    Announce("");
+    model->endTime = Core::DateTime();
+    Engine::SceneObject& bar = Backdrop("ROOM").Object();
+    Engine::SceneObject& place = EventButtonFixture::Place(PullTabButtonTemplates::BuildTopBarHolder(), bar);
+    Announce("pull-tab-1");
+    status->changed.Raise(*status->status);
+    EXPECT_FALSE(place.ActiveSelf()) << "named, its end not fetched yet";
+    model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(86400);
+    model->eventConfigChanged.Raise();
+    EXPECT_TRUE(place.ActiveSelf());
+    f.driver.StepFrames(3);
+    ASSERT_NE(Button(place), nullptr);
+}
+
 }  // namespace
 }  // namespace Tovak::Views

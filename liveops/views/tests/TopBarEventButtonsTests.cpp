@@ -1,6 +1,6 @@
 // The events' smaller buttons in a room's icon column, laid out as the top bar's: the social icon first, then
-// the golden ball drop's place and the pull-tab party's, each shown while its event runs, the places below a
-// hidden one closing up. Pictures with none, one and both.
+// one row with the golden ball drop's place at the column's right end and the pull-tab party's to its left,
+// each shown while its event runs, a lone one at the right end. Pictures with none, one and both.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "liveops/views/tests/EventButtonFixture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
 #include "protocol/common/PullTabEventStatus.pb.h"
@@ -71,11 +72,24 @@ protected:
             Kit::PlaceFromTop(icons.Object(), "BTN_FriendInvite", {0, 0}, {100, 100});
         Kit::AddImage(social, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
         column = &icons.Object();
-        goldenBallPlace = &Place(GoldenBallButtonTemplates::BuildTopBarHolder(), icons.Object());
-        pullTabPlace = &Place(PullTabButtonTemplates::BuildTopBarHolder(), icons.Object());
+        // The events' row under the social icon, on the column's right edge and reaching left of it.
+        Engine::RectTransform& events =
+            Kit::PlaceFromTop(icons.Object(), "GRP_EventButtons", {0, 0}, {100, 116});
+        Engine::RectTransform& row =
+            Kit::Place(events.Object(), "GRP_Row", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {216, 116});
+        auto& line = row.Object().AddComponent<Engine::HorizontalLayoutGroup>();
+        line.SetSpacing(16);
+        line.SetChildAlignment(Engine::TextAnchor::UpperRight);
+        line.SetChildControlWidth(false);
+        line.SetChildControlHeight(false);
+        line.SetChildForceExpandWidth(false);
+        line.SetChildForceExpandHeight(false);
+        pullTabPlace = &Place(PullTabButtonTemplates::BuildTopBarHolder(), row.Object());
+        goldenBallPlace = &Place(GoldenBallButtonTemplates::BuildTopBarHolder(), row.Object());
     }
-    // How far down the column a place's top stands.
+    // How far down the column a place's top stands, and how far left of the column's right edge it ends.
     float Down(const Engine::SceneObject& place) const { return BoxOf(*column).top - BoxOf(place).top; }
+    float Left(const Engine::SceneObject& place) const { return BoxOf(*column).right - BoxOf(place).right; }
 
     std::shared_ptr<Application::FakeGoldenBallDropViewModel> goldenBall =
         std::make_shared<Application::FakeGoldenBallDropViewModel>();
@@ -89,30 +103,32 @@ protected:
 };
 
 TEST_F(TopBarEventButtonsTest,
-       EachRunningEventsButtonTakesItsPlaceUnderTheSocialIconAndHiddenOnesLeaveNoGap) {
+       EachRunningEventsButtonTakesItsPlaceInTheRowUnderTheSocialIconAndHiddenOnesLeaveNoGap) {
     struct Case {
         const char* picture;
         bool goldenBall;
         bool pullTab;
-        float goldenBallDown;  // negative: hidden
-        float pullTabDown;
+        float goldenBallLeft;  // negative: hidden
+        float pullTabLeft;
     };
     Column();
-    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, 116, 248},
-                          Case{"top-bar-event-buttons-golden-ball", true, false, 116, -1},
-                          Case{"top-bar-event-buttons-pull-tab", false, true, -1, 116},
+    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, 0, 116},
+                          Case{"top-bar-event-buttons-golden-ball", true, false, 0, -1},
+                          Case{"top-bar-event-buttons-pull-tab", false, true, -1, 0},
                           Case{"top-bar-event-buttons-none", false, false, -1, -1}}) {
         Run(c.goldenBall, c.pullTab);
         EXPECT_EQ(goldenBallPlace->ActiveSelf(), c.goldenBall) << c.picture;
         EXPECT_EQ(pullTabPlace->ActiveSelf(), c.pullTab) << c.picture;
         if (c.goldenBall) {
-            EXPECT_NEAR(Down(*goldenBallPlace), c.goldenBallDown, 0.5f) << c.picture;
+            EXPECT_NEAR(Down(*goldenBallPlace), 116, 0.5f) << c.picture;
+            EXPECT_NEAR(Left(*goldenBallPlace), c.goldenBallLeft, 0.5f) << c.picture;
             GoldenBallDropButtonView* button = Loaded<GoldenBallDropButtonView>(*goldenBallPlace);
             ASSERT_NE(button, nullptr) << c.picture;
             EXPECT_EQ(button->_ballsAmountText->Text(), "120");
         }
         if (c.pullTab) {
-            EXPECT_NEAR(Down(*pullTabPlace), c.pullTabDown, 0.5f) << c.picture;
+            EXPECT_NEAR(Down(*pullTabPlace), 116, 0.5f) << c.picture;
+            EXPECT_NEAR(Left(*pullTabPlace), c.pullTabLeft, 0.5f) << c.picture;
             PullTabPartyButtonView* button = Loaded<PullTabPartyButtonView>(*pullTabPlace);
             ASSERT_NE(button, nullptr) << c.picture;
             EXPECT_EQ(button->_tokensAmountText->Text(), "340");

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "framework/views/ADisposableView.h"
+#include "lobby/views/rooms/ShowRoomView.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
-#include "lobby/views/rooms/ShowRoomView.h"
 
 namespace Tovak::Framework {
 class IInventoryViewModel;

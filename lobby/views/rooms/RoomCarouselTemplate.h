@@ -1,5 +1,7 @@
 #pragma once
 
+#include "lobby/views/rooms/ShowRoomTemplate.h"
+
 namespace Tovak::Engine {
 class RectTransform;
 class SceneObject;
@@ -19,7 +21,9 @@ class LobbyRoomPicker;
 namespace RoomCarouselTemplate {
 
 inline constexpr float Spacing = 560;
-inline constexpr float Height = 960;
+// The centred card and its rim with a little room: the band, and so the card, ends above the parts the
+// bottom bar's buttons raise over it (the moments' countdown and info line).
+inline constexpr float Height = ShowRoomTemplate::Height + 32;
 
 struct Parts {
     LobbyRoomPicker* picker = nullptr;

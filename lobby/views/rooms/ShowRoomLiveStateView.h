@@ -29,11 +29,10 @@ public:
     Engine::Ref<Engine::Image> _hostImage;
 
     using Level = Di::Level<ShowRoomLiveStateView>;
-    using References =
-        Engine::References<&ShowRoomLiveStateView::_selectedRoomNameText,
-                           &ShowRoomLiveStateView::_selectedHostNameText,
-                           &ShowRoomLiveStateView::_unselectedRoomNameText,
-                           &ShowRoomLiveStateView::_unselectedHostNameText, &ShowRoomLiveStateView::_hostImage>;
+    using References = Engine::References<
+        &ShowRoomLiveStateView::_selectedRoomNameText, &ShowRoomLiveStateView::_selectedHostNameText,
+        &ShowRoomLiveStateView::_unselectedRoomNameText, &ShowRoomLiveStateView::_unselectedHostNameText,
+        &ShowRoomLiveStateView::_hostImage>;
 
     // The host's name may be none (no host) or empty; both leave the host line empty.
     void SetName(const std::string& roomName, const std::string* hostName);

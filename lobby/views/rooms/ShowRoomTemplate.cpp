@@ -57,31 +57,34 @@ Engine::SceneObject& Badge(Engine::SceneObject& parent, std::string name, float 
 void LiveFace(Engine::SceneObject& card, ShowRoomView& view) {
     Engine::RectTransform& face = LobbyKit::Stretch(card, "Live");
     auto& live = face.Object().AddComponent<ShowRoomLiveStateView>();
-    live._hostImage = &HostPicture(face.Object(), 130, LobbyKit::LiveRed);
+    live._hostImage = &HostPicture(face.Object(), 120, LobbyKit::LiveRed);
     Engine::Label* badge = nullptr;
     Badge(face.Object(), "IMG_LiveBadge", 170, 28, 170, LobbyKit::LiveRed, &badge, 38);
     badge->SetText("LIVE");
 
     Engine::RectTransform& selected = LobbyKit::Stretch(face.Object(), "Selected");
     selected.Object().AddComponent<Engine::CanvasGroup>();
-    live._selectedRoomNameText = &Line(selected.Object(), "TMP_RoomName", 580, 80, 60, Engine::Color::White());
-    live._selectedHostNameText = &Line(selected.Object(), "TMP_HostName", 660, 64, 44, Kit::Palette::Gold);
+    live._selectedRoomNameText =
+        &Line(selected.Object(), "TMP_RoomName", 560, 80, 60, Engine::Color::White());
+    live._selectedHostNameText = &Line(selected.Object(), "TMP_HostName", 636, 64, 44, Kit::Palette::Gold);
     Engine::RectTransform& unselected = LobbyKit::Stretch(face.Object(), "Unselected");
     unselected.Object().AddComponent<Engine::CanvasGroup>();
-    live._unselectedRoomNameText = &Line(unselected.Object(), "TMP_RoomName", 580, 80, 56, Kit::Palette::Soft);
-    live._unselectedHostNameText = &Line(unselected.Object(), "TMP_HostName", 660, 64, 44, Kit::Palette::Soft);
+    live._unselectedRoomNameText =
+        &Line(unselected.Object(), "TMP_RoomName", 560, 80, 56, Kit::Palette::Soft);
+    live._unselectedHostNameText =
+        &Line(unselected.Object(), "TMP_HostName", 636, 64, 44, Kit::Palette::Soft);
     view.liveState = &live;
 }
 
 void OfflineFace(Engine::SceneObject& card, ShowRoomView& view) {
     Engine::RectTransform& face = LobbyKit::Stretch(card, "Offline");
     auto& offline = face.Object().AddComponent<ShowRoomOfflineStateView>();
-    offline._hostImage = &HostPicture(face.Object(), 130, Kit::Palette::Soft);
+    offline._hostImage = &HostPicture(face.Object(), 120, Kit::Palette::Soft);
     offline._grayscaleMaterial = std::make_shared<Engine::Material>("UI/Grayscale");
-    offline._roomNameText = &Line(face.Object(), "TMP_RoomName", 580, 80, 58, Engine::Color::White());
-    offline._hostNameText = &Line(face.Object(), "TMP_HostName", 656, 60, 40, Kit::Palette::Soft);
+    offline._roomNameText = &Line(face.Object(), "TMP_RoomName", 560, 80, 58, Engine::Color::White());
+    offline._hostNameText = &Line(face.Object(), "TMP_HostName", 632, 60, 40, Kit::Palette::Soft);
     Engine::Label* timer = nullptr;
-    offline._timerGroup = &Badge(face.Object(), "GRP_Timer", 0, 748, 540, LobbyKit::Night, &timer, 38);
+    offline._timerGroup = &Badge(face.Object(), "GRP_Timer", 0, 716, 540, LobbyKit::Night, &timer, 38);
     offline._timerText = timer;
     timer->SetColor(Kit::Palette::Gold);
     view.offlineState = &offline;
@@ -129,7 +132,7 @@ ShowRoomView& Build(Engine::SceneObject& card) {
     OfflineFace(card, view);
 
     Engine::Label* play = nullptr;
-    view._playGroup = &Badge(card, "GRP_Play", 0, 748, 340, Kit::Palette::Green, &play, 44);
+    view._playGroup = &Badge(card, "GRP_Play", 0, 716, 340, Kit::Palette::Green, &play, 44);
     play->SetText("PLAY NOW");
 
     // The lock dims the whole card and tags it in the live badge's corner.

@@ -64,10 +64,10 @@ public:
     using Level = Di::Level<ShowRoomView, Framework::ADisposableView>;
     using References =
         Engine::References<&ShowRoomView::_button, &ShowRoomView::liveState, &ShowRoomView::offlineState,
-                           &ShowRoomView::_playGroup, &ShowRoomView::_lockedFrame, &ShowRoomView::_bingoRoomState,
-                           &ShowRoomView::_slotRoomState, &ShowRoomView::_slotRoomJackpot,
-                           &ShowRoomView::_slotRoomCurrencyText, &ShowRoomView::_rectTransform,
-                           &ShowRoomView::_scrollAnimation>;
+                           &ShowRoomView::_playGroup, &ShowRoomView::_lockedFrame,
+                           &ShowRoomView::_bingoRoomState, &ShowRoomView::_slotRoomState,
+                           &ShowRoomView::_slotRoomJackpot, &ShowRoomView::_slotRoomCurrencyText,
+                           &ShowRoomView::_rectTransform, &ShowRoomView::_scrollAnimation>;
 
     // Makes a card from the lobby scene's card template under the carousel's content.
     class Factory : public Di::Factory<ShowRoomView()> {};

@@ -373,9 +373,10 @@ TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
     EXPECT_FALSE(bar._momentsButton->Object().ActiveSelf());
 }
 
-// The moments button's info line and countdown stand over the bar, under the icon column's right end: the
-// column's icons, all shown, end above them.
-TEST(LobbyScreen, TheIconColumnEndsAboveTheBadgesOverTheBottomBar) {
+// The moments button's info line and countdown stand over the bar, under the icon column's right end and
+// the centred room card's right corner: the column's icons, all shown, and the card with its rim end above
+// them.
+TEST(LobbyScreen, TheIconColumnAndTheCentredRoomCardEndAboveTheBadgesOverTheBottomBar) {
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     std::unique_ptr<Engine::AssetSystem> assets;
     ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
@@ -406,6 +407,11 @@ TEST(LobbyScreen, TheIconColumnEndsAboveTheBadgesOverTheBottomBar) {
     const Box column = BoxOf(canvas.Find("GRP_Icons/Icon_Events")->TransformAs<Engine::RectTransform>());
     ASSERT_TRUE(rise.left < column.right && column.left < rise.right) << "the badge stands under the column";
     EXPECT_GE(column.bottom, rise.top) << column << " over " << rise;
+    const Box card =
+        BoxOf(canvas.Find("GRP_Rooms/Content/ShowRoom_Main/IMG_Glow")->TransformAs<Engine::RectTransform>());
+    ASSERT_TRUE(rise.left < card.right && card.left < rise.right)
+        << "the badge stands under the card's corner";
+    EXPECT_GE(card.bottom, rise.top) << card << " over " << rise;
     f.Shoot("lobby-icons-over-moments");
     assets.reset();
 }

@@ -17,6 +17,7 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/formatting/Culture.h"
+#include "framework/ui/ViewKit.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/kit/LobbyKit.h"
@@ -24,6 +25,9 @@
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"
 
@@ -489,6 +493,57 @@ TEST_F(TopHudTest, TheProfileOpensAtCustomizationAndCountsItsOpeningsAndClosings
     EXPECT_EQ(Taps(), 0) << "the profile opens without sound";
     EXPECT_THAT(log.Analytics(), ElementsAre("player_profile_open, [[location: lobby][action_count: 1]]",
                                              "player_profile_closed, [[location: lobby][action_count: 1]]"));
+}
+
+// The room's icon column as the social views stack it, with two social icons: the events' buttons (stand-ins
+// for the holders their places load) share one row under them, the golden ball drop's at the column's right
+// end and the pull-tab party's to its left, and both end above the room's gift buttons, whose row stands 370
+// under the column's top.
+TEST_F(TopHudTest, TheEventsButtonsShareARowUnderTheSocialIconsAndEndAboveTheRoomsGiftButtons) {
+    Open();
+    EnterRoom();
+    Engine::SceneObject& column = *hud->Object().Find("GRP_IconsHolder");
+    auto& stack = column.AddComponent<Engine::VerticalLayoutGroup>();
+    stack.SetSpacing(16);
+    stack.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    stack.SetChildControlWidth(false);
+    stack.SetChildControlHeight(false);
+    stack.SetChildForceExpandWidth(false);
+    stack.SetChildForceExpandHeight(false);
+    int index = 0;
+    for (const char* name : {"BTN_FriendsIcon", "BTN_ReferralCode"}) {
+        Engine::RectTransform& icon = Framework::ViewKit::PlaceFromTop(column, name, {0, 0}, {100, 100});
+        Framework::ViewKit::AddImage(icon, "UI/Circle", Framework::ViewKit::Palette::Pink,
+                                     Engine::ImageType::Simple);
+        icon.Object().SetSiblingIndex(index++);
+    }
+    Engine::SceneObject& row = *column.Find("GRP_EventButtons/GRP_Row");
+    const auto holder = [&row](const char* place, Engine::Color color) -> Engine::RectTransform& {
+        Engine::RectTransform& made =
+            Framework::ViewKit::PlaceFromTop(row, std::string(place) + "Holder", {0, 0}, {100, 116});
+        Framework::ViewKit::AddImage(made, "UI/Panel", color);
+        made.Object().SetSiblingIndex(row.Find(place)->SiblingIndex() + 1);
+        return made;
+    };
+    Engine::RectTransform& pullTab = holder("Place_PullTab", Framework::ViewKit::Palette::Teal);
+    Engine::RectTransform& goldenBall = holder("Place_GoldenBall", Framework::ViewKit::Palette::Gold);
+    Pass(0.1);
+    struct Edges {
+        float left, bottom, right, top;
+    };
+    const auto edges = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return Edges{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const Edges at = edges(column);
+    const Edges golden = edges(goldenBall.Object());
+    const Edges pull = edges(pullTab.Object());
+    EXPECT_NEAR(golden.right, at.right, 0.5f) << "the golden ball's at the column's right end";
+    EXPECT_NEAR(pull.right, golden.left - 16, 0.5f) << "the pull-tab's to its left";
+    EXPECT_NEAR(pull.top, golden.top, 0.5f);
+    EXPECT_NEAR(at.top - golden.top, 2 * (100 + 16), 0.5f) << "under the two social icons";
+    EXPECT_LE(at.top - golden.bottom, 370 - 6) << "above the room's gift buttons";
+    Shoot("hud-room-event-buttons");
 }
 
 }  // namespace

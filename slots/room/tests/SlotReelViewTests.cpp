@@ -317,6 +317,42 @@ TEST(SlotReelViewTest, FiveLandedReelsLookLikeTheMachine) {
         f.render.world, *f.render.target, Engine::Testing::ScreenshotFolder("slots") / "reels-landed.png"));
 }
 
+// A reel stopped between symbols (as a stop at once or a blank landing leaves it) moves its bottom symbol up
+// to a whole cell below its slot: every symbol outside the window still lies under the cabinet's covers.
+TEST(SlotReelViewTest, SymbolsOutsideTheWindowStayUnderTheCoversWhereverTheReelsStop) {
+    ReelFixture f(9, {8}, 1080, 1920);
+    ASSERT_TRUE(BuildLandedMachine(f));
+    Engine::SceneObject& cabinet = *f.render.scene.FindRoot("Cabinet");
+    const Engine::Bounds top =
+        cabinet.Find("CoverTop")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+    const Engine::Bounds bottom =
+        cabinet.Find("CoverBottom")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+    for (SlotReelView* reel : f.reels) {
+        f.subscriptions.push_back(reel->Spin(20, 0, std::nullopt).Subscribe([](Rx::Unit) {}));
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        f.Step();
+    }
+    for (SlotReelView* reel : f.reels) {
+        (void)reel->Stop(0).Subscribe();
+    }
+    f.Step();
+    ASSERT_GT(f.reels[0]->Shift(), 0.2f);
+    int checked = 0;
+    for (SymbolView* symbol : f.poolRoot.GetComponentsInChildren<SymbolView>()) {
+        const Engine::Bounds art =
+            symbol->Object().Find("Art")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+        EXPECT_GE(art.Min().y, bottom.Min().y - 0.01f) << symbol->Object().Name();
+        EXPECT_LE(art.Max().y, top.Max().y + 0.01f) << symbol->Object().Name();
+        ++checked;
+    }
+    EXPECT_GE(checked, Templates::ReelsCount * (Templates::SlotsPerReel - 1)) << "every reel's shown views";
+    f.render.Draw();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.render.world, *f.render.target,
+        Engine::Testing::ScreenshotFolder("slots") / "reels-stopped-between.png"));
+}
+
 // The collection item's badge on reel 3's top cell: its own parts (not the template's), then its looks as the
 // animator's "state" moves, each pictured, and a remembered state set again when the badge is enabled.
 TEST(SlotReelViewTest, TheBadgeCollectsOrSkipsItsItemOnItsOwnParts) {

@@ -184,12 +184,14 @@ void BuildCabinet(Engine::SceneObject& root, float top) {
                Engine::Vector3(ReelStep * static_cast<float>(reel - ReelsCount / 2), middle, 0),
                Engine::Vector2(ReelStep - 0.12f, window), StripOrder, strip);
     }
-    // The covers hide the slots above and below the window; the frame rings the window.
+    // The covers hide the slots above and below the window; the frame rings the window. The bottom one is
+    // two cells tall: a reel stopped between symbols moves its bottom slot's symbol up to a cell lower.
     const float coverHeight = CellHeight + 0.2f;
+    const float bottomHeight = 2 * CellHeight;
     Sliced(root, "CoverTop", "UI/Panel", Engine::Vector3(0, middle + window / 2 + coverHeight / 2, 0),
            Engine::Vector2(width + 0.4f, coverHeight), CoverOrder, cover);
-    Sliced(root, "CoverBottom", "UI/Panel", Engine::Vector3(0, middle - window / 2 - coverHeight / 2, 0),
-           Engine::Vector2(width + 0.4f, coverHeight), CoverOrder, cover);
+    Sliced(root, "CoverBottom", "UI/Panel", Engine::Vector3(0, middle - window / 2 - bottomHeight / 2, 0),
+           Engine::Vector2(width + 0.4f, bottomHeight), CoverOrder, cover);
     Sliced(root, "Frame", "UI/Frame", Engine::Vector3(0, middle, 0), Engine::Vector2(width, window + 0.2f),
            CoverOrder + 1, gold);
     for (int line = 0; line < VisibleRows; ++line) {
