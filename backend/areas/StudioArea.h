@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/BackendArea.h"
+
+namespace Tovak::Backend {
+
+class BackendState;
+class HostArea;
+
+// One thing a host's studio asked of the room.
+struct StudioCommand {
+    enum class Kind { RoundStart, Ball, OthersBingo, RoundEnd, Chat };
+    Kind kind = Kind::Ball;
+    // RoundStart: the round's start; RoundEnd: the next round's; OthersBingo: the name; Chat: the line.
+    std::string text;
+    // Ball: the number; OthersBingo: the level.
+    int number = 0;
+    // RoundEnd: the prizes by place.
+    std::vector<int> prizes;
+    // The host account that asked, and its name.
+    std::string hostId;
+    std::string hostName;
+};
+
+// The studio of a host in another process (the play program's joined hosts' application): POST
+// "studio/round-start", "studio/ball", "studio/others-bingo", "studio/round-end" and "studio/chat", with JSON
+// bodies, taken only with a token the host area handed to a listed host account (403 otherwise, and 400 for a
+// body it cannot read). The commands wait for the main thread (TakeCommands, StudioRelay), as the room's
+// script is the main thread's.
+class StudioArea : public BackendArea {
+public:
+    StudioArea(BackendState& state, const HostArea& hosts);
+    void Install(BackendRoutes& routes) override;
+
+    // The commands taken since the last call, in order of arrival.
+    std::vector<StudioCommand> TakeCommands();
+    // The requests refused, as "<status> <action>".
+    std::vector<std::string> Refusals() const;
+
+private:
+    BackendState& state_;
+    const HostArea& hosts_;
+    // Under the state's lock.
+    std::vector<StudioCommand> pending_;
+    std::vector<std::string> refusals_;
+};
+
+}  // namespace Tovak::Backend
