@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
@@ -58,6 +60,9 @@ namespace {
 
 // Enough slot bucks for the slot room's eligible bets in a window.
 constexpr std::int64_t WindowSlotBucks = 50000;
+// Enough coins in a window for a new player's spins of the coded room's mini game (a bet of 1,250), which the
+// player meets before any round has paid coins.
+constexpr std::int64_t WindowCoins = 10000;
 
 // What plays the game, ended before it: the tour or the round driver and a host's studio, then the game.
 struct Running {
@@ -149,6 +154,10 @@ PlaySession::PlaySession(PlaySessionOptions options)
         eggs.GiveEgg(Api::EggsGold);
         backend_->Area<Backend::MomentsArea>().SetStatus(true, false, 0);
         backend_->Area<Backend::SlotRoomArea>().GiveSlotBucks(WindowSlotBucks);
+        {
+            const std::lock_guard lock(backend_->State().mutex);
+            backend_->State().player.Grant(Api::Coins, WindowCoins);
+        }
     }
 }
 
