@@ -31,6 +31,8 @@ bool StudioRelay::HostDriving() const {
 }
 
 void StudioRelay::Tick() {
+    // What a host's driver starts from: the players' count-down, or the round running.
+    studio_.PublishRound(room_.RoundStartIso(), room_.HasBalls());
     for (const StudioCommand& command : studio_.TakeCommands()) {
         lastCommand_ = loop_.Clock().UtcNow();
         switch (command.kind) {

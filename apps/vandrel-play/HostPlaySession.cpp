@@ -77,10 +77,15 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
     auto running = std::make_shared<HostRunning>();
     running->application = TakeStarted(app, before);
     running->studio = std::make_unique<HostStudio>(*joined_, app.loop);
-    Backend::RoundDriver::Options rounds;
-    HostStudio& studio = *running->studio;
-    rounds.betweenRounds = [&studio](Core::DateTime) { studio.Say(RoundEndLine); };
-    running->rounds = std::make_unique<Backend::RoundDriver>(studio, app.loop, std::move(rounds));
+    // The rounds start once the studio has read the room's round, from the players' count-down.
+    HostRunning& held = *running;
+    Core::FrameLoop& loop = app.loop;
+    held.studio->OnReady([&held, &loop] {
+        Backend::RoundDriver::Options rounds;
+        HostStudio& studio = *held.studio;
+        rounds.betweenRounds = [&studio](Core::DateTime) { studio.Say(RoundEndLine); };
+        held.rounds = std::make_unique<Backend::RoundDriver>(studio, loop, std::move(rounds));
+    });
     app.held.push_back(std::move(running));
 }
 

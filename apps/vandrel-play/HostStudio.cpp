@@ -1,5 +1,7 @@
 #include "apps/vandrel-play/HostStudio.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +30,8 @@ HostStudio::~HostStudio() = default;
 
 void HostStudio::ScheduleRound(const std::string& startIso) {
     balls_ = 0;
+    roomRunning_ = false;
+    roundStartIso_.clear();
     Queue("round-start", nlohmann::json{{"start", startIso}}.dump());
 }
 
@@ -42,6 +46,7 @@ void HostStudio::CallOthersBingo(const std::string& displayName, int level) {
 
 void HostStudio::FinishRound(const std::vector<int>& prizes, const std::string& nextRoundStartIso) {
     balls_ = 0;
+    roomRunning_ = false;
     Queue("round-end", nlohmann::json{{"next", nextRoundStartIso}, {"prizes", prizes}}.dump());
 }
 
@@ -78,12 +83,35 @@ void HostStudio::LogIn() {
                 return;
             }
             token_ = reply.token();
-            SendNext();
+            ReadRound();
         });
 }
 
+void HostStudio::ReadRound() {
+    busy_ = true;
+    transport_->Start({api_ + "studio/round", "GET", {"Authorization: Bearer " + token_}, std::nullopt},
+                      [this](Net::HttpTransferOutcome outcome) {
+                          busy_ = false;
+                          const nlohmann::json round = nlohmann::json::parse(outcome.body, nullptr, false);
+                          if (outcome.statusCode == 200 && round.is_object() && round.contains("start") &&
+                              round["start"].is_string() && round.contains("running") &&
+                              round["running"].is_boolean()) {
+                              roundStartIso_ = round["start"].get<std::string>();
+                              roomRunning_ = round["running"].get<bool>();
+                          } else {
+                              refusals_.push_back(std::to_string(outcome.statusCode) + " round");
+                              Framework::Log::Warn("The host's studio could not read the player's round");
+                          }
+                          ready_ = true;
+                          if (const std::function<void()> ready = std::exchange(onReady_, nullptr)) {
+                              ready();
+                          }
+                          SendNext();
+                      });
+}
+
 void HostStudio::SendNext() {
-    if (busy_ || token_.empty() || queue_.empty()) {
+    if (busy_ || !ready_ || queue_.empty()) {
         return;
     }
     Command command = std::move(queue_.front());

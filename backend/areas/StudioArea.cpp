@@ -1,5 +1,6 @@
 #include "backend/areas/StudioArea.h"
 
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -60,14 +61,29 @@ std::optional<StudioCommand> CommandOf(const std::string& action, const nlohmann
 
 StudioArea::StudioArea(BackendState& state, const HostArea& hosts) : state_(state), hosts_(hosts) {}
 
+std::optional<std::string> StudioArea::HostOf(const BackendRequest& request, const std::string& action) {
+    const std::string authorization = request.recorded.Header("authorization").value_or("");
+    const std::optional<std::string> host =
+        authorization.rfind(Bearer, 0) == 0 ? hosts_.HostOfToken(authorization.substr(std::strlen(Bearer)))
+                                            : std::nullopt;
+    if (!host) {
+        refusals_.push_back("403 " + action);
+    }
+    return host;
+}
+
 void StudioArea::Install(BackendRoutes& routes) {
+    routes.Answer("/studio/round", [this](const BackendRequest& request) {
+        if (!HostOf(request, "round")) {
+            return Error(403, 1, "forbidden");
+        }
+        return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply::Json(
+            200, nlohmann::json{{"start", roundStartIso_}, {"running", roundRunning_}}.dump()));
+    });
     routes.Answer("/studio/{}", [this](const BackendRequest& request) {
         const std::string& action = request.segments.at(0);
-        const std::string authorization = request.recorded.Header("authorization").value_or("");
-        const std::optional<std::string> host =
-            authorization.rfind(Bearer, 0) == 0 ? hosts_.HostOfToken(authorization.substr(7)) : std::nullopt;
+        const std::optional<std::string> host = HostOf(request, action);
         if (!host) {
-            refusals_.push_back("403 " + action);
             return Error(403, 1, "forbidden");
         }
         const nlohmann::json body = nlohmann::json::parse(request.recorded.body, nullptr, false);
@@ -86,6 +102,12 @@ void StudioArea::Install(BackendRoutes& routes) {
 std::vector<StudioCommand> StudioArea::TakeCommands() {
     std::lock_guard lock(state_.mutex);
     return std::exchange(pending_, {});
+}
+
+void StudioArea::PublishRound(const std::string& startIso, bool running) {
+    std::lock_guard lock(state_.mutex);
+    roundStartIso_ = startIso;
+    roundRunning_ = running;
 }
 
 std::vector<std::string> StudioArea::Refusals() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace Tovak::Backend {
 
 class BackendState;
+struct BackendRequest;
 class HostArea;
 
 // One thing a host's studio asked of the room.
@@ -29,7 +31,9 @@ struct StudioCommand {
 // "studio/round-start", "studio/ball", "studio/others-bingo", "studio/round-end" and "studio/chat", with JSON
 // bodies, taken only with a token the host area handed to a listed host account (403 otherwise, and 400 for a
 // body it cannot read). The commands wait for the main thread (TakeCommands, StudioRelay), as the room's
-// script is the main thread's.
+// script is the main thread's. GET "studio/round", with the same token, answers the room's round as the relay
+// last published it ({"start": ISO, "running": whether it has had a ball}), so that a host's driver starts
+// from the players' count-down.
 class StudioArea : public BackendArea {
 public:
     StudioArea(BackendState& state, const HostArea& hosts);
@@ -39,13 +43,20 @@ public:
     std::vector<StudioCommand> TakeCommands();
     // The requests refused, as "<status> <action>".
     std::vector<std::string> Refusals() const;
+    // The room's round for "studio/round": its start and whether it has had a ball.
+    void PublishRound(const std::string& startIso, bool running);
 
 private:
+    // The host account of the request's bearer; none (the refusal recorded) for another token.
+    std::optional<std::string> HostOf(const BackendRequest& request, const std::string& action);
+
     BackendState& state_;
     const HostArea& hosts_;
     // Under the state's lock.
     std::vector<StudioCommand> pending_;
     std::vector<std::string> refusals_;
+    std::string roundStartIso_;
+    bool roundRunning_ = false;
 };
 
 }  // namespace Tovak::Backend

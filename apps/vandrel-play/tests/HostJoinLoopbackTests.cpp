@@ -128,6 +128,11 @@ TEST_F(HostJoinTest, TheAdmittedHostsRoundAndLineReachThePlayerWhileThePlayersDr
     ASSERT_TRUE(driver.PumpIoUntil([&] { return room.player.Open(); }));
     // The player's driver has scheduled its round; the host's round and line come before its count-down ends.
     HostStudio studio(HandOver(), driver.Loop());
+    // Logged in, the studio reads the players' count-down, which a host's driver starts from.
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready(); }));
+    EXPECT_FALSE(studio.RoundStartIso().empty());
+    EXPECT_EQ(studio.RoundStartIso(), backend.Room().RoundStartIso());
+    EXPECT_FALSE(studio.HasBalls());
     studio.ScheduleRound((driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(3)).ToIsoString());
     studio.CallBall(61);
     studio.Say("Eyes down, everyone!");
@@ -156,10 +161,10 @@ TEST_F(HostJoinTest, ADeviceTheBackEndDoesNotAdmitDrivesNothing) {
     HostStudio studio(other, driver.Loop());
     studio.CallBall(61);
     studio.Say("Not a host");
-    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Idle() && studio.LoggedIn(); }));
-    EXPECT_EQ(studio.Refusals(), (std::vector<std::string>{"403 ball", "403 chat"}));
-    EXPECT_EQ(backend.Area<Backend::StudioArea>().Refusals(),
-              (std::vector<std::string>{"403 ball", "403 chat"}));
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Idle() && studio.Ready(); }));
+    const std::vector<std::string> refused{"403 round", "403 ball", "403 chat"};
+    EXPECT_EQ(studio.Refusals(), refused);
+    EXPECT_EQ(backend.Area<Backend::StudioArea>().Refusals(), refused);
     driver.Step();
     EXPECT_TRUE(backend.Room().BallsCalled().empty());
     EXPECT_FALSE(room.relay.HostDriving());
