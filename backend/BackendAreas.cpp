@@ -29,6 +29,7 @@
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/StudioArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 #include "backend/areas/WebShopArea.h"
@@ -93,6 +94,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<ProfileArea>(backend.Area<RewardArea>());
     backend.AddArea<BingoSlotsArea>();
     backend.AddArea<PullTabArea>(backend.Area<RewardArea>());
+    backend.AddArea<StudioArea>(backend.Area<HostArea>());
 }
 
 }  // namespace Tovak::Backend

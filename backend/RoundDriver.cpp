@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <utility>
 
-#include "backend/areas/RoomArea.h"
+#include "backend/RoundScript.h"
 #include "platform/core/FrameLoop.h"
 
 namespace Tovak::Backend {
@@ -18,7 +19,19 @@ constexpr int kBalls = 75;
 RoundDriver::RoundDriver(RoomArea& room, Core::FrameLoop& loop) : RoundDriver(room, loop, Options{}) {}
 
 RoundDriver::RoundDriver(RoomArea& room, Core::FrameLoop& loop, Options options)
+    : ownScript_(std::make_unique<RoomRoundScript>(room)),
+      room_(*ownScript_),
+      loop_(loop),
+      options_(std::move(options)) {
+    Attach();
+}
+
+RoundDriver::RoundDriver(RoundScript& room, Core::FrameLoop& loop, Options options)
     : room_(room), loop_(loop), options_(std::move(options)) {
+    Attach();
+}
+
+void RoundDriver::Attach() {
     options_.ballsPerRound = std::clamp(options_.ballsPerRound, 1, kBalls);
     // The clients' frames have run when the driver looks: a ball called here reaches them next frame.
     tick_ = loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Tick(); });
@@ -42,6 +55,18 @@ void RoundDriver::BeginRound(Core::DateTime start) {
 
 void RoundDriver::Tick() {
     const Core::DateTime now = loop_.Clock().UtcNow();
+    if (options_.givesWay && options_.givesWay()) {
+        givingWay_ = true;
+        return;
+    }
+    if (std::exchange(givingWay_, false)) {
+        // The room is back: the round the other left with balls ends now; otherwise the one it scheduled.
+        if (room_.HasBalls()) {
+            FinishRound(now);
+            return;
+        }
+        started_ = false;
+    }
     if (!started_) {
         started_ = true;
         const std::optional<Core::DateTime> scheduled = Core::DateTime::TryParseIso(room_.RoundStartIso());
@@ -66,15 +91,8 @@ void RoundDriver::Tick() {
 }
 
 void RoundDriver::FinishRound(Core::DateTime now) {
-    std::vector<ScriptedWinner> winners;
-    for (const RoundBingo& bingo : room_.RoundBingos()) {
-        const std::size_t prize = std::min(static_cast<std::size_t>(bingo.place - 1),
-                                           options_.prizes.empty() ? 0 : options_.prizes.size() - 1);
-        winners.push_back({bingo.displayName, bingo.place,
-                           options_.prizes.empty() ? 0 : options_.prizes[prize], bingo.level});
-    }
     const Core::DateTime next = now + options_.countdown;
-    room_.FinishRound(winners, next.ToIsoString());
+    room_.FinishRound(options_.prizes, next.ToIsoString());
     ++roundsFinished_;
     if (options_.betweenRounds) {
         options_.betweenRounds(next);

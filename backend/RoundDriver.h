@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,14 @@ class FrameLoop;
 namespace Tovak::Backend {
 
 class RoomArea;
+class RoundScript;
 
 // Plays the room's rounds without end, for the play program: a count-down, then a ball every few seconds
 // in an order drawn from the seed, others' bingos after some of the balls, and the round's end with its
 // winners (the round's bingos, the player's among them, in place order), then the next count-down. Ticked
 // by the frame loop and timed by the loop's clock only, so a headless run on a stepped clock repeats
-// exactly.
+// exactly. While another drives the room (a host's studio, `Options::givesWay`), it calls nothing; when the
+// room comes back to it, it ends the round left with balls, or starts from the round the room has scheduled.
 class RoundDriver {
 public:
     struct Options {
@@ -36,12 +39,16 @@ public:
         std::vector<int> prizes{1200, 600, 300, 150};
         // Called when a round has ended, with the next round's start (the play program's video break).
         std::function<void(Core::DateTime nextRoundStart)> betweenRounds;
+        // Whether another drives the room now; none: the driver always drives.
+        std::function<bool()> givesWay;
     };
 
     // Starts at the loop's next frame, with the first count-down; a round the room has already scheduled
     // starts at its own time. The room and the loop outlive the driver.
     RoundDriver(RoomArea& room, Core::FrameLoop& loop);
     RoundDriver(RoomArea& room, Core::FrameLoop& loop, Options options);
+    // Over another script (a host's studio); the script outlives the driver.
+    RoundDriver(RoundScript& room, Core::FrameLoop& loop, Options options);
     ~RoundDriver();
     RoundDriver(const RoundDriver&) = delete;
     RoundDriver& operator=(const RoundDriver&) = delete;
@@ -51,15 +58,19 @@ public:
     const std::vector<int>& BallOrder() const { return order_; }
 
 private:
+    void Attach();
     void Tick();
     void BeginRound(Core::DateTime start);
     void FinishRound(Core::DateTime now);
 
-    RoomArea& room_;
+    // The room's own script when made over the room's area.
+    std::unique_ptr<RoundScript> ownScript_;
+    RoundScript& room_;
     Core::FrameLoop& loop_;
     Options options_;
     Core::EventHandlerId tick_{};
     bool started_ = false;
+    bool givingWay_ = false;
     Core::DateTime start_{};
     std::vector<int> order_;
     int called_ = 0;

@@ -5,6 +5,7 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel-play/HostStudio.h"
 #include "apps/vandrel-play/HostTour.h"
 #include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayTour.h"
@@ -22,20 +23,35 @@ namespace Tovak::Play {
 
 namespace {
 
+// The host's line in the chat at each round's end.
+constexpr const char* RoundEndLine = "That's the round, well played! Cards ready for the next one.";
+
 // What plays the hosts' application, ended before it: the tour or the drivers, then the application.
 struct HostRunning {
     std::shared_ptr<void> tour;
     std::unique_ptr<Backend::RoundDriver> rounds;
     std::unique_ptr<Backend::ShowGameDriver> showGames;
+    std::unique_ptr<HostStudio> studio;
     std::shared_ptr<void> application;
 
     ~HostRunning() {
         tour.reset();
         showGames.reset();
         rounds.reset();
+        studio.reset();
         application.reset();
     }
 };
+
+// What the application's start-up left in app.held past `before`, for HostRunning to end after what plays it.
+std::shared_ptr<void> TakeStarted(Apps::AppContext& app, std::size_t before) {
+    if (app.held.size() <= before) {
+        return nullptr;
+    }
+    std::shared_ptr<void> started = std::move(app.held.back());
+    app.held.pop_back();
+    return started;
+}
 
 }  // namespace
 
@@ -45,9 +61,39 @@ HostPlaySession::HostPlaySession(std::filesystem::path tour, std::vector<std::st
       backend_(std::make_unique<Backend::LocalBackend>()),
       result_(std::make_shared<PlayTourResult>()) {}
 
+HostPlaySession::HostPlaySession(HostHandOver joined)
+    : joined_(std::move(joined)), result_(std::make_shared<PlayTourResult>()) {}
+
 HostPlaySession::~HostPlaySession() = default;
 
+void HostPlaySession::StartJoined(Apps::AppContext& app) {
+    Apps::TellUser("The hosts' application joins the player's back end on " +
+                   joined_->environment.ApiEndpointUri + "\n");
+    // The one device the player's back end admits as the host.
+    app.device.SetDeviceUniqueIdentifier(joined_->hostDevice);
+    const std::size_t before = app.held.size();
+    Apps::StartHostApplication(
+        app, Apps::GameConnection::ForTestEnvironment(joined_->environment, joined_->certificatePem));
+    auto running = std::make_shared<HostRunning>();
+    running->application = TakeStarted(app, before);
+    running->studio = std::make_unique<HostStudio>(*joined_, app.loop);
+    // The rounds start once the studio has read the room's round, from the players' count-down.
+    HostRunning& held = *running;
+    Core::FrameLoop& loop = app.loop;
+    held.studio->OnReady([&held, &loop] {
+        Backend::RoundDriver::Options rounds;
+        HostStudio& studio = *held.studio;
+        rounds.betweenRounds = [&studio](Core::DateTime) { studio.Say(RoundEndLine); };
+        held.rounds = std::make_unique<Backend::RoundDriver>(studio, loop, std::move(rounds));
+    });
+    app.held.push_back(std::move(running));
+}
+
 void HostPlaySession::Start(Apps::AppContext& app) {
+    if (joined_) {
+        StartJoined(app);
+        return;
+    }
     Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
     backend_->Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), TourHostId,
                                                         TourHostName);
@@ -64,10 +110,7 @@ void HostPlaySession::Start(Apps::AppContext& app) {
         app, Apps::GameConnection::ForTestEnvironment(backend_->Environment(), backend_->CertificatePem()),
         std::move(start));
     auto running = std::make_shared<HostRunning>();
-    if (app.held.size() > before) {
-        running->application = std::move(app.held.back());
-        app.held.pop_back();
-    }
+    running->application = TakeStarted(app, before);
     if (!tour_.empty()) {
         running->tour =
             StartHostTour(app, *backend_, project, {tour_, outgoing_, nullptr, false, stops_}, result_);

@@ -1,24 +1,34 @@
 #include "apps/vandrel-play/PlaySession.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "app/composition/ApplicationComposition.h"
+#include "apps/vandrel-play/HostHandOver.h"
+#include "apps/vandrel-play/HostTour.h"
 #include "apps/vandrel-play/LobbyPlayProbe.h"
 #include "apps/vandrel-play/OpenedPages.h"
 #include "apps/vandrel-play/OutgoingTexts.h"
 #include "apps/vandrel-play/PlayTour.h"
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
+#include "backend/StudioRelay.h"
 #include "backend/areas/BingoHallArea.h"
+#include "backend/areas/ChatArea.h"
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/areas/HostArea.h"
 #include "backend/areas/InboxArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/MomentsArea.h"
@@ -31,11 +41,13 @@
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/StoreArea.h"
+#include "backend/areas/StudioArea.h"
 #include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/attribution/LocalAttributionSdk.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/device/DeviceIdFile.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 #include "protocol/common/FeatureUnlockItem.pb.h"
@@ -48,18 +60,23 @@ namespace {
 
 // Enough slot bucks for the slot room's eligible bets in a window.
 constexpr std::int64_t WindowSlotBucks = 50000;
+// Enough coins in a window for a new player's spins of the coded room's mini game (a bet of 1,250), which the
+// player meets before any round has paid coins.
+constexpr std::int64_t WindowCoins = 10000;
 
-// What plays the game, ended before it: the tour or the round driver, then the game.
+// What plays the game, ended before it: the tour or the round driver and a host's studio, then the game.
 struct Running {
     std::shared_ptr<void> tour;
     std::unique_ptr<Backend::RoundDriver> driver;
     std::unique_ptr<Backend::ShowGameDriver> showGames;
+    std::unique_ptr<Backend::StudioRelay> studio;
     std::shared_ptr<void> game;
 
     ~Running() {
         tour.reset();
         showGames.reset();
         driver.reset();
+        studio.reset();
         game.reset();
     }
 };
@@ -137,16 +154,40 @@ PlaySession::PlaySession(PlaySessionOptions options)
         eggs.GiveEgg(Api::EggsGold);
         backend_->Area<Backend::MomentsArea>().SetStatus(true, false, 0);
         backend_->Area<Backend::SlotRoomArea>().GiveSlotBucks(WindowSlotBucks);
+        {
+            const std::lock_guard lock(backend_->State().mutex);
+            backend_->State().player.Grant(Api::Coins, WindowCoins);
+        }
     }
 }
 
-PlaySession::~PlaySession() = default;
+PlaySession::~PlaySession() {
+    if (!handOver_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(handOver_, ignored);
+    }
+}
 
 void PlaySession::Start(Apps::AppContext& app) {
     Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
     if (options_.tour.empty()) {
         // The coded room (its breaks hold the mini game) is entered by its code, which a player is told.
         Apps::TellUser("The room code " + backend_->CodedRoomCode() + " opens the back end's coded room\n");
+        // A host in another process joins by the hand-over: a device of its own, fresh at every run, is
+        // the one the back end admits as the host.
+        const std::string hostDevice = Engine::NewDeviceId();
+        backend_->Area<Backend::HostArea>().AllowHostDevice(hostDevice, TourHostId, TourHostName);
+        const std::filesystem::path file = app.paths->PersistentDataPath() / HostHandOverFile;
+        const std::string error = WriteHostHandOver(
+            file,
+            {backend_->Environment(), backend_->CertificatePem(), hostDevice, static_cast<long>(::getpid())});
+        if (error.empty()) {
+            handOver_ = file;
+            Apps::TellUser("A host joins this back end from another terminal: scripts/play --host --join " +
+                           file.string() + "\n");
+        } else {
+            std::cerr << "vandrel-play: no host can join: " << error << "\n";
+        }
     }
     const std::size_t before = app.held.size();
     outgoing_ = std::make_shared<OutgoingTexts>(app.paths->PersistentDataPath());
@@ -198,9 +239,15 @@ void PlaySession::Start(Apps::AppContext& app) {
     if (!options_.tour.empty()) {
         running->tour = StartPlayTour(app, *backend_, project, tour, result_);
     } else {
-        // A break clip between rounds.
+        // A break clip between rounds, whoever drives them; the round driver gives way to a joined host's.
+        const auto betweenRounds = [&video](Core::DateTime next) { video.StartBreak(next.ToIsoString()); };
+        running->studio = std::make_unique<Backend::StudioRelay>(
+            backend_->Area<Backend::StudioArea>(), backend_->Room(), backend_->Area<Backend::ChatArea>(),
+            app.loop, betweenRounds);
         Backend::RoundDriver::Options rounds;
-        rounds.betweenRounds = [&video](Core::DateTime next) { video.StartBreak(next.ToIsoString()); };
+        rounds.betweenRounds = betweenRounds;
+        Backend::StudioRelay& studio = *running->studio;
+        rounds.givesWay = [&studio] { return studio.HostDriving(); };
         running->driver =
             std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop, std::move(rounds));
         // After the join, a trivia question to its winners, then the prize wheel.

@@ -31,7 +31,9 @@ struct PlaySessionOptions {
 
 // The play program's run: the local back end, made first and ended last, then the game's start-up over it
 // (the back end's test environment and certificate), then the tour of a group of stops from its fresh start
-// or, in a window, the round driver.
+// or, in a window, the round driver; in a window it also writes the hand-over by which a hosts' application
+// in another process joins the back end (`HostHandOver`), and plays that host's studio (`StudioRelay`), whose
+// rounds the round driver gives way to.
 class PlaySession {
 public:
     explicit PlaySession(PlaySessionOptions options);
@@ -49,6 +51,8 @@ private:
     PlaySessionOptions options_;
     std::unique_ptr<Backend::LocalBackend> backend_;
     std::shared_ptr<PlayTourResult> result_;
+    // In a window, the hand-over a host's application joins the back end by (removed at the end).
+    std::filesystem::path handOver_;
     // What the game hands out of the process, for the tour's sweep.
     std::shared_ptr<OutgoingTexts> outgoing_;
     // The tour's browser: the pages the game opens, kept (headless, none is shown).

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "apps/vandrel-play/HostHandOver.h"
 #include "apps/vandrel-play/HostPlaySession.h"
 #include "apps/vandrel-play/HostTour.h"
 #include "apps/vandrel-play/PlaySession.h"
@@ -34,6 +37,9 @@ std::string PlayUsage() {
            "  --host                the hosts' application on the back end (this device the host \"h1\")\n"
            "                        in place of the game; with --tour DIR the hosts' tour, whose stops\n"
            "                        and groups are its own\n"
+           "  --join FILE           with --host, in a window: the hosts' application on the back end of the\n"
+           "                        player's window that wrote FILE (its terminal prints the path), as the\n"
+           "                        host it admits; the host's studio then drives that room's rounds\n"
            "\n"
            "The back end runs in this process on 127.0.0.1; without --data-dir the data folder is a fresh\n"
            "temporary one, removed at the end.\n";
@@ -82,6 +88,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> given = arguments;
     Play::PlaySessionOptions play;
     std::string stops;
+    std::string join;
     // The hosts' application in place of the game: its tour's groups are its own.
     const bool host = std::find(arguments.begin(), arguments.end(), "--host") != arguments.end();
     // --tour DIR, --stops, --tour-groups, --faults, --streamer and --host are the play program's own; the
@@ -101,6 +108,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
             stops = value;
+        } else if (TakeValue(arguments, at, "--join", value, missing)) {
+            if (missing) {
+                std::cerr << Program << ": --join needs the hand-over file the player's window wrote\n\n"
+                          << PlayUsage();
+                return 2;
+            }
+            join = value;
         } else if (arguments[at] == "--faults") {
             play.faults = true;
             arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(at));
@@ -132,6 +146,19 @@ int main(int argc, char** argv) {
         std::cerr << Program << ": --faults and --streamer are the player's, not the host's\n\n"
                   << PlayUsage();
         return 2;
+    }
+    if (!join.empty() && (!host || !play.tour.empty())) {
+        std::cerr << Program << ": --join goes with --host, in a window\n\n" << PlayUsage();
+        return 2;
+    }
+    std::optional<Play::HostHandOver> joined;
+    if (!join.empty()) {
+        Play::ReadHostHandOverResult read = Play::ReadHostHandOver(join);
+        if (!read.handOver) {
+            std::cerr << Program << ": " << read.error << "\n";
+            return 2;
+        }
+        joined = std::move(read.handOver);
     }
     if (!stops.empty() && play.tour.empty()) {
         std::cerr << Program << ": --stops goes with --tour\n\n" << PlayUsage();
@@ -172,7 +199,8 @@ int main(int argc, char** argv) {
     }
     int result = 0;
     if (host) {
-        auto session = std::make_shared<Play::HostPlaySession>(play.tour, play.stops);
+        auto session = joined ? std::make_shared<Play::HostPlaySession>(std::move(*joined))
+                              : std::make_shared<Play::HostPlaySession>(play.tour, play.stops);
         const int code = Apps::RunApp(options, {"Vandrel Host (local back end)", Program},
                                       [&session](Apps::AppContext& app) { session->Start(app); });
         result = session->ExitCode(code);

@@ -190,6 +190,15 @@ std::optional<std::string> HostArea::HostOfToken(const std::string& token) const
     return std::nullopt;
 }
 
+std::optional<std::string> HostArea::HostNameOf(const std::string& hostId) const {
+    for (const auto& [device, account] : accounts_) {
+        if (account.hostId == hostId) {
+            return account.name;
+        }
+    }
+    return std::nullopt;
+}
+
 void HostArea::SendHostMessage(const std::string& message, int secondsOnScreen) const {
     Api::HostAppNotification notification;
     notification.set_message(message);

@@ -41,6 +41,8 @@ public:
     // The host account a token was handed to; none for another token or an unlisted device's. Under the
     // state's lock.
     std::optional<std::string> HostOfToken(const std::string& token) const;
+    // The name of the listed host account. Under the state's lock.
+    std::optional<std::string> HostNameOf(const std::string& hostId) const;
 
     // --- Pushes on the room's socket
     void SendHostMessage(const std::string& message, int secondsOnScreen) const;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/RoundScript.h"
+
+namespace Tovak::Core {
+class FrameLoop;
+}  // namespace Tovak::Core
+
+namespace Tovak::Net {
+class HttpTransport;
+}  // namespace Tovak::Net
+
+namespace Tovak::Play {
+
+struct HostHandOver;
+
+// The host's studio in the joined hosts' application: the room's script sent to the player's back end, as
+// the studio's "studio/..." requests, so that a round driver in the host's process drives the player's room.
+// It logs in as the handed-over host device itself (a secret of its own, sealed with the server's key), reads
+// the room's round ("studio/round": the players' count-down, or a round running), then sends the commands one
+// at a time in order, each with the host token; a command the back end refuses is logged, and the next one
+// goes. Main thread only; callbacks never outlive it.
+class HostStudio : public Backend::RoundScript {
+public:
+    HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop);
+    ~HostStudio() override;
+    HostStudio(const HostStudio&) = delete;
+    HostStudio& operator=(const HostStudio&) = delete;
+
+    // The room's round as read once logged in, until the host's first round.
+    std::string RoundStartIso() const override { return roundStartIso_; }
+    bool HasBalls() const override { return balls_ > 0 || roomRunning_; }
+    void ScheduleRound(const std::string& startIso) override;
+    void CallBall(int number) override;
+    void CallOthersBingo(const std::string& displayName, int level) override;
+    void FinishRound(const std::vector<int>& prizes, const std::string& nextRoundStartIso) override;
+    // A line of the host's in the room's chat.
+    void Say(const std::string& text);
+
+    bool LoggedIn() const { return !token_.empty(); }
+    // Logged in and the room's round read (or its reading failed): a driver may start over the studio. The
+    // call comes once, on the main thread.
+    bool Ready() const { return ready_; }
+    void OnReady(std::function<void()> ready) { onReady_ = std::move(ready); }
+    // The commands answered 200, and those refused ("<status> <action>", or "log-in <status>").
+    int Sent() const { return sent_; }
+    const std::vector<std::string>& Refusals() const { return refusals_; }
+    bool Idle() const { return !busy_ && queue_.empty(); }
+
+private:
+    struct Command {
+        std::string action;
+        std::string body;
+    };
+    void Queue(std::string action, std::string body);
+    void LogIn();
+    void ReadRound();
+    void SendNext();
+
+    std::string api_;
+    std::string deviceId_;
+    std::string publicKey_;
+    Core::FrameLoop& loop_;
+    std::string token_;
+    std::deque<Command> queue_;
+    bool busy_ = false;
+    bool ready_ = false;
+    std::function<void()> onReady_;
+    std::string roundStartIso_;
+    bool roomRunning_ = false;
+    int balls_ = 0;
+    int sent_ = 0;
+    std::vector<std::string> refusals_;
+    // Last: gone first, so that no outcome reaches the rest.
+    std::unique_ptr<Net::HttpTransport> transport_;
+};
+
+}  // namespace Tovak::Play

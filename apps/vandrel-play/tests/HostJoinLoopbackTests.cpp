@@ -1,0 +1,174 @@
+// A hosts' application in another process joining the player's back end: the hand-over file, and the host's
+// studio driving the player's room over loopback while the player's own round driver gives way.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/vandrel-play/HostHandOver.h"
+#include "apps/vandrel-play/HostStudio.h"
+#include "apps/vandrel-play/HostTour.h"
+#include "apps/vandrel-play/HostTourPlayer.h"
+#include "backend/LocalBackend.h"
+#include "backend/RoundDriver.h"
+#include "backend/StudioRelay.h"
+#include "backend/areas/ChatArea.h"
+#include "backend/areas/HostArea.h"
+#include "backend/areas/RoomArea.h"
+#include "backend/areas/StudioArea.h"
+#include "platform/core/TestDriver.h"
+
+namespace Tovak::Play {
+namespace {
+
+constexpr const char* HostDevice = "0123456789abcdef0123456789abcdef";
+
+// A pid no process has: a child's, once it has ended.
+long EndedPid() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+struct HostJoinTest : ::testing::Test {
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("host-join-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    HostHandOver HandOver(long pid = ::getpid()) const {
+        return {backend.Environment(), backend.CertificatePem(), HostDevice, pid};
+    }
+
+    Core::TestDriver driver;
+    Backend::LocalBackend backend;
+    std::filesystem::path folder;
+};
+
+TEST_F(HostJoinTest, TheHandOverIsTheUsersAloneAndAStaleMissingOrForeignOneIsRefusedClearly) {
+    const std::filesystem::path file = folder / HostHandOverFile;
+    ASSERT_EQ(WriteHostHandOver(file, HandOver()), "");
+    struct stat facts {};
+    ASSERT_EQ(::stat(file.c_str(), &facts), 0);
+    EXPECT_EQ(facts.st_mode & 0777, 0600u);
+    const ReadHostHandOverResult read = ReadHostHandOver(file);
+    ASSERT_TRUE(read.handOver.has_value()) << read.error;
+    EXPECT_EQ(read.handOver->environment.ApiEndpointUri, backend.Environment().ApiEndpointUri);
+    EXPECT_EQ(read.handOver->environment.DevicePublicKey, backend.Environment().DevicePublicKey);
+    EXPECT_EQ(read.handOver->certificatePem, backend.CertificatePem());
+    EXPECT_EQ(read.handOver->hostDevice, HostDevice);
+
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](const std::filesystem::path&) {}, "no hand-over file at"},
+        {"readable by others",
+         [&](const std::filesystem::path& at) {
+             ASSERT_EQ(WriteHostHandOver(at, HandOver()), "");
+             ::chmod(at.c_str(), 0644);
+         },
+         "that only this user can read (0600)"},
+        {"its player's run ended",
+         [&](const std::filesystem::path& at) { ASSERT_EQ(WriteHostHandOver(at, HandOver(EndedPid())), ""); },
+         "is stale: the player's run that wrote it has ended"},
+        {"not a hand-over",
+         [](const std::filesystem::path& at) {
+             std::ofstream(at) << "{\"api\": \"https://example.com/\"}";
+             ::chmod(at.c_str(), 0600);
+         },
+         "is not a hand-over of a back end on 127.0.0.1"},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path at = folder / (std::string(c.what) + ".json");
+        c.make(at);
+        const ReadHostHandOverResult refused = ReadHostHandOver(at);
+        EXPECT_FALSE(refused.handOver.has_value()) << c.what;
+        EXPECT_NE(refused.error.find(c.says), std::string::npos) << c.what << ": " << refused.error;
+    }
+}
+
+// The player's window as PlaySession plays it: the studio's relay, and the round driver giving way to it.
+struct PlayersRoom {
+    explicit PlayersRoom(HostJoinTest& test)
+        : relay(test.backend.Area<Backend::StudioArea>(), test.backend.Room(),
+                test.backend.Area<Backend::ChatArea>(), test.driver.Loop()),
+          rounds(test.backend.Room(), test.driver.Loop(), Options()),
+          player(test.backend) {}
+
+    Backend::RoundDriver::Options Options() {
+        Backend::RoundDriver::Options options;
+        options.givesWay = [this] { return relay.HostDriving(); };
+        return options;
+    }
+
+    Backend::StudioRelay relay;
+    Backend::RoundDriver rounds;
+    HostTourPlayer player;
+};
+
+TEST_F(HostJoinTest, TheAdmittedHostsRoundAndLineReachThePlayerWhileThePlayersDriverGivesWay) {
+    backend.Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    PlayersRoom room(*this);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return room.player.Open(); }));
+    // The player's driver has scheduled its round; the host's round and line come before its count-down ends.
+    HostStudio studio(HandOver(), driver.Loop());
+    // Logged in, the studio reads the players' count-down, which a host's driver starts from.
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready(); }));
+    EXPECT_FALSE(studio.RoundStartIso().empty());
+    EXPECT_EQ(studio.RoundStartIso(), backend.Room().RoundStartIso());
+    EXPECT_FALSE(studio.HasBalls());
+    studio.ScheduleRound((driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(3)).ToIsoString());
+    studio.CallBall(61);
+    studio.Say("Eyes down, everyone!");
+    ASSERT_TRUE(driver.PumpIoUntil(
+        [&] { return room.player.HeardBall(61) && room.player.HeardLine("Eyes down, everyone!"); }));
+    EXPECT_TRUE(studio.Refusals().empty());
+    EXPECT_TRUE(room.relay.HostDriving());
+
+    // Past the player's count-down, within the host's lease: the player's driver calls nothing.
+    const std::string round = backend.Room().RoundId();
+    driver.RunFor(Core::TimeSpan::FromSeconds(Backend::StudioRelay::LeaseSeconds - 1), 10);
+    EXPECT_EQ(backend.Room().BallsCalled(), std::vector<int>{61});
+    // The host gone silent past its lease, the player's driver takes the room back: it ends the round the
+    // host left with balls, and plays on.
+    driver.RunFor(Core::TimeSpan::FromSeconds(2), 10);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return room.player.HeardRoundEnd(round); }));
+    EXPECT_FALSE(room.relay.HostDriving());
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+TEST_F(HostJoinTest, ADeviceTheBackEndDoesNotAdmitDrivesNothing) {
+    backend.Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    PlayersRoom room(*this);
+    HostHandOver other = HandOver();
+    other.hostDevice = "fedcba9876543210fedcba9876543210";
+    HostStudio studio(other, driver.Loop());
+    studio.CallBall(61);
+    studio.Say("Not a host");
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Idle() && studio.Ready(); }));
+    const std::vector<std::string> refused{"403 round", "403 ball", "403 chat"};
+    EXPECT_EQ(studio.Refusals(), refused);
+    EXPECT_EQ(backend.Area<Backend::StudioArea>().Refusals(), refused);
+    driver.Step();
+    EXPECT_TRUE(backend.Room().BallsCalled().empty());
+    EXPECT_FALSE(room.relay.HostDriving());
+}
+
+}  // namespace
+}  // namespace Tovak::Play

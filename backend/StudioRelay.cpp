@@ -1,0 +1,74 @@
+#include "backend/StudioRelay.h"
+
+#include <utility>
+
+#include "backend/areas/ChatArea.h"
+#include "backend/areas/StudioArea.h"
+#include "platform/core/FrameLoop.h"
+#include "protocol/common/ChatMessage.pb.h"
+
+namespace Tovak::Backend {
+
+namespace {
+
+// A host's line in the chat carries the hosts' level and the verified mark.
+constexpr int HostLevel = 99;
+
+}  // namespace
+
+StudioRelay::StudioRelay(StudioArea& studio, RoomArea& room, ChatArea& chat, Core::FrameLoop& loop,
+                         std::function<void(Core::DateTime nextRoundStart)> betweenRounds)
+    : studio_(studio), room_(room), chat_(chat), loop_(loop), betweenRounds_(std::move(betweenRounds)) {
+    tick_ = loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Tick(); });
+}
+
+StudioRelay::~StudioRelay() {
+    loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_);
+}
+
+bool StudioRelay::HostDriving() const {
+    return lastCommand_ && loop_.Clock().UtcNow() - *lastCommand_ < Core::TimeSpan::FromSeconds(LeaseSeconds);
+}
+
+void StudioRelay::Tick() {
+    // What a host's driver starts from: the players' count-down, or the round running.
+    studio_.PublishRound(room_.RoundStartIso(), room_.HasBalls());
+    for (const StudioCommand& command : studio_.TakeCommands()) {
+        lastCommand_ = loop_.Clock().UtcNow();
+        switch (command.kind) {
+            case StudioCommand::Kind::RoundStart:
+                if (room_.HasBalls()) {
+                    room_.FinishRound({LeftRoundPrize}, command.text);
+                } else {
+                    room_.ScheduleRound(command.text);
+                }
+                break;
+            case StudioCommand::Kind::Ball:
+                room_.CallBall(command.number);
+                break;
+            case StudioCommand::Kind::OthersBingo:
+                room_.CallOthersBingo(command.text, command.number);
+                break;
+            case StudioCommand::Kind::RoundEnd: {
+                room_.FinishRound(command.prizes, command.text);
+                const std::optional<Core::DateTime> next = Core::DateTime::TryParseIso(command.text);
+                if (betweenRounds_ && next) {
+                    betweenRounds_(*next);
+                }
+                break;
+            }
+            case StudioCommand::Kind::Chat: {
+                Api::ChatMessage line;
+                line.set_player_id(command.hostId);
+                line.set_name(command.hostName);
+                line.set_message(command.text);
+                line.set_player_level(HostLevel);
+                line.set_verified_account(true);
+                chat_.SendLine(line);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace Tovak::Backend
