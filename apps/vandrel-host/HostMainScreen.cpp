@@ -37,7 +37,7 @@ namespace Menu = Views::HostMenuTemplates;
 // The winners list between the band under the strip and the chat (two whole rows in sight); the chat at the
 // foot, the newcomers over the player events at its right.
 constexpr float WinnersTop = 1025;
-constexpr float WinnersHeight = 335;
+constexpr float WinnersHeight = 124 + 2 * Info::WinnerRowHeight + 10;
 constexpr float ChatTop = WinnersTop + WinnersHeight + 15;
 constexpr float ChatHeight = 1920 - ChatTop - 20;
 constexpr float NewcomersWidth = 340;
