@@ -34,14 +34,19 @@ namespace Gifts = Views::HostGiftTemplates;
 namespace Info = Views::HostInfoTemplates;
 namespace Menu = Views::HostMenuTemplates;
 
-// The winners list between the band under the strip and the chat.
+// The winners list between the band under the strip and the chat (two whole rows in sight); the chat at the
+// foot, the newcomers over the player events at its right.
 constexpr float WinnersTop = 1025;
-constexpr float WinnersHeight = 420;
+constexpr float WinnersHeight = 124 + 2 * Info::WinnerRowHeight + 10;
 constexpr float ChatTop = WinnersTop + WinnersHeight + 15;
+constexpr float ChatHeight = 1920 - ChatTop - 20;
 constexpr float NewcomersWidth = 340;
+constexpr float NewcomersHeight = 275;
+constexpr float PlayerEventsHeight = ChatHeight - NewcomersHeight - 10;
 
-Engine::RectTransform& AtLowerLeft(Engine::SceneObject& canvas, const char* name, float left, float width) {
-    return Kit::Place(canvas, name, {0, 0}, {0, 0}, {0, 0}, {left, 20}, {width, 1920 - ChatTop - 40});
+Engine::RectTransform& AtLowerLeft(Engine::SceneObject& canvas, const char* name, float left, float width,
+                                   float bottom = 20, float height = ChatHeight) {
+    return Kit::Place(canvas, name, {0, 0}, {0, 0}, {0, 0}, {left, bottom}, {width, height});
 }
 
 }  // namespace
@@ -62,9 +67,13 @@ void Add(Engine::Scene& scene) {
     Views::HostChatView& chat =
         Chat::BuildHostChatView(AtLowerLeft(canvas, "GRP_Chat", 20, 1080 - 60 - NewcomersWidth).Object(),
                                 "CHAT", Views::HostChatView::ChatMessageType);
-    Chat::BuildHostChatView(
-        AtLowerLeft(canvas, "GRP_Newcomers", 1080 - 20 - NewcomersWidth, NewcomersWidth).Object(),
-        "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType);
+    Chat::BuildHostChatView(AtLowerLeft(canvas, "GRP_Newcomers", 1080 - 20 - NewcomersWidth, NewcomersWidth,
+                                        20 + PlayerEventsHeight + 10, NewcomersHeight)
+                                .Object(),
+                            "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType);
+    Chat::BuildPlayerEventsChatView(AtLowerLeft(canvas, "GRP_PlayerEvents", 1080 - 20 - NewcomersWidth,
+                                                NewcomersWidth, 20, PlayerEventsHeight)
+                                        .Object());
 
     // The info panel lies over the screen's upper part; the chat stays below it.
     Engine::RectTransform& info = Kit::Inset(canvas, "GRP_HostInfo", 0);

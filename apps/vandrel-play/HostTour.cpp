@@ -20,6 +20,7 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/input/Key.h"
 #include "protocol/common/ChatMessage.pb.h"
 #include "protocol/common/enums.pb.h"
 
@@ -31,6 +32,8 @@ constexpr const char* PlayerLine = "Hello from row three!";
 constexpr const char* HostLine = "Welcome in, everyone: eyes down!";
 constexpr int RoundBalls[] = {5, 23, 42, 61, 7};
 constexpr int LastBall = 7;
+// The show's other room the back end plays (the coded room), which the menu switches to.
+constexpr const char* SwitchRoomName = "Members Hall";
 
 class HostTour;
 
@@ -300,6 +303,34 @@ std::vector<TourStep> HostTour::MenuSteps() {
          .tap = [this] { return host_.MenuButton(); },
          .until = [this] { return host_.MenuShown(); },
          .settle = 0.5},
+        // The menu's room switch: the show's rooms listed, one picked, then SWITCH: the monitor joins that
+        // room (its loading cover gone again) and the menu names it.
+        {.name = "host-menu-rooms",
+         .picture = true,
+         .tap = [this] { return host_.MenuRoomsCaption(); },
+         .until = [this] { return host_.MenuRoomOption(SwitchRoomName).has_value(); },
+         .settle = 0.3},
+        {.name = "host-menu-room-picked",
+         .tap = [this] { return host_.MenuRoomOption(SwitchRoomName); },
+         .until = [this] { return host_.MenuSelectedRoom() == SwitchRoomName; }},
+        {.name = "host-room-switched",
+         .picture = true,
+         .tap = [this] { return host_.MenuSwitchButton(); },
+         .until = [this] { return host_.WatchedRoomName() == SwitchRoomName && host_.RoomJoined(); },
+         .settle = 1},
+        // The menu closed, the exit prompt Escape brings up, over the screen.
+        {.name = "host-menu-closed",
+         .tap = [this] { return host_.MenuButton(); },
+         .until = [this] { return !host_.MenuShown(); }},
+        {.name = "host-exit-prompt",
+         .picture = true,
+         .play =
+             [this] {
+                 runner_.Hands().PressKey(Engine::Key::Escape);
+                 return true;
+             },
+         .until = [this] { return host_.ExitPromptShown(); },
+         .settle = 0.3},
     };
 }
 

@@ -541,8 +541,9 @@ public:
     }
 
     // Host mode: the player allowed to stream (the group's start) opens the side menu's host-mode entry,
-    // picks the main room and streams into it: the countdown, on air, a stop, a start while another host
-    // holds the slot (queued, with its notice), a directors' message, and a kick by the server.
+    // picks the main room (the camera's picture, here the test card, behind the panels) and streams into it:
+    // the countdown, on air, a stop, a start while another host holds the slot (queued, with its notice), a
+    // directors' message, and a kick by the server.
     std::vector<TourStep> HostModeSteps() {
         Backend::VideoArea& video = backend_.Area<Backend::VideoArea>();
         const auto playStop = [this] { return hostMode_.PlayStopButton(); };
@@ -563,7 +564,7 @@ public:
                  [this] {
                      return InState(ApplicationState::HostGameMode) && hostMode_.StripShown() &&
                             hostMode_.OfflineBadgeShown() && !lobby_.HostLoadingShown() &&
-                            hostMode_.PlayStopButton().has_value();
+                            hostMode_.PlayStopButton().has_value() && hostMode_.CameraPreviewShown();
                  },
              .settle = 1.5},
             {.name = "host-mode-countdown",

@@ -11,6 +11,7 @@
 
 #include "apps/vandrel-host/tests/HostStartFixture.h"
 #include "apps/vandrel-host/views/chat/HostChatView.h"
+#include "apps/vandrel-host/views/chat/PlayerEventsChatView.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/tests/BackendPost.h"
@@ -192,6 +193,13 @@ TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
     EXPECT_FALSE(info->_loadingScreen->ActiveSelf()) << "the room is joined";
     auto* newcomers = app.world.FindObjectOfType<HostApplication::Views::HostChatView>();
     ASSERT_NE(newcomers, nullptr);
+    // The player-events chat under the newcomers, its list started and its message rows hidden.
+    auto* events = app.world.FindObjectOfType<HostApplication::Views::PlayerEventsChatView>();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NE(events->_eventList.Get(), nullptr);
+    EXPECT_TRUE(events->_eventList->Object().ActiveInHierarchy());
+    EXPECT_FALSE(events->_lastMessage->Object().ActiveSelf());
+    EXPECT_FALSE(events->_previousMessage->Object().ActiveSelf());
     std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
     Engine::SceneRenderer renderer(app.world, *target, false);
     renderer.DrawFrame();

@@ -11,8 +11,10 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "room/views/host/HostMessageView.h"
+#include "room/views/video/ChromaKeyView.h"
 
 namespace Tovak::Play {
 
@@ -107,6 +109,13 @@ bool HostModeProbe::MessageShows(const std::string& text) const {
     const auto* box = scope_.world.FindObjectOfType<BingoClient::HostModeMessageView>();
     const Application::Views::HostMessageView* panel = box != nullptr ? box->_hostMessageView.Get() : nullptr;
     return panel != nullptr && panel->_message && panel->_message->Text() == text;
+}
+
+bool HostModeProbe::CameraPreviewShown() const {
+    const auto* chroma = scope_.world.FindObjectOfType<Application::Views::ChromaKeyView>();
+    const Engine::SceneObject* surface = chroma != nullptr ? chroma->_localVideoSurface.Get() : nullptr;
+    const auto* picture = surface != nullptr ? surface->GetComponent<Engine::RawImage>() : nullptr;
+    return picture != nullptr && surface->ActiveInHierarchy() && picture->Texture() != nullptr;
 }
 
 }  // namespace Tovak::Play

@@ -32,6 +32,8 @@ public:
     bool BannerShows(const std::string& text) const;
     // The message box's host message panel shows this text.
     bool MessageShows(const std::string& text) const;
+    // The player's camera picture (or the test card) shows behind the scene's panels.
+    bool CameraPreviewShown() const;
 
 private:
     ProbeScope scope_;

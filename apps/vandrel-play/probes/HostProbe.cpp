@@ -12,7 +12,10 @@
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-host/views/info/HostJackpotWinnerView.h"
 #include "apps/vandrel-host/views/info/HostNextRoundView.h"
+#include "apps/vandrel-host/views/menu/HostMenuView.h"
+#include "apps/vandrel-host/views/window/ExitToSceneView.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
+#include "framework/ui/Dropdown.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/Label.h"
@@ -156,6 +159,62 @@ std::optional<Engine::Vector2> HostProbe::MenuButton() const {
 bool HostProbe::MenuShown() const {
     const auto* info = world_.FindObjectOfType<Views::HostInfoView>();
     return info != nullptr && Shown(info->_menuView);
+}
+
+namespace {
+
+const Views::HostMenuView* OpenMenu(const Engine::World& world) {
+    const auto* menu = world.FindObjectOfType<Views::HostMenuView>();
+    return menu != nullptr && menu->Object().ActiveInHierarchy() ? menu : nullptr;
+}
+
+}  // namespace
+
+std::optional<Engine::Vector2> HostProbe::MenuRoomsCaption() const {
+    const Views::HostMenuView* menu = OpenMenu(world_);
+    const Framework::Dropdown* rooms = menu != nullptr ? menu->_changeRoomDropdown.Get() : nullptr;
+    return rooms != nullptr && !rooms->IsOpen() ? PointOf(rooms->_captionButton) : std::nullopt;
+}
+
+std::optional<Engine::Vector2> HostProbe::MenuRoomOption(const std::string& text) const {
+    const Views::HostMenuView* menu = OpenMenu(world_);
+    const Framework::Dropdown* rooms = menu != nullptr ? menu->_changeRoomDropdown.Get() : nullptr;
+    if (rooms == nullptr || !rooms->IsOpen()) {
+        return std::nullopt;
+    }
+    const std::vector<std::string>& options = rooms->Options();
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        if (options[index] != text) {
+            continue;
+        }
+        const Engine::Button* option = rooms->OptionButton(static_cast<int>(index));
+        if (option != nullptr && option->Object().ActiveInHierarchy()) {
+            return UiScreenPoint(*option);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string HostProbe::MenuSelectedRoom() const {
+    const Views::HostMenuView* menu = OpenMenu(world_);
+    const Framework::Dropdown* rooms = menu != nullptr ? menu->_changeRoomDropdown.Get() : nullptr;
+    return rooms != nullptr ? rooms->SelectedText() : std::string();
+}
+
+std::optional<Engine::Vector2> HostProbe::MenuSwitchButton() const {
+    const Views::HostMenuView* menu = OpenMenu(world_);
+    return menu != nullptr ? PointOf(menu->_changeRoomButton) : std::nullopt;
+}
+
+std::string HostProbe::WatchedRoomName() const {
+    // The menu keeps it while closed.
+    const auto* menu = world_.FindObjectOfType<Views::HostMenuView>(true);
+    return menu != nullptr && menu->_roomName ? menu->_roomName->Text() : std::string();
+}
+
+bool HostProbe::ExitPromptShown() const {
+    const auto* exit = world_.FindObjectOfType<Views::ExitToSceneView>();
+    return exit != nullptr && Shown(exit->_activeObject);
 }
 
 }  // namespace Tovak::Play

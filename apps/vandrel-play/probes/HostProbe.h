@@ -48,6 +48,16 @@ public:
     // The info panel's menu button, and whether the menu shows.
     std::optional<Engine::Vector2> MenuButton() const;
     bool MenuShown() const;
+    // The menu's room switch: the list's caption, an option of the open list by its text, the selected
+    // option's text, the SWITCH button; and the watched room's name the menu shows.
+    std::optional<Engine::Vector2> MenuRoomsCaption() const;
+    std::optional<Engine::Vector2> MenuRoomOption(const std::string& text) const;
+    std::string MenuSelectedRoom() const;
+    std::optional<Engine::Vector2> MenuSwitchButton() const;
+    std::string WatchedRoomName() const;
+
+    // The exit prompt Escape brings up.
+    bool ExitPromptShown() const;
 
 private:
     const Engine::World& world_;

@@ -62,13 +62,14 @@ Engine::RectTransform& Badge(Engine::SceneObject& strip, std::string name, float
 
 void BuildBanner(Engine::SceneObject& object, HostModeHudView& hud) {
     Engine::RectTransform& rect =
-        Kit::PlaceFromTop(object, "HostModeNotification", {0, HostModeHudTemplate::StripHeight + 20},
+        Kit::PlaceFromTop(object, "HostModeNotification", {0, 0},
                           {HostModeHudTemplate::Width - 40, HostModeHudTemplate::BannerHeight});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(
-        {0, -(HostModeHudTemplate::StripHeight + 20 + HostModeHudTemplate::BannerHeight / 2)});
+    rect.SetAnchoredPosition({0, -HostModeHudTemplate::BannerHeight / 2});
     auto& banner = rect.Object().AddComponent<HostModeNotificationView>();
     banner._image = &Kit::AddImage(rect, "UI/Button", banner._greenColor);
+    // A notice: taps reach what lies under it.
+    banner._image->SetRaycastTarget(false);
     Engine::RectTransform& text = Kit::Inset(rect.Object(), "TMP_Notification", 40);
     banner._text = &Kit::AddLabel(text, "", 40, Engine::Color::White());
     hud._notificationView = &banner;
@@ -78,7 +79,8 @@ void BuildBanner(Engine::SceneObject& object, HostModeHudView& hud) {
 
 HostModeHudView& HostModeHudTemplate::Build(Engine::SceneObject& object) {
     auto& hud = object.AddComponent<HostModeHudView>();
-    Engine::RectTransform& strip = Kit::PlaceFromTop(object, "HostModeStrip", {0, 0}, {Width, StripHeight});
+    Engine::RectTransform& strip =
+        Kit::PlaceFromTop(object, "HostModeStrip", {0, BannerHeight + BannerGap}, {Width, StripHeight});
     Kit::AddImage(strip, "UI/Panel", Bar);
 
     // Play/stop: a round button with the play triangle or the stop square.
@@ -134,11 +136,12 @@ HostModeHudView& HostModeHudTemplate::Build(Engine::SceneObject& object) {
     return hud;
 }
 
-HostModeHudView& HostModeHudTemplate::AddToScene(Engine::Scene& scene, float top) {
+HostModeHudView& HostModeHudTemplate::AddToScene(Engine::Scene& scene, float stripTop) {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas_HostMode").Object();
     canvas.AddComponent<Engine::Canvas>().SetSortingOrder(HostModeSortingOrder);
     canvas.AddComponent<Engine::CanvasScaler>();
-    Engine::RectTransform& place = Kit::PlaceFromTop(canvas, "HostModeHud", {0, top}, {Width, Height});
+    Engine::RectTransform& place =
+        Kit::PlaceFromTop(canvas, "HostModeHud", {0, stripTop - BannerHeight - BannerGap}, {Width, Height});
     return Build(place.Object());
 }
 

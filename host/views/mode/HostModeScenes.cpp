@@ -12,16 +12,21 @@
 #include "host/views/mode/HostModeMessageView.h"
 #include "lobby/contracts/views/TopHudLayout.h"
 #include "platform/di/Container.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "room/views/chat/ChatMutePlayerView.h"
 #include "room/views/chat/ChatTemplates.h"
 #include "room/views/chat/HostModeChatView.h"
 #include "room/views/host/HostViewTemplate.h"
+#include "room/views/video/ChromaKeyView.h"
+#include "room/views/video/RoomVideoTemplate.h"
 
 namespace Tovak::BingoClient {
 
@@ -29,18 +34,23 @@ namespace {
 
 namespace RoundScreen = RoundScreenComposition;
 
-// The strip's top edge: below the top bar and the chat.
-constexpr float HostModeStripTop = 400;
+// The strip's top edge: below the top bar and the chat; its banner hangs above it, over the chat's input
+// for a notice's time.
 static_assert(HostModeStripTop > Application::Views::TopHudHeight);
 static_assert(HostModeChatTop + HostModeChatHeight < HostModeStripTop);
 // The host message box (HostViewTemplate's panel: its messages rest 240 to 390 from the top of its parent
-// and wait above it) shows just under the strip, over the banner for its time, clear of the chat above and
-// of the card purchase panel below: a band there clips it, so a message waiting or sliding in shows nothing
-// outside the band.
+// and wait above it) shows just under the strip, clear of the chat and the banner above and of the card
+// purchase panel below: a band there clips it, so a message waiting or sliding in shows nothing outside the
+// band.
 constexpr float HostMessageTemplateTop = 240;
 constexpr float HostMessageTemplateHeight = 150;
 constexpr float HostMessageTop = HostModeStripTop + HostModeHudTemplate::StripHeight + 10;
 constexpr float HostMessageBandMargin = 10;
+
+// The player's camera: a canvas of the round camera behind the cards, as the room's video layer is.
+constexpr const char* HostModeCameraCanvasName = "Canvas_HostModeCamera";
+constexpr int HostModeCameraOrder = -20;
+constexpr float HostModeCameraDistance = 50;
 
 // A screen canvas of the scene over the round screen, in that sorting order.
 Engine::SceneObject& ScreenCanvas(Engine::Scene& scene, const char* name, int order) {
@@ -58,15 +68,43 @@ Engine::RectTransform& AtTopLeft(Engine::SceneObject& canvas, const char* name, 
 }
 
 // The round screen without the viewers' video layer (the streaming player watches no room video and no
-// break clips), host mode's chat, message box and strip over it.
+// break clips) but with the player's own camera where the room's video shows, host mode's chat, message box
+// and strip over it.
 void BuildScene(Engine::Scene& scene) {
     RoundScreen::Build(scene);
+    AddHostModeCamera(scene);
     AddHostModeChat(scene);
     AddHostModeMessages(scene);
     HostModeHudTemplate::AddToScene(scene, HostModeStripTop);
 }
 
 }  // namespace
+
+void AddHostModeCamera(Engine::Scene& scene) {
+    namespace Kit = Framework::ViewKit;
+    using Application::Views::RoomVideoTemplate;
+    Engine::Camera* camera = RoundScreen::FindRoundCamera(scene);
+    if (camera == nullptr) {
+        return;
+    }
+    // Drawn by the round camera behind the cards, as the room's video is; the backdrop's band lets it show.
+    Engine::SceneObject& object = ScreenCanvas(scene, HostModeCameraCanvasName, HostModeCameraOrder);
+    auto& canvas = *object.GetComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(camera);
+    canvas.SetPlaneDistance(HostModeCameraDistance);
+    RoundScreen::SeeThroughBackdrop(scene);
+    Engine::RectTransform& area =
+        Kit::PlaceFromTop(object, "LocalVideo", {0, RoomVideoTemplate::PictureTop},
+                          {RoomVideoTemplate::PictureHeight, RoomVideoTemplate::PictureHeight});
+    Kit::AddImage(area, "UI/Panel", Engine::Color::FromBytes(0, 0, 0)).SetRaycastTarget(false);
+    auto& chroma = area.Object().AddComponent<Application::Views::ChromaKeyView>();
+    Engine::RectTransform& surface =
+        Kit::Centred(area.Object(), "LocalVideoSurface",
+                     {RoomVideoTemplate::PictureHeight, RoomVideoTemplate::PictureHeight});
+    surface.Object().AddComponent<Engine::RawImage>().SetRaycastTarget(false);
+    chroma._localVideoSurface = &surface.Object();
+}
 
 void AddHostModeChat(Engine::Scene& scene) {
     namespace Chat = Application::Views::ChatTemplates;

@@ -13,7 +13,13 @@ namespace Tovak::BingoClient {
 inline constexpr float HostModeChatLeft = 170;
 inline constexpr float HostModeChatTop = 20;
 inline constexpr float HostModeChatWidth = 1080 - HostModeChatLeft - 20;
-inline constexpr float HostModeChatHeight = 372;
+inline constexpr float HostModeChatHeight = 435;
+// The player's own camera (the stream service's preview: the device's camera, else its test card) where
+// the room's video shows in the rooms, behind the round screen's cards and host mode's panels.
+void AddHostModeCamera(Engine::Scene& scene);
+
+// The strip's top edge under the chat.
+inline constexpr float HostModeStripTop = 465;
 void AddHostModeChat(Engine::Scene& scene);
 
 // Host mode's message box (talking points, the directors' messages, the video breaks) over the whole

@@ -43,8 +43,8 @@ Engine::SceneDefinition MockHostModeScene() {
             scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
             BingoClient::RoundScreenComposition::Build(scene);
             MockSceneRows::BuildOverlayObjects(scene);
-            // No top bar in the test scene: the strip sits near the top.
-            BingoClient::HostModeHudTemplate::AddToScene(scene, 40);
+            // No top bar in the test scene: the strip sits near the top, its banner's place above it.
+            BingoClient::HostModeHudTemplate::AddToScene(scene, 160);
         },
         [](Di::Container& container, Engine::Scene& scene) {
             container.Install<MockHostModeMonoInstaller>(scene, std::make_shared<Core::Random>(MockScenesSeed));

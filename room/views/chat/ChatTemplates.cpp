@@ -44,10 +44,24 @@ namespace {
 namespace Kit = Framework::ViewKit;
 using Engine::Color;
 
-constexpr float RowFont = 36;
-constexpr float AvatarSize = 96;
-constexpr float TextLeft = 136;
-constexpr float InputHeight = 110;
+// The sizes of a chat panel's rows and input: the room's, and host mode's smaller ones, so that its panel in
+// the band above the strip shows several lines.
+struct RowStyle {
+    float font;
+    float avatar;
+    float textLeft;
+    float levelDisc;
+    float levelFont;
+    // The row's top (its avatar 8 above it, its message 2 above it) and bottom margins.
+    int paddingTop;
+    int paddingBottom;
+    float spacing;
+    float inputHeight;
+    float inputFont;
+    float placeholderFont;
+};
+constexpr RowStyle RoomRows{36, 96, 136, 52, 28, 20, 18, 10, 110, 44, 52};
+constexpr RowStyle HostModeRows{30, 66, 96, 38, 22, 12, 8, 6, 84, 36, 40};
 constexpr Color Glass = Color(0.06f, 0.03f, 0.14f, 0.62f);
 constexpr Color RowTint = Color(1, 1, 1, 0.06f);
 
@@ -86,8 +100,10 @@ Engine::Label& RowLabel(Engine::RectTransform& rect, float size, Color color) {
 }
 
 // The avatar with its frame, the level disc and the (unused) place badge, at "GRP_Avatar".
-void BuildAvatar(Engine::SceneObject& row) {
-    Engine::RectTransform& group = TopLeft(row, "GRP_Avatar", {20, 12}, {AvatarSize + 8, AvatarSize + 8});
+void BuildAvatar(Engine::SceneObject& row, const RowStyle& style) {
+    const float AvatarSize = style.avatar;
+    Engine::RectTransform& group = TopLeft(row, "GRP_Avatar", {20, static_cast<float>(style.paddingTop - 8)},
+                                           {AvatarSize + 8, AvatarSize + 8});
     IgnoreLayout(group);
     Engine::RectTransform& avatarRect = Kit::Centred(group.Object(), "ProfileAvatar", {AvatarSize, AvatarSize});
     auto& avatar = avatarRect.Object().AddComponent<Framework::ProfileAvatarView>();
@@ -98,10 +114,12 @@ void BuildAvatar(Engine::SceneObject& row) {
     Engine::RectTransform& ring = Kit::Centred(avatarRect.Object(), "IMG_Frame", {AvatarSize, AvatarSize});
     avatar._frameImage = &Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 
-    Engine::RectTransform& level = Kit::Place(group.Object(), "GRP_Level", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-8, 10}, {52, 52});
+    Engine::RectTransform& level = Kit::Place(group.Object(), "GRP_Level", {1, 0}, {1, 0}, {0.5f, 0.5f},
+                                              {-8, 10}, {style.levelDisc, style.levelDisc});
     Kit::AddImage(level, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Engine::RectTransform& levelText = Kit::Centred(level.Object(), "TMP_Level", {52, 40});
-    Kit::AddLabel(levelText, "", 28, Color::White());
+    Engine::RectTransform& levelText =
+        Kit::Centred(level.Object(), "TMP_Level", {style.levelDisc, style.levelDisc - 12});
+    Kit::AddLabel(levelText, "", style.levelFont, Color::White());
 
     Engine::RectTransform& place = Kit::Place(group.Object(), "Place", {0, 1}, {0, 1}, {0.5f, 0.5f}, {6, -6}, {48, 48});
     auto& placeView = place.Object().AddComponent<ChatItemPlaceView>();
@@ -117,11 +135,12 @@ void BuildAvatar(Engine::SceneObject& row) {
 }
 
 // The name line, its rectangle as wide as the name, with a nameplate of each kind behind it.
-void BuildNameLine(Engine::SceneObject& row) {
-    Engine::RectTransform& name = TopLeft(row, "TMP_Name", {TextLeft, 12}, {0, 50});
+void BuildNameLine(Engine::SceneObject& row, const RowStyle& style) {
+    Engine::RectTransform& name = TopLeft(
+        row, "TMP_Name", {style.textLeft, static_cast<float>(style.paddingTop - 8)}, {0, style.font + 14});
     IgnoreLayout(name);
     // The message line draws the name over it; this line only sizes the nameplate behind it.
-    Engine::Label& label = Kit::AddLabel(name, "", RowFont, Color(1, 1, 1, 0), Engine::FontStyle::Bold,
+    Engine::Label& label = Kit::AddLabel(name, "", style.font, Color(1, 1, 1, 0), Engine::FontStyle::Bold,
                                          Engine::TextAlignment::TopLeft);
     label.SetWordWrapping(false);
     name.Object().AddComponent<Engine::ContentSizeFitter>().SetHorizontalFit(
@@ -146,14 +165,14 @@ void BuildNameLine(Engine::SceneObject& row) {
 }
 
 // A chat row: name line, message line, avatar, verified badge; its height follows the message.
-Engine::RectTransform& BuildRow(Engine::SceneObject& parent, bool longPress) {
+Engine::RectTransform& BuildRow(Engine::SceneObject& parent, bool longPress, const RowStyle& style) {
     Engine::RectTransform& row = Kit::Place(parent, "ChatRow", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 120});
     Engine::Image& tint = row.Object().AddComponent<Engine::Image>();
     tint.SetSprite(Engine::DrawnSprites::Find("UI/Panel"));
     tint.SetType(Engine::ImageType::Sliced);
     tint.SetColor(RowTint);
     auto& layout = row.Object().AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetPadding({static_cast<int>(TextLeft), 20, 18, 18});
+    layout.SetPadding({static_cast<int>(style.textLeft), 20, style.paddingTop - 2, style.paddingBottom});
     layout.SetChildControlWidth(true);
     layout.SetChildControlHeight(true);
     layout.SetChildForceExpandWidth(true);
@@ -166,13 +185,15 @@ Engine::RectTransform& BuildRow(Engine::SceneObject& parent, bool longPress) {
         row.Object().AddComponent<Framework::ButtonLongPressListener>();
     }
 
-    BuildAvatar(row.Object());
-    BuildNameLine(row.Object());
-    Engine::RectTransform& message = TopLeft(row.Object(), "TMP_Message", {TextLeft, 18}, {400, 50});
-    RowLabel(message, RowFont, Color::White());
-    message.Object().AddComponent<Engine::LayoutElement>().SetMinHeight(AvatarSize - 12);
+    BuildAvatar(row.Object(), style);
+    BuildNameLine(row.Object(), style);
+    Engine::RectTransform& message = TopLeft(
+        row.Object(), "TMP_Message", {style.textLeft, static_cast<float>(style.paddingTop - 2)}, {400, 50});
+    RowLabel(message, style.font, Color::White());
+    message.Object().AddComponent<Engine::LayoutElement>().SetMinHeight(style.avatar - 12);
 
-    Engine::RectTransform& icons = TopLeft(row.Object(), "Icons", {TextLeft - 2, 20}, {44, 44});
+    Engine::RectTransform& icons =
+        TopLeft(row.Object(), "Icons", {style.textLeft - 2, static_cast<float>(style.paddingTop)}, {44, 44});
     IgnoreLayout(icons);
     Engine::RectTransform& verified = Kit::Centred(icons.Object(), "Icon_verified", {40, 40});
     Kit::AddImage(verified, "UI/Circle", Kit::Palette::Blue, Engine::ImageType::Simple);
@@ -182,31 +203,39 @@ Engine::RectTransform& BuildRow(Engine::SceneObject& parent, bool longPress) {
     return row;
 }
 
+// The list's margins in a panel with the input at its foot.
+Engine::RectOffset AboveInput(const RowStyle& style) {
+    return {10, 6, 16, static_cast<int>(style.inputHeight + 36)};
+}
+
 // A recycling list of chat rows filling the area, with a thin scrollbar at its right.
 template <class TList>
-TList& BuildList(Engine::SceneObject& parent, Engine::RectOffset margins, bool longPress) {
+TList& BuildList(Engine::SceneObject& parent, Engine::RectOffset margins, bool longPress,
+                 const RowStyle& style = RoomRows) {
     Engine::RectTransform& view = Kit::Place(parent, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
                                        {static_cast<float>(margins.left - margins.right) / 2,
                                         static_cast<float>(margins.bottom - margins.top) / 2},
                                        {-static_cast<float>(margins.Horizontal()), -static_cast<float>(margins.Vertical())});
     Engine::RectMask2D& mask = AddScrollArea(view.Object());
 
-    Engine::RectTransform& row = BuildRow(view.Object(), longPress);
+    Engine::RectTransform& row = BuildRow(view.Object(), longPress, style);
     ChatParams params;
     params.itemPrefab = &row;
     params.padding = {0, 12, 10, 10};
-    params.spacing = 10;
-    params.defaultItemSize = 120;
+    params.spacing = style.spacing;
+    params.defaultItemSize = static_cast<float>(style.paddingTop + style.paddingBottom) + style.avatar - 14;
     params.recycleBinCapacity = 4;
     // A name leaves room on its line for the colon and the first words.
-    params.nameWidth = std::max(0.0f, parent.TransformAs<Engine::RectTransform>().SizeDelta().x - 200);
+    params.nameWidth =
+        std::max(0.0f, parent.TransformAs<Engine::RectTransform>().SizeDelta().x - style.textLeft - 64);
     TList& list = view.Object().AddComponent<TList>(params);
     list._rectMask = &mask;
     return list;
 }
 
 // The input at the panel's foot: the text, the placeholder, the cooldown line above and the lock hint.
-void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
+void BuildInput(Engine::SceneObject& panel, AChatViewBase& view, const RowStyle& style) {
+    const float InputHeight = style.inputHeight;
     Engine::RectTransform& box = Kit::Place(panel, "INP_Message", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-32, InputHeight});
     Engine::Image& back = Kit::AddImage(box, "UI/Button", Color(1, 1, 1, 0.95f));
     auto& input = box.Object().AddComponent<Engine::InputField>();
@@ -221,8 +250,8 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     Engine::LayoutIntent::Declare(clip.Object(), Engine::LayoutIntent::Shortens,
                                   "a line longer than the input runs on under its clipped area");
     Engine::RectTransform& textRect = Kit::Inset(clip.Object(), "TMP_Text", 0);
-    Engine::Label& text = Kit::AddLabel(textRect, "", 44, Kit::Palette::Ink, Engine::FontStyle::Normal,
-                                        Engine::TextAlignment::Left);
+    Engine::Label& text = Kit::AddLabel(textRect, "", style.inputFont, Kit::Palette::Ink,
+                                        Engine::FontStyle::Normal, Engine::TextAlignment::Left);
     text.SetRichText(false);
     text.SetWordWrapping(false);
     Engine::RectTransform& countRect = Kit::Place(area.Object(), "TMP_Limit", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {16, 0}, {176, 84});
@@ -235,8 +264,9 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     limit._counter = &count;
     // The placeholder shows only while the line is empty, with the count hidden: it takes the whole field.
     Engine::RectTransform& placeholderRect = Kit::Inset(area.Object(), "TMP_Placeholder", 0);
-    Engine::Label& placeholder = Kit::AddLabel(placeholderRect, "Type message...", 52, Color::FromBytes(0x9E, 0x94, 0xB8),
-                                               Engine::FontStyle::Normal, Engine::TextAlignment::Left);
+    Engine::Label& placeholder = Kit::AddLabel(placeholderRect, "Type message...", style.placeholderFont,
+                                               Color::FromBytes(0x9E, 0x94, 0xB8), Engine::FontStyle::Normal,
+                                               Engine::TextAlignment::Left);
     input.SetTextComponent(&text);
     input.SetPlaceholder(&placeholder);
     input.SetTextViewport(&area);
@@ -244,7 +274,7 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view) {
     view._placeholderText = &placeholder;
 
     Engine::RectTransform& alert = Kit::Place(panel, "TMP_Alert", {0, 0}, {1, 0}, {0.5f, 0}, {0, 16}, {-32, InputHeight});
-    view._userMessageAlert = &Kit::AddLabel(alert, "", 44, Kit::Palette::Gold);
+    view._userMessageAlert = &Kit::AddLabel(alert, "", style.inputFont, Kit::Palette::Gold);
 
     Engine::RectTransform& hint = Kit::Place(panel, "GRP_LockHint", {0, 0}, {1, 0}, {0.5f, 0}, {0, 140}, {-32, 120});
     Kit::AddImage(hint, "UI/Panel", Kit::Palette::Purple);
@@ -337,8 +367,8 @@ ChatView& BuildChatView(Engine::SceneObject& object) {
     PlaceAtLowerLeft(object);
     BuildGlass(object);
     auto& view = object.AddComponent<ChatView>();
-    view._chatList = &BuildList<GameChatListView>(object, {10, 6, 16, static_cast<int>(InputHeight + 36)}, false);
-    BuildInput(object, view);
+    view._chatList = &BuildList<GameChatListView>(object, AboveInput(RoomRows), false);
+    BuildInput(object, view, RoomRows);
     BuildToggle(object, view);
     BuildUnlockSteps(object, view);
     return view;
@@ -348,8 +378,8 @@ HostModeChatView& BuildHostModeChatView(Engine::SceneObject& object, Engine::Sce
     PlaceAtLowerLeft(object);
     BuildGlass(object);
     auto& view = object.AddComponent<HostModeChatView>();
-    view._chatList = &BuildList<HostModeChatListView>(object, {10, 6, 16, static_cast<int>(InputHeight + 36)}, true);
-    BuildInput(object, view);
+    view._chatList = &BuildList<HostModeChatListView>(object, AboveInput(HostModeRows), true, HostModeRows);
+    BuildInput(object, view, HostModeRows);
 
     std::shared_ptr<Engine::SceneTemplate> clear = Framework::BuildGenericPopUpTemplate();
     Engine::SceneObject& layout = clear->Root();

@@ -20,8 +20,8 @@ using ::testing::ElementsAre;
 struct HostModeFixture : ChatViewsFixture {
     Views::HostModeChatView* host = nullptr;
 
-    HostModeFixture() {
-        Engine::RectTransform& place = Kit::PlaceFromTop(canvas, "HostChat", {0, 0}, {Chat::PanelWidth, Chat::PanelHeight});
+    explicit HostModeFixture(Engine::Vector2 size = {Chat::PanelWidth, Chat::PanelHeight}) {
+        Engine::RectTransform& place = Kit::PlaceFromTop(canvas, "HostChat", {0, 0}, size);
         place.SetAnchors({0, 0}, {0, 0});
         place.SetAnchoredPosition({0, 40});
         host = &Chat::BuildHostModeChatView(place.Object(), canvas);
@@ -89,6 +89,40 @@ TEST(HostModeChatTest, ScreenshotOfTheHostModeChat) {
     s.chat->messages.Add(Line("5", "p-kim", "Kim", "how do I daub?", 5));
     s.Run(0.3);
     s.Shoot("host-mode-chat");
+}
+
+// Host mode's panel lies in the band above the strip (890 x 435): its smaller rows show three whole lines
+// and more above the input, none of them under it.
+TEST(HostModeChatTest, InHostModesBandAboveTheStripThreeWholeLinesShowAboveTheInput) {
+    HostModeFixture s({890, 435});
+    const char* lines[][2] = {{"Ola", "Love this show!"},
+                              {"Tom", "first time here, hello!"},
+                              {"Mara", "B-7 please"},
+                              {"Kim", "how do I daub?"},
+                              {"Ivy", "Good luck all"}};
+    int id = 0;
+    for (const auto& [name, text] : lines) {
+        ++id;
+        s.chat->messages.Add(Line(std::to_string(id), "p-" + std::to_string(id), name, text, 20));
+    }
+    s.Run(0.5);
+    const auto bounds = [](const Engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        return std::pair{corners[0].y, corners[1].y};
+    };
+    const auto [listBottom, listTop] = bounds(s.HostList().Object().TransformAs<Engine::RectTransform>());
+    const auto [inputBottom, inputTop] =
+        bounds(s.host->Object().Find("INP_Message")->TransformAs<Engine::RectTransform>());
+    EXPECT_LE(inputTop, listBottom) << "the list ends above the input";
+    int whole = 0;
+    for (int index = 0; index < s.HostList().Count(); ++index) {
+        if (const auto* row = s.HostList().GetItemViewsHolderIfVisible(index); row && row->Root()) {
+            const auto [bottom, top] = bounds(*row->Root());
+            whole += bottom >= listBottom - 0.5f && top <= listTop + 0.5f ? 1 : 0;
+        }
+    }
+    EXPECT_GE(whole, 3);
+    s.Shoot("host-mode-chat-band");
 }
 
 class FakeHostApi final : public Net::IHostApiService {

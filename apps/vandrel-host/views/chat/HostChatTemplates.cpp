@@ -7,6 +7,8 @@
 #include "apps/vandrel-host/views/chat/HostConfirmationView.h"
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
 #include "apps/vandrel-host/views/chat/PlayerEventChatListView.h"
+#include "apps/vandrel-host/views/chat/PlayerEventCustomItemViewsHolder.h"
+#include "apps/vandrel-host/views/chat/PlayerEventsChatView.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -187,6 +189,38 @@ HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, 
     auto& view = object.AddComponent<HostChatView>();
     view._receiveMessageType = receiveMessageType;
     view._chatList = &BuildList<HostChatListView>(object);
+    return view;
+}
+
+PlayerEventsChatView& BuildPlayerEventsChatView(Engine::SceneObject& object) {
+    auto& view = object.AddComponent<PlayerEventsChatView>();
+    view._eventList = &BuildPlayerEventChatListView(object, "PLAYER EVENTS");
+    // The title on one line in the narrow column.
+    object.Find("TMP_Title")->GetComponent<Engine::Label>()->SetFontSize(32);
+    const auto customRow = [&object](const char* name, float top) -> PlayerEventCustomItemViewsHolder& {
+        Engine::RectTransform& row =
+            Kit::Place(object, name, {0, 1}, {1, 1}, {0.5f, 1}, {0, -top}, {-20, AvatarSize + 24});
+        Kit::AddImage(row, "UI/Panel", Color::FromBytes(0x4A, 0x2E, 0x86));
+        BuildAvatar(row.Object());
+        auto& holder = row.Object().AddComponent<PlayerEventCustomItemViewsHolder>();
+        holder._avatar =
+            row.Object().Find("GRP_Avatar/ProfileAvatar")->GetComponent<Framework::ProfileAvatarView>();
+        holder._levelBackImage = row.Object().Find("GRP_Avatar/bg_level")->GetComponent<Engine::Image>();
+        holder._playerLevelText =
+            row.Object().Find("GRP_Avatar/GRP_Level/TMP_Level")->GetComponent<Engine::Label>();
+        Engine::RectTransform& message = Kit::Place(row.Object(), "TMP_Message", {0, 0}, {1, 1}, {0, 0.5f},
+                                                    {TextLeft, 0}, {-TextLeft - 12, -16});
+        // Two lines of a smaller text beside the avatar in the narrow column.
+        Engine::Label& text = Kit::AddLabel(message, "", RowFont - 4, Color::White(),
+                                            Engine::FontStyle::Normal, Engine::TextAlignment::Left);
+        text.SetWordWrapping(true);
+        holder._messageText = &text;
+        // Shown by the feed when a message comes.
+        row.Object().SetActive(false);
+        return holder;
+    };
+    view._lastMessage = &customRow("LastMessage", TitleHeight);
+    view._previousMessage = &customRow("PreviousMessage", TitleHeight + AvatarSize + 32);
     return view;
 }
 

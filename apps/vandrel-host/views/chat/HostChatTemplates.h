@@ -10,6 +10,7 @@ class HostChatView;
 class HostConfirmationView;
 class HostPlayerInfoView;
 class PlayerEventChatListView;
+class PlayerEventsChatView;
 
 // The host's chat views built in code at the 1080 x 1920 reference: each Build takes an object placed by the
 // caller (its rectangle sized to the view's width and height) and adds the view and its parts.
@@ -28,6 +29,10 @@ HostPlayerInfoView& BuildHostPlayerInfoView(Engine::SceneObject& object);
 
 // The player-events list under its title on the object, with the host chat's row as its template.
 PlayerEventChatListView& BuildPlayerEventChatListView(Engine::SceneObject& object, const char* title);
+
+// The player-events chat: that list, with the last and the previous message's rows over its top (hidden until
+// a message comes; nothing feeds them yet).
+PlayerEventsChatView& BuildPlayerEventsChatView(Engine::SceneObject& object);
 
 // The confirmation, placed over the player panel and as large.
 inline constexpr float ConfirmationWidth = PlayerPanelWidth;

@@ -61,7 +61,7 @@ T& AddDisplay(Engine::SceneObject& object) {
     // The room's places lie in its video band, which on the host screen is the ball strip's: here a gift
     // plays in the screen's middle, over the winners list, clear of the strip, the counters and the gift
     // column (its markers from the screen's centre, y up).
-    const Engine::Vector2 places[] = {{0, -330}, {-30, -335}, {15, -325}};
+    const Engine::Vector2 places[] = {{0, -255}, {-30, -258}, {15, -252}};
     for (std::size_t i = 0; i < markers._markers.size() && i < std::size(places); ++i) {
         if (Engine::Transform* marker = markers._markers[i].Get()) {
             marker->Object().TransformAs<Engine::RectTransform>().SetAnchoredPosition(places[i]);

@@ -60,11 +60,11 @@ HostMenuView& BuildHostMenuView(Engine::SceneObject& object) {
     Engine::RectTransform& room = Kit::PlaceFromTop(object, "TMP_Room", {0, 110}, {800, 60});
     view._roomName = &Kit::AddLabel(room, "", 40, Color::White());
 
-    Kit::AddLabel(Kit::PlaceFromTop(object, "TMP_LowLevel", {-120, 200}, {560, 60}), "Newcomers up to level",
+    Kit::AddLabel(Kit::PlaceFromTop(object, "TMP_LowLevel", {-120, 340}, {560, 60}), "Newcomers up to level",
                   36, Kit::Palette::Soft, Engine::FontStyle::Normal, Engine::TextAlignment::Left);
-    view._lowLevelText = &Kit::AddLabel(Kit::PlaceFromTop(object, "TMP_LowLevelValue", {300, 200}, {160, 60}),
+    view._lowLevelText = &Kit::AddLabel(Kit::PlaceFromTop(object, "TMP_LowLevelValue", {300, 340}, {160, 60}),
                                         "", 44, Kit::Palette::Gold);
-    Engine::RectTransform& slider = Kit::PlaceFromTop(object, "SLD_LowLevel", {0, 290}, {780, 50});
+    Engine::RectTransform& slider = Kit::PlaceFromTop(object, "SLD_LowLevel", {0, 430}, {780, 50});
     Kit::AddImage(slider, "UI/Pill", Color(0, 0, 0, 0.4f));
     Engine::RectTransform& fill =
         Kit::Place(slider.Object(), "Fill", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
@@ -80,31 +80,32 @@ HostMenuView& BuildHostMenuView(Engine::SceneObject& object) {
     sliderView.SetWholeNumbers(true);
     view._lowLevelSlider = &sliderView;
 
-    view._toggleMusic = &AddSwitch(object, "TGL_Music", {-200, 390}, "MUSIC");
-    view._toggleSound = &AddSwitch(object, "TGL_Sound", {200, 390}, "SOUNDS");
+    view._toggleMusic = &AddSwitch(object, "TGL_Music", {-200, 530}, "MUSIC");
+    view._toggleSound = &AddSwitch(object, "TGL_Sound", {200, 530}, "SOUNDS");
     view._copyButton =
-        &AddButton(object, "BTN_Copy", {-200, 530}, 380, "COPY DIAGNOSTICS", Kit::Palette::Blue);
+        &AddButton(object, "BTN_Copy", {-200, 670}, 380, "COPY DIAGNOSTICS", Kit::Palette::Blue);
     view._copyDeviceIdButton =
-        &AddButton(object, "BTN_CopyId", {200, 530}, 380, "COPY PLAYER ID", Kit::Palette::Blue);
-    view._mailButton = &AddButton(object, "BTN_Mail", {0, 670}, 780, "WRITE TO SUPPORT", Kit::Palette::Teal);
+        &AddButton(object, "BTN_CopyId", {200, 670}, 380, "COPY PLAYER ID", Kit::Palette::Blue);
+    view._mailButton = &AddButton(object, "BTN_Mail", {0, 810}, 780, "WRITE TO SUPPORT", Kit::Palette::Teal);
     view._recognitionModeButton =
-        &AddButton(object, "BTN_Recognition", {0, 810}, 780, "RECOGNITION MODE", Kit::Palette::Pink);
-    // The room switch: the show's rooms and the button that switches to the selected one.
-    view._changeRoomDropdown = &Framework::Dropdown::Build(
-        Kit::PlaceFromTop(object, "DRP_Rooms", {-110, 1090}, {560, 100}).Object());
-    view._changeRoomButton =
-        &AddButton(object, "BTN_ChangeRoom", {280, 1090}, 200, "SWITCH", Kit::Palette::Green);
+        &AddButton(object, "BTN_Recognition", {0, 950}, 780, "RECOGNITION MODE", Kit::Palette::Pink);
     // The studio's window sizes, each a tall window of the phone's shape.
     auto& resolutions = Kit::Inset(object, "GRP_Resolutions", 0).Object().AddComponent<ResolutionView>();
     for (const auto& [name, text, at, width, height] :
          {std::tuple{"BTN_Window1080", "1080 x 1920", -200.0f, 1080, 1920},
           std::tuple{"BTN_Window540", "540 x 960", 200.0f, 540, 960}}) {
         ResolutionButtonView button;
-        button.button = &AddButton(resolutions.Object(), name, {at, 950}, 380, text, Kit::Palette::Purple);
+        button.button = &AddButton(resolutions.Object(), name, {at, 1090}, 380, text, Kit::Palette::Purple);
         button.resolutionWidth = width;
         button.resolutionHeight = height;
         resolutions.resolutionButtons.push_back(button);
     }
+    // The room switch under the watched room's name: the show's rooms (its list opens down over the
+    // menu's buttons, so it is built last) and the button that switches to the selected one.
+    view._changeRoomDropdown =
+        &Framework::Dropdown::Build(Kit::PlaceFromTop(object, "DRP_Rooms", {-110, 200}, {560, 100}).Object());
+    view._changeRoomButton =
+        &AddButton(object, "BTN_ChangeRoom", {280, 200}, 200, "SWITCH", Kit::Palette::Green);
     object.SetActive(false);
     return view;
 }

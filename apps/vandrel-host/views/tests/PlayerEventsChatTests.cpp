@@ -142,5 +142,35 @@ TEST(PlayerEventsChatTest, TheCustomRowsStartHiddenAndANewerIconOrTheRowsDisabli
     EXPECT_TRUE(*images->cancels[1]) << "disabling the row cancels its load";
 }
 
+// The built chat: its list under the title, and its last and previous messages' rows (texts, avatar, level
+// badge) over the list's top, hidden from the first frame; shown here with lines to look at.
+TEST(PlayerEventsChatTest, TheBuiltChatHoldsItsListAndTwoWiredMessageRowsHiddenFromTheStart) {
+    Application::Testing::RoomViewsFixture s;
+    Engine::RectTransform& place =
+        Framework::ViewKit::PlaceFromTop(s.canvas, "PlayerEvents", {0, 300}, {340, 500});
+    Views::PlayerEventsChatView& chat = Views::HostChatTemplates::BuildPlayerEventsChatView(place.Object());
+    ASSERT_NE(chat._eventList.Get(), nullptr);
+    for (Views::PlayerEventCustomItemViewsHolder* row :
+         {chat._lastMessage.Get(), chat._previousMessage.Get()}) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->Object().ActiveSelf());
+        EXPECT_NE(row->_messageText.Get(), nullptr);
+        EXPECT_NE(row->_playerLevelText.Get(), nullptr);
+        EXPECT_NE(row->_avatar.Get(), nullptr);
+        EXPECT_NE(row->_levelBackImage.Get(), nullptr);
+    }
+    chat._eventList->Init(
+        std::shared_ptr<Framework::IImageViewModel>(std::make_shared<Framework::NullImageViewModel>()), {});
+    s.f.driver.Step();
+    const char* lines[][2] = {{"<b>Mara</b> won her first bingo!", "17"}, {"Tom joined the club", "4"}};
+    Views::PlayerEventCustomItemViewsHolder* rows[] = {chat._lastMessage.Get(), chat._previousMessage.Get()};
+    for (int k = 0; k < 2; ++k) {
+        rows[k]->Object().SetActive(true);
+        rows[k]->_messageText->SetText(lines[k][0]);
+        rows[k]->_playerLevelText->SetText(lines[k][1]);
+    }
+    s.Shoot("host-player-events");
+}
+
 }  // namespace
 }  // namespace Tovak::HostApplication::Testing

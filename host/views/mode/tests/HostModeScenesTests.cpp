@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "bingo/views/RoundScreenComposition.h"
 #include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostModeService.h"
 #include "host/views/mode/HostModeHudTemplate.h"
@@ -33,6 +34,7 @@
 #include "room/views/chat/ChatMutePlayerView.h"
 #include "room/views/chat/HostModeChatView.h"
 #include "room/views/host/HostMessageView.h"
+#include "room/views/video/ChromaKeyView.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -74,7 +76,42 @@ TEST(HostModeScenesTests, TheScenesTakeTheRowsHandedInAndBuildTheStripAndTheMess
     const auto* view = chat->GetComponentInChildren<Application::Views::HostModeChatView>();
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->_chatMutePlayerView.Get(), nullptr) << "a row's tap opens the sender panel";
-    static_assert(HostModeChatTop + HostModeChatHeight <= 400, "the chat ends above the strip");
+    static_assert(HostModeChatTop + HostModeChatHeight <= HostModeStripTop, "the chat ends above the strip");
+
+    // The player's camera: its surface handed to the stream service, drawn by the round camera behind the
+    // cards.
+    const Engine::SceneObject* camera = f.scene.FindRoot("Canvas_HostModeCamera");
+    ASSERT_NE(camera, nullptr);
+    const auto* chroma = camera->GetComponentInChildren<Application::Views::ChromaKeyView>();
+    ASSERT_NE(chroma, nullptr);
+    EXPECT_NE(chroma->_localVideoSurface.Get(), nullptr);
+    const auto* canvas = camera->GetComponent<Engine::Canvas>();
+    EXPECT_EQ(canvas->RenderMode(), Engine::CanvasRenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->WorldCamera(), RoundScreenComposition::FindRoundCamera(f.scene));
+}
+
+// The banner pops up above the strip, over the chat's input, and the directors' messages show below it: a
+// notice and a message never lie over each other, and neither over the strip.
+TEST(HostModeScenesTests, TheBannerAboveTheStripAndTheMessagesBelowItNeverCoverEachOther) {
+    Engine::Testing::SceneFixture f;
+    f.world.SetScreenSize(1080, 1920);
+    HostModeScenes({}, &StandIns, &Stream).build(f.scene);
+    // Top and bottom edges in the screen's units from its top.
+    const auto edges = [&f](const char* root, const char* path) {
+        const auto& rect = f.scene.FindRoot(root)->Find(path)->TransformAs<Engine::RectTransform>();
+        const auto corners = rect.WorldCorners();
+        return std::pair{1920 - corners[1].y, 1920 - corners[0].y};
+    };
+    const auto [bannerTop, bannerBottom] = edges("Canvas_HostMode", "HostModeHud/HostModeNotification");
+    const auto [stripTop, stripBottom] = edges("Canvas_HostMode", "HostModeHud/HostModeStrip");
+    const auto [bandTop, bandBottom] = edges("Canvas_HostModeMessages", "HostModeMessagesBand");
+    const auto [chatTop, chatBottom] = edges("Canvas_HostModeChat", "HostModeChat");
+    EXPECT_FLOAT_EQ(stripTop, HostModeStripTop);
+    EXPECT_LE(bannerBottom, stripTop);
+    EXPECT_LE(stripBottom, bandTop);
+    EXPECT_GE(bannerTop, chatTop) << "the banner lies over the chat's foot";
+    EXPECT_LE(chatBottom, stripTop);
+    EXPECT_LE(bandBottom, 790) << "clear of the card purchase panel";
 }
 
 struct MessageBoxTest : ::testing::Test {
@@ -92,7 +129,7 @@ struct MessageBoxTest : ::testing::Test {
         back.AddComponent<Engine::Canvas>().SetSortingOrder(-1);
         back.AddComponent<Engine::CanvasScaler>();
         back.AddComponent<Engine::Image>().SetColor(Framework::ViewKit::Palette::Background);
-        HostModeHudTemplate::AddToScene(f.scene, 400);
+        HostModeHudTemplate::AddToScene(f.scene, HostModeStripTop);
         AddHostModeMessages(f.scene);
         view = f.scene.FindRoot("Canvas_HostModeMessages")->GetComponentInChildren<HostModeMessageView>();
         view->_talkingPoints = talkingPoints;
