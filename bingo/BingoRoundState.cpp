@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bingo/CardViewModel.h"
+#include "protocol/RoundRulesExtensions.h"
 #include "protocol/common/BingoCall.pb.h"
 #include "protocol/common/Round.pb.h"
 
@@ -53,6 +54,29 @@ void BingoRoundState::UpdateCardState(const std::shared_ptr<CardViewModel>& card
     CardStateUpdated.Raise(card);
     card->UpdateCardState();
     CardChanged.Raise();
+}
+
+bool BingoRoundState::IsLateRoundJoinBingoThresholdValid() const {
+    const Api::RoundRules* rules = RoundRules();
+    if (rules == nullptr) {
+        return false;
+    }
+    return Api::RoundRulesExtensions::GetBingoThreshold(BingoPool, rules->join_active_round_threshold()) <
+           BingoLeft.Value();
+}
+
+bool BingoRoundState::IsPostFtueJoinBingoThresholdValid() const {
+    return Api::RoundRulesExtensions::GetBingoThreshold(BingoPool, 25) < BingoLeft.Value();
+}
+
+bool BingoRoundState::IsAutoplayBingoCallThresholdValid() const {
+    const Api::RoundRules* rules = RoundRules();
+    const int percent = rules != nullptr ? rules->autoplay_bingo_call_threshold() : 0;
+    return BingoLeft.Value() < Api::RoundRulesExtensions::GetBingoThreshold(BingoPool, percent);
+}
+
+bool BingoRoundState::IsLastWinnersThresholdValid() const {
+    return BingoLeft.Value() < Api::RoundRulesExtensions::GetBingoThreshold(BingoPool, 50);
 }
 
 }  // namespace Tovak::BingoClient

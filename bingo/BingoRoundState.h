@@ -67,6 +67,11 @@ struct BingoRoundState {
     std::vector<std::shared_ptr<CardViewModel>> CardModels() const;
     std::vector<std::shared_ptr<ICardViewModel>> GetCards(bool isBuddy) const;
     bool AreThereAnyPlayableCards() const;
+    // The bingos-left thresholds of the round's rules, each a share of the bingo pool.
+    bool IsLateRoundJoinBingoThresholdValid() const;
+    bool IsPostFtueJoinBingoThresholdValid() const;
+    bool IsAutoplayBingoCallThresholdValid() const;
+    bool IsLastWinnersThresholdValid() const;
     // Raises CardStateUpdated, updates the card's own state, then CardChanged. Every change of a card's
     // state in the round service goes through it.
     void UpdateCardState(const std::shared_ptr<CardViewModel>& card);

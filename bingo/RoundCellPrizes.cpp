@@ -270,4 +270,17 @@ bool RoundCellPrizes::AreAnyCollectionItemsOnCards(
     });
 }
 
+std::vector<Application::CollectionCellPrize> RoundCellPrizes::GetCollectionCellPrizes(
+    const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
+    std::vector<Application::CollectionCellPrize> prizes;
+    for (const auto& card : cards) {
+        for (const Api::CellPrize& prize : card->CardFeatures().cell_prizes()) {
+            if (!prize.collection_item_id().empty()) {
+                prizes.push_back({std::make_shared<const Api::CellPrize>(prize), card->IsBuddy()});
+            }
+        }
+    }
+    return prizes;
+}
+
 }  // namespace Tovak::BingoClient

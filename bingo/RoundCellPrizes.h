@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bingo/BingoRoundState.h"
+#include "collections/contracts/CollectionCellPrize.h"
 
 namespace Tovak::Api {
 class BingoCallResponse;
@@ -65,6 +66,9 @@ public:
                                           const Api::CardFeatures& features);
     // Whether a card carries a prize with a collection item.
     static bool AreAnyCollectionItemsOnCards(const std::vector<std::shared_ptr<ICardViewModel>>& cards);
+    // The cell prizes of the cards that carry a collection item, each with its card's buddy flag.
+    static std::vector<Application::CollectionCellPrize> GetCollectionCellPrizes(
+        const std::vector<std::shared_ptr<ICardViewModel>>& cards);
 
 private:
     void ExecuteInstantWin(const std::shared_ptr<CardViewModel>& card);

@@ -90,10 +90,13 @@ bool RoundWins::MatchesWinningShape(int validDaubs) const {
     return Bingo75Utils::MatchBingoAgainstPatterns(validDaubs, Bingo75Utils::BinaryWinningPatterns());
 }
 
-std::string RoundWins::GameMode() const {
+Api::GameType RoundWins::GameType() const {
     const auto game = services_.Application->CurrentRoomGame();
-    const Api::GameType type = game ? game->GameType : Api::game_type_regular;
-    return type == Api::game_type_speed_bingo ? "speed_bingo" : "normal";
+    return game ? game->GameType : Api::game_type_regular;
+}
+
+std::string RoundWins::GameMode() const {
+    return GameType() == Api::game_type_speed_bingo ? "speed_bingo" : "normal";
 }
 
 Rx::Observable<Rx::Unit> RoundWins::HandleBingoRoundNotActive(std::exception_ptr error) {

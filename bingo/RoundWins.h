@@ -56,6 +56,8 @@ public:
     // The daubs of the card that count: called numbers, extra daubs and the star, as a mask.
     int ValidDaubsMask(const CardViewModel& card) const;
     bool MatchesWinningShape(int validDaubs) const;
+    // The current room's game type, regular when no room is known.
+    Api::GameType GameType() const;
     // "speed_bingo" or "normal".
     std::string GameMode() const;
 

@@ -308,6 +308,24 @@ TEST_F(BingoServiceCardPurchaseTest, APurchaseWithoutAnswerIsReadBackThroughAJoi
     }
 }
 
+// The card shop hears of a join from the joining part's event, raised only by a join that set the round up.
+TEST_F(BingoServiceCardPurchaseTest, AnUnknownOutcomeWaitsThroughARefusedJoinForTheNextOne) {
+    JoinWith({});
+    api->purchaseCardPackageReply = Rx::Observable<>::Throw<std::shared_ptr<Api::PurchaseCardResponse>>(
+        Net::DeliveredNetworkErrorException("Timeout was reached https://server/rounds/round-1/x"));
+    Buy(0, false, false, false);
+    genericPopUps->shown.clear();
+
+    Join(Api::RoundState());
+    EXPECT_THAT(genericPopUps->shown, IsEmpty());
+
+    Api::RoundState state = State(RoundWithPackages("round-1"));
+    *state.mutable_next_round() = RoundWithPackages("round-2");
+    Join(state);
+    EXPECT_THAT(genericPopUps->shown,
+                ElementsAre("Error SomethingWentWrong: Bingo Service -> PurchaseCardPackage Exception"));
+}
+
 TEST_F(BingoServiceCardPurchaseTest, CodeTenRefreshesTheInventoryBehindTheLoadingScreen) {
     JoinWith({});
     std::vector<std::int64_t> missing;

@@ -1,14 +1,19 @@
-// The card purchase: which round's packages are on sale, which round a tap on the panel buys for, buying one
-// package, and what follows a bought or refused one. Nothing is shown as bought before the server confirms
-// it, and once it has, the paid cards stay: a later step that fails is logged and the other steps still run.
+#include "bingo/RoundCardShop.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "app/contracts/IPlayerViewModel.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundBallCalls.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundClientData.h"
+#include "bingo/RoundJoining.h"
+#include "bingo/RoundMiniGame.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/IBingoStatisticsViewModel.h"
 #include "bingo/contracts/IContainerViewModel.h"
@@ -18,6 +23,7 @@
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "framework/Config.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
@@ -76,11 +82,21 @@ void RunStep(const char* name, F&& step) {
 
 }  // namespace
 
-bool BingoService::IsRoundEntryAllowed() const {
+RoundCardShop::RoundCardShop(BingoRoundState& state, Framework::ServiceLifetime& owner,
+                             RoundCardShopParts parts, RoundCardShopDependencies dependencies)
+    : state_(state), owner_(owner), parts_(parts), services_(std::move(dependencies)) {}
+
+bool RoundCardShop::ShowLateRoundJoinPopup() const {
+    const Api::RoundRules* rules = state_.RoundRules();
+    const int level = services_.Inventory->Level().Value();
+    return level >= (rules != nullptr ? rules->do_not_show_popup_until_level() : 0);
+}
+
+bool RoundCardShop::IsRoundEntryAllowed() const {
     return state_.BallCalls.Count() < RoundEntryClosedBallCall || state_.IsLateRoundJoinAllowed;
 }
 
-std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() const {
+std::optional<std::vector<Api::CardPackage>> RoundCardShop::GetCardPackages() const {
     const Api::Round* round = IsRoundEntryAllowed() ? state_.Round.get() : state_.ScheduledRound.get();
     if (round == nullptr) {
         return std::nullopt;
@@ -89,7 +105,7 @@ std::optional<std::vector<Api::CardPackage>> BingoService::GetCardPackages() con
     return std::vector<Api::CardPackage>(packages.begin(), packages.end());
 }
 
-CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
+CardBuyRound RoundCardShop::ChooseCardBuyRound(int packageIndex) {
     Application::IPostTutorialService& guide = *services_.PostTutorial;
     if (guide.IsActiveNow()) {
         // The guided first round: package 1 (a room offering one package: that one), for the current round
@@ -102,8 +118,8 @@ CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
         }
         guide.FormAndSendAnalytics(Framework::AnalyticsHook::funnel_first_round_card_bought, false);
         const bool started = state_.RoundStartTime <= Framework::DateTimeHelper::UtcServerTime();
-        if (started && IsPostFtueJoinBingoThresholdValid() && guide.CurrentStep() == 2 &&
-            IsLateRoundJoinBingoThresholdValid()) {
+        if (started && state_.IsPostFtueJoinBingoThresholdValid() && guide.CurrentStep() == 2 &&
+            state_.IsLateRoundJoinBingoThresholdValid()) {
             guide.TrySetStep(4);
             return CardBuyRound::Current;
         }
@@ -119,14 +135,14 @@ CardBuyRound BingoService::ChooseCardBuyRound(int packageIndex) {
     if (!Framework::Config::HasNextRound) {
         return CardBuyRound::MainRoom;
     }
-    if (IsLateRoundJoinAllowed() && IsLateRoundJoinBingoThresholdValid()) {
+    if (state_.IsLateRoundJoinAllowed && state_.IsLateRoundJoinBingoThresholdValid()) {
         return ShowLateRoundJoinPopup() ? CardBuyRound::AskLateJoin : CardBuyRound::LateJoin;
     }
     return CardBuyRound::Next;
 }
 
-Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
-                                                           bool isBuddyOn) {
+Rx::Observable<Rx::Unit> RoundCardShop::PurchaseCardPackage(int packageIndex, bool nextRound, bool silent,
+                                                            bool isBuddyOn) {
     services_.PostTutorial->CardPackageBuyActive(false, 0);
     autoPurchasedCardsForRoundId_.clear();
     const Api::Round* round = nextRound ? state_.ScheduledRound.get() : state_.Round.get();
@@ -144,7 +160,7 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, boo
     request.set_card_package_id(purchase->PackageId);
     request.set_multiplier(services_.Multipliers->CurrentMultiplier().multiplier());
     request.set_is_buddy_on(isBuddyOn);
-    miniGame_.DisableMiniGame();
+    parts_.MiniGame.DisableMiniGame();
 
     // The caller holds the purchase's stream, which may outlive the service.
     const Core::LivenessToken alive = alive_.Token();
@@ -167,25 +183,25 @@ Rx::Observable<Rx::Unit> BingoService::PurchaseCardPackage(int packageIndex, boo
         .Take(1);
 }
 
-void BingoService::OnPurchaseRefused(std::exception_ptr error, int packageIndex) {
+void RoundCardShop::OnPurchaseRefused(std::exception_ptr error, int packageIndex) {
     if (Rx::IsError<Net::DeliveredNetworkErrorException>(error)) {
         OnPurchaseOutcomeUnknown(error);
         return;
     }
     if (!IsNotEnoughCredits(error)) {
         Framework::Log::Error("PurchaseCardPackage failed", error);
-        ResetCards();
+        parts_.Joining.ResetCards();
         services_.GenericPopUps
             ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
                              {"Bingo Service -> PurchaseCardPackage Exception"})
             .Subscribe()
-            .AddTo(*DisposeWithService);
+            .AddTo(*owner_.DisposeWithService);
         return;
     }
-    ResetCards();
+    parts_.Joining.ResetCards();
     services_.TransparentLoadingScreen->SetLoadingScreenActive(true);
     // The package's own cost, before the bet multiplier and the buddy's share.
-    const Api::RoundRules* rules = RoundRules();
+    const Api::RoundRules* rules = state_.RoundRules();
     const std::int64_t cost = rules != nullptr && packageIndex < rules->card_packages_size()
                                   ? rules->card_packages(packageIndex).credits_cost()
                                   : 0;
@@ -208,14 +224,14 @@ void BingoService::OnPurchaseRefused(std::exception_ptr error, int packageIndex)
                 Framework::Log::Error("PurchaseCardPackage: the inventory refresh failed", refreshError);
             },
             [] {})
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
 // The request reached the server and no answer came (a time-out, a lost reply, a server failure): the
 // server may have charged and dealt the cards. Nothing is dropped; the round's cards are read again
 // through a join and the balance through the inventory, so whatever was paid for shows at once. The join
 // tells whether anything was bought (ReportUnknownPurchaseOutcome).
-void BingoService::OnPurchaseOutcomeUnknown(std::exception_ptr error) {
+void RoundCardShop::OnPurchaseOutcomeUnknown(std::exception_ptr error) {
     Framework::Log::Error(
         "PurchaseCardPackage: no answer after the request reached the server; the round's "
         "cards and the balance are read again",
@@ -226,17 +242,17 @@ void BingoService::OnPurchaseOutcomeUnknown(std::exception_ptr error) {
 }
 
 // Not waited for; a failure is logged.
-void BingoService::RefreshPlayerStateAfterPurchase() {
+void RoundCardShop::RefreshPlayerStateAfterPurchase() {
     services_.BingoApi->UpdatePlayerState()
         .Subscribe([](const Rx::Unit&) {},
                    [](std::exception_ptr error) {
                        Framework::Log::Error("PurchaseCardPackage: the player state refresh failed", error);
                    },
                    [] {})
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::ReportUnknownPurchaseOutcome() {
+void RoundCardShop::ReportUnknownPurchaseOutcome() {
     const std::optional<std::size_t> before = std::exchange(unknownPurchaseCards_, std::nullopt);
     if (!before || state_.CardsMap.size() > *before) {
         return;
@@ -246,15 +262,15 @@ void BingoService::ReportUnknownPurchaseOutcome() {
         ->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong,
                          {"Bingo Service -> PurchaseCardPackage Exception"})
         .Subscribe()
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::OnCardsPurchased(const Purchase& purchase,
-                                    const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
+void RoundCardShop::OnCardsPurchased(const Purchase& purchase,
+                                     const std::shared_ptr<Api::PurchaseCardResponse>& reply) {
     RunStep("UpdatePlayerState", [&] { RefreshPlayerStateAfterPurchase(); });
     RunStep("TriggerCrmPopup", [&] { services_.Crm->TriggerCrmPopup(Api::cards_purchased); });
     RunStep("HideEventItemsIfNoEvent", [&] { HideEventItemsIfNoEvent(*reply); });
-    RunStep("ResetBoosterProgress", [&] { boosters_.ResetProgress(); });
+    RunStep("ResetBoosterProgress", [&] { parts_.Boosters.ResetProgress(); });
     RunStep("CardPackagePurchased", [&] { services_.SpecialOffers->CardPackagePurchased(); });
     // The card models share the reply's own card messages, which the bingo API's decorator keeps too.
     std::vector<std::shared_ptr<Api::Card>> cards;
@@ -262,25 +278,27 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
         cards.emplace_back(reply, &card);
     }
     RunStep("SetCards", [&] {
-        SetCards(&cards);
-        const std::vector<std::shared_ptr<CardViewModel>> models = CardModels();
+        parts_.Joining.SetCards(&cards);
+        const std::vector<std::shared_ptr<CardViewModel>> models = state_.CardModels();
         services_.CellTransforms->AddCards(
             std::vector<std::shared_ptr<ICardViewModel>>(models.begin(), models.end()));
     });
-    RunStep("SaveClientRoundData", [&] { SaveClientRoundData(); });
-    RunStep("NextBooster",
-            [&] { boosters_.SetNextBooster(reply->has_next_booster() ? &reply->next_booster() : nullptr); });
-    RunStep("UpdateCards", [&] { UpdateCards(); });
-    RunStep("Collections", [&] {
-        services_.Collections->UpdateCards(!GetCollectionCellPrizes(state_.Cards.Items()).empty());
+    RunStep("SaveClientRoundData", [&] { parts_.ClientData.Save(); });
+    RunStep("NextBooster", [&] {
+        parts_.Boosters.SetNextBooster(reply->has_next_booster() ? &reply->next_booster() : nullptr);
     });
-    RunStep("AddCalledCellsAsHandPoints", [&] { AddCalledCellsAsHandPoints(); });
+    RunStep("UpdateCards", [&] { parts_.Joining.UpdateCards(); });
+    RunStep("Collections", [&] {
+        services_.Collections->UpdateCards(
+            !RoundCellPrizes::GetCollectionCellPrizes(state_.Cards.Items()).empty());
+    });
+    RunStep("AddCalledCellsAsHandPoints", [&] { parts_.Balls.AddCalledCellsAsHandPoints(); });
     RunStep("CardPackagesBought",
             [&] { services_.Player->SetCardPackagesBought(services_.Player->CardPackagesBought() + 1); });
     const bool visible = state_.Cards.Count() > 0;
     RunStep("ShowWaitForNextRoundPopUp", [&] {
         if (!visible && !purchase.Silent) {
-            services_.BingoPopUps->ShowWaitForNextRoundPopUp().Subscribe().AddTo(*DisposeWithService);
+            services_.BingoPopUps->ShowWaitForNextRoundPopUp().Subscribe().AddTo(*owner_.DisposeWithService);
         }
     });
     const std::string recordRoundId = visible || purchase.Silent || !state_.ScheduledRound
@@ -299,7 +317,7 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
                 {"cards_amount", static_cast<std::int64_t>(reply->cards_size())},
                 {"bingo_multiplier",
                  static_cast<std::int64_t>(reply->cards_size() > 0 ? reply->cards(0).multiplier() : 0)},
-                {"mode", wins_.GameMode()},
+                {"mode", parts_.Wins.GameMode()},
                 {"autobuy", IsAutoBuyOn()},
                 {"buddys_cards", static_cast<std::int64_t>(buddyCards)}},
             std::vector<std::string>{"credits_balance"});
@@ -311,10 +329,10 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
         Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(MiniGameRefreshSeconds))
             .Subscribe([this, alive = alive_.Token()](std::int64_t) {
                 if (alive) {
-                    miniGame_.UpdateMiniGameState();
+                    parts_.MiniGame.UpdateMiniGameState();
                 }
             })
-            .AddTo(*DisposeWithService);
+            .AddTo(*owner_.DisposeWithService);
     });
     RunStep("TrackPlayerEvent", [&] {
         services_.Events->TrackPlayerEvent(Api::purchase_card);
@@ -324,7 +342,7 @@ void BingoService::OnCardsPurchased(const Purchase& purchase,
     Framework::Log::Info("You bought package: " + purchase.PackageId);
 }
 
-void BingoService::HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const {
+void RoundCardShop::HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) const {
     const std::vector<Api::TovakEvent> events = services_.Events->GetActiveEvents();
     if (std::any_of(events.begin(), events.end(), [](const Api::TovakEvent& event) {
             return event.event_type() == Api::item_collection_event;
@@ -340,7 +358,7 @@ void BingoService::HideEventItemsIfNoEvent(Api::PurchaseCardResponse& reply) con
     }
 }
 
-void BingoService::SendFunnelsRoundJoinAnalytics(bool joinNextRound) {
+void RoundCardShop::SendFunnelsRoundJoinAnalytics(bool joinNextRound) {
     Framework::AnalyticsHook hook = Framework::AnalyticsHook::funnel_first_round_joined;
     if (joinNextRound) {
         hook = Framework::AnalyticsHook::funnel_first_round_wait;

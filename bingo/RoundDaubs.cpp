@@ -5,11 +5,15 @@
 
 #include <algorithm>
 
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundClientData.h"
+#include "bingo/RoundDaubs.h"
 #include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "collections/contracts/ICollectionsService.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsData.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IInventoryViewModel.h"
@@ -20,6 +24,8 @@
 #include "protocol/common/CardFeatures.pb.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/MultiplierConfigItem.pb.h"
+#include "protocol/common/Round.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {
 
@@ -42,13 +48,23 @@ void SetBit(Api::BitArray& bits, int index, bool value) {
 
 }  // namespace
 
-void BingoService::DaubCell(int cardIndex, int cellIndex) {
+RoundDaubs::RoundDaubs(BingoRoundState& state, Framework::ServiceLifetime& owner, RoundBoosters& boosters,
+                       RoundCellPrizes& cellPrizes, RoundClientData& clientData,
+                       RoundDaubsDependencies dependencies)
+    : state_(state),
+      owner_(owner),
+      boosters_(boosters),
+      cellPrizes_(cellPrizes),
+      clientData_(clientData),
+      services_(std::move(dependencies)) {}
+
+void RoundDaubs::DaubCell(int cardIndex, int cellIndex) {
     const int count = state_.Cards.Count();
     if (cardIndex < 0 || cardIndex >= count) {
         const std::string cardRound = count > 0 ? state_.Cards[0]->RoundId() : std::string("N/A");
         Framework::Log::Error(fmt::format("Invalid DaubCell call \u2013 index {0} out of range (count {1}). ",
                                           cardIndex, count) +
-                              "Current roundId: " + RoundId().value_or("") +
+                              "Current roundId: " + state_.RoundId().value_or("") +
                               ". Existed card's roundId: " + cardRound);
         return;
     }
@@ -62,7 +78,7 @@ void BingoService::DaubCell(int cardIndex, int cellIndex) {
     DaubCell(card->CardId(), cellIndex);
 }
 
-void BingoService::DaubCell(const std::string& cardId, int cellIndex) {
+void RoundDaubs::DaubCell(const std::string& cardId, int cellIndex) {
     const auto found = state_.CardsMap.find(cardId);
     if (found == state_.CardsMap.end() || cellIndex < 0 ||
         cellIndex >= static_cast<int>(found->second->Cells().size())) {
@@ -90,15 +106,15 @@ void BingoService::DaubCell(const std::string& cardId, int cellIndex) {
         UndoUncalledDaubLater(card, cellIndex, number);
     }
     card->UpdateCell(cellIndex);
-    SaveClientRoundData();
+    clientData_.Save();
 }
 
-void BingoService::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number) {
+void RoundDaubs::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int cellIndex, int number) {
     ++numbersDaubed_;
     const auto position = std::find(state_.Cards.begin(), state_.Cards.end(), card);
     const int xp = services_.Multipliers->CurrentMultiplier().daub_xp();
     Framework::AnalyticsData analytics{
-        {"round_id", RoundId().value_or("")},
+        {"round_id", state_.RoundId().value_or("")},
         {"balls_called", state_.BallCalls.Count()},
         {"card", static_cast<int>(position - state_.Cards.begin()) + 1},
         {"daub_count", numbersDaubed_},
@@ -139,11 +155,11 @@ void BingoService::ConsumeDaub(const std::shared_ptr<CardViewModel>& card, int c
                     collections->AddCollectedCountForItemId(collectionItemId, rarity, true);
                 });
     }
-    SaveClientRoundData();
+    clientData_.Save();
 }
 
-void BingoService::UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& card, int cellIndex,
-                                         int number) {
+void RoundDaubs::UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& card, int cellIndex,
+                                       int number) {
     Rx::Observable<>::Timer(UncalledDaubLifetime, Core::TimeKind::Scaled)
         .Subscribe(
             [this, alive = alive_.Token(), weakCard = std::weak_ptr(card), cellIndex, number](std::int64_t) {
@@ -153,23 +169,68 @@ void BingoService::UndoUncalledDaubLater(const std::shared_ptr<CardViewModel>& c
                 }
                 SetBit(held->Daubs(), cellIndex, false);
                 held->UpdateCell(cellIndex);
-                SaveClientRoundData();
+                clientData_.Save();
             })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
 // The bingo API queued nothing: the daub is taken back rather than shown as done.
-void BingoService::UndoRefusedDaub(CardViewModel& card, int cellIndex) {
+void RoundDaubs::UndoRefusedDaub(CardViewModel& card, int cellIndex) {
     Framework::Log::Error(fmt::format("DaubCell(): the daub of cell {0} on card '{1}' was not queued; undone",
                                       cellIndex, card.CardId()));
     SetBit(card.Daubs(), cellIndex, false);
     SetBit(card.ConsumedDaubs(), cellIndex, false);
     SetBit(card.HintedDaubs(), cellIndex, false);
     card.UpdateCell(cellIndex);
-    SaveClientRoundData();
+    clientData_.Save();
 }
 
-const Api::CellPrize* BingoService::FindItemForCollection(const CardViewModel& card, int cellIndex) {
+void RoundDaubs::SendRestoredDaubs(const Api::RoundState& state) {
+    for (int position = 0; position < state.cards_size(); ++position) {
+        const Api::Card& card = state.cards(position);
+        const auto found = state_.CardsMap.find(card.card_id());
+        if (found == state_.CardsMap.end()) {
+            continue;
+        }
+        const Api::BitArray& daubs = found->second->Daubs();
+        for (std::size_t cell = 0; cell < daubs.size() && cell < static_cast<std::size_t>(card.cells_size());
+             ++cell) {
+            const int index = static_cast<int>(cell);
+            const bool serverHasIt = index < card.card_daubs_size() && card.card_daubs(index);
+            if (!daubs[cell] || serverHasIt) {
+                continue;
+            }
+            Api::DaubCellRequest request;
+            request.set_card_id(card.card_id());
+            request.set_cell_index(index);
+            request.set_cell_number(card.cells(index));
+            request.set_balls_called(state_.BallCalls.Count());
+            request.set_booster_daub(false);
+            Framework::AnalyticsData analytics{
+                {"round_id", state_.Round->round_id()},
+                {"balls_called", state_.BallCalls.Count()},
+                {"card", position + 1},
+                {"daub_count", numbersDaubed_},
+                {"player_xp_amount", services_.Multipliers->CurrentMultiplier().daub_xp()}};
+            services_.BingoApi->DaubCell(request, std::move(analytics), false);
+        }
+    }
+}
+
+void RoundDaubs::CalculateConsumedBallCalls() {
+    state_.ConsumedBallCallsMap.clear();
+    for (const auto& [id, card] : state_.CardsMap) {
+        const Api::BitArray& daubs = card->Daubs();
+        for (std::size_t cell = 0; cell < daubs.size() && cell < card->Cells().size(); ++cell) {
+            const int number = card->Cells()[cell];
+            if (daubs[cell] && state_.BallCallsMap.contains(number)) {
+                state_.ConsumedBallCallsMap.insert(number);
+            }
+        }
+    }
+}
+
+const Api::CellPrize* RoundDaubs::FindItemForCollection(const CardViewModel& card, int cellIndex) {
     for (const Api::CellPrize& prize : card.CardFeatures().cell_prizes()) {
         if (prize.cell_index() == cellIndex && !prize.collection_item_id().empty()) {
             return &prize;

@@ -1,9 +1,12 @@
 // Ball calls, the bingo calls of other players, the ball-call watchdog and the hints on called cells.
+#include "bingo/RoundBallCalls.h"
+
 #include <algorithm>
 
 #include "bingo/Bingo75Utils.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundMiniGame.h"
 #include "bingo/contracts/IAutoDaubViewModel.h"
 #include "bingo/contracts/IContainerViewModel.h"
 #include "collections/contracts/ICollectionsService.h"
@@ -36,7 +39,11 @@ std::string CurrentRoundIdOf(const std::unique_ptr<Api::Round>& round) {
 
 }  // namespace
 
-void BingoService::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>& notification) {
+RoundBallCalls::RoundBallCalls(BingoRoundState& state, RoundMiniGame& miniGame,
+                               RoundBallCallsDependencies dependencies)
+    : state_(state), miniGame_(miniGame), services_(std::move(dependencies)) {}
+
+void RoundBallCalls::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>& notification) {
     if (Framework::Config::SpecificAnalyticsEnabled()) {
         SendBallDelayAnalytics(*notification);
         lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
@@ -48,7 +55,7 @@ void BingoService::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>
     }
 }
 
-void BingoService::SendBallDelayAnalytics(const Api::BallCallNotification& notification) {
+void RoundBallCalls::SendBallDelayAnalytics(const Api::BallCallNotification& notification) {
     if (notification.last_5_balls_size() == 0) {
         return;
     }
@@ -65,10 +72,10 @@ void BingoService::SendBallDelayAnalytics(const Api::BallCallNotification& notif
                                     std::vector<std::string>{"round_id"});
 }
 
-void BingoService::OnBallCalledInternal(const Api::BallCallNotification& notification) {
+void RoundBallCalls::OnBallCalledInternal(const Api::BallCallNotification& notification) {
     services_.VideoBreak->TryFinishVideoBrake();
     ScheduleNextBallCallDue();
-    if (AreThereAnyPlayableCards()) {
+    if (state_.AreThereAnyPlayableCards()) {
         miniGame_.DisableMiniGame();
     }
     state_.BingoPool = std::max(state_.BingoPool, notification.bingo_left());
@@ -78,27 +85,27 @@ void BingoService::OnBallCalledInternal(const Api::BallCallNotification& notific
     }
     CatchUpAndInsert(notification);
     UpdateGameState();
-    if (!isFirstPlayableBallCalled_ && AreThereAnyPlayableCards()) {
+    if (!isFirstPlayableBallCalled_ && state_.AreThereAnyPlayableCards()) {
         Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::each_round_join,
                                         Framework::AnalyticsData{{"cards_played", state_.Cards.Count()},
                                                                  {"balls_called", state_.BallCalls.Count()}},
                                         std::vector<std::string>{"round_id"});
         isFirstPlayableBallCalled_ = true;
     }
-    services_.Collections->BallCalled(GetCollectionCellPrizes(state_.Cards.Items()));
+    services_.Collections->BallCalled(RoundCellPrizes::GetCollectionCellPrizes(state_.Cards.Items()));
     if (services_.AutoDaub->IsActive()) {
         HighlightBallOnCards(notification.ball_call());
     }
 }
 
-void BingoService::UpdateBingoLeftFromBall(int ballsBefore, int bingoLeft) {
+void RoundBallCalls::UpdateBingoLeftFromBall(int ballsBefore, int bingoLeft) {
     const int shown = state_.BingoLeft.Value();
     if ((ballsBefore < BingoLeftFollowsBallsCount && bingoLeft != shown) || (shown == 0 && bingoLeft != 0)) {
         state_.BingoLeft.SetValueAndForceNotify(bingoLeft);
     }
 }
 
-void BingoService::CatchUpAndInsert(const Api::BallCallNotification& notification) {
+void RoundBallCalls::CatchUpAndInsert(const Api::BallCallNotification& notification) {
     std::vector<int> balls = state_.BallCalls.Items();
     const std::vector<int> added = Api::RoundPushExtensions::FillInMissedBalls(balls, notification);
     // The missed balls come first, in list order; the pushed ball is the last one added.
@@ -113,8 +120,8 @@ void BingoService::CatchUpAndInsert(const Api::BallCallNotification& notificatio
     state_.BallCallsMap.insert(notification.ball_call());
 }
 
-void BingoService::HighlightBallOnCards(int ball) {
-    const Api::RoundRules* rules = RoundRules();
+void RoundBallCalls::HighlightBallOnCards(int ball) {
+    const Api::RoundRules* rules = state_.RoundRules();
     const bool hardcore = rules != nullptr && rules->hardcore_daub_hint_enabled();
     const bool highlight = services_.AutoDaub->AutoDaubType() == BingoClient::AutoDaubType::Highlight;
     for (const auto& [id, card] : state_.CardsMap) {
@@ -141,7 +148,21 @@ void BingoService::HighlightBallOnCards(int ball) {
     }
 }
 
-void BingoService::ImplyCalledBalls() {
+void RoundBallCalls::SetBallCalls(const std::vector<int>* balls) {
+    state_.BallCalls.Clear();
+    state_.BallCallsMap.clear();
+    if (balls == nullptr) {
+        return;
+    }
+    lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
+    for (int ball : *balls) {
+        if (state_.BallCallsMap.insert(ball).second) {
+            state_.BallCalls.Insert(0, ball);
+        }
+    }
+}
+
+void RoundBallCalls::ImplyCalledBalls() {
     std::deque<std::shared_ptr<Api::BallCallNotification>> queued;
     queued.swap(queuedBallCalls_);
     for (const auto& notification : queued) {
@@ -151,7 +172,7 @@ void BingoService::ImplyCalledBalls() {
     }
 }
 
-void BingoService::ScheduleNextBallCallDue() {
+void RoundBallCalls::ScheduleNextBallCallDue() {
     Core::TimeSpan due = Framework::Config::BallCallDueTime;
     if (state_.BallCalls.Count() == 0) {
         due = std::max(miniGame_.TimeUntilRoundStart(), Core::TimeSpan::Zero()) +
@@ -161,12 +182,12 @@ void BingoService::ScheduleNextBallCallDue() {
     nextBallCallDue_ = services_.Container->ScheduleNextBallCallDue(due);
 }
 
-void BingoService::DisposeNextBallCallDue() {
+void RoundBallCalls::DisposeNextBallCallDue() {
     nextBallCallDue_.Dispose();
     nextBallCallDue_ = Rx::Disposable();
 }
 
-void BingoService::AddCellAsHandPoint(const std::string& cardId, int cellIndex) {
+void RoundBallCalls::AddCellAsHandPoint(const std::string& cardId, int cellIndex) {
     const auto found = state_.CardsMap.find(cardId);
     if (found == state_.CardsMap.end()) {
         return;
@@ -187,7 +208,7 @@ void BingoService::AddCellAsHandPoint(const std::string& cardId, int cellIndex) 
     services_.PostTutorial->AddCalledCell(position, cellIndex);
 }
 
-void BingoService::AddCalledCellsAsHandPoints() {
+void RoundBallCalls::AddCalledCellsAsHandPoints() {
     for (int ball : state_.BallCalls) {
         for (const auto& [id, card] : state_.CardsMap) {
             if (card->RoundId() != CurrentRoundIdOf(state_.Round) || card->CardState() != Api::playable) {
@@ -201,7 +222,7 @@ void BingoService::AddCalledCellsAsHandPoints() {
     }
 }
 
-void BingoService::OnAutoDaubStateChanged(bool active) {
+void RoundBallCalls::OnAutoDaubStateChanged(bool active) {
     if (!active) {
         return;
     }
@@ -210,7 +231,7 @@ void BingoService::OnAutoDaubStateChanged(bool active) {
     }
 }
 
-void BingoService::UpdateCardHighlight(CardViewModel& card) {
+void RoundBallCalls::UpdateCardHighlight(CardViewModel& card) {
     if (services_.AutoDaub->AutoDaubType() == BingoClient::AutoDaubType::Off) {
         return;
     }
@@ -221,7 +242,12 @@ void BingoService::UpdateCardHighlight(CardViewModel& card) {
     }
 }
 
-void BingoService::OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification) {
+void RoundBallCalls::UpdateGameState() {
+    services_.Container->SetGameState(state_.BallCalls.Count() > 0 ? BingoClient::GameState::InGame
+                                                                   : BingoClient::GameState::WaitingToStart);
+}
+
+void RoundBallCalls::OnBingoCalled(const std::shared_ptr<Api::BingoCallNotification>& notification) {
     if (!Api::RoundPushExtensions::IsForRound(notification->round_id(), CurrentRoundIdOf(state_.Round))) {
         return;
     }

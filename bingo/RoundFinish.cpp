@@ -1,6 +1,5 @@
-// The round's end: the round's analytics, then a fixed chain of steps that offers the lucky daub, moves
-// to the next round and shows, one after the other, the results, the pending rewards, the prompts and
-// the event pop-ups. A room that closes takes a shorter chain to the main room.
+#include "bingo/RoundFinish.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,14 +7,22 @@
 
 #include "app/contracts/IPlayerViewModel.h"
 #include "bingo/Bingo75Utils.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundBallCalls.h"
+#include "bingo/RoundBingoCalls.h"
+#include "bingo/RoundCardShop.h"
+#include "bingo/RoundDaubs.h"
+#include "bingo/RoundJoining.h"
+#include "bingo/RoundMiniGame.h"
+#include "bingo/RoundStartTimes.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IBingoPopUpViewModel.h"
 #include "bingo/contracts/ILuckyDaubService.h"
 #include "collections/contracts/IMomentsViewModel.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "economy/contracts/IRewardViewModel.h"
 #include "framework/Config.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAudioService.h"
@@ -69,7 +76,7 @@ Rx::Observable<Rx::Unit> Recovered(std::vector<Rx::Observable<Rx::Unit>> steps) 
 }  // namespace
 
 // The state of one run of the chain, taken when it starts.
-struct BingoService::RoundFinishRun {
+struct RoundFinish::RoundFinishRun {
     std::shared_ptr<Api::RoundFinishedNotification> Notification;
     std::string FinishedRoundId;
     std::vector<std::shared_ptr<ICardViewModel>> FinishedCards;
@@ -79,7 +86,7 @@ struct BingoService::RoundFinishRun {
     int BingosWon = 0;
 };
 
-struct BingoService::RoundFinishStep {
+struct RoundFinish::RoundFinishStep {
     int Number = 0;
     std::function<Rx::Observable<Rx::Unit>()> Run;
 };
@@ -102,19 +109,23 @@ std::function<Rx::Observable<Rx::Unit>()> RewardStep(
 
 }  // namespace
 
-void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
-    const std::string currentRoundId = RoundId().value_or("");
+RoundFinish::RoundFinish(BingoRoundState& state, Framework::ServiceLifetime& owner, RoundFinishParts parts,
+                         RoundFinishDependencies dependencies)
+    : state_(state), owner_(owner), parts_(parts), services_(std::move(dependencies)) {}
+
+void RoundFinish::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
+    const std::string currentRoundId = state_.RoundId().value_or("");
     if (!notification->round_id().empty() && notification->round_id() != currentRoundId) {
         return;
     }
-    bingoCalls_.SettleClaimsFromWinners(*notification);
+    parts_.BingoCalls.SettleClaimsFromWinners(*notification);
     state_.WasRoundPlayed = false;
     services_.Moments->UpdateMomentsStatus()
         .Subscribe(
             [](const Rx::Unit&) {},
             [](std::exception_ptr error) { Framework::Log::Error("UpdateMomentsStatus failed", error); },
             [] {})
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 
     if (!Api::RoundPushExtensions::HasNextRound(*notification)) {
         if (!state_.IsLiveShow) {
@@ -125,7 +136,7 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
         return;
     }
 
-    DisposeNextBallCallDue();
+    parts_.Balls.DisposeNextBallCallDue();
     state_.RoundFinished.Raise();
     const int bingosWon =
         static_cast<int>(std::count_if(state_.Cards.begin(), state_.Cards.end(), [&](const auto& card) {
@@ -133,13 +144,13 @@ void BingoService::OnRoundFinished(const std::shared_ptr<Api::RoundFinishedNotif
         }));
     SendRoundFinishAnalytics(bingosWon);
     if (state_.Cards.Count() > 0) {
-        miniGame_.DisableMiniGame();
+        parts_.MiniGame.DisableMiniGame();
     }
-    RunRoundFinishRoutine(notification, bingosWon);
+    routineDue_.Raise(notification, bingosWon);
 }
 
-void BingoService::SendRoundFinishAnalytics(int bingosWon) {
-    const std::string roundId = RoundId().value_or("");
+void RoundFinish::SendRoundFinishAnalytics(int bingosWon) {
+    const std::string roundId = state_.RoundId().value_or("");
     int lost = 0;
     int buddyWon = 0;
     for (const auto& card : state_.Cards) {
@@ -154,9 +165,10 @@ void BingoService::SendRoundFinishAnalytics(int bingosWon) {
         {"bingo_lost", lost},
         {"cards_played", state_.Cards.Count()},
         {"balls_called", state_.BallCalls.Count()},
-        {"daub_count", numbersDaubed_},
-        {"autobuy", !autoPurchasedCardsForRoundId_.empty() && autoPurchasedCardsForRoundId_ == roundId},
-        {"mode", wins_.GameMode()},
+        {"daub_count", parts_.Daubs.NumbersDaubed()},
+        {"autobuy", !parts_.CardShop.AutoPurchasedCardsForRoundId().empty() &&
+                        parts_.CardShop.AutoPurchasedCardsForRoundId() == roundId},
+        {"mode", parts_.Wins.GameMode()},
         {"buddy_won", buddyWon},
     };
     int position = 1;
@@ -171,17 +183,17 @@ void BingoService::SendRoundFinishAnalytics(int bingosWon) {
     Framework::AnalyticsEvent::Send(Framework::AnalyticsHook::round_finish, std::move(data), {"round_id"});
 }
 
-void BingoService::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification,
-                                         int bingosWon) {
+void RoundFinish::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishedNotification>& notification,
+                                        int bingosWon) {
     Framework::Log::Debug("RunRoundFinishRoutine(): '" + notification->round_start_time() + "' Round: '" +
                           notification->next_round().round_id() + "'");
     auto run = std::make_shared<RoundFinishRun>();
     run->Notification = notification;
-    run->FinishedRoundId = RoundId().value_or("");
+    run->FinishedRoundId = state_.RoundId().value_or("");
     run->CardsCount = state_.Cards.Count();
     run->BingosWon = bingosWon;
     bool anyFinishedCardPlayable = false;
-    for (const std::shared_ptr<CardViewModel>& card : CardModels()) {
+    for (const std::shared_ptr<CardViewModel>& card : state_.CardModels()) {
         if (card->RoundId() == run->FinishedRoundId) {
             // Finished cards take no more daubs nor bingo calls.
             card->SetIsLocked(true);
@@ -212,11 +224,11 @@ void BingoService::RunRoundFinishRoutine(const std::shared_ptr<Api::RoundFinishe
         .Concat(Recovered(std::move(fromResume)))
         .Concat(Rx::Observable<>::Defer(std::move(last)))
         .Subscribe()
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
 // The chain, read top to bottom; each step waits for the one before it. Side steps go straight on.
-std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
+std::vector<RoundFinish::RoundFinishStep> RoundFinish::RoundFinishSteps(
     const std::shared_ptr<RoundFinishRun>& run) {
     const std::shared_ptr<Application::IRewardViewModel>& rewards = services_.Rewards;
     using Rewarding = Application::IRewardViewModel;
@@ -236,15 +248,16 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
              const Api::RoundFinishedNotification& notification = *run->Notification;
              services_.WaitingFlows->RoundFinish();
              services_.PostTutorial->ClearHintsData();
-             SetRoundStartTimer(notification.next_round().round_id(), notification.round_start_time());
-             SwitchToNextRound(notification, true);
+             parts_.StartTimes.SetRoundStartTimer(notification.next_round().round_id(),
+                                                  notification.round_start_time());
+             parts_.Joining.SwitchToNextRound(notification, true);
          })},
         {3,
          [this, run] {
              if (run->CardsCount < 1 || run->LuckyDaubTriggering) {
                  return Done();
              }
-             return miniGame_.MiniGameAnimationsFinishedAsObservable().Take(1);
+             return parts_.MiniGame.MiniGameAnimationsFinishedAsObservable().Take(1);
          }},
         {4,
          [this, run, rewards] {
@@ -293,7 +306,7 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
              return Tasks::ToObservable(
                  [email = services_.EmailCollection] { return email->TryShowEmailSharePopUp(); });
          }},
-        {25, Side([this] { TrySetCustomShape(); })},
+        {25, Side([this] { parts_.Joining.TrySetCustomShape(); })},
         {26, [this] { return services_.Events->RefreshActiveEvents(); }},
         {27, [rewards] { return rewards->ShowPendingEventRewards(false); }},
         {28, RewardStep(rewards, &Rewarding::ShowPendingWildEggReward)},
@@ -312,7 +325,7 @@ std::vector<BingoService::RoundFinishStep> BingoService::RoundFinishSteps(
 }
 
 // Shown once, when the player has played the configured number of rounds, unless a level-up came first.
-Rx::Observable<Rx::Unit> BingoService::ShowLogInPrompt(const RoundFinishRun& run) {
+Rx::Observable<Rx::Unit> RoundFinish::ShowLogInPrompt(const RoundFinishRun& run) {
     const int roundsTillPrompt = Framework::Config::RoundsTillLogInPrompt();
     Application::IPlayerViewModel& player = *services_.Player;
     if (roundsTillPrompt <= 0 || player.IsLogInPromptShown()) {
@@ -330,8 +343,8 @@ Rx::Observable<Rx::Unit> BingoService::ShowLogInPrompt(const RoundFinishRun& run
         [guide = services_.PostTutorial] { guide->SetHandsActive(true, 0.0f); });
 }
 
-Rx::Observable<Rx::Unit> BingoService::DisplayRoundResults(
-    const BingoServiceDependencies& services, const std::vector<Api::RewardWinner>& winners,
+Rx::Observable<Rx::Unit> RoundFinish::DisplayRoundResults(
+    const RoundFinishDependencies& services, const std::vector<Api::RewardWinner>& winners,
     const std::string& roundId, const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
     if (!HasPlayerParticipatedInRound(roundId, cards) || !HasPlayerWonInRound(winners)) {
         return Done();
@@ -343,17 +356,30 @@ Rx::Observable<Rx::Unit> BingoService::DisplayRoundResults(
         });
 }
 
+bool RoundFinish::HasPlayerParticipatedInRound(std::string_view roundId,
+                                               const std::vector<std::shared_ptr<ICardViewModel>>& cards) {
+    return std::any_of(cards.begin(), cards.end(),
+                       [roundId](const auto& card) { return card->RoundId() == roundId; });
+}
+
+bool RoundFinish::HasPlayerWonInRound(const std::vector<Api::RewardWinner>& rewardWinners) {
+    const std::string& playerId = Framework::Config::PlayerId();
+    return std::any_of(
+        rewardWinners.begin(), rewardWinners.end(),
+        [&playerId](const Api::RewardWinner& winner) { return winner.player_id() == playerId; });
+}
+
 // Runs to its end even when the scene goes: it holds the services it calls, never the round service.
-void BingoService::RunRoundFinishRoutineWithRoomChange(
+void RoundFinish::RunRoundFinishRoutineWithRoomChange(
     const std::shared_ptr<Api::RoundFinishedNotification>& notification) {
-    const std::string finishedRoundId = RoundId().value_or("");
+    const std::string finishedRoundId = state_.RoundId().value_or("");
     std::vector<std::shared_ptr<ICardViewModel>> finishedCards;
-    for (const std::shared_ptr<CardViewModel>& card : CardModels()) {
+    for (const std::shared_ptr<CardViewModel>& card : state_.CardModels()) {
         if (card->RoundId() == finishedRoundId) {
             finishedCards.push_back(card);
         }
     }
-    const BingoServiceDependencies services = services_;
+    const RoundFinishDependencies services = services_;
     const std::shared_ptr<Application::IRewardViewModel>& rewards = services.Rewards;
     using Rewarding = Application::IRewardViewModel;
     const std::vector<RoundFinishStep> steps{

@@ -1,19 +1,14 @@
-// Round start times: each round's start as the server announced it, and its changes.
-#include <algorithm>
+#include "bingo/RoundStartTimes.h"
 
 #include <fmt/format.h>
 
-#include "bingo/BingoService.h"
-#include "bingo/CardViewModel.h"
-#include "collections/contracts/ICollectionsService.h"
+#include "bingo/RoundBallCalls.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "framework/Config.h"
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeHelper.h"
 #include "framework/time/DateTimeUtils.h"
-#include "onboarding/contracts/IPostTutorialService.h"
 #include "protocol/api/RoundStartTimeChanged.pb.h"
-#include "protocol/common/Booster.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "room/contracts/IVideoBreakViewModel.h"
 
@@ -35,7 +30,11 @@ constexpr Core::TimeSpan Seconds(int seconds) {
 
 }  // namespace
 
-void BingoService::SetRoundStartTimer(const std::string& roundId, const std::string& roundStart) {
+RoundStartTimes::RoundStartTimes(BingoRoundState& state, RoundBallCalls& balls,
+                                 RoundStartTimesDependencies dependencies)
+    : state_(state), balls_(balls), services_(std::move(dependencies)) {}
+
+void RoundStartTimes::SetRoundStartTimer(const std::string& roundId, const std::string& roundStart) {
     Core::DateTime start;
     if (roundStart.empty()) {
         start = FallbackStart();
@@ -52,7 +51,7 @@ void BingoService::SetRoundStartTimer(const std::string& roundId, const std::str
     roundStartTimeMap_[roundId] = start;
 }
 
-Core::DateTime BingoService::GetRoundStartTimer(const std::string& roundId) const {
+Core::DateTime RoundStartTimes::GetRoundStartTimer(const std::string& roundId) const {
     const auto found = roundStartTimeMap_.find(roundId);
     Core::DateTime start;
     if (found == roundStartTimeMap_.end()) {
@@ -68,7 +67,7 @@ Core::DateTime BingoService::GetRoundStartTimer(const std::string& roundId) cons
     return start;
 }
 
-void BingoService::OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStartTimeChanged>& change) {
+void RoundStartTimes::OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStartTimeChanged>& change) {
     Framework::Log::Warn("OnRoundTimeStartChanged(): '" + change->round_start_time() + "' Round: '" +
                          change->round_id() + "'");
     SetRoundStartTimer(change->round_id(), change->round_start_time());
@@ -76,7 +75,7 @@ void BingoService::OnRoundStartTimeChanged(const std::shared_ptr<Api::RoundStart
         return;
     }
     state_.RoundStartTime = GetRoundStartTimer(change->round_id());
-    ScheduleNextBallCallDue();
+    balls_.ScheduleNextBallCallDue();
     services_.Crm->SetRoundStartTime(state_.RoundStartTime);
     services_.VideoBreak->ScheduleFailsafe(state_.RoundStartTime, false);
 }

@@ -1,18 +1,27 @@
-// Joining a round, the cards, and the switch to the next round.
-#include <algorithm>
+#include "bingo/RoundJoining.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/contracts/IPlayerViewModel.h"
 #include "bingo/Bingo75Utils.h"
-#include "bingo/BingoService.h"
 #include "bingo/CardViewModel.h"
+#include "bingo/RoundBallCalls.h"
+#include "bingo/RoundBoosters.h"
+#include "bingo/RoundCellPrizes.h"
+#include "bingo/RoundClientData.h"
+#include "bingo/RoundDaubs.h"
+#include "bingo/RoundMiniGame.h"
+#include "bingo/RoundStartTimes.h"
+#include "bingo/RoundWins.h"
 #include "bingo/contracts/IContainerViewModel.h"
 #include "bingo/contracts/IMultiplierCardsService.h"
 #include "collections/contracts/ICellTransformRequester.h"
 #include "collections/contracts/ICollectionsService.h"
 #include "economy/contracts/ICrmViewModel.h"
 #include "framework/Config.h"
+#include "framework/ServiceLifetime.h"
 #include "framework/analytics/AnalyticsData.h"
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeUtils.h"
@@ -41,7 +50,11 @@ std::string Iso(Core::DateTime date) {
 
 }  // namespace
 
-void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
+RoundJoining::RoundJoining(BingoRoundState& state, Framework::ServiceLifetime& owner, RoundJoiningParts parts,
+                           RoundJoiningDependencies dependencies)
+    : state_(state), owner_(owner), parts_(parts), services_(std::move(dependencies)) {}
+
+void RoundJoining::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
     Framework::Log::Debug(
         fmt::format("OnGameJoined(): roundStartTime={0}, roundId={1}, nextRoundId={2}, isHot={3}",
                     state->round_start_time(), state->round().round_id(), state->next_round().round_id(),
@@ -51,7 +64,7 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
         return;
     }
     StartPostFtue();
-    SetRoundStartTimer(state->round().round_id(), state->round_start_time());
+    parts_.StartTimes.SetRoundStartTimer(state->round().round_id(), state->round_start_time());
     SetRound(state->round(), state->has_next_round() ? &state->next_round() : nullptr);
 
     // The card models share the state's own card messages.
@@ -64,24 +77,24 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
     services_.VideoBreak->UpdateRoundBreakState(state->round_break(), state_.RoundStartTime);
     state_.IsLateRoundJoinAllowed = state->active_round_entry_allowed();
     state_.BingoPool = state->bingo_pool();
-    RestoreClientRoundData();
+    parts_.ClientData.Restore();
     TrySetCustomShape();
     const std::vector<int> balls(state->ball_calls().begin(), state->ball_calls().end());
-    SetBallCalls(&balls);
-    SendRestoredDaubs(*state);
-    CalculateConsumedBallCalls();
+    parts_.Balls.SetBallCalls(&balls);
+    parts_.Daubs.SendRestoredDaubs(*state);
+    parts_.Daubs.CalculateConsumedBallCalls();
     std::vector<std::shared_ptr<const Api::BingoCall>> bingoCalls;
     for (const Api::BingoCall& call : state->bingo_calls()) {
         bingoCalls.push_back(std::make_shared<const Api::BingoCall>(call));
     }
     SetBingoCalls(bingoCalls, state->bingo_left());
-    boosters_.SetNextBooster(state->has_next_booster() ? &state->next_booster() : nullptr);
+    parts_.Boosters.SetNextBooster(state->has_next_booster() ? &state->next_booster() : nullptr);
     UpdateCards();
     services_.CellTransforms->AddCards(state_.Cards.Items());
-    AddCalledCellsAsHandPoints();
-    UpdateGameState();
-    miniGame_.UpdateMiniGameState();
-    ScheduleNextBallCallDue();
+    parts_.Balls.AddCalledCellsAsHandPoints();
+    parts_.Balls.UpdateGameState();
+    parts_.MiniGame.UpdateMiniGameState();
+    parts_.Balls.ScheduleNextBallCallDue();
 
     if (Api::RoundRulesExtensions::IsRoundOver(state->bingo_left())) {
         // Too few bingos left to play on: the joined round starts over on the client, cards kept.
@@ -94,11 +107,11 @@ void BingoService::OnGameJoined(const std::shared_ptr<Api::RoundState>& state) {
     } else {
         RoundChangedForCollections();
     }
-    ReportUnknownPurchaseOutcome();
+    roundJoined_.Raise();
 }
 
-void BingoService::StartPostFtue() {
-    if (GameType() == Api::game_type_speed_bingo) {
+void RoundJoining::StartPostFtue() {
+    if (parts_.Wins.GameType() == Api::game_type_speed_bingo) {
         services_.PostTutorial->DisposeHand();
         services_.PostTutorial->PostTutorialEnd();
         return;
@@ -110,15 +123,15 @@ void BingoService::StartPostFtue() {
             services_.PostTutorial->InitializeHand();
             services_.PostTutorial->CardPackageBuyActive(state_.Cards.Count() == 0, 0.1f);
         })
-        .AddTo(*DisposeWithService);
+        .AddTo(*owner_.DisposeWithService);
 }
 
-void BingoService::SetRound(const Api::Round& round, const Api::Round* scheduledRound) {
+void RoundJoining::SetRound(const Api::Round& round, const Api::Round* scheduledRound) {
     state_.Round = std::make_unique<Api::Round>(round);
     state_.ScheduledRound =
         scheduledRound != nullptr ? std::make_unique<Api::Round>(*scheduledRound) : nullptr;
     services_.WaitingFlows->RoundStart();
-    state_.RoundStartTime = GetRoundStartTimer(round.round_id());
+    state_.RoundStartTime = parts_.StartTimes.GetRoundStartTimer(round.round_id());
     Framework::Config::HasNextRound = state_.ScheduledRound && !state_.ScheduledRound->round_id().empty();
     if (!Framework::Config::HasNextRound) {
         services_.Show->SetHintRoomCloseActive(true);
@@ -131,7 +144,7 @@ void BingoService::SetRound(const Api::Round& round, const Api::Round* scheduled
                                      state_.ScheduledRound ? state_.ScheduledRound->round_id() : ""));
 }
 
-void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards) {
+void RoundJoining::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards) {
     ClearCardsMap();
     if (cards == nullptr) {
         return;
@@ -150,17 +163,17 @@ void BingoService::SetCards(const std::vector<std::shared_ptr<Api::Card>>* cards
         Framework::Log::Info(fmt::format("Card [{0}].Place = {1}", card->card_id(), card->place()));
         state_.CardsMap.emplace(card->card_id(), std::move(model));
     }
-    isFirstPlayableBallCalled_ = false;
+    parts_.Balls.CardsChanged();
 }
 
-void BingoService::ClearCardsMap() {
+void RoundJoining::ClearCardsMap() {
     for (const auto& [id, card] : state_.CardsMap) {
         card->Dispose();
     }
     state_.CardsMap.clear();
 }
 
-void BingoService::UpdateCards() {
+void RoundJoining::UpdateCards() {
     state_.Cards.Clear();
     if (!state_.Round) {
         return;
@@ -178,7 +191,7 @@ void BingoService::UpdateCards() {
     }
 }
 
-void BingoService::DiscardRoundCards() {
+void RoundJoining::DiscardRoundCards() {
     if (!state_.Round) {
         return;
     }
@@ -191,18 +204,18 @@ void BingoService::DiscardRoundCards() {
     });
 }
 
-void BingoService::ResetCards() {
+void RoundJoining::ResetCards() {
     SetCards(nullptr);
-    SaveClientRoundData();
-    miniGame_.DisableMiniGame();
-    miniGame_.UpdateMiniGameState();
+    parts_.ClientData.Save();
+    parts_.MiniGame.DisableMiniGame();
+    parts_.MiniGame.UpdateMiniGameState();
     UpdateCards();
 }
 
-void BingoService::TrySetCustomShape() {
+void RoundJoining::TrySetCustomShape() {
     int shape = -1;
     std::string rule = "basic";
-    if (const Api::RoundRules* rules = RoundRules()) {
+    if (const Api::RoundRules* rules = state_.RoundRules()) {
         switch (Api::RoundRulesExtensions::GetWinningShape(*rules)) {
             case Api::WinningShape::Blackout:
                 shape = Bingo75Utils::GetBlackoutPattern();
@@ -229,70 +242,11 @@ void BingoService::TrySetCustomShape() {
     state_.CurrentCustomShape = shape;
 }
 
-void BingoService::SetBallCalls(const std::vector<int>* balls) {
-    state_.BallCalls.Clear();
-    state_.BallCallsMap.clear();
-    if (balls == nullptr) {
-        return;
-    }
-    lastBallTime_ = Core::FrameLoop::Main().Clock().UtcNow();
-    for (int ball : *balls) {
-        if (state_.BallCallsMap.insert(ball).second) {
-            state_.BallCalls.Insert(0, ball);
-        }
-    }
-}
-
-void BingoService::SendRestoredDaubs(const Api::RoundState& state) {
-    for (int position = 0; position < state.cards_size(); ++position) {
-        const Api::Card& card = state.cards(position);
-        const auto found = state_.CardsMap.find(card.card_id());
-        if (found == state_.CardsMap.end()) {
-            continue;
-        }
-        const Api::BitArray& daubs = found->second->Daubs();
-        for (std::size_t cell = 0; cell < daubs.size() && cell < static_cast<std::size_t>(card.cells_size());
-             ++cell) {
-            const int index = static_cast<int>(cell);
-            const bool serverHasIt = index < card.card_daubs_size() && card.card_daubs(index);
-            if (!daubs[cell] || serverHasIt) {
-                continue;
-            }
-            Api::DaubCellRequest request;
-            request.set_card_id(card.card_id());
-            request.set_cell_index(index);
-            request.set_cell_number(card.cells(index));
-            request.set_balls_called(state_.BallCalls.Count());
-            request.set_booster_daub(false);
-            Framework::AnalyticsData analytics{
-                {"round_id", state_.Round->round_id()},
-                {"balls_called", state_.BallCalls.Count()},
-                {"card", position + 1},
-                {"daub_count", numbersDaubed_},
-                {"player_xp_amount", services_.Multipliers->CurrentMultiplier().daub_xp()}};
-            services_.BingoApi->DaubCell(request, std::move(analytics), false);
-        }
-    }
-}
-
-void BingoService::CalculateConsumedBallCalls() {
-    state_.ConsumedBallCallsMap.clear();
-    for (const auto& [id, card] : state_.CardsMap) {
-        const Api::BitArray& daubs = card->Daubs();
-        for (std::size_t cell = 0; cell < daubs.size() && cell < card->Cells().size(); ++cell) {
-            const int number = card->Cells()[cell];
-            if (daubs[cell] && state_.BallCallsMap.contains(number)) {
-                state_.ConsumedBallCallsMap.insert(number);
-            }
-        }
-    }
-}
-
-void BingoService::SetBingoCalls(const std::vector<std::shared_ptr<const Api::BingoCall>>& calls, int count) {
+void RoundJoining::SetBingoCalls(const std::vector<std::shared_ptr<const Api::BingoCall>>& calls, int count) {
     state_.BingoCalls.Clear();
     state_.BingoLeft.SetValueAndForceNotify(count);
     if (count < 1) {
-        DisposeNextBallCallDue();
+        parts_.Balls.DisposeNextBallCallDue();
     }
     for (const auto& call : calls) {
         state_.BingoCalls.Add(call);
@@ -300,56 +254,13 @@ void BingoService::SetBingoCalls(const std::vector<std::shared_ptr<const Api::Bi
     state_.BingoCallsInitialized.Raise(state_.BingoCalls, state_.BingoPool);
 }
 
-void BingoService::RestoreClientRoundData() {
-    roundData_.ClearOldClientRoundData();
-    std::vector<std::shared_ptr<CardViewModel>> cards;
-    for (const auto& [id, card] : state_.CardsMap) {
-        if (card->RoundId() == state_.Round->round_id()) {
-            cards.push_back(card);
-        }
-    }
-    const auto progress =
-        roundData_.LoadFromClientRoundData(Framework::Config::PlayerId(), state_.Round->round_id(), cards,
-                                           [this, alive = alive_.Token()](CardViewModel& card) {
-                                               if (!alive) {
-                                                   return;
-                                               }
-                                               const auto found = state_.CardsMap.find(card.CardId());
-                                               if (found != state_.CardsMap.end()) {
-                                                   UpdateCardState(found->second);
-                                               }
-                                           });
-    if (progress) {
-        state_.WasRoundPlayed = true;
-        boosters_.RestoreProgress(*progress);
-    }
-}
-
-void BingoService::SaveClientRoundData() {
-    if (!state_.Round) {
-        return;
-    }
-    std::vector<std::shared_ptr<CardViewModel>> cards;
-    for (const auto& [id, card] : state_.CardsMap) {
-        if (card->RoundId() == state_.Round->round_id()) {
-            cards.push_back(card);
-        }
-    }
-    roundData_.SaveToClientRoundData(Framework::Config::PlayerId(), state_.Round->round_id(), cards,
-                                     boosters_.Progress());
-    // Within a frame the save waits for the frame's end, so that a frame of daubs writes the file once.
-    const Core::FrameLoop* loop = Core::FrameLoop::Current();
-    if (loop == nullptr || !loop->IsInFrame()) {
-        roundData_.Flush();
-    }
-}
-
-void BingoService::RoundChangedForCollections() {
-    services_.Collections->RoundChanged(*state_.Round, GetCollectionCellPrizes(state_.Cards.Items()),
+void RoundJoining::RoundChangedForCollections() {
+    services_.Collections->RoundChanged(*state_.Round,
+                                        RoundCellPrizes::GetCollectionCellPrizes(state_.Cards.Items()),
                                         state_.BallCalls.Count() > 0);
 }
 
-void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notification,
+void RoundJoining::SwitchToNextRound(const Api::RoundFinishedNotification& notification,
                                      bool isCardsDiscarded) {
     if (isCardsDiscarded) {
         DiscardRoundCards();
@@ -358,29 +269,29 @@ void BingoService::SwitchToNextRound(const Api::RoundFinishedNotification& notif
         SetRound(notification.next_round(),
                  notification.has_scheduled_round() ? &notification.scheduled_round() : nullptr);
     } else {
-        services_.Show->JoinMainRoom().Subscribe().AddTo(*DisposeWithService);
+        services_.Show->JoinMainRoom().Subscribe().AddTo(*owner_.DisposeWithService);
     }
-    SaveClientRoundData();
+    parts_.ClientData.Save();
     state_.BingoPool = 0;
-    numbersDaubed_ = 0;
+    parts_.Daubs.ResetNumbersDaubed();
     state_.ConsumedBallCallsMap.clear();
-    SetBallCalls(nullptr);
+    parts_.Balls.SetBallCalls(nullptr);
     SetBingoCalls({}, 0);
     services_.Crm->SetRoundStartTime(state_.RoundStartTime);
     services_.VideoBreak->ScheduleFailsafe(state_.RoundStartTime, false);
     UpdateCards();
     services_.PostTutorial->CardPackageBuyActive(state_.Cards.Count() == 0, 0.0f);
-    UpdateGameState();
-    miniGame_.ScheduleMiniGameGetReadyNotification();
-    ScheduleNextBallCallDue();
-    miniGame_.UpdateMiniGameState();
+    parts_.Balls.UpdateGameState();
+    parts_.MiniGame.ScheduleMiniGameGetReadyNotification();
+    parts_.Balls.ScheduleNextBallCallDue();
+    parts_.MiniGame.UpdateMiniGameState();
     if (services_.PostTutorial->IsActiveNow() && services_.PostTutorial->CurrentStep() > 3) {
         services_.PostTutorial->PostTutorialEnd();
     }
     if (state_.Round) {
         RoundChangedForCollections();
     }
-    ImplyCalledBalls();
+    parts_.Balls.ImplyCalledBalls();
 }
 
 }  // namespace Tovak::BingoClient
