@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/di/Instantiator.h"
@@ -57,13 +59,17 @@ inline std::vector<ISlotGameContainerService::Strip> SunqueenStrips() {
 // A game's package copied as its host copies it: under a place scaled as the bingo room's cards' place
 // (0.56), on a 1080 x 1920 canvas drawn by a camera, injected from a context that binds the host's fakes and
 // the symbol pools' factory. Open initialises it before its first frame, as its host does, and runs the
-// opening wait.
+// opening wait. The shared generator (random starts, blank fills) is seeded, so that a picture is the same
+// from run to run.
 struct SoloPackageFixture {
+    static constexpr std::uint64_t Seed = 115;
+
     static constexpr float PlaceScale = 0.56F;
     static constexpr float PlaceTop = 818;
 
     SoloPackageFixture(const std::shared_ptr<Engine::SceneTemplate>& package,
                        std::vector<ISlotGameContainerService::Strip> reels) {
+        Core::Random::Shared().Reseed(Seed);
         f.world.SetScreenSize(1080, 1920);
         Engine::SceneObject& cameraObject = f.scene.CreateObject("Main Camera");
         cameraObject.SetTag(Engine::Camera::MainCameraTag);
@@ -118,10 +124,15 @@ struct SoloPackageFixture {
         Engine::SceneObject* object = root->Find(path);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
-    void Shoot(const std::string& name) {
+    // The frame as drawn now.
+    std::unique_ptr<Engine::HeadlessTarget> Draw() {
         auto target = Engine::HeadlessTarget::Create(1080, 1920);
         Engine::SceneRenderer renderer(f.world, *target, false);
         renderer.DrawFrame();
+        return target;
+    }
+    void Shoot(const std::string& name) {
+        auto target = Draw();
         EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
             f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
