@@ -16,6 +16,7 @@
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "protocol/common/enums.pb.h"
@@ -204,6 +205,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards",
                                                 {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
     bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
+    bought.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder);
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
 
