@@ -202,7 +202,7 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards wait under the cards, between their bingo buttons, while the panel is hidden: the
     // cards themselves show from the purchase on.
-    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards",
+    SceneObject& bought = WorldShapes::AddChild(object, BoughtCardsRowName,
                                                 {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
     bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
     bought.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder);

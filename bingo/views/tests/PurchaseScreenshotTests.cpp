@@ -91,10 +91,12 @@ TEST(PurchaseScreenshots, TheBoughtIconsAfterTheFlight) {
     EXPECT_EQ(s.view->_cardsIcons->ShownCount(), 4);
 }
 
-// Between rounds a panel over the cards' place (the room's slot lobby) hides the bought cards' row with
-// the cards, while the purchase panel's group draws over it.
+// Between rounds a panel over the cards' place (the room's slot lobby) hides the bought cards' row with the
+// cards, under the purchase panel's group.
 TEST(PurchaseScreenshots, TheBoughtIconsHideUnderACoverOfTheCardsPlace) {
     PurchaseShotFixture s;
+    // The panel's holder draws in its sorting group as the round screen's does.
+    s.screen.buyCards->AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder + 3);
     s.Show();
     s.ShowCountdown();
     s.view->SelectPackage(2);
