@@ -1465,6 +1465,7 @@ public:
 
     std::vector<TourStep> InboxSteps();
     std::vector<TourStep> SoloSlotSteps();
+    std::vector<TourStep> SlotDownloadSteps();
     std::vector<TourStep> SunqueenFreeSpinsSteps();
     std::vector<TourStep> PlayerMessageSteps();
     std::vector<TourStep> HostCameoSteps();
@@ -2480,6 +2481,37 @@ std::vector<TourStep> PlayTour::SunqueenFreeSpinsSteps() {
     };
 }
 
+// The games' packages come down as the room opens (each as the player's level has unlocked it): the slot
+// lobby, opened by the purchase while they still download, shows each icon's progress bar until its package
+// is on the device; Sunqueen's icon then opens the game.
+std::vector<TourStep> PlayTour::SlotDownloadSteps() {
+    return {
+        CodedRoomEntered("slot-download-room", MiniGameCountDownSeconds),
+        {.name = "slot-download-cards", .play = [this] { return BuyCards(true); }},
+        // With the back end's faults the purchase's held reply opens the lobby after the packages came.
+        {.name = "slot-download",
+         .picture = true,
+         .until =
+             [this] {
+                 return miniGame_.LobbyOpen() && (soloSlot_.Downloading(Api::sunqueen) || options_.faults);
+             },
+         .settle = 0.3},
+        {.name = "slot-download-done",
+         .picture = true,
+         .until =
+             [this] {
+                 return miniGame_.LobbyOpen() && !soloSlot_.Downloading(Api::sunqueen) &&
+                        !soloSlot_.Downloading(Api::goldvale);
+             },
+         .settle = 0.3},
+        {.name = "slot-download-opened",
+         .picture = true,
+         .tap = [this] { return soloSlot_.GameShown() ? std::nullopt : soloSlot_.GameIcon(Api::sunqueen); },
+         .until = [this] { return soloSlot_.GameIdle() && soloSlot_.SpinButton().has_value(); },
+         .settle = 0.5},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2530,6 +2562,8 @@ const std::vector<TourStop>& Table() {
         // A solo slot in the bingo room's break.
         {.name = "solo-slot", .start = &SoloSlotStart, .steps = &PlayTour::SoloSlotSteps},
         {.name = "sunqueen-free-spins", .start = &SoloSlotStart, .steps = &PlayTour::SunqueenFreeSpinsSteps},
+        // The solo games' packages downloading under the slot lobby's icons.
+        {.name = "slot-download", .start = &SlotDownloadStart, .steps = &PlayTour::SlotDownloadSteps},
     };
     return table;
 }

@@ -221,6 +221,10 @@ FreshStart SoloSlotStart(const PlayTourOptions& options) {
     return MiniGameStart(options);
 }
 
+FreshStart SlotDownloadStart(const PlayTourOptions& options) {
+    return MiniGameStart(options);
+}
+
 FreshStart SlotRoomStart(const PlayTourOptions&) {
     FreshStart start = StoreDone(true);
     start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {

@@ -86,6 +86,8 @@ FreshStart BingoHallStart(const PlayTourOptions& options);
 FreshStart MiniGameStart(const PlayTourOptions& options);
 // The mini game's player, for a solo slot in the room's break.
 FreshStart SoloSlotStart(const PlayTourOptions& options);
+// The same player for the games' packages downloading as the room opens (none is on the device yet).
+FreshStart SlotDownloadStart(const PlayTourOptions& options);
 
 // A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
 // without the screen, the day's bonus collected, the timed events off, with the back end's canned operators'

@@ -744,34 +744,43 @@ void SlotContainerService::PreloadSlot(Api::SlotGameId id, const std::string& ur
     setting.DownloadOperation = download;
     ++setting.DownloadTries;
     std::weak_ptr<int> alive = lifetime_;
-    Framework::AssetLoadingHelper::PreloadAsset(url, true).Completed(
-        [this, alive, id, url, download](const Engine::OperationHandle& done) {
-            if (alive.expired()) {
-                return;
-            }
-            if (done.Status() != Engine::AsyncOperationStatus::Failed) {
-                download->Complete();
-                return;
-            }
-            Framework::AssetLoadingHelper::ReleaseHandle(done);
-            SlotGameSetting& failed = _slotGameSettingsMap[id];
-            if (failed.DownloadTries < DownloadAttempts) {
-                _subscriptions->Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(DownloadRetrySeconds))
-                                        .Subscribe([this, alive, id, url](std::int64_t) {
-                                            if (!alive.expired()) {
-                                                PreloadSlot(id, url);
-                                            }
-                                        }));
-                return;
-            }
-            failed.NeedManualDownload = true;
-            failed.DownloadTries = 0;
-            if (popUps_ != nullptr) {
-                _subscriptions->Add(
-                    popUps_->ShowErrorPopUp(DownloadErrorText, nullptr, DownloadErrorTitle, "OK", false)
-                        .Subscribe([](Rx::Unit) {}));
-            }
-        });
+    Engine::OperationHandle operation = Framework::AssetLoadingHelper::PreloadAsset(url, true);
+    // The handle's progress follows the download's, frame by frame, for the lobby icon's bar.
+    auto following = std::make_shared<Rx::Disposable>();
+    *following = Rx::Observable<>::EveryUpdate().Subscribe([operation, download](std::int64_t) {
+        if (!download->isDone) {
+            download->progress = operation.PercentComplete();
+        }
+    });
+    _subscriptions->Add(*following);
+    operation.Completed([this, alive, id, url, download, following](const Engine::OperationHandle& done) {
+        following->Dispose();
+        if (alive.expired()) {
+            return;
+        }
+        if (done.Status() != Engine::AsyncOperationStatus::Failed) {
+            download->Complete();
+            return;
+        }
+        Framework::AssetLoadingHelper::ReleaseHandle(done);
+        SlotGameSetting& failed = _slotGameSettingsMap[id];
+        if (failed.DownloadTries < DownloadAttempts) {
+            _subscriptions->Add(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(DownloadRetrySeconds))
+                                    .Subscribe([this, alive, id, url](std::int64_t) {
+                                        if (!alive.expired()) {
+                                            PreloadSlot(id, url);
+                                        }
+                                    }));
+            return;
+        }
+        failed.NeedManualDownload = true;
+        failed.DownloadTries = 0;
+        if (popUps_ != nullptr) {
+            _subscriptions->Add(
+                popUps_->ShowErrorPopUp(DownloadErrorText, nullptr, DownloadErrorTitle, "OK", false)
+                    .Subscribe([](Rx::Unit) {}));
+        }
+    });
 }
 
 bool SlotContainerService::TryGetDownloadHandle(Api::SlotGameId id,

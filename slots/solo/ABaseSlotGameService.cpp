@@ -23,7 +23,6 @@ ABaseSlotGameService::ABaseSlotGameService(const ABaseSlotGameService& other)
       _closeButton(other._closeButton),
       _paytablePopUp(other._paytablePopUp),
       _paytableButton(other._paytableButton),
-      _paytableCloseButton(other._paytableCloseButton),
       _symbolSettings(other._symbolSettings),
       _symbolPoolRoot(other._symbolPoolRoot),
       _symbolAnimationPoolRoot(other._symbolAnimationPoolRoot) {}
@@ -63,20 +62,16 @@ void ABaseSlotGameService::Initialize() {
             .AddTo(*DisposeWithService);
     }
     SetCloseButtonInteractable(false);
-    const auto showPaytable = [this](const Engine::Ref<Engine::Button>& button, bool shown) {
-        if (button) {
-            button->OnClickAsObservable()
-                .Subscribe([this, shown](Rx::Unit) {
-                    AudioService->PlaySound(Framework::AudioItem::ButtonTap);
-                    if (Engine::SceneObject* paytable = _paytablePopUp.Get()) {
-                        paytable->SetActive(shown);
-                    }
-                })
-                .AddTo(*DisposeWithService);
-        }
-    };
-    showPaytable(_paytableButton, true);
-    showPaytable(_paytableCloseButton, false);
+    if (_paytableButton) {
+        _paytableButton->OnClickAsObservable()
+            .Subscribe([this](Rx::Unit) {
+                AudioService->PlaySound(Framework::AudioItem::ButtonTap);
+                if (Framework::GenericPopUpView* paytable = _paytablePopUp.Get()) {
+                    paytable->Open();
+                }
+            })
+            .AddTo(*DisposeWithService);
+    }
     if (_paytableButton) {
         _paytableButton->SetInteractable(false);
     }

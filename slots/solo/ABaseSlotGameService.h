@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/AMonoService.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/Ref.h"
@@ -43,17 +44,15 @@ public:
     int _closeAnimationState = -1;
     float _closeAnimationDuration = 0.35F;
     Engine::Ref<Engine::Button> _closeButton;
-    // The paytable, shown over the game by its button and hidden by its own close button; all optional.
-    Engine::Ref<Engine::SceneObject> _paytablePopUp;
+    // The paytable, a generic pop-up over the game opened by its button (and closed by its own); optional.
+    Engine::Ref<Framework::GenericPopUpView> _paytablePopUp;
     Engine::Ref<Engine::Button> _paytableButton;
-    Engine::Ref<Engine::Button> _paytableCloseButton;
     SymbolTable::Settings _symbolSettings;
     Engine::Ref<Engine::Transform> _symbolPoolRoot;
     Engine::Ref<Engine::Transform> _symbolAnimationPoolRoot;
     using References =
         Engine::References<&ABaseSlotGameService::_animator, &ABaseSlotGameService::_closeButton,
                            &ABaseSlotGameService::_paytablePopUp, &ABaseSlotGameService::_paytableButton,
-                           &ABaseSlotGameService::_paytableCloseButton,
                            &ABaseSlotGameService::_symbolPoolRoot,
                            &ABaseSlotGameService::_symbolAnimationPoolRoot>;
 

@@ -9,6 +9,7 @@
 #include "framework/logging/Log.h"
 #include "framework/time/DateTimeHelper.h"
 #include "platform/core/CompositeFormat.h"
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/tween/TransformTweens.h"
@@ -82,6 +83,7 @@ void BuyCardsView::Init(std::shared_ptr<Framework::IKeyValueStorage> preferences
 // --- Start ------------------------------------------------------------------------------------------
 
 void BuyCardsView::OnStart() {
+    MoveBoughtCardsRow();
     _buyCardsData = services_.preferences->Load<BuyCardsPlayerData>(BuyCardsPlayerData::StorageKey)
                         .value_or(BuyCardsPlayerData());
     if (BingoViewModel->GameType() != Api::game_type_regular) {
@@ -214,7 +216,22 @@ void BuyCardsView::SubscribeToButtons() {
     }
 }
 
+// The bought cards' row belongs to the cards' place: it leaves the sorting group the panel draws in (the
+// holder's) for its own beside it, under what covers the cards' place between rounds. The view owns it still.
+void BuyCardsView::MoveBoughtCardsRow() {
+    Engine::SortingGroup* panelGroup = Engine::SortingGroup::Of(Object());
+    if (!_cardsIcons || panelGroup == nullptr || panelGroup->Object().Parent() == nullptr ||
+        &_cardsIcons->Object() == &panelGroup->Object()) {
+        return;
+    }
+    _cardsIcons->Object().SetParent(panelGroup->Object().Parent(), true);
+    movedBoughtRow_ = &_cardsIcons->Object();
+}
+
 void BuyCardsView::OnDestroy() {
+    if (Engine::SceneObject* row = movedBoughtRow_.Get()) {
+        row->Destroy();
+    }
     connections_->clear();
     _updateLevelDisposable->Dispose();
     packageUpdate_->Dispose();
@@ -684,7 +701,8 @@ void BuyCardsView::OnBingoBuddyStateChanged() {
 }
 
 void BuyCardsView::CheckFeatureUnlock(Framework::FeaturesUnlockSteps step) {
-    if (step == Framework::FeaturesUnlockSteps::Cards34 && !services_.featuresUnlock->IsAnimationNow().Value()) {
+    if (step == Framework::FeaturesUnlockSteps::Cards34 &&
+        !services_.featuresUnlock->IsAnimationNow().Value()) {
         SetLayoutState(true);
     }
 }

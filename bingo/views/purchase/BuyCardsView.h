@@ -205,6 +205,7 @@ private:
     void SendPackageChangedAnalytics(bool wasRaised);
     bool MultiplierFeatureJustUnlocked() const;
     void Later(Rx::Disposable disposable) { DisposeOnDestroy().Add(std::move(disposable)); }
+    void MoveBoughtCardsRow();
 
     BuyCardsServices services_;
     int _selectedPackageIndex = 0;
@@ -214,6 +215,8 @@ private:
     Engine::ColorBlock _playButtonColors;
     Engine::ColorBlock _playButtonDisabledColors;
     Engine::Ref<Engine::Transform> _buyCardsIconsParent;
+    // The bought cards' row once moved out of the panel's sorting group (destroyed with the view).
+    Engine::Ref<Engine::SceneObject> movedBoughtRow_;
     Engine::NotCopied<Rx::Disposable> _updateLevelDisposable;
     Engine::NotCopied<Rx::Disposable> packageUpdate_;
     Engine::NotCopied<Rx::Disposable> waitForIdle_;

@@ -16,6 +16,7 @@
 #include "framework/sprites/SpriteRendererButton.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "protocol/common/enums.pb.h"
@@ -201,9 +202,10 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards wait under the cards, between their bingo buttons, while the panel is hidden: the
     // cards themselves show from the purchase on.
-    SceneObject& bought = WorldShapes::AddChild(object, "GRP_BoughtCards",
+    SceneObject& bought = WorldShapes::AddChild(object, BoughtCardsRowName,
                                                 {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
     bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
+    bought.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder);
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
     bought.SetActive(false);
 

@@ -19,6 +19,11 @@ inline constexpr float PanelHolderY = -3.12f;
 inline constexpr float PanelHolderScale = 0.8f;
 // The bought cards' row under the cards, between their bingo buttons, wherever the panel is held.
 inline constexpr float BoughtCardsY = -5.25f;
+// The bought cards' row draws over the cards and under the panel (60), and under what covers the cards' place
+// between rounds (the room's slot panels, from 58): it belongs to the cards' place.
+inline constexpr int BoughtCardsOrder = 57;
+// The row's object; its holder moves it beside itself, out of the panel's own sorting group.
+inline constexpr const char* BoughtCardsRowName = "GRP_BoughtCards";
 
 // The purchase panel on the object given (the holder above): the bought cards' row under the cards, and the
 // panel with the offered package's icons, the stepper, the cost, the picker over a meter with its arrow, the

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
-
 #include <vector>
 
 #include "bingo/views/RoundScreen.h"
+#include "bingo/views/WorldShapes.h"
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/info/NextRoundView.h"
 #include "bingo/views/purchase/CardPackageView.h"
 #include "bingo/views/purchase/PurchaseTemplates.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
@@ -85,6 +89,43 @@ TEST(PurchaseScreenshots, TheBoughtIconsAfterTheFlight) {
     s.Run(1.6);
     s.Shoot("purchase-bought-icons");
     EXPECT_EQ(s.view->_cardsIcons->ShownCount(), 4);
+}
+
+// Between rounds a panel over the cards' place (the room's slot lobby) hides the bought cards' row with the
+// cards, under the purchase panel's group.
+TEST(PurchaseScreenshots, TheBoughtIconsHideUnderACoverOfTheCardsPlace) {
+    PurchaseShotFixture s;
+    // The panel's holder draws in its sorting group as the round screen's does.
+    s.screen.buyCards->AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder + 3);
+    s.Show();
+    s.ShowCountdown();
+    s.view->SelectPackage(2);
+    s.Run(0.2);
+    s.Play();
+    s.Run(1.6);
+    const Engine::SceneObject& icon = s.view->_cardsIcons->_cardIcons[0]->Object();
+    ASSERT_TRUE(icon.ActiveInHierarchy());
+    Engine::Camera& camera = *Engine::Camera::Main(s.f.world);
+    const Engine::Vector3 point = camera.WorldToScreenPoint(icon.Transform().Position());
+    const auto x = static_cast<std::size_t>(point.x);
+    const auto y = static_cast<std::size_t>(1920 - point.y);
+    const auto colourAt = [&s, x, y] {
+        s.shot.renderer->DrawFrame();
+        const std::vector<std::uint8_t> pixels = s.shot.target->ReadPixels();
+        const std::size_t at = (y * 1080 + x) * 4;
+        return std::vector<std::uint8_t>(pixels.begin() + static_cast<std::ptrdiff_t>(at),
+                                         pixels.begin() + static_cast<std::ptrdiff_t>(at + 3));
+    };
+    const std::vector<std::uint8_t> bare = colourAt();
+    EXPECT_GT(bare[0], 200) << "the white card icon shows";
+
+    Engine::SceneObject& cover = s.f.scene.CreateObject("Cover");
+    cover.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder + 1);
+    WorldShapes::AddSprite(cover, "IMG_Cover", "UI/Panel", Engine::Color(0, 0, 1, 1),
+                           {icon.Transform().Position().x, icon.Transform().Position().y}, 0, {3, 3});
+    EXPECT_EQ(colourAt(), (std::vector<std::uint8_t>{0, 0, 255})) << "the cover hides the icon";
+    cover.GetComponent<Engine::SortingGroup>()->SetSortingOrder(BoughtCardsOrder - 1);
+    EXPECT_EQ(colourAt(), bare) << "a cover behind the row leaves it in sight";
 }
 
 TEST(PurchaseScreenshots, AutomaticBuyingOn) {

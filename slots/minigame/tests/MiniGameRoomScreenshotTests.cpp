@@ -27,89 +27,13 @@
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/tests/RoomWithSlots.h"
 #include "slots/minigame/tests/SlotsConfigFixture.h"
 
 namespace Tovak::Application {
 namespace {
 
-// The room's round screen with its live parts and the slots between rounds, over fakes.
-struct RoomWithSlots {
-    RoomWithSlots() {
-        MiniGame::Testing::EnableSlots(config);
-        f.world.SetScreenSize(1080, 1920);
-        BingoClient::RoundScreenComposition::Build(f.scene);
-        Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(f.scene);
-        Views::RoomScreenComposition::Add(f.scene, camera);
-        Engine::SceneObject& nextRound = f.scene.CreateObject("GRP_NextRoundInfo");
-        nextRound.Transform().SetLocalPosition(
-            {0, (960 - MiniGameRoomComposition::NextRoundInfoLine) / 100, 0});
-        nextRound.AddComponent<Engine::SortingGroup>().SetSortingOrder(MiniGameRoomComposition::CanvasOrder);
-        BingoClient::BuildNextRoundInfo(nextRound);
-        // The round's own views stay asleep (they have no round to show); they wake only to be drawn.
-        for (Engine::SceneObject* root : f.scene.Roots()) {
-            root->SetActive(false);
-            roundRoots.push_back(root);
-        }
-        MiniGameRoomComposition::Add(f.scene, camera);
-        container = MiniGameRoomComposition::FindContainer(f.scene);
-        miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
-        inventory->level.SetValue(2);
-        inventory->coins.SetValue(5000);
-        // Without the inventory the container starts no download (the pictures need no asset system).
-        container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {});
-        container->Initialize();
-        std::shared_ptr<Framework::IMiniGameContainerService> asContainer(Engine::Shared(container));
-        miniGame->Init(MiniGame::MiniGameService::Container(asContainer), inventory, api, popUps, {},
-                       std::shared_ptr<Framework::IAudioService>(audio), {}, {}, {}, {}, {}, {}, {},
-                       std::shared_ptr<SlotClient::ISlotLimitService>(Engine::Shared(container)), {});
-        miniGame->Initialize();
-        f.driver.Step();
-        api->configReceived.Raise(
-            std::make_shared<Net::MiniGameConfiguration>(MiniGame::CannedConfiguration()));
-    }
-    ~RoomWithSlots() {
-        miniGame->Dispose();
-        container->Dispose();
-        Framework::Config::ResetToDefaults();
-    }
-
-    void Shoot(const std::string& name) {
-        for (Engine::SceneObject* root : roundRoots) {
-            root->SetActive(true);
-        }
-        // Parts that a running room hides (a loading mark, the chat's empty list and player card).
-        for (const auto& [root, path] :
-             {std::pair{"Game_Bingo", "Screen_Bingo/GRP_CardsPanel/GRP_RoundLoading"},
-              std::pair{"Canvas_Chat", "ChatPlayer"}, std::pair{"Canvas_Chat", "Chat/List/Scrollbar"}}) {
-            if (Engine::SceneObject* found = f.scene.FindRoot(root)->Find(path)) {
-                found->SetActive(false);
-            }
-        }
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
-        for (Engine::SceneObject* root : roundRoots) {
-            root->SetActive(false);
-        }
-    }
-
-    Engine::Testing::SceneFixture f;
-    Api::ClientConfig config;
-    std::shared_ptr<Framework::FakeMiniGameContainerService> roundEngine =
-        std::make_shared<Framework::FakeMiniGameContainerService>();
-    std::shared_ptr<MiniGame::Testing::ScriptedMiniGameApi> api =
-        std::make_shared<MiniGame::Testing::ScriptedMiniGameApi>();
-    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
-        std::make_shared<Framework::FakeInventoryViewModel>();
-    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeGenericPopUpViewModel>();
-    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::vector<Engine::SceneObject*> roundRoots;
-    SlotContainerService* container = nullptr;
-    MiniGame::MiniGameService* miniGame = nullptr;
-};
+using Testing::RoomWithSlots;
 
 // Between rounds the lobby and then the mini game take the cards' place; the cover follows what is open and
 // clears when the round engine disables the mini game.

@@ -75,7 +75,7 @@ struct DownloadFixture {
 
 TEST(SlotDownloadTest, TheDownloadStartsAtTheUnlockLevelFromTheGamesOwnAddress) {
     DownloadFixture room(4);
-    room.catalog->Add<int>("Slot_Goldvale", std::make_shared<int>(1)).DownloadSize(4096).Frames(2);
+    room.catalog->Add<int>("Slot_Goldvale", std::make_shared<int>(1)).DownloadSize(4096).Frames(4);
     room.Seconds(1);
     std::shared_ptr<SlotDownloadHandle> handle;
     ASSERT_TRUE(room.container->TryGetDownloadHandle(Api::goldvale, handle));
@@ -87,8 +87,13 @@ TEST(SlotDownloadTest, TheDownloadStartsAtTheUnlockLevelFromTheGamesOwnAddress) 
     ASSERT_TRUE(room.container->TryGetDownloadHandle(Api::goldvale, handle));
     ASSERT_NE(handle, nullptr) << "reaching the level starts the size query and the download at once";
     EXPECT_FALSE(handle->isDone);
+    // The handle's progress follows the download's, for the icon's bar.
+    room.f.driver.StepFrames(2);
+    EXPECT_GT(handle->progress, 0.F);
+    EXPECT_LT(handle->progress, 1.F);
     room.Seconds(0.1);
     EXPECT_TRUE(handle->isDone);
+    EXPECT_FLOAT_EQ(handle->progress, 1.F);
     EXPECT_TRUE(room.popUps->shown.empty());
 }
 

@@ -164,7 +164,10 @@ TEST(SlotGameLoadingTest, SunqueensOwnPackageOpensWithItsReelsOnTheHostsStrips) 
                      10);
     Slots::SoloGameTemplates::AddTemplates(*f.catalog);
     f.container->PlaySlotGame(Api::sunqueen);
-    f.f.driver.StepFrames(5);
+    // The package comes in the frames of its size.
+    namespace Package = Slots::SoloGameTemplates;
+    f.f.driver.StepFrames(static_cast<int>(Package::SunqueenDownloadSize / Package::DownloadBytesPerFrame) +
+                          2);
     Slots::ABaseSlotGameService* game = f.LoadedGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->SlotGameId(), "sunqueen");

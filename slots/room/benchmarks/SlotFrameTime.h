@@ -19,20 +19,6 @@ inline double Mean(const std::vector<double>& values) {
                : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
 }
 
-// What the renderer was asked for in its last frame: copies and their pixels.
-inline void Count(const Engine::SceneRenderer& renderer, std::vector<double>& copies,
-                  std::vector<double>& pixels) {
-    double frameCopies = 0;
-    double framePixels = 0;
-    for (const Engine::DrawList::Command& command : renderer.LastDrawList().Commands()) {
-        const SDL_Rect shown = Engine::DrawList::Intersect(command.target, command.clip);
-        frameCopies += 1;
-        framePixels += static_cast<double>(shown.w) * static_cast<double>(shown.h);
-    }
-    copies.push_back(frameCopies);
-    pixels.push_back(framePixels);
-}
-
 // The bare floor: SDL alone drawing as many copies over as many pixels on the slot screens' night.
 struct BareFloor {
     BareFloor(double copies, double pixels) : frame(1080, 1920) { frame.AddSquares(copies, pixels); }
@@ -41,8 +27,9 @@ struct BareFloor {
 };
 
 // A slot screen's frames timed, each iteration on a screen made anew outside the time (make(draw) gives a
-// unique_ptr to a screen with Frame(int) and Render(), its render fixture): the frames' counters, and with
-// drawing (the benchmark's range 0) the ratios to the replay of its own frames and to its bare floor.
+// unique_ptr to a screen with Frame(int) and Render(), what draws it: its renderer and target): the frames'
+// counters, and with drawing (the benchmark's range 0) the ratios to the replay of its own frames and to its
+// bare floor.
 template <class Make>
 void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
     const bool draw = state.range(0) != 0;
@@ -58,9 +45,9 @@ void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
             frames, [&, frame = 0]() mutable { screen->Frame(frame++); },
             [&](int frame) {
                 if (draw) {
-                    Engine::Testing::RenderFixture& render = screen->Render();
+                    auto& render = screen->Render();
                     recording.After(frame, *render.renderer, *render.target);
-                    Count(*render.renderer, copies, pixels);
+                    Engine::Benchmarks::CountLastFrame(*render.renderer, copies, pixels);
                 }
             });
         all.insert(all.end(), played.begin(), played.end());

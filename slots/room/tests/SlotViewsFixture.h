@@ -20,20 +20,11 @@
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "protocol/common/enums.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
+#include "slots/contracts/testing/PointerPress.h"
 #include "slots/room/tests/FakeRoomGameService.h"
 #include "slots/room/tests/SlotReelsFixture.h"
 
 namespace Tovak::SlotClient::Testing {
-
-// The pointer pressed (or released) on a button's object.
-inline void Pointer(Engine::Component& button, bool down) {
-    auto data = std::make_shared<Engine::PointerEventData>(nullptr);
-    if (down) {
-        Engine::ExecuteEvents::Execute(&button.Object(), *data, &Engine::IPointerDownHandler::OnPointerDown);
-    } else {
-        Engine::ExecuteEvents::Execute(&button.Object(), *data, &Engine::IPointerUpHandler::OnPointerUp);
-    }
-}
 
 // Records "SetStartValues" and "Volley(item, x, y, amount)" (the point in whole pixels); each volley's
 // stream is volley, or one that emits at once when it is unset.

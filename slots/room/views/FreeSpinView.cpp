@@ -1,7 +1,5 @@
 #include "slots/room/views/FreeSpinView.h"
 
-#include <string>
-
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
@@ -20,7 +18,7 @@ void FreeSpinView::OnCreate() {
 }
 
 void FreeSpinView::OnStart() {
-    _isHidden = true;
+    _counter.Reset();
     if (!_slotGameService || !_slotGameContainerService) {
         return;
     }
@@ -37,30 +35,11 @@ void FreeSpinView::OnDestroy() {
 }
 
 void FreeSpinView::OnStateChanged() {
-    const int left = _slotGameContainerService->FreeSpinsLeft();
-    switch (_slotGameService->SlotGameState()) {
-        case SlotGameState::Idle:
-        case SlotGameState::SpinLanding:
-            if (!_isHidden && left <= 0) {
-                _isHidden = true;
-                if (_animator) {
-                    _animator->SetTrigger(HideTrigger);
-                }
-            }
-            break;
-        case SlotGameState::SpinStarted:
-            if (_isHidden && left > 0) {
-                _isHidden = false;
-                if (_animator) {
-                    _animator->SetTrigger(ShowTrigger);
-                }
-            }
-            if (_freeSpinText) {
-                _freeSpinText->SetText(std::to_string(left));
-            }
-            break;
-        default:
-            break;
+    const FreeSpinCounter::Change change =
+        _counter.OnState(FreeSpinCounter::MomentOf(_slotGameService->SlotGameState()),
+                         _slotGameContainerService->FreeSpinsLeft(), _freeSpinText);
+    if (_animator && change != FreeSpinCounter::Change::None) {
+        _animator->SetTrigger(change == FreeSpinCounter::Change::Show ? ShowTrigger : HideTrigger);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/rx/Disposable.h"
+#include "slots/contracts/views/FreeSpinCounter.h"
 
 namespace Tovak::Engine {
 class AText;
@@ -19,8 +20,7 @@ namespace Tovak::SlotClient {
 class ISlotGameService;
 class ISlotViewModel;
 
-// The counter of free spins left: its animator's "Show" fires at the first spin start with free spins left,
-// "Hide" at the first Idle or landing with none; nothing is shown before the first change of state.
+// The counter of free spins left (FreeSpinCounter) over the room's game.
 class FreeSpinView final : public Engine::Component {
 public:
     // Set in the template.
@@ -35,7 +35,7 @@ public:
     using Injection = Di::Method<&FreeSpinView::Init>;
     using References = Engine::References<&FreeSpinView::_freeSpinText>;
 
-    bool IsHidden() const { return _isHidden; }
+    bool IsHidden() const { return _counter.IsHidden(); }
 
 protected:
     void OnCreate() override;
@@ -46,7 +46,7 @@ private:
     void OnStateChanged();
 
     Engine::Ref<Engine::Animator> _animator;
-    bool _isHidden = true;
+    FreeSpinCounter _counter;
     Engine::NotCopied<Rx::Disposable> _slotGameStateChange;
     std::shared_ptr<ISlotViewModel> _slotGameContainerService;
     std::shared_ptr<ISlotGameService> _slotGameService;

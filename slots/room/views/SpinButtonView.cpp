@@ -8,7 +8,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
 #include "slots/contracts/ISlotViewModel.h"
-#include "slots/room/views/PointerPressEvents.h"
+#include "slots/contracts/views/PointerPressEvents.h"
 
 namespace Tovak::SlotClient {
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,20 @@ TEST(SoloGamePictureTest, GoldvaleOpenAndWinningOnItsLine) {
     ASSERT_TRUE(RunUntilShown(game, "Panel/FanfareBigWin"));
     game.Run(0.4);
     game.Shoot("solo-goldvale-win");
+}
+
+// Goldvale's reels start at random cells and its blanks are filled at random: two openings of the package
+// from the fixture's seed draw the same picture, so its pictures compare from run to run.
+TEST(SoloGamePictureTest, TwoOpeningsFromOneSeedDrawTheSamePicture) {
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int run = 0; run < 2; ++run) {
+        Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                         {StepperStrip(), StepperStrip(), StepperStrip()});
+        game.Open();
+        pictures.push_back(game.Draw()->ReadPixels());
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the two pictures differ";
 }
 
 TEST(SoloGamePictureTest, SunqueenOpenAndItsFreeSpinsPopUp) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/di/Instantiator.h"
@@ -54,16 +56,54 @@ inline std::vector<ISlotGameContainerService::Strip> SunqueenStrips() {
     return strips;
 }
 
+// A game's host as a package sees it: a context that binds the host's fakes (the container, audio, storage,
+// the spin limit) and the symbol pools' factory; Copy instantiates a package under a parent, injected, as the
+// host does, and gives its game service.
+struct SoloGameHost {
+    explicit SoloGameHost(std::vector<ISlotGameContainerService::Strip> reels) {
+        host->reels = std::move(reels);
+        host->betsPerLine = {10, 20, 50};
+        host->calls = calls;
+        Di::Container& room = context->Container();
+        room.Bind<ISlotGameContainerService>().FromInstance(
+            std::static_pointer_cast<ISlotGameContainerService>(host));
+        room.Bind<Framework::IAudioService>().FromInstance(
+            std::static_pointer_cast<Framework::IAudioService>(audio));
+        room.Bind<Framework::IKeyValueStorage>().FromInstance(
+            std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
+        room.Bind<SlotClient::ISlotLimitService>().FromInstance(
+            std::static_pointer_cast<SlotClient::ISlotLimitService>(limit));
+        room.Bind<ISymbolViewPoolFactory>().FromInstance(std::static_pointer_cast<ISymbolViewPoolFactory>(
+            std::make_shared<SymbolViewPoolFactory>(room.Resolve<Di::Instantiator>())));
+    }
+    ABaseSlotGameService* Copy(Engine::SceneTemplate& package, Engine::SceneObject& parent) {
+        (void)context->Container().Resolve<Di::Instantiator>()->InstantiateTemplate(package, &parent);
+        return parent.Children().back()->GetComponent<ABaseSlotGameService>();
+    }
+
+    std::shared_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
+    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<FakeSlotGameContainerService> host = std::make_shared<FakeSlotGameContainerService>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
+        std::make_shared<Framework::FakeKeyValueStorage>();
+    std::shared_ptr<SlotClient::FakeSlotLimitService> limit =
+        std::make_shared<SlotClient::FakeSlotLimitService>(1000);
+};
+
 // A game's package copied as its host copies it: under a place scaled as the bingo room's cards' place
-// (0.56), on a 1080 x 1920 canvas drawn by a camera, injected from a context that binds the host's fakes and
-// the symbol pools' factory. Open initialises it before its first frame, as its host does, and runs the
-// opening wait.
+// (0.56), on a 1080 x 1920 canvas drawn by a camera, from the host above. Open initialises it before its
+// first frame, as its host does, and runs the opening wait. The shared generator (random starts, blank
+// fills) is seeded, so that a picture is the same from run to run.
 struct SoloPackageFixture {
+    static constexpr std::uint64_t Seed = 115;
     static constexpr float PlaceScale = 0.56F;
     static constexpr float PlaceTop = 818;
 
     SoloPackageFixture(const std::shared_ptr<Engine::SceneTemplate>& package,
-                       std::vector<ISlotGameContainerService::Strip> reels) {
+                       std::vector<ISlotGameContainerService::Strip> reels)
+        : owner(std::move(reels)) {
+        Core::Random::Shared().Reseed(Seed);
         f.world.SetScreenSize(1080, 1920);
         Engine::SceneObject& cameraObject = f.scene.CreateObject("Main Camera");
         cameraObject.SetTag(Engine::Camera::MainCameraTag);
@@ -81,24 +121,8 @@ struct SoloPackageFixture {
         Engine::RectTransform& place = Framework::ViewKit::PlaceFromTop(
             canvas, "GRP_CardsPlace", {0, PlaceTop}, {1080 / PlaceScale, 1920});
         place.SetLocalScale({PlaceScale, PlaceScale, 1});
-
-        host->reels = std::move(reels);
-        host->betsPerLine = {10, 20, 50};
-        host->calls = calls;
-        Di::Container& room = context->Container();
-        room.Bind<ISlotGameContainerService>().FromInstance(
-            std::static_pointer_cast<ISlotGameContainerService>(host));
-        room.Bind<Framework::IAudioService>().FromInstance(
-            std::static_pointer_cast<Framework::IAudioService>(audio));
-        room.Bind<Framework::IKeyValueStorage>().FromInstance(
-            std::static_pointer_cast<Framework::IKeyValueStorage>(storage));
-        room.Bind<SlotClient::ISlotLimitService>().FromInstance(
-            std::static_pointer_cast<SlotClient::ISlotLimitService>(limit));
-        room.Bind<ISymbolViewPoolFactory>().FromInstance(std::static_pointer_cast<ISymbolViewPoolFactory>(
-            std::make_shared<SymbolViewPoolFactory>(room.Resolve<Di::Instantiator>())));
-        (void)room.Resolve<Di::Instantiator>()->InstantiateTemplate(*package, &place.Object());
+        game = owner.Copy(*package, place.Object());
         root = place.Object().Children().back();
-        game = root->GetComponent<ABaseSlotGameService>();
     }
     ~SoloPackageFixture() {
         if (game != nullptr) {
@@ -118,23 +142,27 @@ struct SoloPackageFixture {
         Engine::SceneObject* object = root->Find(path);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
-    void Shoot(const std::string& name) {
+    // The frame as drawn now.
+    std::unique_ptr<Engine::HeadlessTarget> Draw() {
         auto target = Engine::HeadlessTarget::Create(1080, 1920);
         Engine::SceneRenderer renderer(f.world, *target, false);
         renderer.DrawFrame();
+        return target;
+    }
+    void Shoot(const std::string& name) {
+        auto target = Draw();
         EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
             f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
 
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
-    std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<FakeSlotGameContainerService> host = std::make_shared<FakeSlotGameContainerService>();
-    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
-    std::shared_ptr<Framework::FakeKeyValueStorage> storage =
-        std::make_shared<Framework::FakeKeyValueStorage>();
-    std::shared_ptr<SlotClient::FakeSlotLimitService> limit =
-        std::make_shared<SlotClient::FakeSlotLimitService>(1000);
+    SoloGameHost owner;
+    std::shared_ptr<Di::Context>& context = owner.context;
+    std::shared_ptr<std::vector<std::string>>& calls = owner.calls;
+    std::shared_ptr<FakeSlotGameContainerService>& host = owner.host;
+    std::shared_ptr<Framework::FakeAudioService>& audio = owner.audio;
+    std::shared_ptr<Framework::FakeKeyValueStorage>& storage = owner.storage;
+    std::shared_ptr<SlotClient::FakeSlotLimitService>& limit = owner.limit;
     Engine::SceneObject* root = nullptr;
     ABaseSlotGameService* game = nullptr;
 };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/audio/AudioClip.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Subject.h"
+#include "slots/contracts/testing/PointerPress.h"
 #include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/SoloPackageFixture.h"
 #include "slots/solo/tests/SoloSpinFixture.h"
@@ -349,7 +352,8 @@ TEST(SoloControlsViewTest, SpinAndTheBetAreUsableInIdleAndStopOnlyWhileTheSpinCa
     up->OnClick().Raise();
     EXPECT_EQ(bet->Text(), "20");
 
-    spin->OnClick().Raise();
+    SlotClient::Testing::Pointer(*spin, true);
+    SlotClient::Testing::Pointer(*spin, false);
     game.Run(0.1);
     EXPECT_FALSE(spin->Object().ActiveSelf());
     EXPECT_TRUE(stop->Object().ActiveSelf());
@@ -366,6 +370,37 @@ TEST(SoloControlsViewTest, SpinAndTheBetAreUsableInIdleAndStopOnlyWhileTheSpinCa
     EXPECT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
     EXPECT_TRUE(spin->Object().ActiveSelf());
     EXPECT_TRUE(spin->Interactable());
+}
+
+// A tap spins once on its release; a hold of the press time starts auto-spin while the finger is down, and
+// its release sends nothing; a second press starts the hold time again.
+TEST(SoloControlsViewTest, ATapSpinsOnItsReleaseAndAHoldStartsAutoSpinAsItsTimeElapses) {
+    struct Case {
+        const char* name;
+        std::vector<double> pressesApart;
+        double held;
+        bool autoSpin;
+    };
+    for (const Case& c : {Case{"a tap", {0}, 0.9, false}, Case{"a hold", {0}, 1.05, true},
+                          Case{"a hold pressed again", {0, 0.6}, 0.6, false}}) {
+        Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                         {StepperStrip(), StepperStrip(), StepperStrip()});
+        game.host->holdSpins = true;
+        game.Open();
+        auto* spin = game.Find<Engine::Button>("Panel/Controls/BTN_Spin");
+        ASSERT_NE(spin, nullptr);
+        for (const double apart : c.pressesApart) {
+            game.Run(apart);
+            SlotClient::Testing::Pointer(*spin, true);
+        }
+        game.Run(c.held);
+        EXPECT_EQ(game.game->SlotGameState() != SlotGameState::Idle, c.autoSpin) << c.name;
+        SlotClient::Testing::Pointer(*spin, false);
+        game.Run(1.5);
+        EXPECT_NE(game.game->SlotGameState(), SlotGameState::Idle) << c.name;
+        EXPECT_EQ(game.game->IsAutoSpin(), c.autoSpin) << c.name;
+        EXPECT_EQ(std::count(game.calls->begin(), game.calls->end(), "Spin(0)"), 1) << c.name;
+    }
 }
 
 TEST(SoloControlsViewTest, TheWinCountsTheSeriesWinningsBesideTheRollingPayoutDuringFreeSpins) {
@@ -392,24 +427,60 @@ TEST(SoloControlsViewTest, TheWinCountsTheSeriesWinningsBesideTheRollingPayoutDu
     EXPECT_EQ(controls->WinText(120), "120");
 }
 
+// Sunqueen's counter of free spins left shows over the title from the first free spin's start with the count
+// then left, and hides at the first landing or Idle with none left.
+TEST(SoloFreeSpinViewTest, TheCounterShowsThroughASeriesAndHidesWhenNoneAreLeft) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildSunqueen(), SunqueenStrips());
+    game.host->holdSpins = true;
+    game.Open();
+    Engine::SceneObject* panel = game.root->Find("Panel/FreeSpinCounter/Panel");
+    auto* count = game.Find<Engine::Label>("Panel/FreeSpinCounter/Panel/TMP_Left");
+    ASSERT_TRUE(panel && count);
+    EXPECT_FALSE(panel->ActiveSelf()) << "nothing before a series";
+    game.game->Spin(false);
+    game.Run(0.1);
+    EXPECT_FALSE(panel->ActiveSelf()) << "a paid spin shows no counter";
+    // The answer opens a series: its first free spin starts by itself.
+    game.host->freeSpinsLeft = 3;
+    game.host->AnswerSpin();
+    for (int step = 0; step < 100 && !panel->ActiveSelf(); ++step) {
+        game.Run(0.1);
+    }
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(game.host->IsSpinHeld());
+    EXPECT_EQ(count->Text(), "3");
+    game.Shoot("solo-sunqueen-free-spin-counter");
+    game.host->freeSpinsLeft = 0;
+    game.host->AnswerSpin();
+    game.Run(6);
+    EXPECT_FALSE(panel->ActiveSelf()) << "the series is over";
+}
+
+// The paytable is the framework's pop-up: its button opens it (scaled in) outside Loading, its own close
+// button closes it (scaled out).
 TEST(SoloPaytableTest, ThePaytableButtonIsUsableOutsideLoadingAndOpensAndClosesThePaytable) {
     Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
                                      {StepperStrip(), StepperStrip(), StepperStrip()});
     game.game->Initialize();
     auto* button = game.Find<Engine::Button>("Panel/BTN_Paytable");
-    Engine::SceneObject* paytable = game.root->Find("Panel/Paytable");
+    auto* paytable = game.Find<Framework::GenericPopUpView>("Panel/Paytable");
     ASSERT_TRUE(button && paytable);
+    const auto scale = [paytable] { return paytable->GetTransform().LocalScale().x; };
     EXPECT_FALSE(button->Interactable()) << "not while the game opens";
     game.Run(0.6);
     ASSERT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
     EXPECT_TRUE(button->Interactable());
-    EXPECT_FALSE(paytable->ActiveSelf());
+    EXPECT_TRUE(paytable->IsClosed());
+    EXPECT_FLOAT_EQ(scale(), 0);
     button->OnClick().Raise();
-    EXPECT_TRUE(paytable->ActiveSelf());
-    game.Run(0.1);
+    game.Run(0.4);
+    EXPECT_FALSE(paytable->IsClosed());
+    EXPECT_FLOAT_EQ(scale(), 1);
     game.Shoot("solo-goldvale-paytable");
     game.Find<Engine::Button>("Panel/Paytable/BTN_ClosePaytable")->OnClick().Raise();
-    EXPECT_FALSE(paytable->ActiveSelf());
+    game.Run(0.4);
+    EXPECT_TRUE(paytable->IsClosed());
+    EXPECT_FLOAT_EQ(scale(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IKeyValueStorage.h"
+#include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/popups/GenericPopUpView.h"
+#include "framework/popups/PopUpIconView.h"
+#include "framework/popups/PopUpTextView.h"
+#include "framework/popups/PopUpTimerView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
 #include "platform/engine/animation/Animation.h"
@@ -23,6 +28,7 @@
 #include "slots/solo/SlotGameMonoInstaller.h"
 #include "slots/solo/SymbolSetting.h"
 #include "slots/solo/SymbolView.h"
+#include "slots/solo/views/FreeSpinView.h"
 #include "slots/solo/views/SoloGameServices.h"
 #include "slots/solo/views/SoloSlotControlsView.h"
 
@@ -237,12 +243,14 @@ void BuildPaytable(Engine::SceneObject& face, ABaseSlotGameService& game, const 
     Kit::AddLabel(Kit::PlaceFromTop(rect.Object(), "TMP_Rules", {0, 420}, {860, 240}), look.rules, 38,
                   Color::White(), Engine::FontStyle::Normal)
         .SetWordWrapping(true);
-    game._paytableCloseButton =
-        &Kit::AddCaptionedButton(rect.Object(), "BTN_ClosePaytable", {0, 700}, {420, 110}, Kit::Palette::Blue,
-                                 Kit::Caption{"CLOSE", 48})
-             .button;
-    rect.Object().SetActive(false);
-    game._paytablePopUp = &rect.Object();
+    // The framework's pop-up: scaled in by its open, out by its close button.
+    rect.Object().AddComponent<Engine::Animator>().SetController(Framework::MakePopUpAnimatorController());
+    rect.SetLocalScale({0, 0, 1});
+    auto& popUp = rect.Object().AddComponent<Framework::GenericPopUpView>();
+    popUp._closeButton = &Kit::AddCaptionedButton(rect.Object(), "BTN_ClosePaytable", {0, 700}, {420, 110},
+                                                  Kit::Palette::Blue, Kit::Caption{"CLOSE", 48})
+                              .button;
+    game._paytablePopUp = &popUp;
 }
 
 template <class TService>
@@ -340,6 +348,20 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
     return game;
 }
 
+// Sunqueen's counter of free spins left, over the title while a series runs.
+void BuildFreeSpinCounter(Engine::SceneObject& face, ABaseSlotGameService& game) {
+    Engine::SceneObject& counter = Kit::PlaceFromTop(face, "FreeSpinCounter", {0, 30}, {640, 96}).Object();
+    auto& view = counter.AddComponent<FreeSpinView>();
+    view._slotGameService = &game;
+    Engine::RectTransform& pill = Kit::PlaceFromTop(counter, "Panel", {0, 0}, {640, 96});
+    Kit::AddImage(pill, "UI/Panel", Plum);
+    Text(pill.Object(), "TMP_Label", {-60, 8}, {460, 80}, "FREE SPINS LEFT", 44, Gold);
+    Kit::AddImage(Kit::PlaceFromTop(pill.Object(), "IMG_Count", {240, 8}, {80, 80}), "UI/Circle", Gold);
+    view._freeSpinText = &Text(pill.Object(), "TMP_Left", {240, 8}, {80, 80}, "0", 44, Plum);
+    view._panel = &pill.Object();
+    pill.Object().SetActive(false);
+}
+
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildGoldvale() {
@@ -352,14 +374,17 @@ std::shared_ptr<Engine::SceneTemplate> BuildSunqueen() {
         auto& game = BuildGame<SunqueenSlotGameService>(root, Sunqueen());
         Engine::SceneObject* face = root.Find("Panel");
         game._freeSpinFanfareView = &BuildFreeSpinPopUp(*face);
+        BuildFreeSpinCounter(*face, game);
     });
 }
 
 void AddTemplates(Engine::AssetCatalog& catalog) {
     catalog.Add<Engine::SceneTemplate>(GoldvaleAddress, [] { return BuildGoldvale(); })
-        .DownloadSize(GoldvaleDownloadSize);
+        .DownloadSize(GoldvaleDownloadSize)
+        .Frames(static_cast<int>(GoldvaleDownloadSize / DownloadBytesPerFrame));
     catalog.Add<Engine::SceneTemplate>(SunqueenAddress, [] { return BuildSunqueen(); })
-        .DownloadSize(SunqueenDownloadSize);
+        .DownloadSize(SunqueenDownloadSize)
+        .Frames(static_cast<int>(SunqueenDownloadSize / DownloadBytesPerFrame));
 }
 
 }  // namespace Tovak::Slots::SoloGameTemplates

@@ -1,13 +1,17 @@
 #include "slots/solo/views/SoloSlotControlsView.h"
 
+#include <cstdint>
 #include <functional>
 
 #include "framework/utils/NumericUtils.h"
 #include "framework/utils/Utils.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/rx/Observable.h"
 #include "slots/contracts/solo/ISlotGameContainerService.h"
+#include "slots/contracts/views/PointerPressEvents.h"
 #include "slots/solo/ABaseSlotGameService.h"
 
 namespace Tovak::Slots {
@@ -33,14 +37,31 @@ void SoloSlotControlsView::OnStart() {
         DisposeOnDestroy().Add(
             Framework::Utils::OnClickAsObservableSafe(button).Subscribe([self, action](Rx::Unit) {
                 if (self && self->_slotGameService) {
-                    if (self->AudioService) {
-                        self->AudioService->PlaySound(Framework::AudioItem::ButtonTap);
-                    }
+                    self->PlayButtonSound();
                     action();
                 }
             }));
     };
-    onClick(_spinButton, [self] { self->_slotGameService->Spin(false); });
+    if (_spinButton) {
+        auto& press = _spinButton->Object().GetOrAddComponent<SlotClient::PointerPressEvents>();
+        DisposeOnDestroy().Add(
+            Rx::Observable<>::FromEvent(press.Down(), press.Token()).Subscribe([self](Rx::Unit) {
+                if (self) {
+                    self->OnPress();
+                }
+            }));
+        DisposeOnDestroy().Add(
+            Rx::Observable<>::FromEvent(press.Up(), press.Token()).Subscribe([self](Rx::Unit) {
+                if (self) {
+                    self->OnRelease();
+                }
+            }));
+    }
+    DisposeOnDestroy().Add(Rx::Disposable::Create([self] {
+        if (self) {
+            self->_autoSpin.Dispose();
+        }
+    }));
     onClick(_stopButton, [self] {
         static_cast<ISlotGameService&>(*self->_slotGameService).Stop();
         // A stopped spin keeps its state until it lands; the button is spent at once.
@@ -71,6 +92,40 @@ void SoloSlotControlsView::OnStart() {
     }
     ShowBet();
     OnStateChanged();
+}
+
+void SoloSlotControlsView::OnPress() {
+    if (_spinButton && _spinButton->IsInteractable()) {
+        PlayButtonSound();
+    }
+    _isAutoSpinTriggered = false;
+    _autoSpin.Dispose();
+    Engine::Ref<SoloSlotControlsView> self(this);
+    _autoSpin = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(_autoSpinPressTime))
+                    .Subscribe([self](std::int64_t) {
+                        if (!self || !self->_slotGameService) {
+                            return;
+                        }
+                        self->_isAutoSpinTriggered = true;
+                        self->PlayButtonSound();
+                        self->_slotGameService->Spin(true);
+                    });
+}
+
+void SoloSlotControlsView::OnRelease() {
+    if (_isAutoSpinTriggered) {
+        return;
+    }
+    _autoSpin.Dispose();
+    if (_slotGameService) {
+        _slotGameService->Spin(false);
+    }
+}
+
+void SoloSlotControlsView::PlayButtonSound() {
+    if (AudioService) {
+        AudioService->PlaySound(Framework::AudioItem::ButtonTap);
+    }
 }
 
 std::string SoloSlotControlsView::WinText(int rollingPayout) const {

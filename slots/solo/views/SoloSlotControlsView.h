@@ -7,6 +7,7 @@
 #include "platform/di/Declarations.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "platform/rx/Disposable.h"
 
 namespace Tovak::Engine {
 class AText;
@@ -19,10 +20,11 @@ class ABaseSlotGameService;
 class ISlotGameContainerService;
 
 // A solo game's controls under its reels: SPIN (STOP while a spin runs), the bet stepper with the total bet
-// and the win as it rolls up. Spin is usable only in Idle; the bet only in Idle outside free spins; STOP
-// while the spin can be stopped, or an auto-spin runs outside free spins and was not stopped yet. During free
-// spins the win counts the series' winnings: the rolling payout plus the host's FreeSpinsWinnings less the
-// spin's Payout, when that is not negative.
+// and the win as it rolls up. A tap on SPIN spins once on its release; a hold of _autoSpinPressTime starts
+// auto-spin as the time elapses (the release then does nothing). Spin is usable only in Idle; the bet only in
+// Idle outside free spins; STOP while the spin can be stopped, or an auto-spin runs outside free spins and
+// was not stopped yet. During free spins the win counts the series' winnings: the rolling payout plus the
+// host's FreeSpinsWinnings less the spin's Payout, when that is not negative.
 class SoloSlotControlsView final : public Framework::ADisposableView {
 public:
     // Set in the template.
@@ -33,6 +35,7 @@ public:
     Engine::Ref<Engine::Button> _betDownButton;
     Engine::Ref<Engine::AText> _betText;
     Engine::Ref<Engine::AText> _winText;
+    float _autoSpinPressTime = 1;
     void Init(Di::Optional<ISlotGameContainerService> slotGameContainerService) {
         _slotGameContainerService = std::move(slotGameContainerService);
     }
@@ -53,8 +56,13 @@ protected:
 private:
     void OnStateChanged();
     void ShowBet();
+    void OnPress();
+    void OnRelease();
+    void PlayButtonSound();
 
     std::shared_ptr<ISlotGameContainerService> _slotGameContainerService;
+    Rx::Disposable _autoSpin;
+    bool _isAutoSpinTriggered = false;
 };
 
 }  // namespace Tovak::Slots

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/InfoTemplates.h"
+#include "framework/Config.h"
+#include "framework/contracts/testing/FakeAudioService.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
+#include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "room/views/RoomScreenComposition.h"
+#include "slots/minigame/MiniGameRoomComposition.h"
+#include "slots/minigame/MiniGameService.h"
+#include "slots/minigame/SlotContainerService.h"
+#include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/tests/SlotsConfigFixture.h"
+
+namespace Tovak::Application::Testing {
+
+// The room's round screen with its live parts and the slots between rounds, over fakes.
+struct RoomWithSlots {
+    RoomWithSlots() {
+        MiniGame::Testing::EnableSlots(config);
+        f.world.SetScreenSize(1080, 1920);
+        BingoClient::RoundScreenComposition::Build(f.scene);
+        Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(f.scene);
+        Views::RoomScreenComposition::Add(f.scene, camera);
+        Engine::SceneObject& nextRound = f.scene.CreateObject("GRP_NextRoundInfo");
+        nextRound.Transform().SetLocalPosition(
+            {0, (960 - MiniGameRoomComposition::NextRoundInfoLine) / 100, 0});
+        nextRound.AddComponent<Engine::SortingGroup>().SetSortingOrder(MiniGameRoomComposition::CanvasOrder);
+        BingoClient::BuildNextRoundInfo(nextRound);
+        // The round's own views stay asleep (they have no round to show); they wake only to be drawn.
+        for (Engine::SceneObject* root : f.scene.Roots()) {
+            root->SetActive(false);
+            roundRoots.push_back(root);
+        }
+        MiniGameRoomComposition::Add(f.scene, camera);
+        container = MiniGameRoomComposition::FindContainer(f.scene);
+        miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
+        inventory->level.SetValue(2);
+        inventory->coins.SetValue(5000);
+        // Without the inventory the container starts no download (the pictures need no asset system).
+        container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {});
+        container->Initialize();
+        std::shared_ptr<Framework::IMiniGameContainerService> asContainer(Engine::Shared(container));
+        miniGame->Init(MiniGame::MiniGameService::Container(asContainer), inventory, api, popUps, {},
+                       std::shared_ptr<Framework::IAudioService>(audio), {}, {}, {}, {}, {}, {}, {},
+                       std::shared_ptr<SlotClient::ISlotLimitService>(Engine::Shared(container)), {});
+        miniGame->Initialize();
+        f.driver.Step();
+        api->configReceived.Raise(
+            std::make_shared<Net::MiniGameConfiguration>(MiniGame::CannedConfiguration()));
+    }
+    ~RoomWithSlots() {
+        miniGame->Dispose();
+        container->Dispose();
+        Framework::Config::ResetToDefaults();
+    }
+
+    // One frame drawn with the round's views awake (they sleep again after it).
+    void Draw(Engine::SceneRenderer& renderer) {
+        for (Engine::SceneObject* root : roundRoots) {
+            root->SetActive(true);
+        }
+        // Parts that a running room hides (a loading mark, the chat's empty list and player card).
+        for (const auto& [root, path] :
+             {std::pair{"Game_Bingo", "Screen_Bingo/GRP_CardsPanel/GRP_RoundLoading"},
+              std::pair{"Canvas_Chat", "ChatPlayer"}, std::pair{"Canvas_Chat", "Chat/List/Scrollbar"}}) {
+            if (Engine::SceneObject* found = f.scene.FindRoot(root)->Find(path)) {
+                found->SetActive(false);
+            }
+        }
+        renderer.DrawFrame();
+        for (Engine::SceneObject* root : roundRoots) {
+            root->SetActive(false);
+        }
+    }
+    void Shoot(const std::string& name) {
+        auto target = Engine::HeadlessTarget::Create(1080, 1920);
+        Engine::SceneRenderer renderer(f.world, *target, false);
+        Draw(renderer);
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+            f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+    }
+
+    Engine::Testing::SceneFixture f;
+    Api::ClientConfig config;
+    std::shared_ptr<Framework::FakeMiniGameContainerService> roundEngine =
+        std::make_shared<Framework::FakeMiniGameContainerService>();
+    std::shared_ptr<MiniGame::Testing::ScriptedMiniGameApi> api =
+        std::make_shared<MiniGame::Testing::ScriptedMiniGameApi>();
+    std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
+        std::make_shared<Framework::FakeInventoryViewModel>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
+    std::vector<Engine::SceneObject*> roundRoots;
+    SlotContainerService* container = nullptr;
+    MiniGame::MiniGameService* miniGame = nullptr;
+};
+
+}  // namespace Tovak::Application::Testing
