@@ -653,6 +653,18 @@ TEST(DrawListTests, AWindowThatKeepsItsPixelsDrawsOnlyTheRowsThatChangedAndShows
         }
         expectTheWholeFrame(step.name);
     }
+
+    // A ball rolling on, as a round's balls do: every frame is drawn and shown, in its rows.
+    f.driver.StepFrames(3);
+    const int before = target.presented;
+    for (int frame = 0; frame < 30; ++frame) {
+        target.bands.clear();
+        ball.SetAnchoredPosition({20.0f * static_cast<float>(frame), 900});
+        f.driver.Step();
+        EXPECT_LE(rowsShown(), 48) << frame;
+    }
+    EXPECT_EQ(target.presented - before, 30);
+    expectTheWholeFrame("rolling");
 }
 
 }  // namespace
