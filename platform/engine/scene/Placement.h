@@ -28,7 +28,8 @@ public:
     // A count of the changes besides placement that can change what a point on the screen hits: a graphic
     // made a raycast target or not, a canvas group's blocking, the sorting orders of canvases, renderers
     // and sorting groups, a sprite renderer's sprite, flip, draw mode or size, a camera's depth or clip
-    // planes. The event system casts a still pointer's ray again only when this or Version changed.
+    // planes, a sibling order. The event system casts a still pointer's ray again only when this or Version
+    // changed.
     static std::uint64_t Hits() { return hits_; }
     static void HitsChanged() { ++hits_; }
 
