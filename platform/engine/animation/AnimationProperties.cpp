@@ -22,6 +22,15 @@ Vector3 ToVector(const PropertyValues& values) {
 
 const std::vector<std::string> xyz = {"x", "y", "z"};
 
+// Exactly the same: an animation that holds a value sets nothing, so nothing counts as moved (Placement).
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 std::vector<std::unique_ptr<AnimatableProperty>> BuiltIn() {
     std::vector<std::unique_ptr<AnimatableProperty>> made;
     auto add = [&made](AnimatableProperty property) {
@@ -29,13 +38,25 @@ std::vector<std::unique_ptr<AnimatableProperty>> BuiltIn() {
     };
     add(AnimationProperties::OfComponent<Transform>(
         "localPosition", xyz, [](const Transform& t) { return FromVector(t.LocalPosition()); },
-        [](Transform& t, const PropertyValues& v) { t.SetLocalPosition(ToVector(v)); }));
+        [](Transform& t, const PropertyValues& v) {
+            if (!Same(t.LocalPosition(), ToVector(v))) {
+                t.SetLocalPosition(ToVector(v));
+            }
+        }));
     add(AnimationProperties::OfComponent<Transform>(
         "localScale", xyz, [](const Transform& t) { return FromVector(t.LocalScale()); },
-        [](Transform& t, const PropertyValues& v) { t.SetLocalScale(ToVector(v)); }));
+        [](Transform& t, const PropertyValues& v) {
+            if (!Same(t.LocalScale(), ToVector(v))) {
+                t.SetLocalScale(ToVector(v));
+            }
+        }));
     add(AnimationProperties::OfComponent<Transform>(
         "localEulerAngles", xyz, [](const Transform& t) { return FromVector(t.LocalEulerAngles()); },
-        [](Transform& t, const PropertyValues& v) { t.SetLocalEulerAngles(ToVector(v)); }));
+        [](Transform& t, const PropertyValues& v) {
+            if (!Same(t.LocalRotation(), Quaternion::Euler(ToVector(v)))) {
+                t.SetLocalEulerAngles(ToVector(v));
+            }
+        }));
     AnimatableProperty active = AnimationProperties::OfComponent<Transform>(
         "active", {},
         [](const Transform& t) { return PropertyValues{t.Object().ActiveSelf() ? 1.0f : 0.0f}; },

@@ -28,6 +28,11 @@ Vector2 ToVector(const PropertyValues& values) {
     return {values[0], values[1]};
 }
 
+// Exactly the same: an animation that holds a place sets nothing, so nothing counts as moved (Placement).
+bool Same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
 }  // namespace
 
 std::vector<AnimatableProperty> UiAnimationProperties() {
@@ -46,13 +51,25 @@ std::vector<AnimatableProperty> UiAnimationProperties() {
         [](SpriteRenderer& r, const PropertyValues& v) { r.SetColor(ToColor(v)); }));
     made.push_back(AnimationProperties::OfComponent<RectTransform>(
         "anchoredPosition", xy, [](const RectTransform& t) { return FromVector(t.AnchoredPosition()); },
-        [](RectTransform& t, const PropertyValues& v) { t.SetAnchoredPosition(ToVector(v)); }));
+        [](RectTransform& t, const PropertyValues& v) {
+            if (!Same(t.AnchoredPosition(), ToVector(v))) {
+                t.SetAnchoredPosition(ToVector(v));
+            }
+        }));
     made.push_back(AnimationProperties::OfComponent<RectTransform>(
         "sizeDelta", xy, [](const RectTransform& t) { return FromVector(t.SizeDelta()); },
-        [](RectTransform& t, const PropertyValues& v) { t.SetSizeDelta(ToVector(v)); }));
+        [](RectTransform& t, const PropertyValues& v) {
+            if (!Same(t.SizeDelta(), ToVector(v))) {
+                t.SetSizeDelta(ToVector(v));
+            }
+        }));
     made.push_back(AnimationProperties::OfComponent<RectTransform>(
         "pivot", xy, [](const RectTransform& t) { return FromVector(t.Pivot()); },
-        [](RectTransform& t, const PropertyValues& v) { t.SetPivot(ToVector(v)); }));
+        [](RectTransform& t, const PropertyValues& v) {
+            if (!Same(t.Pivot(), ToVector(v))) {
+                t.SetPivot(ToVector(v));
+            }
+        }));
     made.push_back(AnimationProperties::OfComponent<Image>(
         "fillAmount", {}, [](const Image& i) { return PropertyValues{i.FillAmount()}; },
         [](Image& i, const PropertyValues& v) { i.SetFillAmount(v[0]); }));

@@ -43,9 +43,15 @@ public:
         Placement::Changed();
     }
     float NearClipPlane() const { return nearClipPlane_; }
-    void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    void SetNearClipPlane(float distance) {
+        nearClipPlane_ = distance;
+        Placement::HitsChanged();
+    }
     float FarClipPlane() const { return farClipPlane_; }
-    void SetFarClipPlane(float distance) { farClipPlane_ = distance; }
+    void SetFarClipPlane(float distance) {
+        farClipPlane_ = distance;
+        Placement::HitsChanged();
+    }
     // The part of the screen it draws to, in fractions of the screen: (0, 0, 1, 1) is all of it.
     Rect Viewport() const { return viewport_; }
     void SetViewport(Rect viewport) {
@@ -60,7 +66,10 @@ public:
     }
     // Cameras draw in rising depth: the highest is on top.
     float Depth() const { return depth_; }
-    void SetDepth(float depth) { depth_ = depth; }
+    void SetDepth(float depth) {
+        depth_ = depth;
+        Placement::HitsChanged();
+    }
     // What the renderer clears the camera's viewport to before it draws.
     Color BackgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color color) { backgroundColor_ = color; }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
@@ -16,6 +19,7 @@
 #include "platform/engine/events/PointerInputModule.h"
 #include "platform/engine/events/SpriteRaycast.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -58,26 +62,53 @@ bool DrawnAbove(const RaycastResult& a, const RaycastResult& b) {
     return a.index < b.index;
 }
 
-void CollectHits(SceneObject& object, Vector2 screenPoint, int& depth, std::vector<RaycastResult>& hits) {
+// What a cast looks at, in the order of the walk: each active object's graphics and sprite renderers.
+struct Castable {
+    const Graphic* graphic = nullptr;
+    const SpriteRenderer* sprite = nullptr;
+};
+
+void CollectCastables(SceneObject& object, std::vector<Castable>& castables) {
     if (!object.ActiveInHierarchy()) {
         return;
     }
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        std::optional<RaycastResult> hit;
         if (const auto* graphic = dynamic_cast<const Graphic*>(&component)) {
-            hit = GraphicRaycast::Raycast(*graphic, screenPoint, depth++);
+            castables.push_back({graphic, nullptr});
         } else if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(&component)) {
-            hit = SpriteRaycast::Raycast(*sprite, screenPoint);
-        }
-        if (hit) {
-            hit->index = static_cast<int>(hits.size());
-            hits.push_back(std::move(*hit));
+            castables.push_back({nullptr, sprite});
         }
     }
     for (SceneObject* child : object.Children()) {
-        CollectHits(*child, screenPoint, depth, hits);
+        CollectCastables(*child, castables);
     }
+}
+
+// The world's castables, walked again only when what it holds changed (Placement::Structure counts objects
+// made, destroyed, shown or hidden and components added, removed, enabled or disabled) or a sibling order
+// (Placement::Hits).
+const std::vector<Castable>& CastablesOf(const World& world) {
+    struct Found {
+        const World* world = nullptr;
+        std::uint64_t structure = 0;
+        std::uint64_t hits = 0;
+        std::vector<Castable> castables;
+    };
+    static Found found;
+    if (found.world != &world || found.structure != Placement::Structure() ||
+        found.hits != Placement::Hits()) {
+        found.castables.clear();
+        for (Scene* scene : world.Scenes()) {
+            for (SceneObject* root : scene->Roots()) {
+                CollectCastables(*root, found.castables);
+            }
+        }
+        found.world = &world;
+        found.structure = Placement::Structure();
+        found.hits = Placement::Hits();
+    }
+    return found.castables;
 }
 
 }  // namespace
@@ -150,9 +181,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         return hits;
     }
     int depth = 0;
-    for (Scene* scene : world->Scenes()) {
-        for (SceneObject* root : scene->Roots()) {
-            CollectHits(*root, screenPoint, depth, hits);
+    for (const Castable& castable : CastablesOf(*world)) {
+        std::optional<RaycastResult> hit =
+            castable.graphic != nullptr ? GraphicRaycast::Raycast(*castable.graphic, screenPoint, depth++)
+                                        : SpriteRaycast::Raycast(*castable.sprite, screenPoint);
+        if (hit) {
+            hit->index = static_cast<int>(hits.size());
+            hits.push_back(std::move(*hit));
         }
     }
     std::sort(hits.begin(), hits.end(), DrawnAbove);

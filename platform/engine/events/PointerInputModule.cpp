@@ -7,6 +7,7 @@
 #include "platform/engine/events/IEventSystemHandler.h"
 #include "platform/engine/events/PointerEventData.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine {
@@ -55,9 +56,7 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
     hasPosition_ = true;
     data.scrollDelta = input.ScrollDelta();
     data.button = PointerButton::Left;
-    const std::vector<RaycastResult> hits =
-        input.HasPointer() ? system_.RaycastAll(position) : std::vector<RaycastResult>();
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+    data.pointerCurrentRaycast = CurrentHit(input, position);
     SceneObject* currentOver = data.pointerCurrentRaycast.gameObject.Get();
 
     if (input.PointerDown()) {
@@ -93,6 +92,19 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
             ExecuteEvents::Execute(selected, *selection_, &ISubmitHandler::OnSubmit);
         }
     }
+}
+
+RaycastResult PointerInputModule::CurrentHit(const Input& input, Vector2 position) {
+    const Cast cast{input.HasPointer(), position, Placement::Version(), Placement::Hits()};
+    const bool acts = input.PointerDown() || input.PointerUp() || pointer_->IsScrolling();
+    if (!acts && lastCast_ == cast) {
+        return lastHit_;
+    }
+    const std::vector<RaycastResult> hits =
+        cast.hasPointer ? system_.RaycastAll(position) : std::vector<RaycastResult>();
+    lastCast_ = cast;
+    lastHit_ = hits.empty() ? RaycastResult() : hits.front();
+    return lastHit_;
 }
 
 void PointerInputModule::Deactivate() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engine/events/RaycastResult.h"
 #include "platform/engine/math/Vector2.h"
 
 namespace Tovak::Engine {
@@ -26,6 +27,10 @@ public:
     const std::shared_ptr<PointerEventData>& Pointer() const { return pointer_; }
 
 private:
+    // What the pointer is over: cast anew unless the pointer neither moved nor pressed, released or scrolled
+    // and nothing that places objects or decides what a point hits changed since the last cast (see
+    // Placement::Hits), so a still pointer over a still screen costs no ray cast each frame.
+    RaycastResult CurrentHit(const Input& input, Vector2 position);
     void HandlePointerExitAndEnter(SceneObject* newEnterTarget);
     void ProcessPress(SceneObject* currentOver, double unscaledTime);
     void ProcessRelease(SceneObject* currentOver);
@@ -42,6 +47,16 @@ private:
     // Between a release's up and the end of the release.
     bool releasing_ = false;
     Vector2 lastPosition_;
+    // The last cast: where the pointer was, and the placement and hit counts then.
+    struct Cast {
+        bool hasPointer = false;
+        Vector2 position;
+        std::uint64_t placement = 0;
+        std::uint64_t hits = 0;
+        bool operator==(const Cast&) const = default;
+    };
+    Cast lastCast_;
+    RaycastResult lastHit_;
 };
 
 }  // namespace Tovak::Engine

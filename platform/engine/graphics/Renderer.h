@@ -6,6 +6,7 @@
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -21,7 +22,10 @@ public:
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        Placement::HitsChanged();
+    }
 
     // The material it draws with, shared with whoever else holds it: the class's default when none is set.
     std::shared_ptr<Engine::Material> SharedMaterial() const;

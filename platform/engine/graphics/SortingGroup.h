@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -19,7 +20,10 @@ public:
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        Placement::HitsChanged();
+    }
 
     // The nearest enabled group at or above the object, or null.
     static SortingGroup* Of(const SceneObject& object);

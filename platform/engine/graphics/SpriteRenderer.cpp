@@ -3,12 +3,14 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteGeometry.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/Transform.h"
 
 namespace Tovak::Engine {
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
     sprite_ = std::move(sprite);
+    Placement::HitsChanged();
     if (IsAlive(sprite_) && size_.x == 0 && size_.y == 0) {
         size_ = sprite_->Size();
     }

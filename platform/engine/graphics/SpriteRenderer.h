@@ -7,6 +7,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -33,18 +34,30 @@ public:
     Engine::Color Color() const { return color_; }
     void SetColor(Engine::Color color) { color_ = color; }
     bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
+    void SetFlipX(bool flip) {
+        flipX_ = flip;
+        Placement::HitsChanged();
+    }
     bool FlipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
+    void SetFlipY(bool flip) {
+        flipY_ = flip;
+        Placement::HitsChanged();
+    }
     SpriteDrawMode DrawMode() const { return drawMode_; }
-    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+    void SetDrawMode(SpriteDrawMode mode) {
+        drawMode_ = mode;
+        Placement::HitsChanged();
+    }
     SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
     void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
 
     // The drawn size in world units: the sprite's for Simple (zero without a sprite), the size set for
     // Sliced and Tiled.
     Vector2 Size() const;
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        Placement::HitsChanged();
+    }
 
     // The drawn rectangle in the object's space; empty without a live sprite.
     Rect LocalRect() const;

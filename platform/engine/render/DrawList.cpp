@@ -67,6 +67,15 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
 }
 
+// Whether a band draws the command whole, with its own clip: a scaled copy cut by a clip takes its texels
+// from the cut rectangle scaled, not those the whole copy shows there; triangles and flipped copies, which
+// go through other paths of SDL's, are kept whole too.
+bool DrawnWhole(const DrawList::Command& command) {
+    return command.kind == Kind::Geometry ||
+           (command.kind == Kind::Copy && (command.flip != 0 || command.source.w != command.target.w ||
+                                           command.source.h != command.target.h));
+}
+
 std::uint32_t Packed(const SDL_Color& color) {
     return (std::uint32_t{color.r} << 24) | (std::uint32_t{color.g} << 16) | (std::uint32_t{color.b} << 8) |
            color.a;
@@ -336,11 +345,143 @@ void DrawList::Fold() {
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
-    const SDL_Rect* clip = nullptr;
+    SubmitClipped(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+}
+
+void DrawList::Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands) const {
+    for (const SDL_Rect& band : bands) {
+        SubmitClipped(renderer, &band);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFlush(renderer);
+}
+
+bool DrawList::SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const {
+    if (mine.kind != Kind::Geometry) {
+        return mine == theirs;
+    }
+    Command moved = theirs;
+    moved.firstVertex = mine.firstVertex;
+    moved.firstIndex = mine.firstIndex;
+    return mine == moved &&
+           std::equal(indices_.begin() + mine.firstIndex,
+                      indices_.begin() + mine.firstIndex + mine.indexCount,
+                      other.indices_.begin() + theirs.firstIndex) &&
+           (mine.vertexCount == 0 ||
+            std::memcmp(vertices_.data() + mine.firstVertex, other.vertices_.data() + theirs.firstVertex,
+                        mine.vertexCount * sizeof(SDL_Vertex)) == 0);
+}
+
+std::vector<SDL_Rect> DrawList::ChangedBands(const DrawList& before, int width) const {
+    // Rows [first, last) drawn differently.
+    std::vector<std::pair<int, int>> rows;
+    const auto touch = [&rows](const Command& command) {
+        const SDL_Rect drawn = Intersect(command.target, command.clip);
+        if (!Empty(drawn)) {
+            rows.emplace_back(drawn.y, drawn.y + drawn.h);
+        }
+    };
+    // Each command is matched with an equal one of before's a little ahead of the last match; what lies
+    // between two matches in either list is drawn differently.
+    constexpr std::size_t LookAhead = 64;
+    const std::vector<Command>& old = before.commands_;
+    std::size_t next = 0;
     for (const Command& command : commands_) {
-        if (clip == nullptr || !Same(*clip, command.clip)) {
-            SDL_RenderSetClipRect(renderer, &command.clip);
-            clip = &command.clip;
+        std::size_t found = next;
+        const std::size_t end = std::min(old.size(), next + LookAhead);
+        while (found < end && !SameDrawing(command, before, old[found])) {
+            ++found;
+        }
+        if (found == end) {
+            touch(command);
+            continue;
+        }
+        for (; next < found; ++next) {
+            touch(old[next]);
+        }
+        next = found + 1;
+    }
+    for (; next < old.size(); ++next) {
+        touch(old[next]);
+    }
+    if (rows.empty()) {
+        return {};
+    }
+
+    // The rows of what is drawn whole, with its own clip.
+    std::vector<std::pair<int, int>> whole;
+    for (const std::vector<Command>* list : {&commands_, &old}) {
+        for (const Command& command : *list) {
+            const SDL_Rect drawn = Intersect(command.target, command.clip);
+            if (DrawnWhole(command) && !Empty(drawn)) {
+                whole.emplace_back(drawn.y, drawn.y + drawn.h);
+            }
+        }
+    }
+    std::vector<std::pair<int, int>> merged;
+    for (bool grew = true; grew;) {
+        std::sort(rows.begin(), rows.end());
+        merged.clear();
+        for (const auto& band : rows) {
+            if (!merged.empty() && band.first <= merged.back().second + BandGap) {
+                merged.back().second = std::max(merged.back().second, band.second);
+            } else {
+                merged.push_back(band);
+            }
+        }
+        while (merged.size() > MaxBands) {
+            // The two bands nearest each other become one.
+            std::size_t closest = 1;
+            for (std::size_t i = 2; i < merged.size(); ++i) {
+                if (merged[i].first - merged[i - 1].second <
+                    merged[closest].first - merged[closest - 1].second) {
+                    closest = i;
+                }
+            }
+            merged[closest - 1].second = merged[closest].second;
+            merged.erase(merged.begin() + static_cast<std::ptrdiff_t>(closest));
+        }
+        grew = false;
+        for (auto& band : merged) {
+            for (const auto& copy : whole) {
+                const bool meets = copy.first < band.second && band.first < copy.second;
+                if (meets && (copy.first < band.first || copy.second > band.second)) {
+                    band.first = std::min(band.first, copy.first);
+                    band.second = std::max(band.second, copy.second);
+                    grew = true;
+                }
+            }
+        }
+        rows = merged;
+    }
+    std::vector<SDL_Rect> bands;
+    for (const auto& [top, bottom] : merged) {
+        bands.push_back({0, top, width, bottom - top});
+    }
+    return bands;
+}
+
+void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band) const {
+    SDL_Rect clip{0, 0, -1, -1};
+    for (const Command& command : commands_) {
+        SDL_Rect wanted = band != nullptr ? Intersect(command.clip, *band) : command.clip;
+        if (band != nullptr && Empty(Intersect(wanted, command.target))) {
+            if (command.kind == Kind::Fill) {
+                // Triangles without a texture draw in the blend mode the last fill set, as in the whole
+                // list.
+                SDL_SetRenderDrawBlendMode(renderer, command.blend);
+            }
+            continue;
+        }
+        if (band != nullptr && DrawnWhole(command)) {
+            // The band holds all its rows (ChangedBands), so its own clip keeps it inside the band.
+            wanted = command.clip;
+        }
+        if (!Same(clip, wanted)) {
+            SDL_RenderSetClipRect(renderer, &wanted);
+            clip = wanted;
         }
         switch (command.kind) {
             case Kind::Fill:
@@ -380,8 +521,6 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
                 break;
         }
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderFlush(renderer);
 }
 
 bool DrawList::SameAs(const DrawList& other) const {

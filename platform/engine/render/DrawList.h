@@ -77,6 +77,15 @@ public:
     // Draws the commands with SDL on its current target and ends the batch; the textures' modulation is
     // left white. What each command needs (clip, blend, modulation) is set before it.
     void Submit(SDL_Renderer* renderer) const;
+    // Draws only what lies in the bands (see ChangedBands), each command clipped to each band it meets.
+    void Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands) const;
+    // The bands of whole rows, width pixels wide, outside which this list draws the same pixels as before
+    // did: the rows of the commands either list draws that the other does not draw in the same order (a
+    // common subsequence of equal commands leaves the pixels outside the rest as they were). A band holds
+    // every row of the triangles and the scaled or flipped copies it meets (a scaled copy cut by a clip
+    // shows other texels), and Submit draws those whole. Empty when the lists draw the same. The pictures
+    // copied must be the same as when before was drawn.
+    std::vector<SDL_Rect> ChangedBands(const DrawList& before, int width) const;
     // Whether the two lists draw the same (the same commands over the same vertices).
     bool SameAs(const DrawList& other) const;
 
@@ -98,7 +107,14 @@ public:
     static bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);
     static bool Empty(const SDL_Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
 
+    // Bands apart by no more than this many rows are drawn as one; at most MaxBands are kept.
+    static constexpr int BandGap = 16;
+    static constexpr std::size_t MaxBands = 6;
+
 private:
+    // Whether the command draws what the other list's command does (triangles: the same vertices).
+    bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
+    void SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band) const;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

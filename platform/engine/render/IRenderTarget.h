@@ -5,6 +5,7 @@
 
 #include "platform/engine/render/Letterbox.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace Tovak::Engine {
@@ -31,6 +32,15 @@ public:
     // window resting on the frame it shows looks at the next one at once; true for a surface that cannot
     // tell.
     virtual bool TakeEvents() { return true; }
+    // Whether the surface keeps what it shows from one present to the next, pixel for pixel, so that a frame
+    // that differs from the one shown in a few bands of rows can be drawn and shown in those bands alone (a
+    // window drawn by SDL's software renderer); false for one whose pixels are undefined after a present.
+    virtual bool KeepsPixels() const { return false; }
+    // Shows what was drawn in the bands, the rest as it was; a surface that keeps no pixels shows it all.
+    virtual void PresentBands(const std::vector<SDL_Rect>& bands) {
+        static_cast<void>(bands);
+        Present();
+    }
     // The pixels drawn since the last Present (the whole surface, bars included), rows from the top down,
     // four bytes a pixel (red, green, blue, alpha); empty when they cannot be read.
     std::vector<std::uint8_t> ReadPixels() const;

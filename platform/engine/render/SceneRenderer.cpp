@@ -171,6 +171,9 @@ struct SceneRenderer::Impl {
     // The pictures the caches had made or changed when the last frame was drawn.
     std::size_t madeBefore = 0;
     std::size_t Made() const { return textures.Uploads() + texts.Made() + composed.Made() + flats.Made(); }
+    // Draws and shows the bands of rows where the frame differs from the one shown (see
+    // IRenderTarget::KeepsPixels).
+    void SubmitBands();
 
     Letterbox box;
     std::vector<PixelBox> clips;
@@ -347,11 +350,18 @@ SceneRenderer::SceneRenderer(World& world, IRenderTarget& target, bool drawEachF
             if (!shows || impl->frameDrawn || !impl->Repeats()) {
                 impl->repeated = 0;
                 impl->restingFrames = 0;
-                impl->Submit();
-                if (impl->frameDrawn) {
-                    impl->frameDrawn();
+                // A surface that keeps the frame it shows, over the same pictures, is drawn and shown
+                // only in the bands of rows that changed.
+                if (shows && !impl->frameDrawn && impl->target.KeepsPixels() && impl->drawnOnce &&
+                    impl->madeBefore == impl->Made()) {
+                    impl->SubmitBands();
+                } else {
+                    impl->Submit();
+                    if (impl->frameDrawn) {
+                        impl->frameDrawn();
+                    }
+                    impl->target.Present();
                 }
-                impl->target.Present();
             } else {
                 ++impl->repeated;
             }
@@ -459,6 +469,16 @@ void SceneRenderer::Impl::Submit() {
     std::swap(list, shown);
     drawnOnce = true;
     madeBefore = Made();
+}
+
+void SceneRenderer::Impl::SubmitBands() {
+    const std::vector<SDL_Rect> bands = list.ChangedBands(shown, target.PixelWidth());
+    if (!bands.empty()) {
+        SDL_RenderSetViewport(sdl, nullptr);
+        list.Submit(sdl, bands);
+        target.PresentBands(bands);
+    }
+    std::swap(list, shown);
 }
 
 void SceneRenderer::Impl::EndFrame() {

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -54,6 +56,31 @@ void KeepGraphicsDriverLoaded() {
 void KeepGraphicsDriverLoaded() {}
 #endif
 
+// The name of the GL driver behind an accelerated renderer when it rasterises on the processor (Mesa's
+// llvmpipe, softpipe or swrast); empty for a GPU's and for a renderer that is not GL.
+std::string SoftwareGlDriver(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return {};
+    }
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GlRenderer = 0x1F01;
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+    if (name == nullptr) {
+        return {};
+    }
+    const std::string driver(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"}) {
+        if (driver.find(software) != std::string::npos) {
+            return driver;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int height) {
@@ -78,6 +105,16 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int h
     if (renderer == nullptr) {
         Core::Console::Log(std::string("No accelerated renderer for the window (") + SDL_GetError() +
                            "); drawing with the software renderer");
+    } else if (const std::string driver = SoftwareGlDriver(renderer); !driver.empty()) {
+        Core::Console::Log("The window's GL driver draws on the processor (" + driver +
+                           "); drawing with the software renderer, only what changed");
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    if (renderer == nullptr) {
+        // The window's own surface, not a texture of a GL renderer standing in for it: its pixels stay
+        // until drawn over, and what changed goes to the display alone.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
@@ -88,11 +125,14 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const std::string& title, int h
     }
     KeepGraphicsDriverLoaded();
     SDL_StartTextInput();
-    return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer));
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                          std::string_view(info.name) == "software";
+    return std::unique_ptr<WindowTarget>(new WindowTarget(window, renderer, software));
 }
 
-WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer)
-    : window_(window), renderer_(renderer) {}
+WindowTarget::WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool software)
+    : window_(window), renderer_(renderer), software_(software) {}
 
 WindowTarget::~WindowTarget() {
     SDL_StopTextInput();
@@ -117,6 +157,17 @@ int WindowTarget::PixelHeight() const {
 
 void WindowTarget::Present() {
     SDL_RenderPresent(renderer_);
+    showing_ = true;
+}
+
+void WindowTarget::PresentBands(const std::vector<SDL_Rect>& bands) {
+    if (!software_) {
+        Present();
+        return;
+    }
+    // The software renderer has drawn on the window's surface (the draw list flushes it); only the bands
+    // go to the display.
+    SDL_UpdateWindowSurfaceRects(window_, bands.data(), static_cast<int>(bands.size()));
     showing_ = true;
 }
 

@@ -13,7 +13,11 @@ namespace Tovak::Engine {
 class World;
 
 // Draws in a portrait, resizable SDL2 window through SDL's 2D renderer (the accelerated one when there is
-// one, without vsync, else the software one over the window's surface, with a console line saying so). Its
+// one, without vsync, else the software one over the window's surface, with a console line saying so). An
+// accelerated renderer whose GL driver rasterises on the processor (llvmpipe under a virtual display) is
+// left for the software one too: that draws the pixels the headless target does, and its window surface
+// keeps them, so a frame that changed in a few bands of rows is drawn and sent to the display in those
+// alone (see KeepsPixels), where GL would draw and present the whole window. Its
 // events go to the world's input and the frame loop's lifecycle (see TranslateSdlEvent), and the world's
 // screen is kept to the letterbox in the window. Main thread only; one window at a time.
 class WindowTarget final : public IRenderTarget {
@@ -34,6 +38,9 @@ public:
     bool ShowsLastFrame() override;
     // Any event PumpEvents has fed since the last call.
     bool TakeEvents() override;
+    // When it draws with SDL's software renderer.
+    bool KeepsPixels() const override { return software_; }
+    void PresentBands(const std::vector<SDL_Rect>& bands) override;
 
     WindowGeometry Geometry() const;
     // The display's dots per inch; 96 when SDL does not know.
@@ -50,13 +57,15 @@ public:
     void FitScreen(World& world) const;
 
 private:
-    WindowTarget(SDL_Window* window, SDL_Renderer* renderer);
+    WindowTarget(SDL_Window* window, SDL_Renderer* renderer, bool software);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     // Whether the window shows the frame presented last.
     bool showing_ = false;
     bool events_ = true;
+    // Drawn by SDL's software renderer over the window's own surface, which keeps its pixels.
+    bool software_;
 };
 
 }  // namespace Tovak::Engine

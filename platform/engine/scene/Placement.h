@@ -25,10 +25,19 @@ public:
         ++version_;
     }
 
+    // A count of the changes besides placement that can change what a point on the screen hits: a graphic
+    // made a raycast target or not, a canvas group's blocking, the sorting orders of canvases, renderers
+    // and sorting groups, a sprite renderer's sprite, flip, draw mode or size, a camera's depth or clip
+    // planes, a sibling order. The event system casts a still pointer's ray again only when this or Version
+    // changed.
+    static std::uint64_t Hits() { return hits_; }
+    static void HitsChanged() { ++hits_; }
+
 private:
     // A cache that starts at 0 reads as out of date.
     static inline std::uint64_t version_ = 1;
     static inline std::uint64_t structure_ = 1;
+    static inline std::uint64_t hits_ = 1;
 };
 
 }  // namespace Tovak::Engine

@@ -176,6 +176,10 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     auto& siblings = Siblings();
     const std::size_t from = SiblingIndex();
     const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from != to) {
+        // The drawing order, which decides what a point hits.
+        Placement::HitsChanged();
+    }
     if (from < to) {
         std::rotate(siblings.begin() + static_cast<std::ptrdiff_t>(from),
                     siblings.begin() + static_cast<std::ptrdiff_t>(from) + 1,

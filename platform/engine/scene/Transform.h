@@ -29,9 +29,13 @@ public:
     Transform() = default;
 
     virtual Vector3 LocalPosition() const { return localPosition_; }
+    // Setting the place, rotation or scale it has changes nothing.
     virtual void SetLocalPosition(Vector3 position) {
-        localPosition_ = position;
-        Placement::Changed();
+        if (localPosition_.x != position.x || localPosition_.y != position.y ||
+            localPosition_.z != position.z) {
+            localPosition_ = position;
+            Placement::Changed();
+        }
     }
     virtual Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion rotation) {
@@ -46,8 +50,10 @@ public:
     }
     virtual Vector3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vector3 scale) {
-        localScale_ = scale;
-        Placement::Changed();
+        if (localScale_.x != scale.x || localScale_.y != scale.y || localScale_.z != scale.z) {
+            localScale_ = scale;
+            Placement::Changed();
+        }
     }
 
     Vector3 Position() const;

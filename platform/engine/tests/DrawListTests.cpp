@@ -356,6 +356,87 @@ TEST(DrawListTests, ADimmerOnOneOpaqueFillIsFoldedIntoAnUnblendedFillOfTheSamePi
     }
 }
 
+// A list drawn only in its bands over the one before it leaves the pixels the whole list leaves: a fill moved
+// along its rows, one moved over a scaled copy and a flipped one (whose rows are then drawn whole), two fills
+// drawn in the other order, a command gone, triangles moved (drawn whole in their own clip, and in the blend
+// mode the fills before them leave, as in the whole list).
+TEST(DrawListTests, AListDrawnInTheBandsWhereItChangedLeavesThePixelsOfTheWholeList) {
+    auto target = HeadlessTarget::Create(216, 384);
+    SDL_Renderer* renderer = target->Renderer();
+    SDL_Texture* checker = MakeTexture(renderer, 37, 41, [](int x, int y) -> std::uint32_t {
+        return (x + y) % 2 == 0 ? 0xFFFFFFFFu : 0xFF203040u;
+    });
+    const SDL_Rect screen{0, 0, 216, 384};
+    struct Frame {
+        int ballX;
+        int ballY;
+        bool swapped = false;
+        bool withBar = true;
+        float triangleX = 20;
+    };
+    const auto fill = [&](DrawList& list, const Frame& frame) {
+        list.Clear();
+        list.Fill(screen, screen, {40, 20, 90, 255}, SDL_BLENDMODE_NONE);
+        list.Copy(screen, checker, {0, 0, 37, 41}, {20, 150, 93, 107}, 0, {255, 255, 255, 255},
+                  SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, checker, {3, 2, 20, 20}, {130, 262, 20, 20}, SDL_FLIP_HORIZONTAL,
+                  {255, 255, 255, 255}, SDL_BLENDMODE_BLEND, {});
+        const SDL_Rect first{10, 20, 60, 30};
+        const SDL_Rect second{40, 30, 60, 30};
+        list.Fill(screen, frame.swapped ? second : first, {200, 0, 0, 255}, SDL_BLENDMODE_NONE);
+        list.Fill(screen, frame.swapped ? first : second, {0, 200, 0, 160}, SDL_BLENDMODE_BLEND);
+        if (frame.withBar) {
+            list.Fill(screen, {0, 330, 216, 10}, {250, 200, 0, 255}, SDL_BLENDMODE_NONE);
+        }
+        list.Fill(screen, {frame.ballX, frame.ballY, 16, 16}, {255, 255, 255, 128}, SDL_BLENDMODE_BLEND);
+        const float x = frame.triangleX;
+        const SDL_Vertex vertices[3] = {{{x, 300}, {255, 0, 255, 200}, {0, 0}},
+                                        {{x + 30, 305}, {0, 255, 255, 200}, {0, 0}},
+                                        {{x + 10, 325}, {255, 255, 0, 200}, {0, 0}}};
+        const int indices[3] = {0, 1, 2};
+        list.Geometry(screen, nullptr, vertices, 3, indices, 3);
+    };
+    struct Case {
+        const char* name;
+        Frame after;
+        // The rows the bands may hold at most.
+        int rows;
+    };
+    const Frame start{100, 90};
+    const std::vector<Case> cases = {
+        {"a ball along its rows", {150, 90}, 16},
+        {"a ball into a scaled copy's rows", {150, 160}, 16 + 107},
+        {"a ball onto a flipped copy's rows", {170, 270}, 16 + 24},
+        {"two fills in the other order", {100, 90, true}, 40},
+        {"a bar gone", {100, 90, false, false}, 10},
+        {"triangles moved", {100, 90, false, true, 60}, 27},
+    };
+    for (const Case& c : cases) {
+        DrawList before;
+        DrawList after;
+        fill(before, start);
+        fill(after, c.after);
+        after.Submit(renderer);
+        const std::vector<std::uint8_t> whole = target->ReadPixels();
+        before.Submit(renderer);
+        const std::vector<SDL_Rect> bands = after.ChangedBands(before, 216);
+        after.Submit(renderer, bands);
+        EXPECT_TRUE(target->ReadPixels() == whole) << c.name;
+        int rows = 0;
+        for (const SDL_Rect& band : bands) {
+            rows += band.h;
+        }
+        EXPECT_GT(rows, 0) << c.name;
+        EXPECT_LE(rows, c.rows) << c.name;
+    }
+    DrawList same;
+    DrawList again;
+    fill(same, start);
+    fill(again, start);
+    EXPECT_TRUE(again.ChangedBands(same, 216).empty());
+    SDL_DestroyTexture(checker);
+}
+
 // A target that still shows the last frame, counting what it is asked to show.
 class ShowingTarget final : public IRenderTarget {
 public:
@@ -365,12 +446,20 @@ public:
     int PixelHeight() const override { return headless_->PixelHeight(); }
     void Present() override { ++presented; }
     bool ShowsLastFrame() override { return shows; }
+    bool KeepsPixels() const override { return keeps; }
+    void PresentBands(const std::vector<SDL_Rect>& shown) override {
+        ++presented;
+        bands = shown;
+    }
     // A quiet target tells of its events (eventCame); another says one came before every frame.
     bool TakeEvents() override { return !quiet || std::exchange(eventCame, false); }
 
     bool shows = true;
     bool quiet = false;
     bool eventCame = false;
+    // A target that keeps its pixels, and the bands it showed last.
+    bool keeps = false;
+    std::vector<SDL_Rect> bands;
     int presented = 0;
 
 private:
@@ -487,6 +576,95 @@ TEST(DrawListTests, AWindowRestingOnItsFrameLooksAtFewerFramesYetShowsEveryChang
     EXPECT_EQ(target.presented - before, 30);
     f.driver.StepFrames(30);
     EXPECT_EQ(target.presented - before, 30);
+}
+
+// A window that keeps the pixels it shows draws a frame that changed in a few rows in those rows alone, and
+// its pixels are those of the whole frame drawn anew: a ball moving along a row, across a scaled picture
+// (whose rows are then drawn whole), after a text changed (a new picture: that frame is drawn whole) and out
+// of the screen, and a new colour.
+TEST(DrawListTests, AWindowThatKeepsItsPixelsDrawsOnlyTheRowsThatChangedAndShowsTheWholeFrame) {
+    UiFixture f;
+    ShowingTarget target;
+    target.keeps = true;
+    f.world.SetScreenSize(target.Box().width, target.Box().height);
+    SceneRenderer renderer(f.world, target);
+    auto whole = HeadlessTarget::Create(target.PixelWidth(), target.PixelHeight());
+    SceneRenderer reference(f.world, *whole, false);
+    AddImage(PlaceAt(f.canvasObject, "Background", {0, 0}, {1080, 1920}), Color(0.2f, 0.1f, 0.4f, 1));
+    Image& square = AddImage(PlaceAt(f.canvasObject, "Square", {100, 1200}, {300, 300}), Color::Red());
+    auto texture = Texture::Create(4, 4, "Picture");
+    texture->SetPixel(1, 2, Color::Green());
+    texture->Apply();
+    auto& picture =
+        PlaceAt(f.canvasObject, "Picture", {500, 500}, {400, 400}).Object().AddComponent<RawImage>();
+    picture.SetTexture(texture);
+    RectTransform& ball = PlaceAt(f.canvasObject, "Ball", {0, 200}, {80, 80});
+    AddImage(ball, Color(1, 1, 1, 0.5f));
+    auto& label = PlaceAt(f.canvasObject, "Label", {100, 1600}, {600, 100}).Object().AddComponent<Label>();
+    label.SetText("12s");
+    label.SetFontSize(60);
+    f.driver.StepFrames(3);
+
+    const auto rowsShown = [&] {
+        int rows = 0;
+        for (const SDL_Rect& band : target.bands) {
+            EXPECT_EQ(band.x, 0);
+            EXPECT_EQ(band.w, target.PixelWidth());
+            rows += band.h;
+        }
+        return rows;
+    };
+    const auto expectTheWholeFrame = [&](const char* step) {
+        reference.DrawFrame();
+        EXPECT_TRUE(target.ReadPixels() == whole->ReadPixels()) << step;
+    };
+    // Each step sets the ball's place, the text and the square's colour; what stays the same does not change.
+    struct Step {
+        const char* name;
+        Vector2 ball;
+        const char* text;
+        Color square;
+        // The rows the bands may hold at most (of 384); 0 for a frame drawn whole.
+        int rows;
+    };
+    const std::vector<Step> steps = {
+        {"along its row", {300, 200}, "12s", Color::Red(), 24},
+        {"again", {340, 200}, "12s", Color::Red(), 24},
+        {"into the picture's rows", {560, 440}, "12s", Color::Red(), 130},
+        {"across the picture", {600, 700}, "12s", Color::Red(), 130},
+        {"a text changed", {600, 700}, "11s", Color::Red(), 0},
+        {"then it moves", {300, 1100}, "11s", Color::Red(), 130},
+        {"off the screen", {1100, 1100}, "11s", Color::Red(), 24},
+        {"a colour, then its picture", {1100, 1100}, "11s", Color::Blue(), 0},
+    };
+    for (const Step& step : steps) {
+        // The pictures settled first: a frame's pictures made anew are drawn whole.
+        f.driver.StepFrames(3);
+        const int before = target.presented;
+        target.bands.clear();
+        ball.SetAnchoredPosition(step.ball);
+        label.SetText(step.text);
+        square.SetColor(step.square);
+        f.driver.Step();
+        EXPECT_EQ(target.presented - before, 1) << step.name;
+        if (step.rows > 0) {
+            EXPECT_FALSE(target.bands.empty()) << step.name;
+            EXPECT_LE(rowsShown(), step.rows) << step.name;
+        }
+        expectTheWholeFrame(step.name);
+    }
+
+    // A ball rolling on, as a round's balls do: every frame is drawn and shown, in its rows.
+    f.driver.StepFrames(3);
+    const int before = target.presented;
+    for (int frame = 0; frame < 30; ++frame) {
+        target.bands.clear();
+        ball.SetAnchoredPosition({20.0f * static_cast<float>(frame), 900});
+        f.driver.Step();
+        EXPECT_LE(rowsShown(), 48) << frame;
+    }
+    EXPECT_EQ(target.presented - before, 30);
+    expectTheWholeFrame("rolling");
 }
 
 }  // namespace

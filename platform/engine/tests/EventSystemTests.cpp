@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
+#include "platform/engine/events/ICanvasRaycastFilter.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
@@ -35,14 +37,17 @@ Lines TapOn(const std::string& name) {
     return {name + ":Enter", name + ":Down", name + ":Up", name + ":Click"};
 }
 
-TEST(EventSystemTests, ATapReachesTheTopmostTargetUnderThePointer) {
-    struct Case {
-        const char* name;
-        std::function<void(TwoBoxes&)> arrange;
-        Vector2 tap;
-        Lines expected;
-    };
-    const std::vector<Case> cases = {
+// What decides the target under a point: each arrangement of the two boxes, a point, and the tap's events
+// there.
+struct TargetCase {
+    const char* name;
+    std::function<void(TwoBoxes&)> arrange;
+    Vector2 tap;
+    Lines expected;
+};
+
+std::vector<TargetCase> TargetCases() {
+    return {
         {"only A there", [](TwoBoxes&) {}, {200, 200}, TapOn("A")},
         {"B drawn over A", [](TwoBoxes&) {}, {400, 400}, TapOn("B")},
         {"nothing there", [](TwoBoxes&) {}, {800, 800}, {}},
@@ -127,12 +132,68 @@ TEST(EventSystemTests, ATapReachesTheTopmostTargetUnderThePointer) {
          {395, 395},
          TapOn("A")},
     };
-    for (const Case& c : cases) {
+}
+
+TEST(EventSystemTests, ATapReachesTheTopmostTargetUnderThePointer) {
+    for (const TargetCase& c : TargetCases()) {
         TwoBoxes f;
         c.arrange(f);
         f.Tap(c.tap);
         EXPECT_EQ(f.journal->Take(), c.expected) << c.name;
     }
+}
+
+// Counts the casts that reach its object.
+struct CastCounter : Component, ICanvasRaycastFilter {
+    bool IsRaycastLocationValid(Vector2, const Camera*) const override {
+        ++casts;
+        return true;
+    }
+    mutable int casts = 0;
+};
+
+TEST(EventSystemTests, AStillPointerIsCastAgainOnlyWhenWhatItHitsCanHaveChanged) {
+    // The pointer rests over each arrangement's point, then the arrangement is made under it: the hover
+    // follows in the next frame as it does when the pointer moves a hair there, which casts anew, and the
+    // tap after it reaches what the arrangement puts on top.
+    const auto rest = [](const TargetCase& c, Vector2 nudge) {
+        TwoBoxes f;
+        f.MoveTo(c.tap);
+        f.driver.StepFrames(3);
+        f.journal->Take();
+        c.arrange(f);
+        f.Pointer().MovePointer(c.tap + nudge);
+        f.driver.Step();
+        Lines hover = f.journal->Take();
+        f.Tap(c.tap + nudge);
+        return std::pair{hover, f.journal->Take()};
+    };
+    for (const TargetCase& c : TargetCases()) {
+        const auto [hover, tap] = rest(c, {0, 0});
+        EXPECT_EQ(hover, rest(c, {0.01f, 0}).first) << c.name;
+        Lines expected = c.expected;
+        std::erase_if(expected, [](const std::string& line) { return line.ends_with(":Enter"); });
+        EXPECT_EQ(tap, expected) << c.name;
+    }
+
+    // Over a still screen the resting pointer is not cast again; a move, a press or a change is.
+    TwoBoxes f;
+    const CastCounter& counter = f.b.Object().AddComponent<CastCounter>();
+    f.MoveTo({400, 400});
+    const int first = counter.casts;
+    EXPECT_GE(first, 1);
+    f.driver.StepFrames(10);
+    EXPECT_EQ(counter.casts, first);
+    f.b.SetAnchoredPosition({301, 300});
+    f.driver.StepFrames(10);
+    EXPECT_EQ(counter.casts, first + 1);
+    f.Press({400, 400});
+    f.driver.StepFrames(5);
+    f.Release({400, 400});
+    EXPECT_EQ(counter.casts, first + 3);
+    f.MoveTo({410, 400});
+    EXPECT_EQ(counter.casts, first + 4);
+    EXPECT_EQ(f.journal->Take(), (Lines{"B:Enter", "B:Down", "B:Up", "B:Click"}));
 }
 
 TEST(EventSystemTests, EachEventGoesToTheNearestObjectAboveTheHitThatHandlesIt) {

@@ -199,5 +199,40 @@ TEST(PlacementCacheTests, WhatTheWorldHoldsCountsItsChangesAndNotMoves) {
     }
 }
 
+// Setting a place, a scale or an anchored position that an object already has, as a scrolling list or an
+// animation holding a pose does every frame, moves nothing and does not count; the same setter with another
+// value does.
+TEST(PlacementCacheTests, SettingWhatAnObjectAlreadyHasCountsNoChange) {
+    Chain f;
+    struct Set {
+        const char* what;
+        std::function<void(Chain&, float)> apply;
+    };
+    const Set sets[] = {
+        {"an anchored position",
+         [](Chain& c, float v) {
+             c.other.SetAnchoredPosition({v, 300});
+         }},
+        {"an anchored x", [](Chain& c, float v) { c.other.SetAnchoredPositionX(v); }},
+        {"an anchored y", [](Chain& c, float v) { c.other.SetAnchoredPositionY(v); }},
+        {"a local position",
+         [](Chain& c, float v) {
+             c.cameraObject.Transform().SetLocalPosition({v, 0, -10});
+         }},
+        {"a local scale",
+         [](Chain& c, float v) {
+             c.inner.SetLocalScale({1, v / 300, 1});
+         }},
+    };
+    for (const Set& set : sets) {
+        set.apply(f, 300);
+        const std::uint64_t placement = Placement::Version();
+        set.apply(f, 300);
+        EXPECT_EQ(Placement::Version(), placement) << set.what;
+        set.apply(f, 310);
+        EXPECT_NE(Placement::Version(), placement) << set.what;
+    }
+}
+
 }  // namespace
 }  // namespace Tovak::Engine

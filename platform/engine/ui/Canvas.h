@@ -59,9 +59,15 @@ public:
     // Drawing order among canvases: a root canvas, or a nested one that overrides sorting, draws in its
     // sorting layer by this order, higher on top.
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        Engine::Placement::HitsChanged();
+    }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool override) { overrideSorting_ = override; }
+    void SetOverrideSorting(bool override) {
+        overrideSorting_ = override;
+        Engine::Placement::HitsChanged();
+    }
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
 

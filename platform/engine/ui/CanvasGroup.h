@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -20,9 +21,15 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }
-    void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+    void SetBlocksRaycasts(bool blocks) {
+        blocksRaycasts_ = blocks;
+        Placement::HitsChanged();
+    }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
+    void SetIgnoreParentGroups(bool ignore) {
+        ignoreParentGroups_ = ignore;
+        Placement::HitsChanged();
+    }
 
     // What the groups at and above the object make of it.
     static float AlphaOf(const SceneObject& object);

@@ -6,6 +6,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
+#include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
 
@@ -34,7 +35,10 @@ public:
     virtual std::shared_ptr<Engine::Material> MaterialForRendering() const { return Material(); }
 
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+    void SetRaycastTarget(bool target) {
+        raycastTarget_ = target;
+        Placement::HitsChanged();
+    }
 
     // The object's rect transform; null when it has a plain transform.
     RectTransform* GetRectTransform() const;

@@ -52,19 +52,16 @@ public:
     }
 
     Vector2 AnchoredPosition() const { return {localPosition_.x, localPosition_.y}; }
+    // Setting the place it has changes nothing (a scrolling list sets it every frame).
     void SetAnchoredPosition(Vector2 position) {
-        localPosition_.x = position.x;
-        localPosition_.y = position.y;
-        Placement::Changed();
+        if (localPosition_.x != position.x || localPosition_.y != position.y) {
+            localPosition_.x = position.x;
+            localPosition_.y = position.y;
+            Placement::Changed();
+        }
     }
-    void SetAnchoredPositionX(float x) {
-        localPosition_.x = x;
-        Placement::Changed();
-    }
-    void SetAnchoredPositionY(float y) {
-        localPosition_.y = y;
-        Placement::Changed();
-    }
+    void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, localPosition_.y}); }
+    void SetAnchoredPositionY(float y) { SetAnchoredPosition({localPosition_.x, y}); }
 
     // Reads the driven size for a root canvas in screen space.
     Vector2 SizeDelta() const;
