@@ -1377,12 +1377,13 @@ public:
              .picture = true,
              .until = [this] { return !miniGame_.MiniGameSpinning(); },
              .settle = 0.3},
+            // The mini game announces the next round itself: the round's line over the panels gives way.
             {.name = "mini-game-get-ready",
              .picture = true,
-             .until = [this] { return miniGame_.GetReadyShown() && miniGame_.NextRoundLineShown(); },
+             .until = [this] { return miniGame_.GetReadyShown() && !miniGame_.NextRoundLineShown(); },
              .settle = 0.5},
-            // 7 s after the get-ready panel the round engine closes the mini game: the cards are back, the
-            // next-round line gone with the panels.
+            // 7 s after the get-ready panel the round engine closes the mini game: the cards are back, no
+            // next-round line over them.
             {.name = "mini-game-closed",
              .picture = true,
              .until =

@@ -68,7 +68,7 @@ namespace RoomScreen = Application::Views::RoomScreenComposition;
 constexpr int RoomClosingHintSortingOrder = 42;
 
 // The line telling how many bingos remain before the next round, over the top of the slots' panels while
-// one of them covers the cards (the lobby, the mini game or a loaded solo game).
+// one without an announcement of its own covers the cards (the lobby or a loaded solo game).
 void AddNextRoundInfo(Engine::Scene& scene) {
     Application::CardsPlaceCover* cover = Application::MiniGameRoomComposition::FindCover(scene);
     if (cover == nullptr) {
@@ -80,7 +80,7 @@ void AddNextRoundInfo(Engine::Scene& scene) {
     object.AddComponent<Engine::SortingGroup>().SetSortingOrder(Slots::CanvasOrder);
     BingoClient::NextRoundInfoView& view = BingoClient::BuildNextRoundInfo(object);
     view._nextRoundInfoText->Object().SetActive(false);
-    (void)cover->CoveredChanged().Add(
+    (void)cover->HeadingChanged().Add(
         [view = Engine::Ref<BingoClient::NextRoundInfoView>(&view)](bool covered) {
             if (!view) {
                 return;

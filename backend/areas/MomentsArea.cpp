@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <random>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -263,6 +265,9 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
     const std::string now = Now().ToIsoString();
     std::uniform_int_distribution<int> pickSet(0, held_->album.sets_size() - 1);
     std::uniform_int_distribution<int> pickCard(0, CardsPerSet - 1);
+    // A drawn card is not drawn again in the same pack (while the album has cards it has not dealt in it).
+    std::set<std::pair<int, int>> inPack;
+    const std::size_t albumCards = static_cast<std::size_t>(held_->album.sets_size()) * CardsPerSet;
     for (int i = 0; i < cards; ++i) {
         int setIndex = 0;
         int cardIndex = 0;
@@ -270,9 +275,12 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
             std::tie(setIndex, cardIndex) = held_->dealtNext.front();
             held_->dealtNext.pop_front();
         } else {
-            setIndex = pickSet(state_.random);
-            cardIndex = pickCard(state_.random);
+            do {
+                setIndex = pickSet(state_.random);
+                cardIndex = pickCard(state_.random);
+            } while (inPack.size() < albumCards && inPack.count({setIndex, cardIndex}) > 0);
         }
+        inPack.emplace(setIndex, cardIndex);
         Api::MomentsSet& set = *held_->album.mutable_sets(setIndex);
         Api::MomentsCard& card = *set.mutable_cards(cardIndex);
         const bool wasComplete = Complete(set);

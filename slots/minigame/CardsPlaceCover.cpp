@@ -1,23 +1,36 @@
 #include "slots/minigame/CardsPlaceCover.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Application {
 
+namespace {
+
+bool AnyShown(const std::vector<Engine::Ref<Engine::SceneObject>>& objects) {
+    return std::any_of(objects.begin(), objects.end(), [](const Engine::Ref<Engine::SceneObject>& ref) {
+        const Engine::SceneObject* object = ref.Get();
+        return object != nullptr && object->ActiveInHierarchy();
+    });
+}
+
+}  // namespace
+
 void CardsPlaceCover::OnLateUpdate() {
-    const bool covered =
-        std::any_of(_covers.begin(), _covers.end(), [](const Engine::Ref<Engine::SceneObject>& ref) {
-            const Engine::SceneObject* object = ref.Get();
-            return object != nullptr && object->ActiveInHierarchy();
-        });
+    const bool headingWanted = AnyShown(_covers);
+    const bool covered = headingWanted || AnyShown(_headedCovers);
     if (covered != covered_) {
         covered_ = covered;
         if (Engine::SceneObject* backdrop = _backdrop.Get()) {
             backdrop->SetActive(covered);
         }
         coveredChanged_->Raise(covered);
+    }
+    if (headingWanted != headingWanted_) {
+        headingWanted_ = headingWanted;
+        headingChanged_->Raise(headingWanted);
     }
 }
 

@@ -18,23 +18,31 @@ namespace Tovak::Application {
 // Whether one of the room's slot panels covers the cards' place (the lobby's face, the mini game's face or
 // a loaded game's root, each shown by its own service), read at each late update; CoveredChanged fires
 // when that changes, so that a view of the round can follow the panels without knowing them. `_backdrop`
-// shows while they cover it.
+// shows while they cover it. The mini game's faces (`_headedCovers`) print the next round's announcement
+// themselves: HeadingChanged fires when a cover without one (`_covers`) shows or goes, so the round's own
+// heading over the panels shows once.
 class CardsPlaceCover final : public Engine::Component {
 public:
     std::vector<Engine::Ref<Engine::SceneObject>> _covers;
+    std::vector<Engine::Ref<Engine::SceneObject>> _headedCovers;
     Engine::Ref<Engine::SceneObject> _backdrop;
     using Level = Di::Level<CardsPlaceCover>;
-    using References = Engine::References<&CardsPlaceCover::_covers, &CardsPlaceCover::_backdrop>;
+    using References = Engine::References<&CardsPlaceCover::_covers, &CardsPlaceCover::_headedCovers,
+                                          &CardsPlaceCover::_backdrop>;
 
     Core::Event<bool>& CoveredChanged() { return *coveredChanged_; }
+    Core::Event<bool>& HeadingChanged() { return *headingChanged_; }
     bool IsCovered() const { return covered_; }
+    bool IsHeadingWanted() const { return headingWanted_; }
 
 protected:
     void OnLateUpdate() override;
 
 private:
     bool covered_ = false;
+    bool headingWanted_ = false;
     Engine::NotCopied<Core::Event<bool>> coveredChanged_;
+    Engine::NotCopied<Core::Event<bool>> headingChanged_;
 };
 
 }  // namespace Tovak::Application

@@ -1,5 +1,8 @@
 #include "slots/minigame/MiniGameRoomComposition.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "framework/ui/ViewKit.h"
 #include "platform/di/Container.h"
 #include "platform/engine/animation/Animator.h"
@@ -95,13 +98,16 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     }
     auto& cover = scene.CreateObject(ServicesName).AddComponent<CardsPlaceCover>();
     cover._backdrop = &backdrop.Object();
-    for (Engine::SceneObject* face :
-         {container.Object().Find("Panel"), &container._slotGameRootTransform->Object(),
-          miniGame.Object().Find("Panel"), miniGame._miniGameBroken.Get()}) {
-        if (face != nullptr) {
-            cover._covers.emplace_back(face);
+    const auto addTo = [](std::vector<Engine::Ref<Engine::SceneObject>>& covers,
+                          std::initializer_list<Engine::SceneObject*> faces) {
+        for (Engine::SceneObject* face : faces) {
+            if (face != nullptr) {
+                covers.emplace_back(face);
+            }
         }
-    }
+    };
+    addTo(cover._covers, {container.Object().Find("Panel"), &container._slotGameRootTransform->Object()});
+    addTo(cover._headedCovers, {miniGame.Object().Find("Panel"), miniGame._miniGameBroken.Get()});
 }
 
 SlotContainerService* FindContainer(Engine::Scene& scene) {

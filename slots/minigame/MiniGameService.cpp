@@ -161,7 +161,7 @@ void MiniGameService::Initialize() {
             store_->OnOpen().Connect([this](Framework::StoreType, bool) { DisableAutoSpin(); }));
     }
     if (gameViewModel_ != nullptr) {
-        _connections->push_back(gameViewModel_->ConnectionLost().Connect([this] { slotLimit_->Reset(); }));
+        _connections->push_back(gameViewModel_->ConnectionLost().Connect([this] { ResetSpinLimit(); }));
     }
     if (profile_ != nullptr) {
         _previousProfileOpened = profile_->ProfileOpened();
@@ -303,7 +303,7 @@ void MiniGameService::SetMiniGameActive(bool active) {
     }
     _isActive = active;
     if (!active) {
-        slotLimit_->Reset();
+        ResetSpinLimit();
     }
     UpdateMiniGameControls();
     if (_config != nullptr && !_isAnimationInProgress) {
@@ -367,6 +367,11 @@ void MiniGameService::SetAnnouncement(const std::string& text) {
 
 void MiniGameService::SetSpinLeftText(int left) {
     SetText(_spinLeftText.Get(), Core::Format("spins left {0}", left));
+}
+
+void MiniGameService::ResetSpinLimit() {
+    slotLimit_->Reset();
+    SetSpinLeftText(slotLimit_->AutoSpinLeft());
 }
 
 void MiniGameService::SetAnimatorState(int state) {
@@ -452,7 +457,7 @@ void MiniGameService::EndSpin() {
 }
 
 void MiniGameService::StopSpin() {
-    slotLimit_->Reset();
+    ResetSpinLimit();
     EndSpin();
     if (Engine::Button* stop = _spinStopButton.Get()) {
         stop->Object().SetActive(false);

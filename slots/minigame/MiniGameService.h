@@ -157,6 +157,8 @@ private:
     void DisableAutoSpin();
     void SetAnnouncement(const std::string& text);
     void SetSpinLeftText(int left);
+    // The limit's counter back to 0, and the label with it: a series ended shows the spins of the next one.
+    void ResetSpinLimit();
     void SetAnimatorState(int state);
     void SetSpinButtonActive(bool active);
     void SetMultiplierReelItemView(ReelItemView& cell, int index);

@@ -36,6 +36,18 @@ Kit::CaptionedButton Button(Engine::SceneObject& parent, const char* name, Engin
     return Kit::AddCaptionedButton(parent, name, at, size, color, Kit::Caption{caption, 44});
 }
 
+// The lobby's frame hugs its title and its row of tiles; a hint, shown under the tiles, brings a band of the
+// frame's colour of its own, so the panel grows only while a hint shows.
+constexpr float FrameHeight = 580;
+constexpr float HintTop = 560;
+
+Engine::SceneObject& Hint(Engine::SceneObject& face, const char* name, const char* text) {
+    Engine::SceneObject& hint = Kit::PlaceFromTop(face, name, {0, HintTop}, {1000, 140}).Object();
+    Kit::AddImage(Kit::PlaceFromTop(hint, "Band", {0, 0}, {1000, 140}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddLabel(Kit::PlaceFromTop(hint, "TMP_Hint", {0, 30}, {900, 80}), text, 48, Kit::Palette::Gold);
+    return hint;
+}
+
 }  // namespace
 
 SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& controls) {
@@ -48,22 +60,15 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     // the lobby's input lock, which would otherwise lock the game's own buttons while it plays.
     Engine::SceneObject& face = Kit::Inset(lobby, "Panel", 0).Object();
     container._inputCanvasGroup = &face.AddComponent<Engine::CanvasGroup>();
-    Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, 700}), "UI/Panel", Kit::Palette::Panel);
+    Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, FrameHeight}), "UI/Panel",
+                  Kit::Palette::Panel);
     Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Title", {0, 30}, {900, 80}), "SLOTS", 64, Kit::Palette::Gold);
     Kit::PlaceFromTop(face, IconRowName, {0, 140}, {1000, 420});
     container._slotLobbyCloseButton =
         &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
     container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
-    Engine::SceneObject& unlockHint =
-        Kit::PlaceFromTop(face, "FeatureUnlockHint", {0, 600}, {900, 80}).Object();
-    Kit::AddLabel(static_cast<Engine::RectTransform&>(unlockHint.Transform()), "SLOTS UNLOCKED!", 48,
-                  Kit::Palette::Gold);
-    container._featureUnlockHint = &unlockHint;
-    Engine::SceneObject& selectHint =
-        Kit::PlaceFromTop(face, "FeatureSelectHint", {0, 600}, {900, 80}).Object();
-    Kit::AddLabel(static_cast<Engine::RectTransform&>(selectHint.Transform()), "PICK A GAME", 48,
-                  Kit::Palette::Gold);
-    container._featureSelectHint = &selectHint;
+    container._featureUnlockHint = &Hint(face, "FeatureUnlockHint", "SLOTS UNLOCKED!");
+    container._featureSelectHint = &Hint(face, "FeatureSelectHint", "PICK A GAME");
     container._featureUnlockScrollScreenHold =
         &Kit::Inset(lobby, "FeatureUnlockScrollScreenHold", 0).Object();
 

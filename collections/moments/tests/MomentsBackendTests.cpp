@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -117,6 +118,17 @@ TEST_F(MomentsBackendTest, TheFeatureTurnedOnBringsTheAlbumOfFiveSetsAndOneWelco
         EXPECT_GE(held->collected_counter(), 1);
     }
     EXPECT_TRUE(service->HasUnseenCards().Value());
+}
+
+TEST_F(MomentsBackendTest, NoPackDealsOneCardTwice) {
+    for (int pack = 0; pack < 200; ++pack) {
+        const Api::PackReward dealt = Area().DrawPack(Backend::MomentsArea::WelcomePackCards, "welcome_pack");
+        std::set<std::string> cards;
+        for (const Api::CardReward& card : dealt.cards()) {
+            cards.insert(card.card_id());
+        }
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(dealt.cards_size())) << "pack " << pack;
+    }
 }
 
 TEST_F(MomentsBackendTest, ARoundWinsPackLineAndASetDisplayedReachTheServersAlbum) {

@@ -1,5 +1,6 @@
 #include "collections/moments/views/MomentsCardView.h"
 
+#include <string>
 #include <utility>
 
 #include "framework/assets/AssetLoadingHelper.h"
@@ -42,6 +43,11 @@ void MomentsCardView::Setup(const Api::MomentsCard& cardData, bool isUnlockedCar
     LoadPicture();
     if (Engine::Label* name = _name.Get()) {
         name->SetText(Engine::RichText::Escape(cardData.display_name()));
+    }
+    if (Engine::Label* number = _number.Get()) {
+        const int position = cardData.display_position();
+        number->Object().SetActive(position > 0);
+        number->SetText("#" + std::to_string(position));
     }
     for (const auto& frames : {&_rarityFrames, &_emptyFrames}) {
         for (const Engine::Ref<Engine::SceneObject>& each : *frames) {

@@ -46,6 +46,8 @@ class MomentsCardView final : public Framework::ADisposableView {
 public:
     Engine::Ref<Engine::Image> frame;
     Engine::Ref<Engine::Label> _name;
+    // The card's place in its set, "#<n>": the card's own, so it shows whether or not its picture loads.
+    Engine::Ref<Engine::Label> _number;
     Engine::Ref<Engine::Label> _collectedLabel;
     Engine::Ref<Engine::SceneObject> _newMarker;
     // By rarity value: common, gold, ace.
@@ -57,11 +59,12 @@ public:
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Transform> _cardViewTransform;
     using Level = Di::Level<MomentsCardView, Framework::ADisposableView>;
-    using References = Engine::References<
-        &MomentsCardView::frame, &MomentsCardView::_name, &MomentsCardView::_collectedLabel,
-        &MomentsCardView::_newMarker, &MomentsCardView::_stars, &MomentsCardView::_starsAce,
-        &MomentsCardView::_nameBanner, &MomentsCardView::_button, &MomentsCardView::_cardViewTransform,
-        &MomentsCardView::_emptyFrames, &MomentsCardView::_rarityFrames>;
+    using References = Engine::References<&MomentsCardView::frame, &MomentsCardView::_name,
+                                          &MomentsCardView::_number, &MomentsCardView::_collectedLabel,
+                                          &MomentsCardView::_newMarker, &MomentsCardView::_stars,
+                                          &MomentsCardView::_starsAce, &MomentsCardView::_nameBanner,
+                                          &MomentsCardView::_button, &MomentsCardView::_cardViewTransform,
+                                          &MomentsCardView::_emptyFrames, &MomentsCardView::_rarityFrames>;
 
     Core::Event<>& OnLoadCompleted() { return onLoadCompleted_.Get(); }
     Core::Event<Engine::Transform&>& OnClicked() { return onClicked_.Get(); }

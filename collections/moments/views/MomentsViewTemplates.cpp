@@ -114,6 +114,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildCard() {
     Engine::Image& area = Kit::AddImage(picture, "UI/Panel", Color(1, 1, 1, 0.6F));
     area.SetRaycastTarget(false);
     view.frame = &area;
+    // Over the picture's top, which a loaded picture fills.
+    view._number =
+        &Kit::AddLabel(Kit::Place(root, "TMP_Number", {0, 1}, {1, 1}, {0.5F, 1}, {0, -20}, {-36, 40}), "", 26,
+                       Kit::Palette::Ink);
+    view._number->SetWordWrapping(false);
 
     RectTransform& banner = Kit::Place(root, "GRP_NameBanner", {0, 0}, {1, 0}, {0.5F, 0}, {0, 10}, {-16, 64});
     Kit::AddImage(banner, "UI/Button", Kit::Palette::Background).SetRaycastTarget(false);
@@ -680,7 +685,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
     return made;
 }
 
-std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed) {
+std::shared_ptr<Engine::SceneTemplate> BuildPicture(unsigned colorSeed) {
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPicture");
     Engine::SceneObject& root = made->Root();
     auto& rect = root.TransformAs<RectTransform>();
@@ -696,23 +701,17 @@ std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, 
         .Object()
         .TransformAs<RectTransform>()
         .SetAnchoredPosition({0, 10});
-    if (!caption.empty()) {
-        Engine::Label& text =
-            Kit::AddLabel(Kit::Place(root, "TMP_Caption", {0, 1}, {1, 1}, {0.5F, 1}, {0, -8}, {-12, 40}),
-                          caption, 26, Kit::Palette::Ink);
-        text.SetWordWrapping(false);
-    }
     return made;
 }
 
 void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards) {
-    // A set's picture has no caption: its tile names the set and holds its badges in the corners.
+    // No caption: a set's tile names the set, a card's view numbers the card.
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(setId) % 1000);
-    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId, [seed] { return BuildPicture("", seed); });
+    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId, [seed] { return BuildPicture(seed); });
     for (int c = 1; c <= cards; ++c) {
         const std::string id = setId + "-" + std::to_string(c);
-        catalog.Add<Engine::SceneTemplate>(
-            "Moments/Cards/" + id, [c, seed] { return BuildPicture("#" + std::to_string(c), seed + c); });
+        catalog.Add<Engine::SceneTemplate>("Moments/Cards/" + id,
+                                           [c, seed] { return BuildPicture(seed + c); });
     }
 }
 

@@ -56,9 +56,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetLogos(
 // The art catalogue (MomentsData at MomentsDataHelper's address) with each album's title art at
 // "Moments/Albums/<id>/Title" and its set logos at "Moments/Albums/<id>/SetLogos".
 void AddAlbumArt(Engine::AssetCatalog& catalog, const std::vector<AlbumArt>& albums);
-// A card or set picture drawn by the program: a photo-like panel in the colour and with the caption given
-// (none for an empty one).
-std::shared_ptr<Engine::SceneTemplate> BuildPicture(const std::string& caption, unsigned colorSeed);
+// A card or set picture drawn by the program: a photo-like panel in the colour given.
+std::shared_ptr<Engine::SceneTemplate> BuildPicture(unsigned colorSeed);
 // The pictures of the cards `<setId>-1` to `<setId>-<cards>` at "Moments/Cards/<card id>" and of the set at
 // "Moments/Sets/<set id>": the local catalogue's, for the local back end's album.
 void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards);

@@ -6,6 +6,7 @@
 
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/info/NextRoundInfoView.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/WorldText.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/SlotGameConfig.pb.h"
 #include "protocol/common/SlotsConfig.pb.h"
@@ -42,6 +44,8 @@ TEST(MiniGameRoomTest, TheLobbyAndTheMiniGameTakeTheCardsPlaceInTheRoom) {
     CardsPlaceCover& cover = *MiniGameRoomComposition::FindCover(room.f.scene);
     std::vector<bool> changes;
     (void)cover.CoveredChanged().Add([&changes](bool covered) { changes.push_back(covered); });
+    std::vector<bool> headings;
+    (void)cover.HeadingChanged().Add([&headings](bool wanted) { headings.push_back(wanted); });
     room.f.driver.StepFrames(2);
     EXPECT_FALSE(cover.IsCovered());
 
@@ -50,18 +54,22 @@ TEST(MiniGameRoomTest, TheLobbyAndTheMiniGameTakeTheCardsPlaceInTheRoom) {
     room.f.driver.StepFrames(3);
     ASSERT_TRUE(room.container->IsLobbyActive());
     EXPECT_TRUE(cover.IsCovered());
+    EXPECT_TRUE(cover.IsHeadingWanted());
     room.Shoot("mini-game-room-lobby");
 
     room.container->PlayMiniGame();
     room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1.2));
     ASSERT_TRUE(room.container->IsMiniGameOpen());
     EXPECT_TRUE(cover.IsCovered());
+    // The mini game announces the next round itself: the round's heading over the panels goes.
+    EXPECT_FALSE(cover.IsHeadingWanted());
     room.Shoot("mini-game-room-open");
 
     room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Disabled);
     room.f.driver.RunFor(Core::TimeSpan::FromSeconds(3));
     EXPECT_FALSE(cover.IsCovered());
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+    EXPECT_EQ(headings, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -73,8 +73,29 @@ TEST(MiniGameServiceTest, ASeriesMakesItsTenSpinsCountingDownThenStopsWithItsOwn
     EXPECT_EQ(game.api->spins, 10);
     EXPECT_FALSE(game.service->IsAutoSpin());
     EXPECT_EQ(game.service->SlotLimit()->AutoSpinLeft(), 10);
+    EXPECT_EQ(game.SpinsLeft(), "spins left 10");
     EXPECT_EQ(game.inventory->coins.Value(), 1000 - 10 * 50);
     EXPECT_TRUE(game.SpinUsable());
+}
+
+TEST(MiniGameServiceTest, TheSpinsLeftLabelFollowsTheSeriesCounterAndATapIsNoSeriesSpin) {
+    OpenMiniGame game;
+    game.Press(0.2);
+    game.api->Reply(0, 0);
+    game.Seconds(SpinSeconds);
+    EXPECT_EQ(game.SpinsLeft(), "spins left 10");
+
+    game.service->CalculateHoldTime();
+    game.Seconds(1.05);
+    for (int spin = 0; spin < 3; ++spin) {
+        game.api->Reply(spin, spin);
+        game.Seconds(SpinSeconds);
+    }
+    EXPECT_EQ(game.SpinsLeft(), "spins left 6");
+    // Closing the game mid-series resets the counter: the label shows the next series' spins.
+    game.State(MiniGameState::Disabled);
+    EXPECT_EQ(game.service->SlotLimit()->AutoSpinLeft(), 10);
+    EXPECT_EQ(game.SpinsLeft(), "spins left 10");
 }
 
 TEST(MiniGameServiceTest, ABoundSpinLimitIsTheOneTheSeriesCounts) {

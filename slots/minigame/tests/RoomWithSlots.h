@@ -9,6 +9,7 @@
 
 #include "bingo/views/RoundScreenComposition.h"
 #include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/info/NextRoundInfoView.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
@@ -22,6 +23,7 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/WorldText.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "room/views/RoomScreenComposition.h"
 #include "slots/minigame/MiniGameRoomComposition.h"
@@ -44,7 +46,9 @@ struct RoomWithSlots {
         nextRound.Transform().SetLocalPosition(
             {0, (960 - MiniGameRoomComposition::NextRoundInfoLine) / 100, 0});
         nextRound.AddComponent<Engine::SortingGroup>().SetSortingOrder(MiniGameRoomComposition::CanvasOrder);
-        BingoClient::BuildNextRoundInfo(nextRound);
+        // Shown as the game shows it: while a panel without a heading of its own covers the cards.
+        Engine::SceneObject* line = &BingoClient::BuildNextRoundInfo(nextRound)._nextRoundInfoText->Object();
+        line->SetActive(false);
         // The round's own views stay asleep (they have no round to show); they wake only to be drawn.
         for (Engine::SceneObject* root : f.scene.Roots()) {
             root->SetActive(false);
@@ -53,6 +57,8 @@ struct RoomWithSlots {
         MiniGameRoomComposition::Add(f.scene, camera);
         container = MiniGameRoomComposition::FindContainer(f.scene);
         miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
+        (void)MiniGameRoomComposition::FindCover(f.scene)->HeadingChanged().Add(
+            [line](bool wanted) { line->SetActive(wanted); });
         inventory->level.SetValue(2);
         inventory->coins.SetValue(5000);
         // Without the inventory the container starts no download (the pictures need no asset system).

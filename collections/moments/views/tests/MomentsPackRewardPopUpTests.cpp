@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
@@ -130,6 +131,20 @@ TEST_F(MomentsPackRewardPopUpTest, MoreCardsThanPlacesAreCutWithAWarning) {
 
 // The local back end's longest names fit their cards' banners, one that long on one line, a longer one on
 // two.
+TEST_F(MomentsPackRewardPopUpTest, EachCardShowsItsNumberWhetherItsPictureLoadsOrNot) {
+    // Card 9's picture is at an address no catalogue holds.
+    moments->album->Sets[0]->mutable_cards(8)->set_prefab_address("Moments/Cards/nowhere");
+    MomentsPackRewardPopUpView& view = PopUp(Pack({9, 4}));
+    f.driver.RunFor(TimeSpan::FromSeconds(4));
+    ASSERT_EQ(view._animationScript->CurrentState(), State::CardsVisible);
+    ASSERT_EQ(view.Cards().size(), 2U);
+    for (const auto& [card, number] : {std::pair{view.Cards()[0], "#9"}, std::pair{view.Cards()[1], "#4"}}) {
+        EXPECT_TRUE(card->_number->Object().ActiveInHierarchy()) << number;
+        EXPECT_EQ(card->_number->Text(), number);
+    }
+    Shoot("pack-numbers");
+}
+
 TEST_F(MomentsPackRewardPopUpTest, LongCardNamesStayInsideTheirBanners) {
     const std::vector<std::string> names = {"Last Number", "Golden Ball", "The Longest Night Of All"};
     for (std::size_t c = 0; c < names.size(); ++c) {

@@ -89,6 +89,7 @@ protected:
             Api::MomentsCard& card = *set.add_cards();
             card.set_card_id("set-stage-" + std::to_string(c));
             card.set_display_name("Card " + std::to_string(c));
+            card.set_display_position(c);
             card.set_prefab_address("Moments/Cards/set-stage-" + std::to_string(c));
             card.set_star_rating(1 + c % 3);
             card.set_rarity_type(c == 8   ? Api::moment_rarity_gold
