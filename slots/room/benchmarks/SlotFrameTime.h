@@ -3,35 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "platform/engine/benchmarks/RawSdlFrame.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
-#include "platform/engine/render/DrawList.h"
 #include "platform/engine/testing/RenderTesting.h"
 
 namespace Tovak::SlotClient::Benchmarks {
-
-inline double Mean(const std::vector<double>& values) {
-    return values.empty()
-               ? 0
-               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
-
-// What the renderer was asked for in its last frame: copies and their pixels.
-inline void Count(const Engine::SceneRenderer& renderer, std::vector<double>& copies,
-                  std::vector<double>& pixels) {
-    double frameCopies = 0;
-    double framePixels = 0;
-    for (const Engine::DrawList::Command& command : renderer.LastDrawList().Commands()) {
-        const SDL_Rect shown = Engine::DrawList::Intersect(command.target, command.clip);
-        frameCopies += 1;
-        framePixels += static_cast<double>(shown.w) * static_cast<double>(shown.h);
-    }
-    copies.push_back(frameCopies);
-    pixels.push_back(framePixels);
-}
 
 // The bare floor: SDL alone drawing as many copies over as many pixels on the slot screens' night.
 struct BareFloor {
@@ -60,7 +38,7 @@ void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
                 if (draw) {
                     Engine::Testing::RenderFixture& render = screen->Render();
                     recording.After(frame, *render.renderer, *render.target);
-                    Count(*render.renderer, copies, pixels);
+                    Engine::Benchmarks::CountLastFrame(*render.renderer, copies, pixels);
                 }
             });
         all.insert(all.end(), played.begin(), played.end());
@@ -68,9 +46,9 @@ void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
     state.counters["frames"] = static_cast<double>(all.size());
     Engine::Benchmarks::ReportFrameTimes(state, all);
     if (draw) {
-        state.counters["copies"] = Mean(copies);
-        state.counters["pixels"] = Mean(pixels);
-        BareFloor bare(Mean(copies), Mean(pixels));
+        state.counters["copies"] = Engine::Benchmarks::Mean(copies);
+        state.counters["pixels"] = Engine::Benchmarks::Mean(pixels);
+        BareFloor bare(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
         recording.Report(state, all,
                          Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&] { bare.Draw(); }));
     }

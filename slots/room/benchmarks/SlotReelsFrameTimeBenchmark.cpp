@@ -84,10 +84,10 @@ void SlotReelsFrameTimeFloor(benchmark::State& state) {
         Machine machine(true);
         for (int frame = 0; frame < Tovak::Benchmarks::Runs(CycleFrames); ++frame) {
             machine.Frame(frame);
-            Benchmarks::Count(*machine.fixture.render.renderer, copies, pixels);
+            Engine::Benchmarks::CountLastFrame(*machine.fixture.render.renderer, copies, pixels);
         }
     }
-    Benchmarks::BareFloor bare(Benchmarks::Mean(copies), Benchmarks::Mean(pixels));
+    Benchmarks::BareFloor bare(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
     for (auto _ : state) {
         bare.Draw();
     }
