@@ -7,7 +7,7 @@ class RewardWinner;
 
 class RewardWinnerExtensions {
 public:
-    // The first of the winner's rewards; without any, the warning "RewardWinner has no Rewards." and null.
+    // The first of the winner's rewards; null without any (the caller says so in its log).
     static const RewardItem* GetReward(const RewardWinner& winner);
 };
 

@@ -6,9 +6,9 @@
 #include "app/analytics/AnalyticsPayload.h"
 #include "app/analytics/AnalyticsRouting.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/logging/Log.h"
 #include "platform/attribution/IAttributionSdk.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application {
@@ -68,7 +68,7 @@ void AppsFlyerAnalyticsAppender::AppendAnalytics(const Framework::AnalyticsEvent
             return;
         }
     }
-    Core::Console::Debug(Core::Format("Appending event to AppsFlyer: {0}", event.ToString()));
+    Framework::Log::Debug(Core::Format("Appending event to AppsFlyer: {0}", event.ToString()));
     Attribution::EventValues values;
     for (const PayloadEntry& entry : BuildAnalyticsPayload(event, "AppsFlyer")) {
         values.emplace_back(entry.key, entry.value ? entry.value->ToString() : std::string());

@@ -3,8 +3,8 @@
 #include "app/analytics/AnalyticsRouting.h"
 #include "app/analytics/AwsAnalyticsService.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 
 namespace Tovak::Application {
 
@@ -17,7 +17,7 @@ void AwsAnalyticsAppender::Append(const Logging::LoggingEvent& event) {
     if (AnalyticsRouting::IsIgnoredByAws(name)) {
         return;
     }
-    Core::Console::Debug(Core::Format("Appending event to AWS: {0}", analytics->ToString()));
+    Framework::Log::Debug(Core::Format("Appending event to AWS: {0}", analytics->ToString()));
     AwsAnalyticsService::TryLogEvent(name, BuildAnalyticsPayload(*analytics, "AWS"));
 }
 

@@ -6,9 +6,9 @@
 #include "app/analytics/AnalyticsPayload.h"
 #include "app/analytics/AnalyticsRouting.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/logging/Log.h"
 #include "platform/analytics/IAnalyticsSdk.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 
 namespace Tovak::Application {
 
@@ -59,7 +59,7 @@ void FirebaseAnalyticsAppender::AppendAnalytics(const Framework::AnalyticsEvent&
     if (AnalyticsRouting::IsIgnoredByFirebase(name)) {
         return;
     }
-    Core::Console::Debug(Core::Format("Appending event to Firebase: {0}", event.ToString()));
+    Framework::Log::Debug(Core::Format("Appending event to Firebase: {0}", event.ToString()));
     Analytics::AnalyticsParameters parameters;
     for (const PayloadEntry& entry : BuildAnalyticsPayload(event, "Firebase")) {
         if (entry.value) {

@@ -7,14 +7,12 @@
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 
 namespace Tovak::Application {
 
 namespace {
 
 using Attribution::AttributionData;
-using Core::Console;
 
 std::optional<std::string> Find(const AttributionData& data, std::string_view key) {
     const auto found = data.find(key);
@@ -24,7 +22,7 @@ std::optional<std::string> Find(const AttributionData& data, std::string_view ke
 // Each key and value on the console, under the callback's name.
 void LogData(std::string_view kind, const AttributionData& data) {
     for (const auto& [key, value] : data) {
-        Console::Log(Core::Format("AppsFlyer, {0}, key={1}, value={2}", kind, key, value));
+        Framework::Log::Info(Core::Format("AppsFlyer, {0}, key={1}, value={2}", kind, key, value));
     }
 }
 
@@ -40,21 +38,22 @@ void AppsFlyerService::Initialize() {
     sdkEvents_.push_back(sdk.ConversionDataReceived().Connect(
         [this](const AttributionData& data) { OnConversionData(data); }));
     sdkEvents_.push_back(sdk.ConversionDataFailed().Connect([](const std::string& error) {
-        Console::Error("AppsFlyer, onConversionDataFail: '" + error + "'");
+        Framework::Log::Error("AppsFlyer, onConversionDataFail: '" + error + "'");
     }));
     sdkEvents_.push_back(sdk.AppOpenAttribution().Connect(
         [this](const AttributionData& data) { OnAppOpenAttribution(data); }));
     sdkEvents_.push_back(sdk.AppOpenAttributionFailed().Connect([](const std::string& error) {
-        Console::Error("AppsFlyer, onAppOpenAttributionFailure: '" + error + "'");
+        Framework::Log::Error("AppsFlyer, onAppOpenAttributionFailure: '" + error + "'");
     }));
     sdkEvents_.push_back(sdk.PurchaseValidationSucceeded().Connect(
         [this](const std::string& info) { OnPurchaseValidated(info); }));
-    sdkEvents_.push_back(sdk.PurchaseValidationFailed().Connect(
-        [](const std::string& error) { Console::Error("AppsFlyer, Purchase validation error: " + error); }));
+    sdkEvents_.push_back(sdk.PurchaseValidationFailed().Connect([](const std::string& error) {
+        Framework::Log::Error("AppsFlyer, Purchase validation error: " + error);
+    }));
     sdk.Init(Framework::Config::AppsFlyerDevKey, Framework::Config::AppsFlyerAppId);
-    Console::Log("AppsFlyer, initializing purchase connector");
+    Framework::Log::Info("AppsFlyer, initializing purchase connector");
     sdk.StartPurchaseConnector(Attribution::PurchaseConnectorSettings{});
-    Console::Log("AppsFlyer, starting sdk");
+    Framework::Log::Info("AppsFlyer, starting sdk");
     sdk.Start();
     sdkEvents_.push_back(sdk.DeepLinkReceived().Connect(
         [this](const Attribution::DeepLinkResult& result) { OnDeepLink(result); }));
@@ -88,17 +87,17 @@ void AppsFlyerService::OnConversionData(const AttributionData& data) {
 
 void AppsFlyerService::OnAppOpenAttribution(const AttributionData& data) {
     LogData("AttributionData", data);
-    Console::Log("AppsFlyer, onAppOpenAttribution: '" + nlohmann::json(data).dump() + "'");
+    Framework::Log::Info("AppsFlyer, onAppOpenAttribution: '" + nlohmann::json(data).dump() + "'");
     TryGetBingoHallLinkData(data);
 }
 
 void AppsFlyerService::OnDeepLink(const Attribution::DeepLinkResult& result) {
     if (result.status != Attribution::DeepLinkStatus::Found) {
-        Console::Log("AppsFlyer, Deep link not found");
+        Framework::Log::Info("AppsFlyer, Deep link not found");
         return;
     }
     if (result.data.empty()) {
-        Console::Error("AppsFlyer, Deep link does not contain deep link data");
+        Framework::Log::Error("AppsFlyer, Deep link does not contain deep link data");
         return;
     }
     LogData("DeepLink", result.data);
@@ -137,16 +136,16 @@ void AppsFlyerService::TryKeepAppLink(const AttributionData& data) {
 }
 
 void AppsFlyerService::OnPurchaseValidated(const std::string& information) {
-    Console::Log("AppsFlyer, Purchase validation success: " + information);
+    Framework::Log::Info("AppsFlyer, Purchase validation success: " + information);
     const nlohmann::json parsed = nlohmann::json::parse(information, nullptr, false);
     if (!parsed.is_object()) {
         return;
     }
     if (parsed.contains("productPurchase")) {
-        Console::Log("AppsFlyer, Android in-app purchase validated");
+        Framework::Log::Info("AppsFlyer, Android in-app purchase validated");
     }
     if (parsed.contains("subscriptionPurchase")) {
-        Console::Log("AppsFlyer, Android subscription validated");
+        Framework::Log::Info("AppsFlyer, Android subscription validated");
     }
 }
 
@@ -157,7 +156,7 @@ void AppsFlyerService::GenerateUserInviteLink() {
             if (result.Succeeded()) {
                 onInviteLinkGenerated_.RaiseSafe(result.link);
             } else {
-                Console::Error("AppsFlyer, onInviteLinkGeneratedFailure, error=" + result.error);
+                Framework::Log::Error("AppsFlyer, onInviteLinkGeneratedFailure, error=" + result.error);
             }
         });
 }

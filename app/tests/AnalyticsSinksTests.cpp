@@ -11,9 +11,9 @@
 #include "app/analytics/FirebaseAnalyticsService.h"
 #include "app/tests/ShellSessionTest.h"
 #include "framework/Config.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/analytics/testing/FakeAnalyticsSdk.h"
 #include "platform/attribution/testing/FakeAttributionSdk.h"
-#include "platform/core/Console.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/api/AuthorizationResponseV2.pb.h"
 
@@ -117,7 +117,7 @@ protected:
     }
 
     // The sinks' console lines, kept off the terminal.
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     std::shared_ptr<Attribution::FakeAttributionSdk> attribution =
         std::make_shared<Attribution::FakeAttributionSdk>();
     std::shared_ptr<Analytics::FakeAnalyticsSdk> firebase = std::make_shared<Analytics::FakeAnalyticsSdk>();
@@ -140,13 +140,14 @@ TEST_F(AnalyticsSinksTest, EachSinkLeavesOutItsListAndTheAttributionSinkPassesSo
 
     EXPECT_THAT(AttributionNames(), ElementsAre("first_splash_shown", "tut_step1_welcome", "low_balance"));
     EXPECT_THAT(FirebaseNames(), ElementsAre("tut_step1_welcome", "tut_step1_welcome", "low_balance"));
-    // Each sink echoes what it takes on a debug line, which a release terminal and log file leave out.
-    EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Debug, "Appending event to AppsFlyer: first_splash_shown"));
-    EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Debug, "Appending event to Firebase: tut_step1_welcome"));
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Debug, "Appending event to AWS: low_balance"));
-    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Log, "Appending event to"));
+    // Each sink echoes what it takes on a debug line, which the release configuration (INFO and above) leaves
+    // out; it goes to the logger, not straight to the console.
+    for (const char* line : {"DEBUG|Appending event to AppsFlyer: first_splash_shown",
+                             "DEBUG|Appending event to Firebase: tut_step1_welcome",
+                             "DEBUG|Appending event to AWS: low_balance"}) {
+        EXPECT_THAT(log->Texts(), ::testing::Contains(::testing::StartsWith(line)));
+    }
+    EXPECT_FALSE(console.Contains("Appending event to"));
     std::vector<std::string> posted = Posted();
     posted.erase(posted.begin(), posted.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_THAT(posted,

@@ -4,8 +4,8 @@
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/attribution/testing/FakeAttributionSdk.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 
 namespace Tovak::Application {
@@ -39,7 +39,8 @@ protected:
 
     Core::TestDriver driver;
     Testing::AppLogCapture log{&driver.Clock()};
-    Core::ConsoleCapture console;
+    // The engine's own lines, which carry no key either.
+    Framework::LogCapture console;
     std::shared_ptr<Attribution::FakeAttributionSdk> sdk =
         std::make_shared<Attribution::FakeAttributionSdk>();
     std::shared_ptr<Framework::FakeKeyValueStorage> preferences =
@@ -56,8 +57,8 @@ TEST_F(AppsFlyerServiceTest, StartUsesTheBuildsKeyWithoutLoggingItAndSendsTheIns
     EXPECT_EQ(sdk->StartCount(), 1);
     ASSERT_TRUE(sdk->PurchaseConnector().has_value());
     EXPECT_EQ(*sdk->PurchaseConnector(), Attribution::PurchaseConnectorSettings{});
-    EXPECT_TRUE(console.Contains("AppsFlyer, initializing purchase connector"));
-    EXPECT_TRUE(console.Contains("AppsFlyer, starting sdk"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|AppsFlyer, initializing purchase connector"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|AppsFlyer, starting sdk"));
     EXPECT_EQ(log.Count("funnel_login_install"), 1);
     EXPECT_EQ(preferences->GetInt("InstallEvent", 0), 1);
 
@@ -94,11 +95,11 @@ TEST_F(AppsFlyerServiceTest, TheConversionStatusAndTheFirstInviterComeFromTheCon
         EXPECT_EQ(service->InviterId(), c.inviter) << "only the first inviter stays";
     }
     EXPECT_EQ(inviterInfos, 4);
-    EXPECT_TRUE(console.Contains("AppsFlyer, ConversionData, key=af_status, value=Non-organic"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|AppsFlyer, ConversionData, key=af_status, value=Non-organic"));
 
     sdk->ReportConversionFailure("timeout");
     driver.Step();
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "AppsFlyer, onConversionDataFail: 'timeout'"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|AppsFlyer, onConversionDataFail: 'timeout'"));
     EXPECT_EQ(service->PlayerConversionStatus(), ConversionStatus::Organic) << "a failure changes nothing";
 }
 
@@ -155,9 +156,8 @@ TEST_F(AppsFlyerServiceTest, ADeepLinksInviterReplacesTheEarlierOneAndEmptyEvent
     sdk->ReportDeepLink(DeepLinkResult{DeepLinkStatus::NotFound, {}, ""});
     sdk->ReportDeepLink(DeepLinkResult{DeepLinkStatus::Found, {}, ""});
     driver.Step();
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "AppsFlyer, Deep link not found"));
-    EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Error, "AppsFlyer, Deep link does not contain deep link data"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|AppsFlyer, Deep link not found"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|AppsFlyer, Deep link does not contain deep link data"));
 }
 
 TEST_F(AppsFlyerServiceTest, TheInviteLinkCarriesThePlayerAndEmptyUserIdsAreIgnored) {
@@ -176,8 +176,7 @@ TEST_F(AppsFlyerServiceTest, TheInviteLinkCarriesThePlayerAndEmptyUserIdsAreIgno
     sdk->SetInviteLinkResult({"", "no network"});
     service->GenerateUserInviteLink();
     driver.Step();
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error,
-                                 "AppsFlyer, onInviteLinkGeneratedFailure, error=no network"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|AppsFlyer, onInviteLinkGeneratedFailure, error=no network"));
 
     service->SetUserId("");
     service->SetUserId("p-77");
@@ -188,10 +187,9 @@ TEST_F(AppsFlyerServiceTest, PurchaseValidationsAreLogged) {
     sdk->PurchaseValidationSucceeded().Raise(R"({"productPurchase":{"orderId":"o-1"}})");
     sdk->PurchaseValidationSucceeded().Raise(R"({"subscriptionPurchase":{}})");
     sdk->PurchaseValidationFailed().Raise("bad receipt");
-    EXPECT_TRUE(console.Contains("AppsFlyer, Android in-app purchase validated"));
-    EXPECT_TRUE(console.Contains("AppsFlyer, Android subscription validated"));
-    EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Error, "AppsFlyer, Purchase validation error: bad receipt"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|AppsFlyer, Android in-app purchase validated"));
+    EXPECT_TRUE(log.HasLineContaining("INFO|AppsFlyer, Android subscription validated"));
+    EXPECT_TRUE(log.HasLineContaining("ERROR|AppsFlyer, Purchase validation error: bad receipt"));
 }
 
 }  // namespace

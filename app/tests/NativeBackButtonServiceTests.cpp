@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/native/NativeBackButtonService.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
@@ -121,7 +121,7 @@ TEST(NativeBackButtonServiceTests, TheServersConfigurationAndTheTutorialSwitchTh
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         BackKeyFixture f;
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         auto a = f.Make("A", false);
         f.service.RegisterClosable(a);
         for (bool on : test.configs) {

@@ -7,7 +7,7 @@
 #include "app/crash/SentryInstaller.h"
 #include "app/crash/TrimDateSentryEventProcessor.h"
 #include "framework/Config.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/crash/testing/FakeCrashReporter.h"
 #include "platform/di/Context.h"
 
@@ -61,7 +61,7 @@ TEST(SentryInstallerTests, TheEnvironmentsDsnStartsTheSdkWithTheTrimmingProcesso
          {std::string("https://0123456789abcdef0123456789abcdef@errors.example.test/8"), std::string()}) {
         SCOPED_TRACE(dsn);
         Framework::Config::SentryDsn = dsn;
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         auto reporter = std::make_shared<Crash::FakeCrashReporter>();
         std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Project");
         context->Container().Install<SentryInstaller>(reporter);

@@ -11,8 +11,8 @@
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/ProfileArea.h"
 #include "backend/areas/ReferralArea.h"
+#include "framework/logging/GameConsoleOutput.h"
 #include "platform/analytics/AnalyticsJournal.h"
-#include "platform/core/Console.h"
 
 namespace Tovak::Play {
 
@@ -136,7 +136,7 @@ void OutgoingTexts::RecordCrashFields(Application::OutsideServices& outside) {
 
 std::vector<std::string> OutgoingTexts::Texts() const {
     std::vector<std::string> texts;
-    const std::filesystem::path log = Core::Console::Output().logFile;
+    const std::filesystem::path log = Framework::CurrentConsoleOutput().logFile;
     if (!log.empty()) {
         AppendLines(log, texts);
     }

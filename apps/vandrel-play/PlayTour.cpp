@@ -66,8 +66,8 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/StoreType.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/popups/APopUpView.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
@@ -1212,7 +1212,7 @@ public:
         using Slot = EggsProbe::Slot;
         return {
             {.name = "eggs-lobby",
-             .script = [this] { console_ = std::make_unique<Core::ConsoleCapture>(true); },
+             .script = [this] { console_ = std::make_unique<Framework::LogCapture>(true); },
              .play = [this] { return InState(ApplicationState::Lobby) && PopUpsClosed() && WatchLobby(); },
              .settle = 0.5},
             {.name = "eggs-incubator",
@@ -1785,7 +1785,7 @@ private:
     int goldenBallCell_ = -1;
     int tokensBeforeRound_ = 0;
     // The console's lines from the eggs' stop on, echoed as ever: the egg's notification is said there.
-    std::unique_ptr<Core::ConsoleCapture> console_;
+    std::unique_ptr<Framework::LogCapture> console_;
 
 public:
     // The pull-tab party (the group's start runs it, its rules not seen, 8 points): the lobby's sequence

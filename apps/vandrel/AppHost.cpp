@@ -14,9 +14,9 @@
 #include <thread>
 
 #include "apps/vandrel/LinkHandOver.h"
+#include "framework/logging/GameConsoleOutput.h"
 #include "framework/logging/Log.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
@@ -89,19 +89,21 @@ std::filesystem::path LogFile(const AppOptions& options, const std::string& appl
 class RunConsole {
 public:
     RunConsole(const AppOptions& options, const std::string& application)
-        : previous_(Core::Console::Output()) {
-        Core::ConsoleOutput output;
-        output.terminalLevel = options.releaseBuild ? Core::ConsoleLevel::Warning : Core::ConsoleLevel::Log;
-        output.fileLevel = options.releaseBuild ? Core::ConsoleLevel::Log : Core::ConsoleLevel::Debug;
+        : previous_(Framework::CurrentConsoleOutput()) {
+        Framework::ConsoleOutput output;
+        output.terminalLevel =
+            options.releaseBuild ? Framework::ConsoleLevel::Warning : Framework::ConsoleLevel::Log;
+        output.fileLevel =
+            options.releaseBuild ? Framework::ConsoleLevel::Log : Framework::ConsoleLevel::Debug;
         output.logFile = LogFile(options, application);
-        Core::Console::SetOutput(output);
+        Framework::SetConsoleOutput(output);
     }
-    ~RunConsole() { Core::Console::SetOutput(previous_); }
+    ~RunConsole() { Framework::SetConsoleOutput(previous_); }
     RunConsole(const RunConsole&) = delete;
     RunConsole& operator=(const RunConsole&) = delete;
 
 private:
-    Core::ConsoleOutput previous_;
+    Framework::ConsoleOutput previous_;
 };
 
 // The program's assets: the "assets" folder beside its executable (the build links the build's assets

@@ -4,7 +4,7 @@
 #include "bingo/CardViewModel.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "bingo/testing/CardBuilders.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/rx/Exceptions.h"
 #include "protocol/common/TovakEvent.pb.h"
 
@@ -321,14 +321,14 @@ TEST_F(BingoServiceCellPrizesTest, AnItemFlyingOntoACellReachesEveryHandlerThatD
             raised.push_back(card->CardId() + ":" + std::to_string(cell) + ":" +
                              std::to_string(static_cast<int>(item)));
         });
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 
     int done = 0;
     auto flight =
         service->AnimateItemOnCell(0, 7, Api::GoldenBall).Subscribe([&](const Rx::Unit&) { ++done; });
     EXPECT_EQ(done, 1);
     EXPECT_THAT(raised, ElementsAre("card-a:7:1602"));
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Exception, "handler"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Exception, "handler"));
 
     raised.clear();
     auto beyond =

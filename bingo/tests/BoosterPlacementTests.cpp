@@ -7,7 +7,7 @@
 #include "bingo/Bingo75Utils.h"
 #include "bingo/RandomBoosterPlacement.h"
 #include "bingo/testing/CardBuilders.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/Random.h"
 #include "protocol/CardFeaturesExtensions.h"
 #include "protocol/common/RoundRules.pb.h"
@@ -142,13 +142,13 @@ TEST_F(BoosterPlacement, PrizesOfCoinAndInstantWinBoosters) {
 }
 
 TEST_F(BoosterPlacement, ACoinBoosterWithoutCoinValuesPlacesNothing) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     const auto effect =
         Bingo75Utils::CreateBoosterForCard(Api::CoinBooster, Called, FewFreeCells(), Api::RoundRules());
     ASSERT_TRUE(effect.has_value());
     EXPECT_EQ(effect->cell_prizes_size(), 0);
     EXPECT_TRUE(ExtraDaubs(*effect).empty());
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "no coin booster values"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Warning, "no coin booster values"));
 }
 
 TEST_F(BoosterPlacement, NoFreeCellPlacesNothing) {

@@ -12,9 +12,9 @@
 #include "bingo/ClientRoundDataStore.h"
 #include "bingo/testing/CardBuilders.h"
 #include "framework/Config.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/storage/FileStorage.h"
 #include "framework/storage/JsonSerializer.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 
@@ -60,7 +60,7 @@ protected:
             player, "round-1", cards, [this](CardViewModel& card) { updated.push_back(card.CardId()); });
     }
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Core::TestDriver driver;
     Core::TempDirectory directory;
     std::shared_ptr<Framework::FileStorage> storage = std::make_shared<Framework::FileStorage>(
@@ -254,7 +254,7 @@ TEST_F(ClientRoundDataTest, ACardThatFailsEndsTheRestoreOfTheCardsAfterIt) {
     EXPECT_EQ(joined[0]->Daubs(), Bits(25, {1}));
     EXPECT_EQ(joined[1]->Daubs(), Bits(25, {2}));
     EXPECT_EQ(joined[2]->Daubs(), Api::BitArray(25));
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "cannot restore card broken"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "cannot restore card broken"));
     ASSERT_TRUE(progress.has_value());
     EXPECT_EQ(progress->daubsDoneForBooster, 5);
 }
@@ -273,11 +273,11 @@ TEST_F(ClientRoundDataTest, UnreadableTimesAreLoggedAndCountAsNone) {
     const auto progress = Restore({});
     ASSERT_TRUE(progress.has_value());
     EXPECT_EQ(progress->boosterCoolDownEndTime, DateTime::MinValue());
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "BoosterCoolDownEndTime \"soon\""));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Warning, "BoosterCoolDownEndTime \"soon\""));
 
     store.ClearOldClientRoundData();
     ASSERT_EQ(Stored().size(), 1u);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "ExpireTime \"never\""));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Warning, "ExpireTime \"never\""));
 }
 
 TEST_F(ClientRoundDataTest, AnUnreadableFileIsStartedAfresh) {

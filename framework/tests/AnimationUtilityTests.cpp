@@ -12,7 +12,7 @@
 #include "framework/animation/ColorTween.h"
 #include "framework/animation/TweenExtensions.h"
 #include "framework/animation/TweenRunner.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
@@ -234,7 +234,7 @@ TEST_F(AnimationUtilityTest, TweenRunnerRunsOneColourTweenOnItsContainer) {
     };
     TweenRunner<ColorTween> runner;
     {
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         runner.StartTween(tween(Engine::Color::White(), 1));
         EXPECT_TRUE(shown.empty());
     }

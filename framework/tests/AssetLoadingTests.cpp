@@ -9,6 +9,7 @@
 #include "framework/assets/AddressableViews.h"
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -119,7 +120,7 @@ TEST(AssetLoadingTests, AnAddressableImageShowsItsSpriteOrKeepsItsLoadingViewAnd
         }
         f.Frames(3);
         if (test.errorLine != nullptr) {
-            EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, test.errorLine));
+            EXPECT_TRUE(f.console.Contains(Framework::ConsoleLevel::Error, test.errorLine));
             EXPECT_TRUE(spinner.ActiveSelf());
         } else {
             EXPECT_EQ(image.Sprite(), f.star);

@@ -19,7 +19,7 @@
 #include "framework/audio/AudioService.h"
 #include "framework/audio/AudioSourcePool.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/TimeZone.h"
 #include "platform/di/Container.h"
@@ -58,14 +58,14 @@ public:
 };
 
 // The console's lines as "Warning: <text>", "Error: <text>", plain lines as they are.
-std::vector<std::string> LinesOf(const Core::ConsoleCapture& console) {
+std::vector<std::string> LinesOf(const Framework::LogCapture& console) {
     std::vector<std::string> lines;
-    for (const Core::ConsoleLine& line : console.Lines()) {
+    for (const Framework::LoggedLine& line : console.Lines()) {
         switch (line.level) {
-            case Core::ConsoleLevel::Log:
+            case Framework::ConsoleLevel::Log:
                 lines.push_back(line.text);
                 break;
-            case Core::ConsoleLevel::Warning:
+            case Framework::ConsoleLevel::Warning:
                 lines.push_back("Warning: " + line.text);
                 break;
             default:
@@ -103,7 +103,7 @@ struct AudioFixture {
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Audio");
     std::shared_ptr<AudioService> audio;
     std::shared_ptr<AudioSourcePool> pool;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 
     AudioFixture() {
         auto recording = std::make_unique<FakeBackend>();
@@ -353,7 +353,7 @@ TEST(AudioServiceTests, TheColumnLetterFollowsTheBallsRangeAndANumberOutsideIsAn
         {60, "G"}, {61, "O"}, {75, "O"}, {0, "B"},  {76, "O"}, {-3, "B"}, {1000, "O"},
     };
     for (const auto& [ball, letter] : letters) {
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         EXPECT_EQ(AudioService::GetLetterFromBallNumber(ball), letter) << ball;
         if (ball < 1 || ball > 75) {
             EXPECT_THAT(LinesOf(console),

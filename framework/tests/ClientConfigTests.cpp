@@ -6,7 +6,7 @@
 
 #include "framework/Config.h"
 #include "framework/InvalidClientConfigException.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/MessageText.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
@@ -191,7 +191,7 @@ protected:
     void TearDown() override { Config::ResetToDefaults(); }
 
     Core::TestDriver driver;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 };
 
 TEST_F(ClientConfigTest, BeforeTheFirstLogInTheTableHoldsTheOneTimesEntryAndTheOtherDefaults) {
@@ -259,8 +259,8 @@ TEST_F(ClientConfigTest, AFullReplyFillsEveryEntryFromItsField) {
     EXPECT_EQ(Rewards(), (std::vector<std::pair<int, int>>{{Api::Coins, 500}}));
     EXPECT_NE(Config::WaitingFlows(), nullptr);
     EXPECT_EQ(Config::Bundles(), "bundles-v1");
-    EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Log, "Fill Leaderboard Info {\"endDate\":\"2024-01-03T12:00"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Log,
+                                 "Fill Leaderboard Info {\"endDate\":\"2024-01-03T12:00"));
 }
 
 TEST_F(ClientConfigTest, TheFallbacksOfAbsentAndOutOfRangeFields) {
@@ -510,7 +510,7 @@ TEST_F(ClientConfigTest, AMalformedEndDateDisablesTheLeaguesWithAWarning) {
         EXPECT_FALSE(Config::IsLeaderboardActive());
         EXPECT_EQ(Config::LeagueRewardingTime(), TimeSpan::FromMinutes(30));
         EXPECT_EQ(Config::LeagueLevelUnlock(), 4);
-        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, endDate));
+        EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Warning, endDate));
     }
 }
 

@@ -6,8 +6,8 @@
 
 #include "framework/BuildSettings.h"
 #include "framework/Config.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/json/JsonRecord.h"
@@ -27,7 +27,7 @@ protected:
     void TearDown() override { Config::ResetToDefaults(); }
 
     Core::TestDriver driver;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 };
 
 TEST_F(ConfigTest, TheEnvironmentOperationsReplaceOnlyTheirEntries) {
@@ -73,7 +73,7 @@ TEST_F(ConfigTest, TheEnvironmentOperationsReplaceOnlyTheirEntries) {
         console.Clear();
         test.run();
         std::vector<std::string> lines;
-        for (const Core::ConsoleLine& line : console.Lines()) {
+        for (const Framework::LoggedLine& line : console.Lines()) {
             lines.push_back(line.text);
         }
         EXPECT_EQ(lines, test.lines);
@@ -96,7 +96,7 @@ TEST_F(ConfigTest, AnEnvironmentNameThatIsNotOneDnsLabelIsRefusedAndChangesNothi
         SCOPED_TRACE(name);
         console.Clear();
         EXPECT_FALSE(Config::SetConfig(name));
-        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "refused"));
+        EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "refused"));
         EXPECT_EQ(Config::ApiEndpointUri, api);
         EXPECT_EQ(Config::PublicClientConfigEndpointUri, publicConfig);
         EXPECT_EQ(Config::TokenKey, "DevToken");
@@ -116,7 +116,7 @@ TEST_F(ConfigTest, ATestEnvironmentSetsTheEndpointsSocketAndKey) {
                                 "https://127.0.0.1:4431/PublicClientConfig.json",
                                 "wss://127.0.0.1:4433/socket", "<RSAKeyValue>test</RSAKeyValue>",
                                 "https://127.0.0.1:4431/", "https://127.0.0.1:4431/shop/"});
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "Setting TEST config loopback"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Log, "Setting TEST config loopback"));
     EXPECT_EQ(Config::ApiEndpointUri, "https://127.0.0.1:4431/");
     EXPECT_EQ(Config::PublicClientConfigEndpointUri, "https://127.0.0.1:4431/PublicClientConfig.json");
     EXPECT_EQ(Config::GameWebSocketUri(), "wss://127.0.0.1:4433/socket");

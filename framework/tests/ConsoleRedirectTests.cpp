@@ -6,14 +6,12 @@
 
 #include "framework/logging/StdOutToGameConsole.h"
 #include "framework/logging/Trace.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 
 namespace Tovak::Framework {
 namespace {
 
-using Core::ConsoleLevel;
-
-std::vector<std::string> Texts(const Core::ConsoleCapture& console) {
+std::vector<std::string> Texts(const Framework::LogCapture& console) {
     std::vector<std::string> texts;
     for (const auto& line : console.Lines()) {
         texts.push_back(line.text);
@@ -28,7 +26,7 @@ protected:
 };
 
 TEST_F(StdOutRedirectTest, PiecesGatherIntoOneLineAtTheLineFeed) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     std::cout << "a";
     std::cout << "b";
     EXPECT_TRUE(console.Lines().empty());
@@ -38,7 +36,7 @@ TEST_F(StdOutRedirectTest, PiecesGatherIntoOneLineAtTheLineFeed) {
 }
 
 TEST_F(StdOutRedirectTest, CharactersAndExplicitFlushesEndALineToo) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     std::cout << 'x' << 'y' << '\n';
     std::cout << "no line feed" << std::flush;
     // An empty buffer writes nothing at a flush.
@@ -47,7 +45,7 @@ TEST_F(StdOutRedirectTest, CharactersAndExplicitFlushesEndALineToo) {
 }
 
 TEST_F(StdOutRedirectTest, DeviceBridgeNoiseIsDroppedAndTheBufferStillEmpties) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     for (const char* noise : {"* daemon started; adb server is out of date\n", "[Logcat] x\n",
                               "AndroidLogcat\n", "List of devices attached\n", "adb: no devices\n"}) {
         std::cout << noise;
@@ -70,7 +68,7 @@ TEST(StdOutRedirectExitTest, ARedirectLeftInPlaceEndsTheProgramCleanly) {
 TEST(TraceRedirectTest, EveryWriteIsOneTraceLine) {
     Trace::ClearListeners();
     TraceToGameConsole::Redirect();
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Trace::Write("partial");
     Trace::WriteLine("whole");
     EXPECT_THAT(Texts(console), ::testing::ElementsAre("TRACE: partial", "TRACE: whole"));

@@ -5,14 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/tests/LogFixture.h"
-#include "platform/core/Console.h"
 #include "platform/logging/XmlConfigurator.h"
 
 namespace Tovak::Framework {
 namespace {
-
-using Core::ConsoleLevel;
 
 class GameConsoleAppenderTest : public Testing::LogTest {};
 
@@ -53,7 +51,7 @@ TEST_F(GameConsoleAppenderTest, RoutesEachEventByExceptionLevelAndFormattingFlag
         if (c.withException) {
             event.exception = std::make_exception_ptr(std::runtime_error("boom"));
         }
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         appender.DoAppend(event);
 
         const auto lines = console.Lines();
@@ -71,7 +69,7 @@ TEST_F(GameConsoleAppenderTest, TheConfigurationSetsItsFlag) {
   <appender name="console" type="GameConsoleAppender"><option name="IgnoreConsoleFormatting" value="true"/></appender>
   <logger name="default"><appender-ref ref="console"/></logger>
 </logging>)");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Log::Error("plain anyway");
     EXPECT_TRUE(console.Contains(ConsoleLevel::Log, "plain anyway"));
     EXPECT_THROW(Log::Configure(R"(<logging>

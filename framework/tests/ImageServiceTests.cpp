@@ -13,6 +13,7 @@
 #include "framework/contracts/testing/FakeHttpApiRequestService.h"
 #include "framework/contracts/testing/FakeSocialServices.h"
 #include "framework/images/ImageService.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"
 #include "platform/engine/graphics/ImageCodec.h"
@@ -180,11 +181,11 @@ TEST(ImageServiceTests, AnAddressThatDoesNotParseEndsItsLoadWithNoPicture) {
         EXPECT_EQ(answers, 1) << address;
         EXPECT_EQ(shown, nullptr) << address;
         // No address is no picture, not a fault: only the address that does not parse is logged.
-        EXPECT_EQ(f.console.Contains(Core::ConsoleLevel::Error, "The image cannot be loaded: "),
+        EXPECT_EQ(f.console.Contains(Framework::ConsoleLevel::Error, "The image cannot be loaded: "),
                   !address.empty())
             << address;
     }
-    EXPECT_FALSE(f.console.Contains(Core::ConsoleLevel::Error, "not loaded"));
+    EXPECT_FALSE(f.console.Contains(Framework::ConsoleLevel::Error, "not loaded"));
     service->Dispose();
 }
 
@@ -217,8 +218,8 @@ TEST(ImageServiceTests, AResourcesAddressReadsThePackagePictureAtItsPath) {
         EXPECT_EQ(shown != nullptr ? shown->Texture()->Width() : 0, c.width) << c.address;
         request.Dispose();
     }
-    EXPECT_TRUE(
-        f.console.Contains(Core::ConsoleLevel::Error, "The package picture Icons/Missing.png did not load"));
+    EXPECT_TRUE(f.console.Contains(Framework::ConsoleLevel::Error,
+                                   "The package picture Icons/Missing.png did not load"));
     EXPECT_THAT(f.http->requests, IsEmpty()) << "nothing is downloaded";
     service->Dispose();
 }
@@ -256,7 +257,7 @@ TEST(ImageServiceTests, AFailedSocialDownloadShowsWhiteAndCachesNothing) {
     ASSERT_TRUE(handle->IsLoaded());
     EXPECT_EQ(handle->Texture(), Engine::Texture::White());
     EXPECT_FALSE(std::filesystem::exists(service->CacheFileOf(uri)));
-    EXPECT_TRUE(f.console.Contains(Core::ConsoleLevel::Error, "network down"));
+    EXPECT_TRUE(f.console.Contains(Framework::ConsoleLevel::Error, "network down"));
     handle->Release();
     EXPECT_FALSE(Engine::Texture::White()->IsDestroyed());
     service->Dispose();
@@ -298,8 +299,8 @@ TEST(ImageServiceTests, TheTablesLoadFromTheCollections) {
         EXPECT_NE(service->GetItemIcon(item), nullptr) << Api::ItemId_Name(item);
     }
     EXPECT_EQ(service->GetItemIcon(Api::PlayerFrameMint), nullptr) << "frames have pictures of their own";
-    EXPECT_TRUE(
-        f.console.Contains(Core::ConsoleLevel::Warning, "Item icon Coins already exist, overriding value"));
+    EXPECT_TRUE(f.console.Contains(Framework::ConsoleLevel::Warning,
+                                   "Item icon Coins already exist, overriding value"));
     service->Dispose();
 }
 

@@ -6,8 +6,8 @@
 
 #include <stdexcept>
 
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/tests/LogFixture.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
@@ -18,7 +18,6 @@
 namespace Tovak::Framework {
 namespace {
 
-using Core::ConsoleLevel;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -61,7 +60,7 @@ TEST_F(LogFacadeTest, WhoCalledMeNamesTheCallingClassAndMethodAtDebug) {
 }
 
 TEST_F(LogFacadeTest, BeforeConfigurationLinesGoToTheConsoleAndAnalyticsIsDroppedWithOneWarning) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Log::Info("info");
     Log::Warn("warn");
     Log::Error("error", std::make_exception_ptr(std::runtime_error("boom")));
@@ -102,7 +101,7 @@ TEST_F(LogFacadeTest, ShutsDownWhenTheLoopQuits) {
     loop.Quit();
     EXPECT_FALSE(Log::LogWasConfigured());
     // Afterwards the lines fall back to the console.
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Log::Info("after quitting");
     EXPECT_TRUE(console.Contains(ConsoleLevel::Log, "after quitting"));
 }
@@ -135,7 +134,7 @@ TEST_F(LogFacadeTest, AScopeEndsOnlyItsOwnConfiguration) {
         EXPECT_THAT(memory->Texts(), ElementsAre("INFO|default|in the scope"));
     }
     EXPECT_FALSE(Log::LogWasConfigured()) << "nothing points at the scope's clock";
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Log::Info("after the scope");
     EXPECT_TRUE(console.Contains(ConsoleLevel::Log, "after the scope"));
 
@@ -157,7 +156,7 @@ TEST_F(LogFacadeTest, AFailingAppenderNeverEscapesLog) {
     Logging::AppenderRegistry::Register<ThrowingAppender>("ThrowingAppender");
     Log::Configure(R"(<logging><appender name="t" type="ThrowingAppender"/>
       <logger name="default"><appender-ref ref="t"/></logger></logging>)");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     EXPECT_NO_THROW(Log::Info("x"));
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "disk full"));
 }
@@ -185,7 +184,7 @@ TEST_F(LogFacadeTest, TheShippedReleaseConfigurationWritesToTheEngineConsole) {
     const Engine::Resources resources(types, VANDREL_SHIPPED_ASSETS);
     Log::ConfigureFromResources(resources, "LogConfigRelease", "/tmp/vandrel-data", nullptr, &clock);
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Log::Debug("debug stays out of a release console");
     Log::Info("Server time difference is 00:00:01");
     Log::Warn("a warning");
@@ -202,7 +201,7 @@ TEST_F(LogFacadeTest, TheShippedReleaseConfigurationWritesToTheEngineConsole) {
 TEST_F(LogFacadeTest, AMissingResourceFailsConfigureFromResources) {
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     const Engine::Resources resources(types, VANDREL_SHIPPED_ASSETS);
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     EXPECT_THROW(Log::ConfigureFromResources(resources, "NoSuchConfig", "/tmp"), std::runtime_error);
     EXPECT_FALSE(Log::LogWasConfigured());
 }

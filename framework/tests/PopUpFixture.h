@@ -7,10 +7,10 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeClosableManagerViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/popups/APopUpService.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/GenericPopUpView.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
@@ -43,7 +43,7 @@ struct PopUpFixture {
     std::shared_ptr<FakeTransparentLoadingScreenViewModel> loading =
         std::make_shared<FakeTransparentLoadingScreenViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("PopUps");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     Engine::SceneObject* container = nullptr;
     TestPopUpService* service = nullptr;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/storage/FileStorage.h"
 #include "framework/storage/JsonSerializer.h"
 #include "framework/tests/LogFixture.h"
-#include "platform/core/Console.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/Files.h"
 
@@ -148,7 +148,7 @@ protected:
         std::make_shared<Engine::DataPaths>(directory.Path() / "data", directory.Path() / "assets");
     FileStorage storage{std::make_shared<JsonSerializer>(), paths};
     std::shared_ptr<Logging::MemoryAppender> memory;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 };
 
 // A load is not echoed: what a player's files hold stays out of the console and the log file.
@@ -168,7 +168,7 @@ TEST_F(FileStorageTest, RoundTripRunsBothHooks) {
     EXPECT_EQ(loaded->daubs, record.daubs);
     EXPECT_EQ(loaded->prizes, record.prizes);
     EXPECT_THAT(loaded->savedOrder, ElementsAre("balls", "coins"));  // written by the before-save hook
-    EXPECT_FALSE(console.Contains(Core::ConsoleLevel::Log, "r-7"));
+    EXPECT_FALSE(console.Contains(Framework::ConsoleLevel::Log, "r-7"));
     EXPECT_TRUE(memory->Texts().empty());
 }
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/ObjectDisposedException.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/rx/AsyncEvent.h"
 #include "framework/rx/CancellationTokenUtils.h"
 #include "framework/rx/ObservableUtils.h"
 #include "framework/tests/LogFixture.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/rx/Subject.h"
 #include "platform/tasks/CancellationTokenSource.h"
@@ -84,12 +84,12 @@ TEST_F(TimeoutTest, AReplyInTimeAndOtherErrorsPassWithoutALine) {
 }
 
 TEST(LogErrorTest, WritesTheErrorToTheConsoleAndStillDeliversIt) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Recorder recorder;
     auto subscription =
         recorder.Watch(LogError(Rx::Observable<>::Throw<int>(std::runtime_error("socket closed"))));
     EXPECT_THAT(recorder.seen, ElementsAre("error: socket closed"));
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Exception, "socket closed"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Exception, "socket closed"));
 }
 
 TEST(AttachCancellationTest, AnAlreadyCancelledTokenGivesNothingAndStartsNothing) {

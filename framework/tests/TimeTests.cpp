@@ -6,11 +6,11 @@
 #include <string>
 
 #include "framework/Config.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/time/DateTimeHelper.h"
 #include "framework/time/DateTimeUtils.h"
 #include "framework/time/LifeSpan.h"
 #include "framework/time/TimeService.h"
-#include "platform/core/Console.h"
 #include "platform/core/FormatException.h"
 #include "platform/core/TestDriver.h"
 
@@ -70,7 +70,7 @@ TEST_F(TimeTest, OneTickAfterALongFrameAndAThrowingHandlerDoesNotStopTheOthers) 
     int ticks = 0;
     (void)service.OneSecondTicked().Add([] { throw std::runtime_error("handler failed"); });
     (void)service.OneSecondTicked().Add([&] { ++ticks; });
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 
     driver.Step(Seconds(0.5));
     service.Tick();
@@ -157,11 +157,11 @@ TEST(DateTimeUtilsTest, UnixTimestamps) {
     EXPECT_EQ(date, DateTime(2024, 5, 1, 13, 45, 12, 345));
     EXPECT_EQ(date.Kind(), DateTimeKind::Utc);
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     EXPECT_EQ(DateTimeUtils::ConvertFromUnixTimestamp(1e20), DateTime::MaxValue());
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Invalid timestamp: 1E+20"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "Invalid timestamp: 1E+20"));
     EXPECT_EQ(DateTimeUtils::ConvertFromUnixTimestamp(std::nan("")), DateTime::MaxValue());
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Invalid timestamp: NaN"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "Invalid timestamp: NaN"));
 }
 
 TEST_F(TimeTest, IsoTimeStampIsTheClocksUtcTime) {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "framework/formatting/Culture.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/FlagUtils.h"
 #include "framework/utils/GaidHelper.h"
 #include "framework/utils/NumericUtils.h"
 #include "framework/utils/Utils.h"
 #include "framework/utils/VersionUtils.h"
-#include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/device/Application.h"
@@ -277,9 +277,9 @@ public:
 
 TEST(DebugUtilsTest, NamesTheCaller) {
     EXPECT_EQ(CallerForTest::Ask(), "CallerForTest.Ask");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     DebugUtils::WhoCalledMe(CallerForTest::CallerClass);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Log, "CallerForTest.TestBody"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Log, "CallerForTest.TestBody"));
 }
 
 // A frame loop, a world with one scene, and the device and application on them.
@@ -374,7 +374,7 @@ TEST(GaidHelperTest, TheIdOrTheEmptyText) {
     Native::FakeAdvertisingId client;
     Core::Liveness owner;
     std::vector<std::string> answers;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     const auto record = [&](const std::string& id) { answers.push_back(id); };
 
     client.SetResult({"ad-id-1", ""});
@@ -388,8 +388,8 @@ TEST(GaidHelperTest, TheIdOrTheEmptyText) {
     client.Complete();
     driver.Step();
     EXPECT_EQ(answers, (std::vector<std::string>{"", "", "ad-id-1"}));
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 1u);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Error fetching GAID: service missing"));
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 1u);
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "Error fetching GAID: service missing"));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Console.h"
 #include "protocol/BonusRewardExtensions.h"
 #include "protocol/RewardItemListExtensions.h"
 #include "protocol/RewardWinnerExtensions.h"
@@ -145,22 +144,15 @@ TEST(RewardItemListExtensionsTests, BonusRewardsWithAWildEgg) {
     EXPECT_FALSE(BonusRewardExtensions::HasUnlockableFrame(held));
 }
 
-TEST(RewardItemListExtensionsTests, AWinnerWithoutRewardsWarnsOnEachCall) {
-    Core::ConsoleCapture console;
+TEST(RewardItemListExtensionsTests, AWinnerWithoutRewardsHasNoneAndOneWithRewardsItsFirst) {
     RewardWinner winner;
     EXPECT_EQ(RewardWinnerExtensions::GetReward(winner), nullptr);
-    EXPECT_EQ(RewardWinnerExtensions::GetReward(winner), nullptr);
-    const std::vector<Core::ConsoleLine> lines = console.Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].level, Core::ConsoleLevel::Warning);
-    EXPECT_EQ(lines[0].text, "RewardWinner has no Rewards.");
 
     *winner.add_rewards() = Items({{Coins, 40}})[0];
     *winner.add_rewards() = Items({{Xp, 2}})[0];
     const RewardItem* first = RewardWinnerExtensions::GetReward(winner);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->item_id(), Coins);
-    EXPECT_EQ(console.Lines().size(), 2u);
 }
 
 }  // namespace

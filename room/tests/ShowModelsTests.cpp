@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/DateTime.h"
 #include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "room/contracts/ShowRoomViewModel.h"
@@ -161,7 +161,7 @@ TEST(ShowRoomViewModelTest, LeavesOutAScheduledHostWhoseTimeDoesNotParse) {
         entry->set_host_id(host);
         entry->set_start_time(time);
     }
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     const ShowRoomViewModel view = ShowRoomViewModel::FromShowGame(Model(game), Unix(19, 30));
     ASSERT_TRUE(view.ScheduledHosts);
     ASSERT_EQ(view.ScheduledHosts->size(), 2u);
@@ -169,7 +169,7 @@ TEST(ShowRoomViewModelTest, LeavesOutAScheduledHostWhoseTimeDoesNotParse) {
     EXPECT_EQ((*view.ScheduledHosts)[0].StartTime.ToUnixTimeSeconds(), Unix(19, 0));
     EXPECT_EQ((*view.ScheduledHosts)[0].StartTime.Kind(), Core::DateTimeKind::Utc);
     EXPECT_EQ((*view.ScheduledHosts)[1].HostId, "h3");
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "h2"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "h2"));
 }
 
 std::shared_ptr<const Api::Host> Record(std::string name, std::vector<std::string> meta, std::string icon,

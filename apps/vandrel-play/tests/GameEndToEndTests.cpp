@@ -21,6 +21,7 @@
 #include "framework/Config.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/hud/CurrencyView.h"
@@ -29,7 +30,6 @@
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "lobby/views/menu/MenuView.h"
 #include "net/testing/LoopbackWebSocketServer.h"
-#include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/input/Input.h"
@@ -195,7 +195,7 @@ protected:
     Testing::RoundLoopbackClient client{backend};
     Application::Testing::AppLogCapture log{&client.Driver().Clock()};
     // The engine console's lines, echoed.
-    Core::ConsoleCapture console{true};
+    Framework::LogCapture console{true};
     std::vector<ApplicationState> states;
     std::vector<std::string> covers;
     std::vector<Core::EventConnection> connections;

@@ -14,9 +14,10 @@
 #include "backend/areas/ReferralArea.h"
 #include "backend/tests/BackendPost.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/logging/GameConsoleOutput.h"
+#include "framework/logging/Log.h"
 #include "net/HttpTransport.h"
 #include "platform/analytics/AnalyticsJournal.h"
-#include "platform/core/Console.h"
 #include "platform/core/testing/TempDirectory.h"
 
 namespace Tovak::Play {
@@ -84,7 +85,7 @@ TEST(OutgoingTextsTest, EachSecretOfTheBackEndIsCaughtInTheLogFileTheJournalAndE
     using Plant = std::function<void(const std::string& text, Application::OutsideServices& outside,
                                      const std::filesystem::path& folder)>;
     const std::vector<std::pair<std::string, Plant>> places{
-        {"the log file", [](const std::string& text, auto&, auto&) { Core::Console::Log(text); }},
+        {"the log file", [](const std::string& text, auto&, auto&) { Framework::Log::Info(text); }},
         {"the analytics journal",
          [&](const std::string& text, auto&, const std::filesystem::path& folder) {
              Analytics::AnalyticsJournal(folder, client.Driver().Clock())
@@ -99,14 +100,14 @@ TEST(OutgoingTextsTest, EachSecretOfTheBackEndIsCaughtInTheLogFileTheJournalAndE
         {"the crash user id",
          [](const std::string& text, auto& outside, auto&) { outside.crashReporter->SetUserId(text); }},
     };
-    const Core::ConsoleOutput before = Core::Console::Output();
+    const Framework::ConsoleOutput before = Framework::CurrentConsoleOutput();
     for (const auto& [place, plant] : places) {
         for (const auto& [what, secret] : planted) {
             Core::TempDirectory folder;
-            Core::ConsoleOutput output;
-            output.terminalLevel = Core::ConsoleLevel::Exception;
+            Framework::ConsoleOutput output;
+            output.terminalLevel = Framework::ConsoleLevel::Exception;
             output.logFile = folder.Path() / "vandrel.log";
-            ASSERT_TRUE(Core::Console::SetOutput(output));
+            ASSERT_TRUE(Framework::SetConsoleOutput(output));
             Application::OutsideServices outside;
             OutgoingTexts outgoing(folder.Path());
             outgoing.RecordCrashFields(outside);
@@ -118,7 +119,7 @@ TEST(OutgoingTextsTest, EachSecretOfTheBackEndIsCaughtInTheLogFileTheJournalAndE
             EXPECT_NE(found.front().find("seen: "), std::string::npos) << what << " in " << place;
         }
     }
-    Core::Console::SetOutput(before);
+    Framework::SetConsoleOutput(before);
 }
 
 // What a crash report would carry is kept even with no reporter behind the recorder.

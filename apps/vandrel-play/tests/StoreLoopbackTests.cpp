@@ -16,7 +16,7 @@
 #include "economy/contracts/IStoreViewModel.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -63,7 +63,7 @@ TEST(StoreLoopbackTests, TheGameBuysCoinsThroughTheLocalPlatformStore) {
     };
     const auto coinsBefore = serverCoins();
     log.Clear();
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     std::optional<bool> answered;
     store->Purchase(store->GetStoreItem("com.tovak.coins.1", Api::None), false,
                     [&answered](bool success, std::shared_ptr<const Application::IPurchaseResult>) {

@@ -4,7 +4,7 @@
 
 #include "apps/vandrel/GameConnection.h"
 #include "framework/Config.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/TestDriver.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
@@ -34,7 +34,7 @@ TEST(GameConnectionTests, EachEnvironmentReachesTheSession) {
                           Case{BackendEnvironment::Development, VANDREL_API_URL_DEV, "DevToken"}}) {
         SCOPED_TRACE(std::string(ToString(c.environment)));
         ConfigReset reset;
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         ApplyConnection(GameConnection::ForEnvironment(c.environment));
         EXPECT_EQ(Config::ApiEndpointUri, c.endpoint);
 
@@ -65,7 +65,7 @@ TEST(GameConnectionTests, EachEnvironmentReachesTheSession) {
 
         if (IsUnderInvalidDomain(c.endpoint)) {
             std::size_t named = 0;
-            for (const Core::ConsoleLine& line : console.Lines()) {
+            for (const Framework::LoggedLine& line : console.Lines()) {
                 named += line.text.find(c.endpoint) != std::string::npos &&
                          line.text.find("\".invalid\"") != std::string::npos;
             }
@@ -82,7 +82,7 @@ TEST(GameConnectionTests, ATestEnvironmentReplacesTheBuildsEndpoints) {
     environment.ApiEndpointUri = "https://127.0.0.1:4443/";
     environment.FallbackApiEndpointUri = "https://127.0.0.1:4443/";
     environment.DevicePublicKey = "<RSAKeyValue/>";
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     const GameConnection connection = GameConnection::ForTestEnvironment(environment, "PEM");
     ApplyConnection(connection);
     EXPECT_EQ(connection.extraTrustedCertificatePem, "PEM");

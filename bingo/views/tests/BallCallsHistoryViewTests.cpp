@@ -6,7 +6,7 @@
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/BallCallsHistoryView.h"
 #include "bingo/views/tests/InfoViewFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/common/RoundRules.pb.h"
 
@@ -76,10 +76,10 @@ TEST(BallCallsHistoryView, ColumnStepFollowsTheGamesBallsAndAnEmptyGameLogsEachB
     EXPECT_EQ(h.view.GetBingoSprite(19, 90), RoundScreenSprites::Load("Ball/I"));
     h.round->roundRules = std::make_unique<Api::RoundRules>();
     h.round->roundRules->set_number_of_bingo_balls(0);
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     h.Call(40);
     h.Call(70);
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 2u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 2u);
     EXPECT_TRUE(
         console.Contains("The bingo ball number is out range: bingoBallNumber=70, numberOfBingoBalls=0"));
     EXPECT_EQ(h.view.Balls().front()->_sprite->Sprite(), RoundScreenSprites::Load("Ball/B"));

@@ -7,7 +7,7 @@
 #include "bingo/views/info/CardsInfoView.h"
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/tests/InfoViewFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -120,7 +120,7 @@ TEST(CardsInfoView, CurrentCardsBeforeTheFirstBallAndNextRoundsDuringARoundWitho
     EXPECT_TRUE(view.Object().ActiveSelf());
     EXPECT_EQ(shownCards(), 2);
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     f.game->SetGameState(BingoClient::GameState::InGame);
     EXPECT_TRUE(console.Contains("GameStateChanged"));
     EXPECT_FALSE(view.Object().ActiveSelf());

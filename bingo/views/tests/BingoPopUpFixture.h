@@ -19,9 +19,9 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/popups/PopUpTextView.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
-#include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
@@ -69,7 +69,7 @@ struct BingoPopUpFixture {
     std::shared_ptr<Native::FakeUrlOpener> urlOpener = std::make_shared<Native::FakeUrlOpener>();
     std::shared_ptr<Application::FakeChatViewModel> chat = std::make_shared<Application::FakeChatViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("BingoPopUps");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     Engine::SceneObject* container = nullptr;
     BingoPopUpService* service = nullptr;

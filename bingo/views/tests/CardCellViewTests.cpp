@@ -5,7 +5,7 @@
 #include "bingo/views/CardCellPetTemplate.h"
 #include "bingo/views/CardCellTemplate.h"
 #include "bingo/views/cells/CardCellView.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -91,7 +91,7 @@ TEST(CardCellView, ItemsShowAtOnceAndAnUnknownItemClearsTheCell) {
 TEST(CardCellView, AMissingAppearClipIsLoggedAndNothingShows) {
     CellFixture c;
     c.cell._animation->RemoveClip("Appear_Coins");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     c.cell.SetItem(Api::ItemId::Coins);
     EXPECT_TRUE(
         console.Contains("[CardCellView] SetItem(): Animation clip for item Coins not found in Cell_7"));

@@ -9,7 +9,7 @@
 #include "bingo/views/cells/CardPlaceView.h"
 #include "bingo/views/cells/EggBingoView.h"
 #include "framework/Config.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/MultiplierConfigItem.pb.h"
@@ -63,7 +63,7 @@ TEST(EggBingoView, EachEggItsObjectAndOthersAnError) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
     egg.SetEgg(Api::ItemId::None);
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     egg.SetEgg(Api::ItemId::Coins);
     EXPECT_TRUE(console.Contains("not supported item for eggs bingo view"));
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
@@ -166,7 +166,7 @@ TEST_F(CardMultiplierViewTest, AJackpotHidesTheDialForItsWait) {
 TEST_F(CardMultiplierViewTest, ATableOfAnotherSizeIsLoggedAndLeavesTheDial) {
     dial._arrowAngles = {60, -60};
     dial._multiplierText->SetText("x 7");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     dial.SetMultiplier(3, false);
     EXPECT_TRUE(
         console.Contains("Bingo win multiplier arrow positions setup is not correct, it has 2 positions, but "

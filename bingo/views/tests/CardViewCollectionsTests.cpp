@@ -14,7 +14,7 @@
 #include "bingo/views/tests/CardViewFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/animation/AnimationState.h"
 
 namespace Tovak::BingoClient {
@@ -157,7 +157,7 @@ TEST(CardViewCollections, TheCollectionsArtIsTriedFourTimesTwoSecondsApart) {
     };
     for (const Case& test : {Case{3, true}, Case{4, false}}) {
         SCOPED_TRACE(test.failures);
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         LandingCard c;
         c.collections->collectionDataFailures = test.failures;
         c.Bind();
@@ -169,7 +169,7 @@ TEST(CardViewCollections, TheCollectionsArtIsTriedFourTimesTwoSecondsApart) {
         EXPECT_EQ(c.Count(load), 2);
         c.Run(10);
         EXPECT_EQ(c.Count(load), 4);
-        EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), static_cast<std::size_t>(test.failures));
+        EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), static_cast<std::size_t>(test.failures));
         EXPECT_TRUE(console.Contains("[CardView] LoadCollectionData(forest) failed"));
         // After the last failure the pet keeps the placeholder.
         const auto shown = test.pictured ? c.forest->GetCardImageById("fox")

@@ -7,7 +7,7 @@
 
 #include "bingo/views/RoundScreenSprites.h"
 #include "bingo/views/tests/CardViewFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "protocol/common/TovakEvent.pb.h"
 
@@ -342,7 +342,7 @@ TEST(CardView, TheGoldenBallWaitsForTheFirstBallThenStaysWhileItsCellIsOpen) {
 
 TEST(CardView, ACellIndexOutsideTheCardIsLoggedAndAnswersNothing) {
     BoundCard c;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     c.card.UpdateCell(25);
     c.model->columnUpdated.Raise(-1);
     c.model->cellUpdated.Raise(99);
@@ -352,7 +352,7 @@ TEST(CardView, ACellIndexOutsideTheCardIsLoggedAndAnswersNothing) {
     bool done = false;
     Rx::Disposable claim = c.card.AnimateItemClaim(30).Subscribe([&](Rx::Unit) { done = true; });
     EXPECT_TRUE(done);
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 7u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 7u);
     EXPECT_TRUE(console.Contains("[CardView] UpdateCell(): cell 25 is outside card 0 of 25 cells"));
 
     // A model whose cells are fewer than the card's.

@@ -9,7 +9,7 @@
 #include "bingo/views/luckydaub/LuckyDaubContainer.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/tests/BoostersFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -35,7 +35,7 @@ struct LuckyDaubContainerTests : ::testing::Test, Testing::BoostersFixture {
     std::shared_ptr<Application::FakePlayerViewModel> player =
         std::make_shared<Application::FakePlayerViewModel>();
     std::unique_ptr<Di::Context> containerContext;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     LuckyDaubContainer* container = nullptr;
 
     LuckyDaubContainerTests() {
@@ -154,7 +154,7 @@ TEST_F(LuckyDaubContainerTests, AFailedLoadIsLoggedAndLowersTheLoadingMark) {
         EXPECT_EQ(player->calls, MarkUpAndDown) << row.address;
         EXPECT_FALSE(container->IsLoading()) << row.address;
         EXPECT_EQ(container->AssetView(), nullptr) << row.address;
-        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, row.logged)) << row.address;
+        EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, row.logged)) << row.address;
     }
 
     // Gone before its load ends: the mark is lowered with it and nothing is made.
@@ -175,7 +175,7 @@ TEST_F(LuckyDaubContainerTests, AnOfferPlacedInTheSceneIsKeptAndNothingLoads) {
     Frames(LoadFrames);
     EXPECT_TRUE(player->calls.empty());
     EXPECT_EQ(container->AssetView(), &offer);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning,
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Warning,
                                  "View PlacedOffer is already instantiated, probably test scenario."));
 }
 

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "bingo/views/popups/LuckyCoinsPackItemView.h"
 #include "bingo/views/popups/NotEnoughLuckyCoinsPopUpTemplate.h"
 #include "bingo/views/popups/NotEnoughLuckyCoinsPopUpView.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
-#include "economy/contracts/testing/FakeStoreViewModel.h"
-#include "bingo/views/popups/LuckyCoinsPackItemView.h"
 #include "economy/contracts/store/StoreView.h"
+#include "economy/contracts/testing/FakeStoreViewModel.h"
+#include "framework/logging/testing/LogCapture.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(NotEnoughLuckyCoinsPopUpTests, OpeningFillsThePacksTheCatalogueKnowsAndHi
     }
     EXPECT_EQ(Pack(1).StoreItem()->Id(), "com.tovak.luckycoins.150");
     EXPECT_EQ(Pack(2).StoreItem(), nullptr);
-    EXPECT_TRUE(s.console.Contains(Core::ConsoleLevel::Error,
+    EXPECT_TRUE(s.console.Contains(Framework::ConsoleLevel::Error,
                                    "Cannot find Store Item for 'com.tovak.luckycoins.400', ignored."));
 }
 
@@ -85,7 +86,7 @@ TEST_F(NotEnoughLuckyCoinsPopUpTests, ATapBuysThePackAndTheListWaitsForThePurcha
     EXPECT_NE(
         analytics.Sent(Framework::AnalyticsHook::store_button_pressed)[0].find("com.tovak.luckycoins.150"),
         std::string::npos);
-    EXPECT_TRUE(s.console.Contains(Core::ConsoleLevel::Warning,
+    EXPECT_TRUE(s.console.Contains(Framework::ConsoleLevel::Warning,
                                    "NotEnoughLuckyCoinsPopUpView::ItemBuy(): com.tovak.luckycoins.150"));
     EXPECT_EQ(Interactable(), (std::vector<bool>{false, false, false})) << "locked while the purchase runs";
 

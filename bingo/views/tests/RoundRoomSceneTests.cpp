@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "bingo/views/tests/RoundRoomScene.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 
 namespace Tovak::BingoClient {
 namespace {
 
 TEST(RoundRoomSceneTests, TheBenchmarksRoomSceneLoadsAndPlaysTheRoundsFirstBallDrawnAndNot) {
     for (const bool draw : {false, true}) {
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         Testing::RoundFrames room(draw);
         room.Open();
         // Drawn frames are slow under the sanitizers: the countdown's last frames and the first ball's daub.
@@ -29,8 +29,8 @@ TEST(RoundRoomSceneTests, TheBenchmarksRoomSceneLoadsAndPlaysTheRoundsFirstBallD
             EXPECT_TRUE(played.copies.empty());
         }
         room.Close();
-        for (const Core::ConsoleLine& line : console.Lines()) {
-            EXPECT_LT(line.level, Core::ConsoleLevel::Error) << draw << ": " << line.text;
+        for (const Framework::LoggedLine& line : console.Lines()) {
+            EXPECT_LT(line.level, Framework::ConsoleLevel::Error) << draw << ": " << line.text;
         }
     }
 }

@@ -12,7 +12,7 @@
 #include "collections/views/CollectionTopHudTemplate.h"
 #include "collections/views/CollectionTopHudView.h"
 #include "collections/views/tests/CollectionsViewsFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -141,7 +141,7 @@ TEST_F(CollectionTopHudViewTest, TheSlotsFillThePlacesOfTheCollectionsSize) {
 
 // A thirteenth animal has no place: the first twelve show and the error names the collection.
 TEST_F(CollectionTopHudViewTest, MoreAnimalsThanPlacesShowTheFirstOnesAndLogTheError) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     std::vector<std::string> items = OceanIds;
     items.push_back("narwhal");
     KnowCollection("ocean", items);
@@ -150,7 +150,7 @@ TEST_F(CollectionTopHudViewTest, MoreAnimalsThanPlacesShowTheFirstOnesAndLogTheE
     f.driver.Step();
     EXPECT_EQ(bar._collection->Items().size(), 12u);
     EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Error,
+        console.Contains(Framework::ConsoleLevel::Error,
                          "CollectionTopHudCollectionItemView: there are more items in collection ocean, "
                          "than place in top hud."));
 }

@@ -10,7 +10,7 @@
 #include "collections/CollectionsArt.h"
 #include "collections/views/CollectionView.h"
 #include "collections/views/tests/CollectionsViewsFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tasks/Task.h"
@@ -82,7 +82,7 @@ TEST_F(CollectionViewTest, AFailedLoadIsRetriedThreeTimesTwoSecondsApart) {
     };
     for (const Case c : {Case{3, true}, Case{4, false}}) {
         SCOPED_TRACE(c.failures);
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         collections->collectionDataFailures = c.failures;
         collections->calls->clear();
         CollectionView& view = View();
@@ -94,7 +94,7 @@ TEST_F(CollectionViewTest, AFailedLoadIsRetriedThreeTimesTwoSecondsApart) {
         EXPECT_TRUE(validate.IsCompletedSuccessfully());
         EXPECT_EQ(collections->calls->size(), 4u);
         EXPECT_EQ(Holds(view, "forest"), c.loaded);
-        EXPECT_GE(console.Count(Core::ConsoleLevel::Error), static_cast<std::size_t>(c.failures));
+        EXPECT_GE(console.Count(Framework::ConsoleLevel::Error), static_cast<std::size_t>(c.failures));
         view.Object().Destroy();
         f.driver.Step();
     }
@@ -103,7 +103,7 @@ TEST_F(CollectionViewTest, AFailedLoadIsRetriedThreeTimesTwoSecondsApart) {
 // A second validate while the first still loads cancels the first quietly; the late answer of the first is
 // not kept. Destroying the view ends the load in progress quietly too.
 TEST_F(CollectionViewTest, ANewerValidateOrTheViewsEndCancelsTheLoadInProgressQuietly) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     collections->holdCollectionData = true;
     CollectionView& view = View();
     Tasks::Task<> first = view.ValidateCollectionData("forest", false);
@@ -122,7 +122,7 @@ TEST_F(CollectionViewTest, ANewerValidateOrTheViewsEndCancelsTheLoadInProgressQu
     f.driver.Step();
     EXPECT_TRUE(third.IsCompletedSuccessfully());
     EXPECT_FALSE(collections->heldCollectionData["desert"].HasObservers());
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 0u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 0u);
 }
 
 }  // namespace

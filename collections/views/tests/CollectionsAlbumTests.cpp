@@ -15,7 +15,7 @@
 #include "collections/views/CollectionsAlbumTemplate.h"
 #include "collections/views/CollectionsPopUpView.h"
 #include "collections/views/tests/CollectionsViewsFixture.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -192,7 +192,7 @@ TEST_F(CollectionsAlbumTest, TheTabsShowTheirRaritysCountsAndACaughtSetOnlyOnIts
 
 // A set of twelve without art takes the twelve-place layout, every place never seen, and says so.
 TEST_F(CollectionsAlbumTest, ASetWithoutArtTakesThePlaceholderOfItsSize) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     CollectionMaker big("mountain", "Mountain");
     for (int index = 0; index < 12; ++index) {
         big.Item("peak-" + std::to_string(index), "Peak", Api::rarity_plain, 1, 1);
@@ -206,7 +206,7 @@ TEST_F(CollectionsAlbumTest, ASetWithoutArtTakesThePlaceholderOfItsSize) {
     for (const auto& place : row->SetView()->_itemHolders) {
         EXPECT_EQ(place->ItemView()->State(), State::NeverSeen);
     }
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Collection data not found for mountain"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "Collection data not found for mountain"));
 }
 
 // A set of four without a layout of its own takes the five-place placeholder: its fifth place is drawn clear,

@@ -18,8 +18,7 @@
 
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
 #include "platform/core/benchmarks/Smoke.h"
-#include "platform/engine/benchmarks/RawSdlFrame.h"
-#include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/benchmarks/ScreenMeasure.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/ui/widgets/Button.h"
 
@@ -74,36 +73,18 @@ void GoldenBallBoardFrameTime(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const int frames = Tovak::Benchmarks::Runs(DropFrames);
     BoardScreen screen(draw);
-    Engine::Benchmarks::ScreenRecording recording(frames * Tubes);
-    std::vector<double> all;
-    std::vector<double> copies;
-    std::vector<double> pixels;
+    Engine::Benchmarks::ScreenMeasure measure(frames * Tubes);
     int tube = 0;
     for (auto _ : state) {
-        const std::vector<double> drop = screen.Drop(tube, frames, [&](int frame) {
-            if (screen.renderer) {
-                recording.After(static_cast<int>(all.size()) + frame, *screen.renderer, *screen.target);
-                copies.push_back(static_cast<double>(screen.renderer->LastFrame().copies));
-                pixels.push_back(static_cast<double>(screen.renderer->LastFrame().copiedPixels));
-            }
-        });
-        all.insert(all.end(), drop.begin(), drop.end());
+        measure.Add(
+            screen.Drop(tube, frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
         tube = (tube + 1) % Tubes;
     }
     if (!Tovak::Benchmarks::Smoke() && screen.model->landed.empty()) {
         state.SkipWithError("no ball landed");
     }
     state.counters["landed"] = static_cast<double>(screen.model->landed.size());
-    Engine::Benchmarks::ReportFrameTimes(state, all);
-    if (draw) {
-        state.counters["copies"] = Engine::Benchmarks::Mean(copies);
-        state.counters["pixels"] = Engine::Benchmarks::Mean(pixels);
-        Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-        bare.AddSquares(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
-        recording.Report(state, all, Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&bare] {
-                             bare.Draw({0x24, 0x10, 0x4A, 255});
-                         }));
-    }
+    measure.Report(state, {0x24, 0x10, 0x4A, 255});
 }
 BENCHMARK(GoldenBallBoardFrameTime)
     ->Arg(0)

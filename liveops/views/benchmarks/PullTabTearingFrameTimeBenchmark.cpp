@@ -22,8 +22,7 @@
 #include "liveops/views/pulltab/PullTabRowItemView.h"
 #include "liveops/views/tests/PullTabPopUpFixture.h"
 #include "platform/core/benchmarks/Smoke.h"
-#include "platform/engine/benchmarks/RawSdlFrame.h"
-#include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/benchmarks/ScreenMeasure.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "protocol/api/PullTabRowRevealResponse.pb.h"
 
@@ -83,20 +82,11 @@ void PullTabTearingFrameTime(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const int frames = Tovak::Benchmarks::Runs(TearFrames);
     TearingScreen screen(draw);
-    Engine::Benchmarks::ScreenRecording recording(frames * Rows);
-    std::vector<double> all;
-    std::vector<double> copies;
-    std::vector<double> pixels;
+    Engine::Benchmarks::ScreenMeasure measure(frames * Rows);
     int row = 0;
     for (auto _ : state) {
-        const std::vector<double> tear = screen.Tear(row, frames, [&](int frame) {
-            if (screen.renderer) {
-                recording.After(static_cast<int>(all.size()) + frame, *screen.renderer, *screen.target);
-                copies.push_back(static_cast<double>(screen.renderer->LastFrame().copies));
-                pixels.push_back(static_cast<double>(screen.renderer->LastFrame().copiedPixels));
-            }
-        });
-        all.insert(all.end(), tear.begin(), tear.end());
+        measure.Add(
+            screen.Tear(row, frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
         row = (row + 1) % Rows;
     }
     const int reveals = static_cast<int>(
@@ -106,16 +96,7 @@ void PullTabTearingFrameTime(benchmark::State& state) {
         state.SkipWithError("no row was torn");
     }
     state.counters["torn"] = static_cast<double>(reveals);
-    Engine::Benchmarks::ReportFrameTimes(state, all);
-    if (draw) {
-        state.counters["copies"] = Engine::Benchmarks::Mean(copies);
-        state.counters["pixels"] = Engine::Benchmarks::Mean(pixels);
-        Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-        bare.AddSquares(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
-        recording.Report(state, all, Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&bare] {
-                             bare.Draw({0x24, 0x10, 0x4A, 255});
-                         }));
-    }
+    measure.Report(state, {0x24, 0x10, 0x4A, 255});
 }
 BENCHMARK(PullTabTearingFrameTime)
     ->Arg(0)

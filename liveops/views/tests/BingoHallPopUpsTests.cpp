@@ -8,12 +8,12 @@
 #include "framework/api/ApiServerError.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/api/NetworkErrorException.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "liveops/views/bingohall/BingoHallAgentPopUpView.h"
 #include "liveops/views/bingohall/BingoHallRewardClaimPopUpView.h"
 #include "liveops/views/bingohall/BingoHallRewardPopUpViews.h"
 #include "liveops/views/bingohall/BingoHallTemplates.h"
 #include "liveops/views/tests/BingoHallViewsFixture.h"
-#include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/BingoHallUnclaimedRewardData.pb.h"
@@ -97,7 +97,7 @@ TEST_F(BingoHallAgentTest,
     hall->isAgent = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         generic->errorIds.clear();
         loading->loadingCalls.clear();
         BingoHallAgentPopUpView& view = Open();
@@ -105,7 +105,7 @@ TEST_F(BingoHallAgentTest,
         hall->activeCodeAnswer = Rx::Observable<>::Throw<bool>(c.failure);
         view._confirmButton->OnClick().Raise();
         EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false})) << "hidden however it fails";
-        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "EX: "));
+        EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "EX: "));
         EXPECT_EQ(view.IsClosed(), c.closes);
         using Id = Framework::GenericErrorPopupId;
         const std::vector<Id> errors = c.closes ? std::vector<Id>{Id::SomethingWentWrong} : std::vector<Id>();
@@ -201,11 +201,11 @@ TEST_F(BingoHallClaimTest, AnEmptyEndTimeStartsNoCountdownAndAPassedOneFreezesUn
 }
 
 TEST_F(BingoHallClaimTest, AFailedRefreshLogsAndClosesThePopUp) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     BingoHallRewardClaimPopUpView& view = Open(Code("730518", In(90)));
     hall->fetchFailure = std::make_exception_ptr(std::runtime_error("the hall is away"));
     Wait(5.2);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "EX: the hall is away"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "EX: the hall is away"));
     EXPECT_TRUE(view.IsClosed());
     EXPECT_EQ(closes, 1);
 }

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "liveops/views/bingohall/BingoHallIconView.h"
 #include "liveops/views/bingohall/BingoHallPopUpView.h"
 #include "liveops/views/bingohall/BingoHallTemplates.h"
 #include "liveops/views/tests/BingoHallViewsFixture.h"
-#include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -118,10 +118,10 @@ TEST_F(BingoHallTrackTest, TheWalkStopsAtTheFirstMilestoneNotYetPassed) {
 }
 
 TEST_F(BingoHallTrackTest, FewerMilestonesThanPlacesLeaveTheTrackAsDesignedWithAnError) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     BingoHallPopUpView& view = Open(Track(30, {0, 20, 40}, {{true, true}}));
     Wait(2);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error,
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error,
                                  "BingoHall Milestones (3) are not defined for TrackItemViews (6), ignored"));
     EXPECT_EQ(view._roundsText->Text(), "Rounds Played: 30");
     EXPECT_EQ(Looks(view)[0], (ItemLook{"empty", 0}));

@@ -4,8 +4,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "app/testing/FakeEventStatusService.h"
+#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/views/LiveOpsTemplates.h"
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -15,6 +18,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "protocol/api/EventsStatusResponse.pb.h"
+#include "protocol/common/PullTabEventStatus.pb.h"
 
 namespace Tovak::Views::Testing {
 
@@ -65,6 +70,40 @@ protected:
 
 private:
     std::vector<Engine::SceneObject*> places_;
+};
+
+// Both events' buttons: the golden ball drop's model (120 balls, 2h 5m to go), the pull-tab party's (340
+// tokens, 3d 4h to go) and the events status that names the party's event, bound.
+class BothEventsButtonFixture : public EventButtonFixture {
+protected:
+    BothEventsButtonFixture() {
+        container.Bind<Application::IGoldenBallDropViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IGoldenBallDropViewModel>(goldenBall));
+        container.Bind<Application::IPullTabPartyViewModel>().FromInstance(
+            std::static_pointer_cast<Application::IPullTabPartyViewModel>(pullTab));
+        container.Bind<Net::IEventStatusService>().FromInstance(
+            std::static_pointer_cast<Net::IEventStatusService>(status));
+        const Core::DateTime now = f.driver.Clock().UtcNow();
+        goldenBall->goldenBallsAmount = 120;
+        goldenBall->endTime = now + Core::TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 30);
+        pullTab->pullTokens = 340;
+        pullTab->endTime = now + Core::TimeSpan::FromSeconds(3 * 86400 + 4 * 3600 + 30);
+    }
+    // The pull-tab party's event named in the events status, or none with an empty id.
+    void AnnouncePullTab(const std::string& eventId) {
+        auto response = std::make_shared<Api::EventsStatusResponse>();
+        if (!eventId.empty()) {
+            response->mutable_pull_tab_event_status()->set_event_id(eventId);
+        }
+        status->status = response;
+    }
+
+    std::shared_ptr<Application::FakeGoldenBallDropViewModel> goldenBall =
+        std::make_shared<Application::FakeGoldenBallDropViewModel>();
+    std::shared_ptr<Application::FakePullTabPartyViewModel> pullTab =
+        std::make_shared<Application::FakePullTabPartyViewModel>();
+    std::shared_ptr<Application::Testing::FakeEventStatusService> status =
+        std::make_shared<Application::Testing::FakeEventStatusService>();
 };
 
 }  // namespace Tovak::Views::Testing

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/logging/testing/LogCapture.h"
 #include "liveops/views/popups/EventRewardPopUpTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpView.h"
 #include "liveops/views/rewards/EventRewardTiles.h"
 #include "liveops/views/rewards/SortedRewardViews.h"
 #include "liveops/views/tests/EventViewsFixture.h"
-#include "platform/core/Console.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "protocol/common/BonusReward.pb.h"
 
@@ -97,12 +97,12 @@ TEST_F(EventRewardPopUpTest, TheCompositeViewFoldsThreeBoostersIntoOneSlotAndHid
     Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         SortedCompositeRewardView& view = EventRewardTiles::BuildRow(canvas, {0, 200}, 4);
         f.driver.Step();
         view.SetPayout(Items(c.payout));
         EXPECT_THAT(Slots(view), ElementsAreArray(c.slots));
-        EXPECT_EQ(console.Contains(Core::ConsoleLevel::Error,
+        EXPECT_EQ(console.Contains(Framework::ConsoleLevel::Error,
                                    "Not enough containers for reward views. Expected: 5, Available: 4"),
                   c.error);
         view.Object().Destroy();
@@ -130,7 +130,7 @@ TEST_F(EventRewardPopUpTest, ThePopUpsStateIsTheShownRewardsBoundedToOneToFour) 
         {{}, 1, true},
     };
     for (const Case& c : cases) {
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         Api::BonusReward reward;
         for (const Api::RewardItem& item : Items(c.payout)) {
             *reward.add_payout() = item;
@@ -142,9 +142,9 @@ TEST_F(EventRewardPopUpTest, ThePopUpsStateIsTheShownRewardsBoundedToOneToFour) 
         view.SetData(reward);
         view.Open();
         EXPECT_EQ(view.Animator()->GetInteger("state"), c.state);
-        EXPECT_EQ(
-            console.Contains(Core::ConsoleLevel::Error, "EventBonusRewardPopUpView::SetPopupActive(True): 0"),
-            c.error);
+        EXPECT_EQ(console.Contains(Framework::ConsoleLevel::Error,
+                                   "EventBonusRewardPopUpView::SetPopupActive(True): 0"),
+                  c.error);
         view.Object().Destroy();
         f.driver.Step();
     }

@@ -1,13 +1,12 @@
-// The golden ball drop's lobby button and its place in the lobby's icon column: shown while the service
-// has an event and the player is in no slot room, the balance and the countdown, the tap that opens the
-// pop-up, and the event fetched again at the countdown's end, headless on the manual clock.
+// The golden ball drop's lobby button and its place in the lobby's icon column: the balance and the
+// countdown, the tap that opens the pop-up, and the event fetched again at the countdown's end, headless on
+// the manual clock (the place's showing, with the pull-tab party's, in EventButtonPlaceTests).
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/contracts/ShowGameModel.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
@@ -16,7 +15,6 @@
 #include "liveops/views/tests/EventButtonFixture.h"
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "protocol/common/CellPrize.pb.h"
 
 namespace Tovak::Views {
 namespace {
@@ -41,30 +39,6 @@ protected:
     std::shared_ptr<Application::FakeGoldenBallDropViewModel> model =
         std::make_shared<Application::FakeGoldenBallDropViewModel>();
 };
-
-// The place follows the event and the room: hidden without an event id until one arrives, hidden in a slot
-// room and back in the lobby, untouched by the host game mode.
-TEST_F(GoldenBallButtonTest, ThePlaceShowsWhileThereIsAnEventOutsideSlotRooms) {
-    model->eventId.clear();
-    Engine::SceneObject& place = Place();
-    EXPECT_FALSE(place.ActiveSelf());
-    model->eventId = "gb-1";
-    model->eventConfigChanged.Raise();
-    EXPECT_TRUE(place.ActiveSelf());
-    f.driver.StepFrames(2);
-    ASSERT_NE(Button(place), nullptr) << "loaded by its address";
-
-    Framework::ShowGameModel slots;
-    slots.GameType = Api::game_type_slot;
-    application->PlayGame(slots);
-    application->SetState(Framework::ApplicationState::Game);
-    EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
-    application->currentRoomGame.reset();
-    application->SetState(Framework::ApplicationState::HostGameMode);
-    EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";
-    application->SetState(Framework::ApplicationState::Lobby);
-    EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby";
-}
 
 TEST_F(GoldenBallButtonTest, TheButtonShowsTheBalanceAndTheCountdownAndATapOpensThePopUp) {
     Engine::SceneObject& place = Place();

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "liveops/views/goldenball/GoldenBallDropBubble.h"
 #include "liveops/views/goldenball/GoldenBallDropMilestoneMarkers.h"
 #include "liveops/views/goldenball/GoldenBallDropProgressView.h"
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
-#include "platform/core/Console.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tasks/CancellationTokenSource.h"
@@ -114,15 +114,15 @@ TEST_F(GoldenBallDropTrackTest, PointsPastTwoMilestonesCollectEachByItsIndexAndF
 // raising nothing and writing no error.
 TEST_F(GoldenBallDropTrackTest, ATrackDestroyedMidwayStopsWithoutRaisingOrFailing) {
     Track();
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     DropTo(300, 1);
     EXPECT_EQ(Collected(), std::vector<std::string>{"CollectMilestoneReward(10)"});
     view_->Object().Destroy();
     Wait(8);
     EXPECT_EQ(Collected(), std::vector<std::string>{"CollectMilestoneReward(10)"});
     EXPECT_EQ(finished, 0);
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 0u);
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Exception), 0u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 0u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Exception), 0u);
 }
 
 TEST_F(GoldenBallDropTrackTest, WithThreeMilestonesTheBottomMarkerStaysHiddenAfterAScroll) {

@@ -1,6 +1,7 @@
-// The pull-tab party's button and its place in the lobby's icon column: shown while the events status names
-// the event outside slot rooms, the balance and countdown, the tap that opens the pop-up, and the
-// token-limit warnings' shake and tooltip, headless on the manual clock. Picture of the tooltip.
+// The pull-tab party's button and its place in the lobby's icon column: hidden at the countdown's end, the
+// balance, the tap that opens the pop-up, and the token-limit warnings' shake and tooltip, headless on the
+// manual clock (the place's showing, with the golden ball drop's, in EventButtonPlaceTests). Picture of the
+// tooltip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "app/testing/FakeEventStatusService.h"
-#include "framework/contracts/ShowGameModel.h"
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/views/pulltab/PullTabButtonTemplates.h"
 #include "liveops/views/pulltab/PullTabPartyButtonView.h"
@@ -50,28 +50,11 @@ protected:
         std::make_shared<Application::Testing::FakeEventStatusService>();
 };
 
-TEST_F(PullTabButtonTest, ThePlaceShowsWhileTheStatusNamesTheEventOutsideSlotRoomsAndHidesAtItsEnd) {
-    Announce("");
+// The countdown's end refreshes the status and hides the place, which a status naming the ended event
+// leaves hidden.
+TEST_F(PullTabButtonTest, TheCountdownsEndRefreshesTheStatusAndHidesThePlace) {
     Engine::SceneObject& place = Place();
-    EXPECT_FALSE(place.ActiveSelf()) << "no event in the status";
-    Announce("pull-tab-1");
-    status->changed.Raise(*status->status);
     EXPECT_TRUE(place.ActiveSelf());
-    f.driver.StepFrames(2);
-    ASSERT_NE(Button(place), nullptr) << "loaded by its address";
-
-    Framework::ShowGameModel slots;
-    slots.GameType = Api::game_type_slot;
-    application->PlayGame(slots);
-    application->SetState(Framework::ApplicationState::Game);
-    EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
-    application->currentRoomGame.reset();
-    application->SetState(Framework::ApplicationState::HostGameMode);
-    EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";
-    application->SetState(Framework::ApplicationState::Lobby);
-    EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby";
-
-    // The countdown's end refreshes the status and hides the place.
     model->endTime = f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2);
     model->eventConfigChanged.Raise();
     Wait(3);

@@ -120,13 +120,14 @@ TEST_F(PullTabPartyMilestonesTest, AWonRowPlaysItsEffectAndAJackpotOpensTheBigRe
     EXPECT_EQ(rows[1]->CompleteAnimationsPlayed(), 1);
     EXPECT_EQ(view.JackpotRewardPopUp(), nullptr) << "coins are no jackpot";
     // The coins fly from the row's reward, in the middle of the torn row.
-    EXPECT_EQ(volleys->volleys, std::vector<std::string>{"Coins 15"});
-    ASSERT_EQ(volleys->starts.size(), 1u);
+    ASSERT_EQ(volleys->volleys.size(), 1u);
+    EXPECT_EQ(volleys->volleys[0].item, Api::Coins);
+    EXPECT_EQ(volleys->volleys[0].amount, 15);
     const Engine::RectTransform& torn = *view._rareRows[1];
     const Engine::Vector3 middle =
         torn.TransformPoint(Engine::Vector3(torn.Rect().Center().x, torn.Rect().Center().y, 0));
-    EXPECT_NEAR(volleys->starts[0].x, middle.x, 2);
-    EXPECT_NEAR(volleys->starts[0].y, middle.y, 2);
+    EXPECT_NEAR(volleys->volleys[0].from.x, middle.x, 2);
+    EXPECT_NEAR(volleys->volleys[0].from.y, middle.y, 2);
     model->points = 13;
     Changed();
     Wait(1);

@@ -2,13 +2,11 @@
 
 // The pull-tab pop-up over a fake event service: the introduction seen, the event running, 1000 tokens and
 // cards at 10 each, nearly seven days to go.
-#include <fmt/format.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/flyingtokens/testing/FakeFlyingTokens.h"
 
 #include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/views/pulltab/PullTabPartyPopUpTemplate.h"
@@ -18,28 +16,6 @@
 #include "protocol/common/PullTabCard.pb.h"
 
 namespace Tovak::Application::Views::Testing {
-
-// Records each volley as "Coins 15".
-class PullTabVolleys final : public Framework::IFlyingTokenViewModel {
-public:
-    void SetStartValues() override {}
-    Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId item, Engine::Vector2 from, int amount, int,
-                                                 float, float, float, float, float) override {
-        volleys.push_back(fmt::format("{} {}", Api::ItemIdExtensions::Name(item), amount));
-        starts.push_back(from);
-        return Rx::Observable<>::ReturnUnit();
-    }
-    void SendCollectionItemToken(const std::string&, Api::CollectionItemRarity, Engine::Vector2,
-                                 Engine::Vector2) override {}
-    void SpeedUp(float) override {}
-    void GrantCoins(int) override {}
-    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
-    void RetainCoins() override {}
-    void ReleaseCoins() override {}
-
-    std::vector<std::string> volleys;
-    std::vector<Engine::Vector2> starts;
-};
 
 struct PullTabPopUpFixture : EventViewsFixture {
     PullTabPopUpFixture() {
@@ -74,7 +50,7 @@ struct PullTabPopUpFixture : EventViewsFixture {
     void Changed() { model->cardsChanged.Raise(); }
 
     std::shared_ptr<FakePullTabPartyViewModel> model = std::make_shared<FakePullTabPartyViewModel>();
-    std::shared_ptr<PullTabVolleys> volleys = std::make_shared<PullTabVolleys>();
+    std::shared_ptr<Framework::FakeFlyingTokens> volleys = std::make_shared<Framework::FakeFlyingTokens>();
 };
 
 }  // namespace Tovak::Application::Views::Testing

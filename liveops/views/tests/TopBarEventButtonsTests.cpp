@@ -6,9 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/testing/FakeEventStatusService.h"
 #include "framework/ui/ViewKit.h"
-#include "liveops/contracts/testing/FakeLiveOpsServices.h"
 #include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
 #include "liveops/views/goldenball/GoldenBallDropButtonView.h"
 #include "liveops/views/pulltab/PullTabButtonTemplates.h"
@@ -18,8 +16,6 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
-#include "protocol/api/EventsStatusResponse.pb.h"
-#include "protocol/common/PullTabEventStatus.pb.h"
 
 namespace Tovak::Views {
 namespace {
@@ -27,28 +23,11 @@ namespace {
 namespace Kit = Framework::ViewKit;
 using Application::Views::Testing::BoxOf;
 
-class TopBarEventButtonsTest : public Testing::EventButtonFixture {
+class TopBarEventButtonsTest : public Testing::BothEventsButtonFixture {
 protected:
-    TopBarEventButtonsTest() {
-        container.Bind<Application::IGoldenBallDropViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IGoldenBallDropViewModel>(goldenBall));
-        container.Bind<Application::IPullTabPartyViewModel>().FromInstance(
-            std::static_pointer_cast<Application::IPullTabPartyViewModel>(pullTab));
-        container.Bind<Net::IEventStatusService>().FromInstance(
-            std::static_pointer_cast<Net::IEventStatusService>(status));
-        const Core::DateTime now = f.driver.Clock().UtcNow();
-        goldenBall->goldenBallsAmount = 120;
-        goldenBall->endTime = now + Core::TimeSpan::FromSeconds(2 * 3600 + 5 * 60 + 30);
-        pullTab->pullTokens = 340;
-        pullTab->endTime = now + Core::TimeSpan::FromSeconds(3 * 86400 + 4 * 3600 + 30);
-    }
     void Run(bool goldenBallRuns, bool pullTabRuns) {
         goldenBall->eventId = goldenBallRuns ? "gb-1" : "";
-        auto response = std::make_shared<Api::EventsStatusResponse>();
-        if (pullTabRuns) {
-            response->mutable_pull_tab_event_status()->set_event_id("pull-tab-1");
-        }
-        status->status = response;
+        AnnouncePullTab(pullTabRuns ? "pull-tab-1" : "");
         goldenBall->eventConfigChanged.Raise();
         status->changed.Raise(*status->status);
         f.driver.StepFrames(3);
@@ -91,12 +70,6 @@ protected:
     float Down(const Engine::SceneObject& place) const { return BoxOf(*column).top - BoxOf(place).top; }
     float Left(const Engine::SceneObject& place) const { return BoxOf(*column).right - BoxOf(place).right; }
 
-    std::shared_ptr<Application::FakeGoldenBallDropViewModel> goldenBall =
-        std::make_shared<Application::FakeGoldenBallDropViewModel>();
-    std::shared_ptr<Application::FakePullTabPartyViewModel> pullTab =
-        std::make_shared<Application::FakePullTabPartyViewModel>();
-    std::shared_ptr<Application::Testing::FakeEventStatusService> status =
-        std::make_shared<Application::Testing::FakeEventStatusService>();
     Engine::SceneObject* column = nullptr;
     Engine::SceneObject* goldenBallPlace = nullptr;
     Engine::SceneObject* pullTabPlace = nullptr;

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "framework/logging/Log.h"
 #include "liveops/contracts/PullTabRules.h"
 #include "liveops/pulltab/simulation/PullTabPartyRules.h"
-#include "platform/core/Console.h"
 #include "platform/core/FrameLoop.h"
 #include "protocol/api/PullTabCardPurchaseResponse.pb.h"
 #include "protocol/api/PullTabRowRevealResponse.pb.h"
@@ -53,23 +53,23 @@ void PullTabPartySimulationService::Initialize() {
 }
 
 Rx::Observable<Rx::Unit> PullTabPartySimulationService::CollectMilestoneRewardByIndex(int milestoneIndex) {
-    Core::Console::Log(
+    Framework::Log::Info(
         fmt::format("Pull Tab Party Simulation: Collected reward for milestone {0}", milestoneIndex));
     return Rx::Observable<>::ReturnUnit();
 }
 
 Rx::Observable<Rx::Unit> PullTabPartySimulationService::CollectPendingRewards() {
-    Core::Console::Log("Pull Tab Party Simulation: Collecting pending rewards");
+    Framework::Log::Info("Pull Tab Party Simulation: Collecting pending rewards");
     return Rx::Observable<>::ReturnUnit();
 }
 
 void PullTabPartySimulationService::CreateOnboardingCard() {
-    Core::Console::Log("Pull Tab Party Simulation: Creating onboarding card (not implemented)");
+    Framework::Log::Info("Pull Tab Party Simulation: Creating onboarding card (not implemented)");
 }
 
 void PullTabPartySimulationService::SetIntroSeen() {
     introSeen_ = true;
-    Core::Console::Log("Pull Tab Party Simulation: Intro seen");
+    Framework::Log::Info("Pull Tab Party Simulation: Intro seen");
 }
 
 int PullTabPartySimulationService::GetCardPrice(Api::PullTabCardRarity rarity) const {
@@ -150,7 +150,7 @@ PullTabPartySimulationService::PurchaseCard(Api::PullTabCardRarity cardType, int
 
 Rx::Observable<Application::IPullTabPartyViewModel::RevealReply>
 PullTabPartySimulationService::RevealOnboardingRow(const std::string& cardId, int rowIndex) {
-    Core::Console::Log(
+    Framework::Log::Info(
         fmt::format("Pull Tab Party Simulation: Revealing onboarding row {0} for card {1} (not implemented)",
                     rowIndex, cardId));
     return Rx::Observable<>::Empty<RevealReply>();

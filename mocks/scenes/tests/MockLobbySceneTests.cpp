@@ -6,6 +6,7 @@
 #include "economy/contracts/IDailyBonusService.h"
 #include "framework/Config.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/ui/PaginatorView.h"
 #include "lobby/contracts/ILobbyViewModel.h"
 #include "lobby/views/banners/LobbyBannerPicker.h"
@@ -14,7 +15,6 @@
 #include "mocks/scenes/game/MockScenes.h"
 #include "mocks/scenes/lobby/MockShowService.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
-#include "platform/core/Console.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scenes/SceneLoader.h"
@@ -145,7 +145,7 @@ TEST(MockLobbySceneTest, ARoomTapIsRefusedReportedAndTheSceneGoesOn) {
     const Engine::Vector2 at = Engine::RectTransformUtility::WorldToScreenPoint(
         canvas != nullptr ? canvas->RenderingCamera() : nullptr, button->WorldCenter());
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     f.world.Input().PressPointer(at);
     f.driver.Step();
     f.world.Input().ReleasePointer(at);

@@ -13,6 +13,7 @@
 #include "bingo/views/rules/BingoShapePopupCell.h"
 #include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerListView.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
 #include "mocks/scenes/testviews/AssetLoadTestView.h"
 #include "mocks/scenes/testviews/Bingo75UtilsTester.h"
@@ -20,7 +21,6 @@
 #include "mocks/scenes/testviews/PopupBingoShapeTester.h"
 #include "mocks/scenes/testviews/TestViewsScene.h"
 #include "mocks/scenes/testviews/WinnerListTester.h"
-#include "platform/core/Console.h"
 #include "platform/engine/ui/AText.h"
 #include "protocol/common/BingoCall.pb.h"
 
@@ -40,7 +40,7 @@ std::vector<std::string> Rows(const std::string& grid) {
 
 struct TestViewsScene : MockSceneFixture {
     // The engine's own lines (an asset released twice warns there); the views log through the facade.
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
 
     // The scene, started.
     TestViewsScene() {
@@ -164,7 +164,7 @@ TEST(TestViewsTest, AssetLoadsReleaseWhatTheyHeldBeforeTheNextOne) {
     view.ReleaseObject();
     view.ReleaseObject();
     EXPECT_EQ(view.HeldObject(), nullptr);
-    EXPECT_EQ(f.console.Count(Core::ConsoleLevel::Warning), 0U) << "released once";
+    EXPECT_EQ(f.console.Count(Framework::ConsoleLevel::Warning), 0U) << "released once";
     EXPECT_THAT(f.Messages("WARN"), ::testing::IsEmpty());
 
     f.ClearLines();

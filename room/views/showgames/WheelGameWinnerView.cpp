@@ -98,6 +98,9 @@ void WheelGameWinnerView::SetRewards(const Api::RewardWinner& winner, bool jackp
         return;
     }
     const Api::RewardItem* reward = Api::RewardWinnerExtensions::GetReward(winner);
+    if (reward == nullptr) {
+        Framework::Log::Warn("RewardWinner has no Rewards.");
+    }
     if (reward == nullptr || reward->item_id() == Api::RealMoney || !_rewardView) {
         return;
     }

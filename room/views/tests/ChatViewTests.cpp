@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -79,7 +80,7 @@ TEST(ChatViewTest, ThePanelMirrorsTheLinesNewestAtTheBottomWithPlayerTextAsTyped
 TEST(ChatViewTest, ARowShowsItsOwnNameplateOnly) {
     ChatViewsFixture s;
     s.Open();
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     auto known = Line("1", "p-1", "Ann", "hi");
     std::const_pointer_cast<Api::ChatMessage>(known)->set_nameplate(Api::PlayerNameplateBlue);
     auto unknown = Line("2", "p-2", "Bob", "hi");

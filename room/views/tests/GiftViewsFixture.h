@@ -18,9 +18,9 @@
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/logging/LogScope.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
-#include "platform/core/Console.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
@@ -104,7 +104,7 @@ struct GiftViewsFixture : RoomViewsFixture {
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     Core::TempDirectory folder;
     Engine::PreferencesStore preferences{folder.Path() / "preferences.json"};
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Views::GiftMarkersView* markers = nullptr;
     Engine::Button* openButton = nullptr;
     Views::ThumbsUpButtonView* thumbs = nullptr;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
-#include "platform/core/Console.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/rx/Subject.h"
@@ -112,11 +112,11 @@ TEST_F(HostFollowViewTest, AFlipInTheLockedGuidedRoundIsRefused) {
     ListArrives(true, false);
     postTutorial->isActiveNow = true;
     postTutorial->isHudLocked = true;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Flip();
     EXPECT_TRUE(follows->calls->empty());
     EXPECT_FALSE(toggle->IsOn());
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Warning), 1u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Warning), 1u);
     EXPECT_TRUE(console.Contains("Try to change host follow during post ftue"));
     EXPECT_TRUE(view->_postFtueLockedAnimation->IsPlaying());
 }

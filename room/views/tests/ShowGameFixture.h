@@ -15,11 +15,11 @@
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/images/NullImageViewModel.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "net/testing/FakeShowGameApiService.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
-#include "platform/core/Console.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -70,7 +70,7 @@ struct ShowGameFixture : RoomViewsFixture {
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<Framework::NullImageViewModel> images = std::make_shared<Framework::NullImageViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("ShowGames");
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Engine::SceneObject& world = f.scene.CreateObject("ShowGamesWorld");
     Engine::RectTransform& games = Stretch(canvas, "ShowGames");
     Views::ShowGameService* service = nullptr;

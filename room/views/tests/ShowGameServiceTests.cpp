@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Observable.h"
 #include "protocol/api/BallCallNotification.pb.h"
@@ -398,8 +398,10 @@ TEST_F(ShowGameServiceTest, ATimeNotInTheIsoFormDropsTheNotificationWithAnError)
     EXPECT_EQ(service->ActiveGameInstance(), nullptr);
     EXPECT_EQ(service->ActiveWinnerInstance(), nullptr);
     EXPECT_THAT(Steps(), IsEmpty());
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "OnShowGameTriggered(): a time is not in the ISO form"));
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "OnShowGameRewarded(): a time is not in the ISO form"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error,
+                                 "OnShowGameTriggered(): a time is not in the ISO form"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error,
+                                 "OnShowGameRewarded(): a time is not in the ISO form"));
 }
 
 TEST_F(ShowGameServiceTest, TheRewardsAreFetchedOnceForThePlayersIdOrForTheExactNameOfAWinnerWithoutOne) {
@@ -445,7 +447,7 @@ TEST_F(ShowGameServiceTest, ViewsGoUnderTheirRootsWithTheSettingsBackdrop) {
     EXPECT_EQ(service->ActiveGameInstance(), wheel) << "one game view at a time";
 
     service->CreateShowGame(Api::no_show_game, true);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Can't find settings for show game: id=0"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "Can't find settings for show game: id=0"));
 }
 
 TEST_F(ShowGameServiceTest, TheHostApplicationsWaitsEndWithTheRoundsFinishAndTheUnlockAnimation) {

@@ -8,6 +8,7 @@
 #include "framework/api/ApiServerError.h"
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/api/NetworkErrorException.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "protocol/common/RewardWinner.pb.h"
 #include "protocol/common/TriviaGameData.pb.h"
 #include "room/views/showgames/TimerView.h"
@@ -228,11 +229,11 @@ TEST_F(TriviaGameViewTest, MoreAnswersThanItemsOrFewerSharesThanAnswersAreLogged
     }
     api->showGameTriggered.Raise(game);
     Run(0.2);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "5 answers for 4 answer items"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "5 answers for 4 answer items"));
     EXPECT_EQ(Item(3)._answerText->Text(), "D");
     Result({60, 40}, 1);
     Run(1.5);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "2 shares for 4 answers"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "2 shares for 4 answers"));
     EXPECT_EQ(Item(1)._resultAmountText->Text(), "40%");
     EXPECT_EQ(Item(3)._resultAmountText->Text(), "0%") << "a missing share reads 0";
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/logging/GlobalContext.h"
@@ -122,7 +123,7 @@ TEST_F(WheelGameViewTest, AWheelTheViewCannotShowIsLoggedAndSkipped) {
         Run(10);
         EXPECT_FALSE(view.IsShown()) << index << " of " << items;
         EXPECT_EQ(WheelAngle(), 0);
-        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "the game is skipped"));
+        EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "the game is skipped"));
     }
 }
 
@@ -212,6 +213,22 @@ TEST_F(WheelWinnersTest, ARewardPrizeShowsItsAmountAndOnlyItsIcon) {
     Fresh();
     WheelGameWinnerView& money = Winners({WithReward(Winner("Jo", "p-1", 1), Api::RealMoney, 20)});
     EXPECT_FALSE(money._rewardView->Object().ActiveSelf()) << "no prize for real money";
+}
+
+TEST_F(WheelWinnersTest, AWinnerWithNeitherCashNorRewardsShowsNoPrizeAndWarnsEachTime) {
+    for (std::size_t shown = 1; shown <= 2; ++shown) {
+        Fresh();
+        WheelGameWinnerView& view =
+            Winners({Winner("Jo", "p-1", 1), WithReward(Winner("Ann", "p-2", 2), Api::Coins, 9)});
+        EXPECT_FALSE(view._rewardView->Object().ActiveSelf());
+        EXPECT_FALSE(view._cashView->Object().ActiveSelf());
+        std::size_t warnings = 0;
+        for (const Framework::LoggedLine& line : console.Lines()) {
+            warnings +=
+                line.level == Framework::ConsoleLevel::Warning && line.text == "RewardWinner has no Rewards.";
+        }
+        EXPECT_EQ(warnings, shown);
+    }
 }
 
 TEST_F(WheelWinnersTest, ThePlayersPlaceIsKeptForTheirOwnEntryOnly) {

@@ -9,7 +9,7 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
-#include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/flyingtokens/testing/FakeFlyingTokens.h"
 #include "framework/ui/ViewKit.h"
 #include "net/IMiniGameApiService.h"
 #include "net/MiniGameConfiguration.h"
@@ -57,26 +57,7 @@ public:
     bool enabled = true;
 };
 
-// Records "SetStartValues" and "Volley(item, amount)".
-class FakeFlyingTokens final : public Framework::IFlyingTokenViewModel {
-public:
-    void SetStartValues() override { calls.emplace_back("SetStartValues"); }
-    Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId item, Engine::Vector2, int amount, int, float,
-                                                 float, float, float, float) override {
-        calls.push_back("Volley(" + std::to_string(static_cast<int>(item)) + ", " + std::to_string(amount) +
-                        ")");
-        return Rx::Observable<>::ReturnUnit();
-    }
-    void SendCollectionItemToken(const std::string&, Api::CollectionItemRarity, Engine::Vector2,
-                                 Engine::Vector2) override {}
-    void SpeedUp(float) override {}
-    void GrantCoins(int) override {}
-    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
-    void RetainCoins() override {}
-    void ReleaseCoins() override {}
-
-    std::vector<std::string> calls;
-};
+using Framework::FakeFlyingTokens;
 
 // The round screen's top bar and chat band around the cards' place, for the pictures.
 inline void AddRoomChrome(Engine::SceneObject& canvas) {

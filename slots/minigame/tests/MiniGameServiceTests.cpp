@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -111,7 +112,9 @@ TEST(MiniGameServiceTest, TheWinFliesRewardTimesMultiplierAndTheBalanceComesFrom
     // Entry 2 is X3, entry 4 is 500 coins.
     game.api->Reply(2, 4);
     game.Seconds(SpinSeconds);
-    EXPECT_EQ(game.tokens->calls, (std::vector<std::string>{"SetStartValues", "Volley(2, 1500)"}));
+    EXPECT_THAT(game.tokens->calls,
+                ::testing::ElementsAre("SetStartValues",
+                                       ::testing::MatchesRegex(R"(Volley\(2, -?[0-9]+, -?[0-9]+, 1500\))")));
     EXPECT_EQ(Framework::NumericUtils::CreditFormat(1500), "1,500");
     EXPECT_EQ(game.inventory->coins.Value(), 950);
     EXPECT_EQ(game.Calls("SendSpinAnalytics"), 1);

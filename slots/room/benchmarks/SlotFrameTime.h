@@ -3,21 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <numeric>
 #include <vector>
 
 #include "platform/engine/benchmarks/RawSdlFrame.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
-#include "platform/engine/render/DrawList.h"
 #include "platform/engine/testing/RenderTesting.h"
 
 namespace Tovak::SlotClient::Benchmarks {
-
-inline double Mean(const std::vector<double>& values) {
-    return values.empty()
-               ? 0
-               : std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
-}
 
 // The bare floor: SDL alone drawing as many copies over as many pixels on the slot screens' night.
 struct BareFloor {
@@ -55,9 +47,9 @@ void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
     state.counters["frames"] = static_cast<double>(all.size());
     Engine::Benchmarks::ReportFrameTimes(state, all);
     if (draw) {
-        state.counters["copies"] = Mean(copies);
-        state.counters["pixels"] = Mean(pixels);
-        BareFloor bare(Mean(copies), Mean(pixels));
+        state.counters["copies"] = Engine::Benchmarks::Mean(copies);
+        state.counters["pixels"] = Engine::Benchmarks::Mean(pixels);
+        BareFloor bare(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
         recording.Report(state, all,
                          Engine::Benchmarks::TimeFrames(static_cast<int>(all.size()), [&] { bare.Draw(); }));
     }

@@ -87,7 +87,7 @@ void SlotReelsFrameTimeFloor(benchmark::State& state) {
             Engine::Benchmarks::CountLastFrame(*machine.fixture.render.renderer, copies, pixels);
         }
     }
-    Benchmarks::BareFloor bare(Benchmarks::Mean(copies), Benchmarks::Mean(pixels));
+    Benchmarks::BareFloor bare(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
     for (auto _ : state) {
         bare.Draw();
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/Image.h"
@@ -129,18 +129,18 @@ TEST(PaytablePayLinesViewTest, ColoursEachLinesCellsAndHidesTheViewsPastTheRooms
 }
 
 TEST(PaytablePayRulesViewTest, ListsEachSymbolsPaysHighestCountFirstAndLogsWhatIsMissingOrTwice) {
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     PaytableFixture f;
     f.Open();
     auto& rules = *f.popUp->Object().GetComponent<PaytablePayRulesView>();
     ASSERT_EQ(rules._payRules.size(), 8u);
     EXPECT_EQ(rules._payRules[0]->_descriptionText->Text(), "x5 = 100\nx4 = 25\nx3 = 10")
         << "the first rule wins";
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "'Seven' has a second pay rule"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "'Seven' has a second pay rule"));
     EXPECT_EQ(rules._payRules[7]->_descriptionText->Text(), "\u2014") << "the blossom keeps its text";
-    EXPECT_TRUE(
-        console.Contains(Core::ConsoleLevel::Error, "Cannot find a PayRule for symbol 'Blossom', ignored"));
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 2u);
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error,
+                                 "Cannot find a PayRule for symbol 'Blossom', ignored"));
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 2u);
 }
 
 TEST(PaytablePopUpViewTest, ThePagesOverTheMachine) {

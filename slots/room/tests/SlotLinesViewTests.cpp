@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/graphics/LineRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -93,15 +93,15 @@ TEST(SlotLinesViewTest, DrawsARegularOutcomeThroughItsCellsFromBorderToBorderInI
 TEST(SlotLinesViewTest, AMissingEmptyOrOffTheReelsPaylineDrawsNothing) {
     LinesFixture f;
     SlotLinesView& view = *f.lines;
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     view.SpawnLine(2, std::nullopt);
     view.SpawnLine(2, std::vector<SlotCell>{});
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 0u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 0u);
     view.SpawnLine(2, std::vector<SlotCell>{{0, 1}, {5, 1}});
     view.SpawnLine(2, std::vector<SlotCell>{{0, 3}});
     EXPECT_TRUE(view.Lines().empty());
     EXPECT_EQ(view.LinePool()->MadeCount(), 0);
-    EXPECT_EQ(console.Count(Core::ConsoleLevel::Error), 2u);
+    EXPECT_EQ(console.Count(Framework::ConsoleLevel::Error), 2u);
 }
 
 TEST(SlotLinesViewTest, DespawnedLinesGoBackToThePoolAndAreReused) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/contracts/testing/FakeAudioService.h"
-#include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/flyingtokens/testing/FakeFlyingTokens.h"
 #include "platform/di/Context.h"
 #include "platform/engine/events/ExecuteEvents.h"
 #include "platform/engine/events/IEventSystemHandler.h"
@@ -26,30 +26,7 @@
 
 namespace Tovak::SlotClient::Testing {
 
-// Records "SetStartValues" and "Volley(item, x, y, amount)" (the point in whole pixels); each volley's
-// stream is volley, or one that emits at once when it is unset.
-class FakeFlyingTokens final : public Framework::IFlyingTokenViewModel {
-public:
-    void SetStartValues() override { calls.emplace_back("SetStartValues"); }
-    Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId item, Engine::Vector2 from, int amount, int,
-                                                 float, float, float, float, float) override {
-        calls.push_back("Volley(" + std::to_string(static_cast<int>(item)) + ", " +
-                        std::to_string(static_cast<int>(std::lround(from.x))) + ", " +
-                        std::to_string(static_cast<int>(std::lround(from.y))) + ", " +
-                        std::to_string(amount) + ")");
-        return volley ? *volley : Rx::Observable<>::ReturnUnit();
-    }
-    void SendCollectionItemToken(const std::string&, Api::CollectionItemRarity, Engine::Vector2,
-                                 Engine::Vector2) override {}
-    void SpeedUp(float) override {}
-    void GrantCoins(int) override {}
-    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
-    void RetainCoins() override {}
-    void ReleaseCoins() override {}
-
-    std::optional<Rx::Observable<Rx::Unit>> volley;
-    std::vector<std::string> calls;
-};
+using Framework::FakeFlyingTokens;
 
 // The machine's views copied from their templates and injected from fakes; with a machine, over the landed
 // reels on a 1080 x 1920 frame for pictures (a fifth of it otherwise).

@@ -13,7 +13,7 @@
 #include "apps/vandrel-host/views/winners/HostAppWinnerItemView.h"
 #include "bingo/Bingo75Utils.h"
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
-#include "platform/core/Console.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/BingoCall.pb.h"
 #include "protocol/common/RoundRules.pb.h"
@@ -94,7 +94,7 @@ TEST(HostInfoPartsTest, EachBallTakesItsColumnsPictureFromTheRoundsBallCount) {
             << c.ball << " of " << c.balls;
     }
     BingoClient::Bingo75Utils::SetupDefaultBingo();
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     for (const int ball : {0, 76}) {
         EXPECT_EQ(s.strip->GetBingoSprite(ball, 75), s.strip->_bingoBallSprites[0]);
     }

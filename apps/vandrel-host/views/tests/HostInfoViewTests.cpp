@@ -9,11 +9,11 @@
 #include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "framework/time/DateTimeUtils.h"
 #include "host/contracts/testing/FakeHostApplicationViewModel.h"
 #include "net/testing/FakeLiveShowViewModel.h"
 #include "net/testing/FakeShowGameApiService.h"
-#include "platform/core/Console.h"
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
@@ -164,7 +164,7 @@ TEST(HostInfoViewTest, JackpotSendersOfTheRoundAreListedAndClearedWithTheNextRou
     EXPECT_EQ(s.view->_jackpotWinnerViews[1]->_nameText->Color(), Engine::Color::White())
         << "6 is above 5, not 10";
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     Api::GiftNotification thumb;
     thumb.set_gift_id(Api::ThumbUpGift);
     thumb.set_name("Tom");

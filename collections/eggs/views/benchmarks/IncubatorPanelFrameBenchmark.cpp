@@ -19,23 +19,13 @@
 
 #include "collections/eggs/views/tests/EggsViewsFixture.h"
 #include "platform/core/benchmarks/Smoke.h"
-#include "platform/engine/benchmarks/RawSdlFrame.h"
-#include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/benchmarks/ScreenMeasure.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
 
 constexpr int PanelFrames = 180;
 constexpr SDL_Color Background{0x24, 0x10, 0x4A, 255};
-
-// The bare floor's frames: SDL alone copying, each frame, as many squares of rounded pictures as the frames'
-// mean copies over their mean pixels.
-std::vector<double> BareFrames(const std::vector<double>& copies, const std::vector<double>& pixels,
-                               int frames) {
-    Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-    bare.AddSquares(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
-    return Engine::Benchmarks::TimeFrames(frames, [&bare] { bare.Draw(Background); });
-}
 
 // The album open on the incubator, four eggs counting down in its slots, with a renderer when drawn.
 struct IncubatorScreen : EggsViewsFixture {
@@ -51,8 +41,7 @@ struct IncubatorScreen : EggsViewsFixture {
     void TestBody() override {}
     using EggsViewsFixture::target;
 
-    // The frames timed, `after` called after each outside its time, with the frame's copies and pixels kept
-    // when drawn.
+    // The frames timed, `after` called after each outside its time.
     template <class After>
     std::vector<double> Play(int frames, After&& after) {
         return Engine::Benchmarks::TimeFrames(
@@ -63,13 +52,7 @@ struct IncubatorScreen : EggsViewsFixture {
                     renderer->DrawFrame();
                 }
             },
-            [this, &after](int frame) {
-                if (renderer) {
-                    copies.push_back(static_cast<double>(renderer->LastFrame().copies));
-                    pixels.push_back(static_cast<double>(renderer->LastFrame().copiedPixels));
-                }
-                after(frame);
-            });
+            after);
     }
     // The slots that show an egg counting down.
     int Counting() {
@@ -83,34 +66,21 @@ struct IncubatorScreen : EggsViewsFixture {
 
     CollectionsPopUpView* album = nullptr;
     std::unique_ptr<Engine::SceneRenderer> renderer;
-    std::vector<double> copies;
-    std::vector<double> pixels;
 };
 
 void IncubatorPanelFrame(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const int frames = Tovak::Benchmarks::Runs(PanelFrames);
     IncubatorScreen screen(draw);
-    Engine::Benchmarks::ScreenRecording recording(frames);
-    std::vector<double> all;
+    Engine::Benchmarks::ScreenMeasure measure(frames);
     for (auto _ : state) {
-        const std::vector<double> played = screen.Play(frames, [&](int frame) {
-            if (screen.renderer) {
-                recording.After(static_cast<int>(all.size()) + frame, *screen.renderer, *screen.target);
-            }
-        });
-        all.insert(all.end(), played.begin(), played.end());
+        measure.Add(screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
     }
     if (!Tovak::Benchmarks::Smoke() && screen.Counting() == 0) {
         state.SkipWithError("no slot counted down");
     }
     state.counters["counting"] = screen.Counting();
-    Engine::Benchmarks::ReportFrameTimes(state, all);
-    if (draw) {
-        state.counters["copies"] = Engine::Benchmarks::Mean(screen.copies);
-        state.counters["pixels"] = Engine::Benchmarks::Mean(screen.pixels);
-        recording.Report(state, all, BareFrames(screen.copies, screen.pixels, static_cast<int>(all.size())));
-    }
+    measure.Report(state, Background);
 }
 BENCHMARK(IncubatorPanelFrame)
     ->Arg(0)
@@ -124,18 +94,14 @@ void IncubatorPanelFloor(benchmark::State& state) {
     double copies = 0;
     double pixels = 0;
     {
+        const int frames = Tovak::Benchmarks::Runs(60);
         IncubatorScreen screen(true);
-        screen.Play(Tovak::Benchmarks::Runs(60), [](int) {});
-        copies = Engine::Benchmarks::Mean(screen.copies);
-        pixels = Engine::Benchmarks::Mean(screen.pixels);
+        Engine::Benchmarks::ScreenMeasure measure(frames);
+        screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); });
+        copies = measure.Copies();
+        pixels = measure.Pixels();
     }
-    Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-    bare.AddSquares(copies, pixels);
-    for (auto _ : state) {
-        bare.Draw(Background);
-    }
-    state.counters["copies"] = static_cast<double>(bare.Copies());
-    state.counters["pixels"] = static_cast<double>(bare.Pixels());
+    Engine::Benchmarks::RunBareFloor(state, copies, pixels, Background);
 }
 BENCHMARK(IncubatorPanelFloor)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "collections/contracts/popups/CollectionsPopUpAddresses.h"
 #include "collections/eggs/views/EggsOpeningPopUpView.h"
 #include "collections/eggs/views/tests/EggsViewsFixture.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CollectionItemEggRewardData.pb.h"
 #include "protocol/common/CollectionItemWildEggRewardData.pb.h"
@@ -178,9 +179,9 @@ TEST_F(EggsOpeningPopUpTest, ARewardItCannotShowIsLoggedAndCountsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         collections->calls->clear();
-        Core::ConsoleCapture console;
+        Framework::LogCapture console;
         EggsOpeningPopUpView& view = PopUp(c.reward);
-        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, c.line));
+        EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, c.line));
         EXPECT_EQ(ActiveEgg(view), nullptr);
         EXPECT_THAT(Counted(), IsEmpty());
         view.Object().Destroy();

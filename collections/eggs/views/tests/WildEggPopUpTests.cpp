@@ -13,6 +13,7 @@
 #include "collections/eggs/views/WildEggTemplates.h"
 #include "collections/eggs/views/tests/EggsViewsFixture.h"
 #include "collections/views/CollectionsViewsFeature.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/Collection.pb.h"
@@ -86,10 +87,10 @@ TEST_F(WildEggPopUpTest, TheReceivingPopUpNamesTheEggAndTheAnimalsOfItsRarity) {
         Drop(view);
     }
 
-    Core::ConsoleCapture console;
+    Framework::LogCapture console;
     auto& view = PopUp<WildEgg::WildEggReceivingPopupView>(CollectionsPopUpAddresses::WildEggReceivingPopUp);
     view.SetData(WildEgg(5));
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Error, "Not implemennted wild egg rarity type: 5"));
+    EXPECT_TRUE(console.Contains(Framework::ConsoleLevel::Error, "Not implemennted wild egg rarity type: 5"));
     EXPECT_EQ(Text(view._textEggRarity), "");
     EXPECT_EQ(Text(view._textAnimalRarity), "");
 }

@@ -22,8 +22,7 @@
 
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
 #include "platform/core/benchmarks/Smoke.h"
-#include "platform/engine/benchmarks/RawSdlFrame.h"
-#include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/benchmarks/ScreenMeasure.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -35,13 +34,6 @@ constexpr int Packs = 3;
 constexpr SDL_Color Background{0x24, 0x10, 0x4A, 255};
 
 using State = ReceivingPacksDummy::State;
-
-std::vector<double> BareFrames(const std::vector<double>& copies, const std::vector<double>& pixels,
-                               int frames) {
-    Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-    bare.AddSquares(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));
-    return Engine::Benchmarks::TimeFrames(frames, [&bare] { bare.Draw(Background); });
-}
 
 // The pack pop-up's template made once, as the game's asset system keeps it, with a renderer when drawn.
 struct PackScreen : MomentsViewsFixture {
@@ -66,7 +58,7 @@ struct PackScreen : MomentsViewsFixture {
     using MomentsViewsFixture::target;
 
     // One pack opened, dealt and sent away over the frames, each timed, `after` called after each outside
-    // its time, with the frame's copies and pixels kept when drawn.
+    // its time.
     template <class After>
     std::vector<double> Open(int frames, After&& after) {
         MomentsPackRewardPopUpView* view = nullptr;
@@ -107,20 +99,12 @@ struct PackScreen : MomentsViewsFixture {
                     renderer->DrawFrame();
                 }
             },
-            [this, &after](int at) {
-                if (renderer) {
-                    copies.push_back(static_cast<double>(renderer->LastFrame().copies));
-                    pixels.push_back(static_cast<double>(renderer->LastFrame().copiedPixels));
-                }
-                after(at);
-            });
+            after);
     }
 
     std::shared_ptr<Engine::SceneTemplate> source;
     Api::PackReward pack;
     std::unique_ptr<Engine::SceneRenderer> renderer;
-    std::vector<double> copies;
-    std::vector<double> pixels;
     int dealt = 0;
 };
 
@@ -128,27 +112,16 @@ void MomentsPackOpening(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const int frames = Tovak::Benchmarks::Runs(PackFrames);
     PackScreen screen(draw);
-    Engine::Benchmarks::ScreenRecording recording(frames * Packs);
-    std::vector<double> all;
+    Engine::Benchmarks::ScreenMeasure measure(frames * Packs);
     for (auto _ : state) {
-        const std::vector<double> played = screen.Open(frames, [&](int frame) {
-            if (screen.renderer) {
-                recording.After(static_cast<int>(all.size()) + frame, *screen.renderer, *screen.target);
-            }
-        });
-        all.insert(all.end(), played.begin(), played.end());
+        measure.Add(screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
     }
     if (!Tovak::Benchmarks::Smoke() && screen.collected == 0) {
         state.SkipWithError("no pack was collected");
     }
     state.counters["dealt"] = screen.dealt;
     state.counters["collected"] = screen.collected;
-    Engine::Benchmarks::ReportFrameTimes(state, all);
-    if (draw) {
-        state.counters["copies"] = Engine::Benchmarks::Mean(screen.copies);
-        state.counters["pixels"] = Engine::Benchmarks::Mean(screen.pixels);
-        recording.Report(state, all, BareFrames(screen.copies, screen.pixels, static_cast<int>(all.size())));
-    }
+    measure.Report(state, Background);
 }
 BENCHMARK(MomentsPackOpening)
     ->Arg(0)
@@ -162,18 +135,14 @@ void MomentsPackOpeningFloor(benchmark::State& state) {
     double copies = 0;
     double pixels = 0;
     {
+        const int frames = Tovak::Benchmarks::Runs(PackFrames);
         PackScreen screen(true);
-        screen.Open(Tovak::Benchmarks::Runs(PackFrames), [](int) {});
-        copies = Engine::Benchmarks::Mean(screen.copies);
-        pixels = Engine::Benchmarks::Mean(screen.pixels);
+        Engine::Benchmarks::ScreenMeasure measure(frames);
+        screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); });
+        copies = measure.Copies();
+        pixels = measure.Pixels();
     }
-    Engine::Benchmarks::RawSdlFrame bare(1080, 1920);
-    bare.AddSquares(copies, pixels);
-    for (auto _ : state) {
-        bare.Draw(Background);
-    }
-    state.counters["copies"] = static_cast<double>(bare.Copies());
-    state.counters["pixels"] = static_cast<double>(bare.Pixels());
+    Engine::Benchmarks::RunBareFloor(state, copies, pixels, Background);
 }
 BENCHMARK(MomentsPackOpeningFloor)->Unit(benchmark::kMillisecond);
 

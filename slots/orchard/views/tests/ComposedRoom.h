@@ -42,7 +42,7 @@ struct ComposedRoom {
         bonus->_slotView->Init(Di::Optional<Framework::IAudioService>(audio));
         shared = Engine::Shared(game);
         bonus->InitBonus(shared, shared);
-        InjectMachineViews(Root(), shared, model, audio, std::make_shared<VolleyRecorder>());
+        InjectMachineViews(Root(), shared, model, audio, std::make_shared<FakeFlyingTokens>());
         game->Initialize();
         render.driver.Step(firstFrame);
         model->initialized.Raise();

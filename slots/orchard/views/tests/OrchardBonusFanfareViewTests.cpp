@@ -84,7 +84,7 @@ TEST(OrchardBonusFanfareViewTest, TheTokensFlyOnlyForARewardTheServerPaid) {
         EXPECT_EQ(*f.rewards->calls, std::vector<std::string>{"CollectBonusReward(bonus-round-reward-1)"})
             << fails;
         EXPECT_EQ(f.loading->loadingCalls, (std::vector<bool>{true, false})) << fails;
-        EXPECT_EQ(f.tokens->calls,
+        EXPECT_EQ(Testing::Volleys(*f.tokens),
                   fails ? std::vector<std::string>{} : std::vector<std::string>{"Volley(4350)"})
             << fails;
         EXPECT_EQ(f.rewards->pendingSlotRoomBonusRoundReward != nullptr, fails);

@@ -213,8 +213,8 @@ TEST_F(OrchardBonusRoundBackendTest, ARoundIsDaubedCollectedOnceAndEndsInTheMain
     ASSERT_TRUE(RunUntil([&] { return fanfare->_collectButton->Object().ActiveInHierarchy(); }, 10));
     const std::int64_t before = ServerSlotBucks();
     fanfare->_collectButton->Press();
-    ASSERT_TRUE(RunUntil([&] { return !f.tokens->calls.empty(); }, 10));
-    EXPECT_EQ(f.tokens->calls,
+    ASSERT_TRUE(RunUntil([&] { return !f.tokens->volleys.empty(); }, 10));
+    EXPECT_EQ(Testing::Volleys(*f.tokens),
               std::vector<std::string>{"Volley(" + std::to_string(card->final_score()) + ")"});
     EXPECT_EQ(ServerSlotBucks(), before + card->final_score());
     EXPECT_EQ(
@@ -254,7 +254,7 @@ TEST_F(OrchardBonusRoundBackendTest, TheMachinesBigWinLandsShowsItsFanfareUntilC
 
     bigWin->_collectButton->Press();
     ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 10));
-    EXPECT_EQ(f.tokens->calls, std::vector<std::string>{"Volley(" + std::to_string(win) + ")"});
+    EXPECT_EQ(Testing::Volleys(*f.tokens), std::vector<std::string>{"Volley(" + std::to_string(win) + ")"});
     game->Spin(false);
     ASSERT_TRUE(RunUntil([&] { return game->SlotGameState() == SlotGameState::Idle; }, 30));
     EXPECT_EQ(backend.Area<SlotRoomArea>().SpinsCharged(), 2);

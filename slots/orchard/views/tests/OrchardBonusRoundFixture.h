@@ -7,7 +7,7 @@
 
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
-#include "framework/flyingtokens/IFlyingTokenViewModel.h"
+#include "framework/flyingtokens/testing/FakeFlyingTokens.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
@@ -25,25 +25,16 @@
 
 namespace Tovak::SlotClient::Testing {
 
-// Records "Volley(amount)" for each volley of slot bucks, which lands at once.
-class VolleyRecorder final : public Framework::IFlyingTokenViewModel {
-public:
-    void SetStartValues() override {}
-    Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId, Engine::Vector2, int amount, int, float, float,
-                                                 float, float, float) override {
-        calls.push_back("Volley(" + std::to_string(amount) + ")");
-        return Rx::Observable<>::ReturnUnit();
-    }
-    void SendCollectionItemToken(const std::string&, Api::CollectionItemRarity, Engine::Vector2,
-                                 Engine::Vector2) override {}
-    void SpeedUp(float) override {}
-    void GrantCoins(int) override {}
-    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
-    void RetainCoins() override {}
-    void ReleaseCoins() override {}
+using Framework::FakeFlyingTokens;
 
-    std::vector<std::string> calls;
-};
+// "Volley(amount)" for each volley of slot bucks, in order.
+inline std::vector<std::string> Volleys(const FakeFlyingTokens& tokens) {
+    std::vector<std::string> volleys;
+    for (const FakeFlyingTokens::Volley& volley : tokens.volleys) {
+        volleys.push_back("Volley(" + std::to_string(volley.amount) + ")");
+    }
+    return volleys;
+}
 
 // The room model's fake as Orchardmania's scene meets it: five like strips with the jackpot symbols, bets 10
 // and 100 on 35 lines, the reels at the stops, the bonus round open from the first bet at x1 and 40%.
@@ -144,7 +135,7 @@ struct BonusRoundFixture {
     std::shared_ptr<Application::FakeChatViewModel> chat = std::make_shared<Application::FakeChatViewModel>();
     std::shared_ptr<Framework::FakeTransparentLoadingScreenViewModel> loading =
         std::make_shared<Framework::FakeTransparentLoadingScreenViewModel>();
-    std::shared_ptr<VolleyRecorder> tokens = std::make_shared<VolleyRecorder>();
+    std::shared_ptr<FakeFlyingTokens> tokens = std::make_shared<FakeFlyingTokens>();
 };
 
 }  // namespace Tovak::SlotClient::Testing

@@ -1,0 +1,81 @@
+#pragma once
+
+// The measuring of a screen benchmark whose screen is played over its iterations: every frame's time, and
+// for a drawn screen what each frame asked of the renderer (its copies and their pixels) with every nth
+// frame kept for its replay (ScreenRecording). Its report gives the counters of ScreenFloors.h: the frames'
+// times, and when drawn "copies", "pixels" and the ratios to the replay and to the bare floor, RawSdlFrame
+// drawing as many copies over as many pixels as the screen's frames did on average, run as many frames after
+// it in the same process.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/engine/benchmarks/RawSdlFrame.h"
+#include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/render/IRenderTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+
+namespace Tovak::Engine::Benchmarks {
+
+// The bare floor's size: the portrait screen.
+inline constexpr int FloorWidth = 1080;
+inline constexpr int FloorHeight = 1920;
+
+class ScreenMeasure {
+public:
+    // frames: about how many frames the whole run plays (all its iterations'), of which some are kept.
+    explicit ScreenMeasure(int frames) : recording_(frames) {}
+
+    // After each frame, outside its time; without a renderer (a headless run) it does nothing.
+    void After(const SceneRenderer* renderer, const IRenderTarget& target) {
+        if (renderer == nullptr) {
+            return;
+        }
+        recording_.After(drawn_++, *renderer, target);
+        copies_.push_back(static_cast<double>(renderer->LastFrame().copies));
+        pixels_.push_back(static_cast<double>(renderer->LastFrame().copiedPixels));
+    }
+    // An iteration's frame times.
+    void Add(const std::vector<double>& ms) { ms_.insert(ms_.end(), ms.begin(), ms.end()); }
+
+    double Copies() const { return Mean(copies_); }
+    double Pixels() const { return Mean(pixels_); }
+
+    // The frames' times; when drawn, their copies and pixels and the ratios to the replay and to the bare
+    // floor on the background.
+    void Report(benchmark::State& state, SDL_Color background) const {
+        ReportFrameTimes(state, ms_);
+        if (drawn_ == 0) {
+            return;
+        }
+        state.counters["copies"] = Copies();
+        state.counters["pixels"] = Pixels();
+        RawSdlFrame bare(FloorWidth, FloorHeight);
+        bare.AddSquares(Copies(), Pixels());
+        recording_.Report(state, ms_,
+                          TimeFrames(static_cast<int>(ms_.size()), [&] { bare.Draw(background); }));
+    }
+
+private:
+    ScreenRecording recording_;
+    int drawn_ = 0;
+    std::vector<double> ms_;
+    std::vector<double> copies_;
+    std::vector<double> pixels_;
+};
+
+// A bare floor on its own, its copies over its pixels drawn on the background each iteration, with its
+// "copies" and "pixels".
+inline void RunBareFloor(benchmark::State& state, double copies, double pixels, SDL_Color background) {
+    RawSdlFrame bare(FloorWidth, FloorHeight);
+    bare.AddSquares(copies, pixels);
+    for (auto _ : state) {
+        bare.Draw(background);
+    }
+    state.counters["copies"] = static_cast<double>(bare.Copies());
+    state.counters["pixels"] = static_cast<double>(bare.Pixels());
+}
+
+}  // namespace Tovak::Engine::Benchmarks
