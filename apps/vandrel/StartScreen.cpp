@@ -26,28 +26,18 @@ namespace {
 
 using Engine::Color;
 using Engine::RectTransform;
-using Engine::Vector2;
 
 using Framework::ViewKit::AddImage;
+using Framework::ViewKit::AddLabel;
+using Framework::ViewKit::Place;
+using Framework::ViewKit::PlaceFromTop;
 using Framework::ViewKit::Palette::Background;
 using Framework::ViewKit::Palette::Gold;
 using Framework::ViewKit::Palette::Panel;
 using Framework::ViewKit::Palette::Soft;
 
-// A child rectangle anchored at the top middle of its parent, its top edge the given distance down.
-RectTransform& TopStrip(Engine::SceneObject& parent, std::string name, float down, Vector2 size) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0.5f, 1}, {0.5f, 1});
-    rect.SetPivot({0.5f, 1});
-    rect.SetAnchoredPosition({0, -down});
-    rect.SetSizeDelta(size);
-    return rect;
-}
-
 // The start screen's labels are in the regular face.
-Engine::Label& AddLabel(RectTransform& rect, std::string text, float size, Color color) {
-    return Framework::ViewKit::AddLabel(rect, std::move(text), size, color, Engine::FontStyle::Normal);
-}
+constexpr Engine::FontStyle Regular = Engine::FontStyle::Normal;
 
 }  // namespace
 
@@ -86,31 +76,28 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
     canvasObject.AddComponent<Engine::Canvas>();
     canvasObject.AddComponent<Engine::CanvasScaler>();
 
-    AddLabel(TopStrip(canvasObject, "TMP_Title", 260, {1000, 200}),
-             "<uppercase><b>" + text.title + "</b></uppercase>", 150, Gold);
-    AddLabel(TopStrip(canvasObject, "TMP_Tagline", 460, {1000, 80}), "<i>" + text.tagline + "</i>", 46, Soft);
+    AddLabel(PlaceFromTop(canvasObject, "TMP_Title", {0, 260}, {1000, 200}),
+             "<uppercase><b>" + text.title + "</b></uppercase>", 150, Gold, Regular);
+    AddLabel(PlaceFromTop(canvasObject, "TMP_Tagline", {0, 460}, {1000, 80}), "<i>" + text.tagline + "</i>",
+             46, Soft, Regular);
 
     // The balls of the five columns.
-    RectTransform& balls = TopStrip(canvasObject, "GRP_Balls", 620, {900, 160});
+    RectTransform& balls = PlaceFromTop(canvasObject, "GRP_Balls", {0, 620}, {900, 160});
     const int numbers[] = {7, 21, 38, 52, 66};
     for (int index = 0; index < 5; ++index) {
-        auto& ball = balls.Object().CreateChild<RectTransform>("Ball" + std::to_string(numbers[index]));
-        ball.SetAnchors({0, 0.5f}, {0, 0.5f});
-        ball.SetAnchoredPosition({90.0f + 180.0f * static_cast<float>(index), 0});
-        ball.SetSizeDelta({160, 160});
+        RectTransform& ball =
+            Place(balls.Object(), "Ball" + std::to_string(numbers[index]), {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f},
+                  {90.0f + 180.0f * static_cast<float>(index), 0}, {160, 160});
         AddImage(ball, app.sprites.Load("Balls/" + std::to_string(numbers[index])), Color::White(),
                  Engine::ImageType::Simple);
     }
 
     // The status panel.
-    RectTransform& panel = TopStrip(canvasObject, "Panel", 900, {900, 520});
+    RectTransform& panel = PlaceFromTop(canvasObject, "Panel", {0, 900}, {900, 520});
     AddImage(panel, app.sprites.Load("UI/Panel"), Panel);
-    auto& heading = panel.Object().CreateChild<RectTransform>("TMP_Heading");
-    heading.SetAnchors({0, 1}, {1, 1});
-    heading.SetPivot({0.5f, 1});
-    heading.SetAnchoredPosition({0, -40});
-    heading.SetSizeDelta({-80, 70});
-    AddLabel(heading, "<b>" + text.heading + "</b>", 54, Color::White());
+    RectTransform& heading =
+        Place(panel.Object(), "TMP_Heading", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 70});
+    AddLabel(heading, "<b>" + text.heading + "</b>", 54, Color::White(), Regular);
     auto& lines = panel.Object().CreateChild<RectTransform>("TMP_Status");
     lines.SetAnchors({0, 0}, {1, 1});
     lines.SetOffsetMin({60, 150});
@@ -121,7 +108,7 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
         (backend.empty() ? std::string(ToString(app.options.backend)) : backend) +
         "</color>, not connected\n" + "Screen " + std::to_string(app.device.ScreenWidth()) + " x " +
         std::to_string(app.device.ScreenHeight()) + (app.windowed ? " in a window" : " headless");
-    Engine::Label& statusLabel = AddLabel(lines, status, 40, Soft);
+    Engine::Label& statusLabel = AddLabel(lines, status, 40, Soft, Regular);
     statusLabel.SetLineSpacing(1.25f);
     if (!app.application.AbsoluteUrl().empty()) {
         statusLabel.SetText(status + "\nOpened with " +
@@ -129,36 +116,25 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
     }
 
     // A bar along the panel's foot, two thirds full: a round-ended pill, sliced to its width.
-    auto& bar = panel.Object().CreateChild<RectTransform>("IMG_Bar");
-    bar.SetAnchors({0, 0}, {1, 0});
-    bar.SetPivot({0.5f, 0});
-    bar.SetAnchoredPosition({0, 60});
-    bar.SetSizeDelta({-120, 40});
+    RectTransform& bar = Place(panel.Object(), "IMG_Bar", {0, 0}, {1, 0}, {0.5f, 0}, {0, 60}, {-120, 40});
     AddImage(bar, app.sprites.Load("UI/Pill"), Color(0, 0, 0, 0.3f));
-    auto& fill = bar.Object().CreateChild<RectTransform>("IMG_Fill");
-    fill.SetAnchors({0, 0}, {0.66f, 1});
-    fill.SetSizeDelta({0, 0});
+    RectTransform& fill = Place(bar.Object(), "IMG_Fill", {0, 0}, {0.66f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Engine::Image& fillImage = AddImage(fill, app.sprites.Load("UI/Pill"), Gold);
     fillImage.SetPixelsPerUnitMultiplier(1.6f);
 
     // Icons of what is to come.
-    RectTransform& icons = TopStrip(canvasObject, "GRP_Icons", 1500, {700, 110});
+    RectTransform& icons = PlaceFromTop(canvasObject, "GRP_Icons", {0, 1500}, {700, 110});
     const char* names[] = {"Icons/Coin", "Icons/Credits", "Icons/Star", "Icons/Heart", "Icons/Settings"};
     for (int index = 0; index < 5; ++index) {
-        auto& icon = icons.Object().CreateChild<RectTransform>(names[index]);
-        icon.SetAnchors({0, 0.5f}, {0, 0.5f});
-        icon.SetAnchoredPosition({70.0f + 140.0f * static_cast<float>(index), 0});
-        icon.SetSizeDelta({110, 110});
+        RectTransform& icon = Place(icons.Object(), names[index], {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f},
+                                    {70.0f + 140.0f * static_cast<float>(index), 0}, {110, 110});
         AddImage(icon, app.sprites.Load(names[index]), index < 2 ? Color::White() : Gold,
                  Engine::ImageType::Simple);
     }
 
-    auto& foot = canvasObject.CreateChild<RectTransform>("TMP_StatusLine");
-    foot.SetAnchors({0, 0}, {1, 0});
-    foot.SetPivot({0.5f, 0});
-    foot.SetAnchoredPosition({0, 120});
-    foot.SetSizeDelta({-80, 120});
-    AddLabel(foot, text.statusLine, 38, Soft);
+    RectTransform& foot =
+        Place(canvasObject, "TMP_StatusLine", {0, 0}, {1, 0}, {0.5f, 0}, {0, 120}, {-80, 120});
+    AddLabel(foot, text.statusLine, 38, Soft, Regular);
 }
 
 }  // namespace Tovak::Apps

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views::CollectionsViewKit {
 namespace {
@@ -22,10 +22,7 @@ constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 }  // namespace
 
 RectTransform& Stretched(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
+    return Kit::Stretch(parent, std::move(name));
 }
 
 Engine::Image& Disc(Engine::SceneObject& parent, std::string name, float size, Color color) {
@@ -39,13 +36,13 @@ Engine::SceneObject& Frame(Engine::SceneObject& root, float width, float height,
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {width + 16, height + 16});
-    rim.SetAnchoredPosition({0, offsetY});
-    Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
-    RectTransform& panel = Kit::Centred(rim.Object(), "Panel", {width, height});
-    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    return panel.Object();
+    return Kit::AddPopUpFrame(root, {.size = {width, height},
+                                     .rimBorder = 8,
+                                     .raise = offsetY,
+                                     .backdrop = Dim,
+                                     .backdropSprite = nullptr,
+                                     .panelName = "Panel"})
+        .panel.Object();
 }
 
 Engine::Label& Band(Engine::SceneObject& panel, float width, const char* text, float inset) {
@@ -57,14 +54,8 @@ Engine::Label& Band(Engine::SceneObject& panel, float width, const char* text, f
 }
 
 Engine::Button& CloseButton(Engine::SceneObject& panel, float width) {
-    RectTransform& close = Kit::PlaceFromTop(panel, "BTN_Close", {width / 2 - 24, -44}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {52, 52}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = close.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    return button;
+    return Kit::AddIconButton(Kit::PlaceFromTop(panel, "BTN_Close", {width / 2 - 24, -44}, {96, 96}),
+                              Kit::Palette::Pink, "Icons/Close", 52);
 }
 
 }  // namespace Tovak::Application::Views::CollectionsViewKit

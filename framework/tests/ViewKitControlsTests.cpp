@@ -121,12 +121,16 @@ TEST(PopUpFrame, TheBackdropTakesTheTapsAroundThePanelWhichSitsWhereItsLookSays)
         float centreY;  // the panel's middle, in screen pixels from the bottom
         bool rim;
         bool drawnBackdrop;
+        float border = 0;  // the rim's width around the panel, when the rim is a panel under it
     };
     const ViewKit::PopUpFrameLook rimmed{.size = {900, 600}, .top = 300};
     const ViewKit::PopUpFrameLook plain{
         .size = {800, 1000}, .rim = std::nullopt, .backdropSprite = nullptr, .backdropName = "IMG_Backdrop"};
+    const ViewKit::PopUpFrameLook bordered{
+        .size = {700, 500}, .rimBorder = 8, .raise = 30, .backdropSprite = nullptr, .panelName = "Panel"};
     for (const Case& c : {Case{"under the top, rimmed", rimmed, 1920 - 300 - 300, true, true},
-                          Case{"centred, plain", plain, 960, false, false}}) {
+                          Case{"centred, plain", plain, 960, false, false},
+                          Case{"raised, on a bordering rim", bordered, 990, false, false, 8}}) {
         ButtonFixture f;
         // A button under the pop-up: the backdrop over it keeps the taps from it.
         int clicks = 0;
@@ -143,6 +147,15 @@ TEST(PopUpFrame, TheBackdropTakesTheTapsAroundThePanelWhichSitsWhereItsLookSays)
         ASSERT_EQ(rim != nullptr, c.rim) << c.what;
         if (rim != nullptr) {
             EXPECT_FALSE(rim->GetComponent<Engine::Image>()->RaycastTarget()) << c.what;
+        }
+        if (c.border > 0) {
+            // The rim is the panel's parent, gold and wider by the border on each side.
+            Engine::SceneObject* under = frame.panel.Object().Parent();
+            ASSERT_EQ(under->Name(), "Rim") << c.what;
+            EXPECT_EQ(under->GetComponent<Engine::Image>()->Color(), ViewKit::Palette::Gold) << c.what;
+            EXPECT_FLOAT_EQ(under->TransformAs<Engine::RectTransform>().Rect().width,
+                            c.look.size.x + 2 * c.border)
+                << c.what;
         }
         f.Tap(Centre);
         f.Tap({540, 40});  // on the backdrop below the panel

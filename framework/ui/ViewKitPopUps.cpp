@@ -40,10 +40,22 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look) 
     } else {
         backdrop.Object().AddComponent<Engine::Image>().SetColor(look.backdrop);
     }
-    Engine::RectTransform& panel = look.top ? PlaceFromTop(root, look.panelName, {0, *look.top}, look.size)
-                                            : Centred(root, look.panelName, look.size);
+    const bool bordered = look.rim && look.rimBorder;
+    const float border = bordered ? *look.rimBorder : 0;
+    const Engine::Vector2 outerSize = look.size + Engine::Vector2{2 * border, 2 * border};
+    std::string outerName = bordered ? std::string("Rim") : look.panelName;
+    Engine::RectTransform& outer =
+        look.top ? PlaceFromTop(root, std::move(outerName), {0, *look.top - border}, outerSize)
+                 : Centred(root, std::move(outerName), outerSize);
+    if (!look.top && look.raise != 0) {
+        outer.SetAnchoredPosition({0, look.raise});
+    }
+    if (bordered) {
+        AddImage(outer, "UI/Panel", *look.rim);
+    }
+    Engine::RectTransform& panel = bordered ? Centred(outer.Object(), look.panelName, look.size) : outer;
     AddImage(panel, "UI/Panel", look.panel);
-    if (look.rim) {
+    if (look.rim && !bordered) {
         AddImage(Stretch(panel.Object(), "IMG_Rim"), "UI/Frame", *look.rim).SetRaycastTarget(false);
     }
     return {backdrop, panel};

@@ -39,6 +39,11 @@ struct PopUpFrameLook {
     // A rim ("UI/Frame", named "IMG_Rim") over the panel's edge, under whatever the panel holds; none when
     // none.
     std::optional<Engine::Color> rim = Palette::Gold;
+    // With a border, the rim is rather a panel ("UI/Panel", named "Rim") that much wider on each side, under
+    // the panel, which is its child, so that what moves or scales the rim carries the panel with it.
+    std::optional<float> rimBorder{};
+    // Centred, the panel sits this far above the root's middle (below it when negative).
+    float raise = 0;
     Engine::Color backdrop = Engine::Color(0, 0, 0, 0.62f);
     // The backdrop's drawn sprite; a plain fill when null.
     const char* backdropSprite = "UI/Panel";

@@ -6,6 +6,8 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -33,15 +35,15 @@ BingoPopUpFrame BingoPopUpFrame::Build(std::string name, std::string title, std:
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
 
-    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.78f));
-
-    Engine::RectTransform& rim = Kit::Centred(root, "Rim", {PanelWidth + 16, height + 16});
-    Kit::AddImage(rim, "UI/Panel", Rim);
-    Engine::RectTransform& panel = Kit::Centred(rim.Object(), "Panel", {PanelWidth, height});
-    Kit::AddImage(panel, "UI/Panel", Colors::Panel);
+    Engine::RectTransform& panel =
+        Kit::AddPopUpFrame(root, {.size = {PanelWidth, height},
+                                  .panel = Colors::Panel,
+                                  .rim = Rim,
+                                  .rimBorder = 8,
+                                  .backdrop = Engine::Color(0.05f, 0.02f, 0.12f, 0.78f),
+                                  .backdropSprite = nullptr,
+                                  .panelName = "Panel"})
+            .panel;
     frame.panel = &panel.Object();
 
     Engine::RectTransform& ribbon = Kit::PlaceFromTop(panel.Object(), "Ribbon", {0, -60}, {740, 130});
@@ -55,14 +57,9 @@ BingoPopUpFrame BingoPopUpFrame::Build(std::string name, std::string title, std:
         Kit::AddLabel(descriptionRect, std::move(description), 46, Colors::Soft, Engine::FontStyle::Normal);
     descriptionLabel.SetWordWrapping(true);
 
-    Engine::RectTransform& close =
-        Kit::PlaceFromTop(panel.Object(), "BTN_Close", {PanelWidth / 2 - 30, -40}, {100, 100});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Engine::RectTransform& cross = Kit::Centred(close.Object(), "Icon", {56, 56});
-    Kit::AddImage(cross, "Icons/Close", Engine::Color::White(), Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
-    frame.closeButton->SetTargetGraphic(&disc);
+    frame.closeButton = &Kit::AddIconButton(
+        Kit::PlaceFromTop(panel.Object(), "BTN_Close", {PanelWidth / 2 - 30, -40}, {100, 100}),
+        Kit::Palette::Pink, "Icons/Close", 56);
 
     // The panel scales in and out; the backdrop covers the whole screen throughout.
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
@@ -79,14 +76,10 @@ Engine::Label& BingoPopUpFrame::AddHeadline(float top) const {
 
 Engine::Button& BingoPopUpFrame::AddButton(std::string name, std::string text, float x, float top,
                                            float width, bool primary) const {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {width, 140});
-    Engine::Image& background =
-        Kit::AddImage(rect, "UI/Button", primary ? Kit::Palette::Green : Kit::Palette::Purple);
-    Engine::RectTransform& labelRect = Kit::Inset(rect.Object(), "TMP_Label", 20);
-    Kit::AddLabel(labelRect, std::move(text), 52, Engine::Color::White());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&background);
-    return button;
+    return Kit::AddCaptionedButton(Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {width, 140}),
+                                   primary ? Kit::Palette::Green : Kit::Palette::Purple,
+                                   {.text = std::move(text), .size = 52, .name = "TMP_Label"})
+        .button;
 }
 
 }  // namespace Tovak::BingoClient

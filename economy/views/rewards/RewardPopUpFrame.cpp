@@ -12,6 +12,8 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -33,13 +35,6 @@ constexpr Engine::Color Dim = Engine::Color(0.04f, 0.01f, 0.10f, 0.82f);
 constexpr Engine::Color BandInk = Engine::Color::FromBytes(0x4A, 0x25, 0x00);
 constexpr Engine::Color TileColor = Engine::Color::FromBytes(0x4B, 0x2C, 0x8A);
 constexpr Engine::Vector2 TileSize{220, 270};
-
-Engine::RectTransform& Stretched(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
 
 // A tile: a rounded card with the item's icon on a disc and its amount below.
 template <class View>
@@ -69,12 +64,9 @@ View& AddTile(Engine::SceneObject& row, std::string name, Api::ItemId icon) {
 }
 
 Engine::Button& Button(Engine::RectTransform& rect, std::string text, bool primary, float fontSize) {
-    Engine::Image& background = Kit::AddImage(rect, "UI/Button", primary ? Palette::Green : Palette::Purple);
-    Engine::RectTransform& labelRect = Kit::Inset(rect.Object(), "TMP_Label", 20);
-    Kit::AddLabel(labelRect, std::move(text), fontSize, Engine::Color::White());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&background);
-    return button;
+    return Kit::AddCaptionedButton(rect, primary ? Palette::Green : Palette::Purple,
+                                   {.text = std::move(text), .size = fontSize, .name = "TMP_Label"})
+        .button;
 }
 
 // One picture per rarity over the tile's icon, the composite showing the highest.
@@ -103,12 +95,12 @@ RewardPopUpFrame RewardPopUpFrame::Build(std::string name, std::string title, st
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
-
-    Engine::RectTransform& rim = Kit::Centred(root, "Rim", {width + 16, height + 16});
-    Kit::AddImage(rim, "UI/Panel", Palette::Gold);
-    Engine::RectTransform& panel = Kit::Centred(rim.Object(), "Panel", {width, height});
-    Kit::AddImage(panel, "UI/Panel", Palette::Panel);
+    Engine::RectTransform& panel = Kit::AddPopUpFrame(root, {.size = {width, height},
+                                                             .rimBorder = 8,
+                                                             .backdrop = Dim,
+                                                             .backdropSprite = nullptr,
+                                                             .panelName = "Panel"})
+                                       .panel;
     frame.panel = &panel.Object();
 
     Engine::RectTransform& band = Kit::PlaceFromTop(panel.Object(), "Band", {0, -56}, {width - 160, 124});
@@ -123,13 +115,9 @@ RewardPopUpFrame RewardPopUpFrame::Build(std::string name, std::string title, st
     descriptionLabel.SetWordWrapping(true);
     descriptionLabel.SetRichText(true);
 
-    Engine::RectTransform& close =
-        Kit::PlaceFromTop(panel.Object(), "BTN_Close", {width / 2 - 24, -44}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
-    Engine::RectTransform& cross = Kit::Centred(close.Object(), "Icon", {52, 52});
-    Kit::AddImage(cross, "Icons/Close", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
-    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
-    frame.closeButton->SetTargetGraphic(&disc);
+    frame.closeButton =
+        &Kit::AddIconButton(Kit::PlaceFromTop(panel.Object(), "BTN_Close", {width / 2 - 24, -44}, {96, 96}),
+                            Palette::Pink, "Icons/Close", 52);
 
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     auto& texts = root.AddComponent<Framework::PopUpTextView>();
@@ -172,13 +160,12 @@ Engine::Label& RewardPopUpFrame::AddLine(std::string name, std::string text, flo
 }
 
 Engine::Button& RewardPopUpFrame::AddSpeedUpButton() const {
-    Engine::RectTransform& rect = Stretched(*panel, "BTN_SpeedUp");
-    rect.Object().SetAsFirstSibling();
-    Engine::Image& clear = rect.Object().AddComponent<Engine::Image>();
-    clear.SetColor(Engine::Color::Clear());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
+    Engine::Image& clear = Kit::Fill(*panel, "BTN_SpeedUp", Engine::Color::Clear());
+    Engine::SceneObject& object = clear.Object();
+    object.SetAsFirstSibling();
+    auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&clear);
-    rect.Object().SetActive(false);
+    object.SetActive(false);
     return button;
 }
 

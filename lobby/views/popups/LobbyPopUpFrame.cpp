@@ -5,6 +5,8 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -28,13 +30,14 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    LobbyKit::Stretch(root, "Backdrop")
-        .Object()
-        .AddComponent<Engine::Image>()
-        .SetColor(Engine::Color(0.04f, 0.01f, 0.1f, 0.8f));
-
-    Engine::RectTransform& card = Kit::Centred(root, "Card", {Width, height});
-    Kit::AddImage(card, "UI/Panel", LobbyKit::CardBody);
+    Engine::RectTransform& card =
+        Kit::AddPopUpFrame(root, {.size = {Width, height},
+                                  .panel = LobbyKit::CardBody,
+                                  .rim = std::nullopt,
+                                  .backdrop = Engine::Color(0.04f, 0.01f, 0.1f, 0.8f),
+                                  .backdropSprite = nullptr,
+                                  .panelName = "Card"})
+            .panel;
     frame.panel = &card.Object();
     Engine::RectTransform& header = Kit::PlaceFromTop(card.Object(), "Header", {0, 0}, {Width, HeaderHeight});
     Kit::AddImage(header, "UI/Panel", Kit::Palette::Pink).SetRaycastTarget(false);
@@ -47,12 +50,9 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
                                        Engine::FontStyle::Normal, Engine::TextAlignment::Top);
     frame.description->SetWordWrapping(true);
 
-    Engine::RectTransform& close = Kit::PlaceFromTop(card.Object(), "BTN_Close", {Width / 2 - 70, 28}, {94, 94});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", LobbyKit::Night, Engine::ImageType::Simple);
-    Engine::RectTransform& cross = Kit::Centred(close.Object(), "Icon", {50, 50});
-    Kit::AddImage(cross, "Icons/Close", Engine::Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
-    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
-    frame.closeButton->SetTargetGraphic(&disc);
+    frame.closeButton =
+        &Kit::AddIconButton(Kit::PlaceFromTop(card.Object(), "BTN_Close", {Width / 2 - 70, 28}, {94, 94}),
+                            LobbyKit::Night, "Icons/Close", 50);
 
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Card"));
     auto& texts = root.AddComponent<Framework::PopUpTextView>();
@@ -63,13 +63,12 @@ LobbyPopUpFrame LobbyPopUpFrame::Build(Engine::SceneObject& root, std::string ti
 
 Engine::Button& LobbyPopUpFrame::AddButton(std::string name, std::string text, float x, float top, float width,
                                            bool primary) const {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {width, 120});
-    Engine::Image& image = Kit::AddImage(rect, "UI/Button", primary ? Kit::Palette::Gold : LobbyKit::Night);
-    Engine::RectTransform& label = Kit::Inset(rect.Object(), "TMP_Text", 20);
-    Kit::AddLabel(label, std::move(text), 48, primary ? Kit::Palette::Ink : Engine::Color::White());
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&image);
-    return button;
+    return Kit::AddCaptionedButton(Kit::PlaceFromTop(*panel, std::move(name), {x, top}, {width, 120}),
+                                   primary ? Kit::Palette::Gold : LobbyKit::Night,
+                                   {.text = std::move(text),
+                                    .color = primary ? Kit::Palette::Ink : Engine::Color::White(),
+                                    .name = "TMP_Text"})
+        .button;
 }
 
 }  // namespace Tovak::Application::Views

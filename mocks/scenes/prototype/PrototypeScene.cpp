@@ -34,21 +34,15 @@ namespace {
 
 using Engine::Color;
 using Engine::RectTransform;
-using Engine::Vector2;
 
 using namespace Framework::ViewKit::Palette;
 using Framework::ViewKit::AddLabel;
 using Framework::ViewKit::Centred;
+using Framework::ViewKit::PlaceFromTop;
 
 constexpr int CardSide = 5;
 constexpr float CellSize = 80;
 constexpr int FlyersPerVariant = 6;
-
-// A child anchored at its parent's top middle: its centre the given offset across, its top edge the given
-// distance down.
-RectTransform& Place(Engine::SceneObject& parent, std::string name, Vector2 at, Vector2 size) {
-    return Framework::ViewKit::PlaceFromTop(parent, std::move(name), at, size);
-}
 
 // Images here are decoration: they let the pointer through to the buttons under them.
 Engine::Image& AddImage(RectTransform& rect, const char* sprite, Color color, bool sliced = true) {
@@ -71,11 +65,11 @@ Engine::Animator& AddAnimator(Engine::SceneObject& object, std::initializer_list
 
 // A labelled panel with a large number under its heading.
 Engine::Label& AddCounter(Engine::SceneObject& canvas, std::string name, float across, std::string heading) {
-    RectTransform& panel = Place(canvas, std::move(name), {across, 200}, {480, 300});
+    RectTransform& panel = PlaceFromTop(canvas, std::move(name), {across, 200}, {480, 300});
     AddImage(panel, "UI/Panel", Panel);
-    AddLabel(Place(panel.Object(), "TMP_Heading", {0, 30}, {440, 60}), std::move(heading), 40, Soft,
+    AddLabel(PlaceFromTop(panel.Object(), "TMP_Heading", {0, 30}, {440, 60}), std::move(heading), 40, Soft,
              Engine::FontStyle::Normal);
-    return AddLabel(Place(panel.Object(), "TMP_Count", {0, 100}, {440, 160}), "0", 120, Gold);
+    return AddLabel(PlaceFromTop(panel.Object(), "TMP_Count", {0, 100}, {440, 160}), "0", 120, Gold);
 }
 
 struct Card {
@@ -86,16 +80,16 @@ struct Card {
 // A 5 x 5 card of numbered cells, B to O by column, the centre free, with a hidden "BINGO!" banner.
 Card AddCard(Engine::SceneObject& canvas, std::string name, float across, int seed) {
     const float side = CardSide * CellSize + 20;
-    RectTransform& card = Place(canvas, std::move(name), {across, 760}, {side, side});
+    RectTransform& card = PlaceFromTop(canvas, std::move(name), {across, 760}, {side, side});
     AddImage(card, "UI/Panel", Panel);
     Card result;
     for (int row = 0; row < CardSide; ++row) {
         for (int column = 0; column < CardSide; ++column) {
             const int index = row * CardSide + column;
-            RectTransform& cell =
-                Place(card.Object(), "Cell" + std::to_string(index),
-                      {(static_cast<float>(column) - 2) * CellSize, 10 + static_cast<float>(row) * CellSize},
-                      {CellSize - 6, CellSize - 6});
+            RectTransform& cell = PlaceFromTop(
+                card.Object(), "Cell" + std::to_string(index),
+                {(static_cast<float>(column) - 2) * CellSize, 10 + static_cast<float>(row) * CellSize},
+                {CellSize - 6, CellSize - 6});
             const bool free = index == TechArt_BoostersController::CenterCell;
             AddImage(cell, "UI/Button", free ? Gold : Cell);
             const int number = column * 15 + 1 + (row * 3 + seed * 7 + column * 2) % 15;
@@ -120,7 +114,7 @@ std::vector<Engine::Ref<TechArt_BoosterTween>> AddFlyers(Engine::SceneObject& ca
     std::vector<Engine::Ref<TechArt_BoosterTween>> flyers;
     for (int i = 0; i < FlyersPerVariant; ++i) {
         const std::string suffix = std::to_string(i + 1);
-        RectTransform& flyer = Place(canvas, std::string(name) + suffix, {0, 1210}, {90, 90});
+        RectTransform& flyer = PlaceFromTop(canvas, std::string(name) + suffix, {0, 1210}, {90, 90});
         AddImage(flyer, "Icons/Star", color, false);
         auto& tween = flyer.Object().AddComponent<TechArt_BoosterTween>();
         tween._startPoint = &start;
@@ -147,7 +141,7 @@ void BuildPrototype(Engine::Scene& scene) {
     backdrop.SetSizeDelta({0, 0});
     backdrop.Object().AddComponent<Engine::Image>().SetColor(Background);
 
-    AddLabel(Place(canvas, "TMP_Title", {0, 60}, {1000, 110}), "<b>Effects test</b>", 84, Gold,
+    AddLabel(PlaceFromTop(canvas, "TMP_Title", {0, 60}, {1000, 110}), "<b>Effects test</b>", 84, Gold,
              Engine::FontStyle::Normal);
 
     // The counters.
@@ -162,12 +156,12 @@ void BuildPrototype(Engine::Scene& scene) {
     auto& nextRound = roundText.Object().AddComponent<TechArt_NextRoundUpdater>();
     nextRound._text = &roundText;
     nextRound._animator = &AddAnimator(roundText.Object(), {"appear", "update", "disappear"});
-    RectTransform& arrow = Place(roundText.Object(), "IMG_Arrow", {170, 40}, {70, 70});
+    RectTransform& arrow = PlaceFromTop(roundText.Object(), "IMG_Arrow", {170, 40}, {70, 70});
     AddImage(arrow, "Icons/Refresh", Soft, false);
     nextRound._arrow = &arrow;
 
     // The ball history: slot 0 holds the new ball, the others the history at its scale.
-    RectTransform& strip = Place(canvas, "BallHistory", {0, 540}, {1000, 190});
+    RectTransform& strip = PlaceFromTop(canvas, "BallHistory", {0, 540}, {1000, 190});
     AddImage(strip, "UI/Panel", Panel);
     auto& history = strip.Object().AddComponent<GameBingoBallHistory_Generator>();
     history._animator = &AddAnimator(strip.Object(), {"AddBall"});
@@ -192,7 +186,7 @@ void BuildPrototype(Engine::Scene& scene) {
     // The cards and the booster fly-in from the main booster between them and the buttons.
     Card left = AddCard(canvas, "LeftCard", -260, 0);
     Card right = AddCard(canvas, "RightCard", 260, 1);
-    RectTransform& mainBooster = Place(canvas, "MainBooster", {0, 1200}, {110, 110});
+    RectTransform& mainBooster = PlaceFromTop(canvas, "MainBooster", {0, 1200}, {110, 110});
     AddImage(mainBooster, "UI/Circle", Gold, false);
     AddLabel(Centred(mainBooster.Object(), "TMP_Icon", {110, 110}), "\u2605", 64, Pink);
     auto& boosters = canvas.AddComponent<TechArt_BoostersController>();
@@ -211,7 +205,7 @@ void BuildPrototype(Engine::Scene& scene) {
         }
     }
 
-    RectTransform& straight = Place(canvas, "StraightFlyer", {0, 1210}, {90, 90});
+    RectTransform& straight = PlaceFromTop(canvas, "StraightFlyer", {0, 1210}, {90, 90});
     AddImage(straight, "Icons/Heart", Pink, false);
     auto& straightFlyer = straight.Object().AddComponent<TechArt_BoosterTweenMove>();
     straightFlyer._startPoint = &mainBooster;
@@ -262,9 +256,9 @@ void BuildPrototype(Engine::Scene& scene) {
     };
     for (std::size_t i = 0; i < actions.size(); ++i) {
         const auto& [text, color, action] = actions[i];
-        RectTransform& rect =
-            Place(canvas, "BTN_" + std::to_string(i),
-                  {(static_cast<float>(i % 3) - 1) * 345, 1360 + static_cast<float>(i / 3) * 106}, {330, 92});
+        RectTransform& rect = PlaceFromTop(
+            canvas, "BTN_" + std::to_string(i),
+            {(static_cast<float>(i % 3) - 1) * 345, 1360 + static_cast<float>(i / 3) * 106}, {330, 92});
         auto& button = rect.Object().AddComponent<Engine::Button>();
         Engine::Image& image = AddImage(rect, "UI/Button", color);
         image.SetRaycastTarget(true);

@@ -7,6 +7,7 @@
 
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -95,12 +96,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {PanelWidth + 16, PanelHeight + 16});
-    Kit::AddImage(rim, "UI/Panel", Palette::Gold);
-    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {PanelWidth, PanelHeight});
-    Kit::AddImage(panelRect, "UI/Panel", Palette::Panel);
-    SceneObject& panel = panelRect.Object();
+    SceneObject& panel = Kit::AddPopUpFrame(root, {.size = {PanelWidth, PanelHeight},
+                                                   .rimBorder = 8,
+                                                   .backdrop = Dim,
+                                                   .backdropSprite = nullptr,
+                                                   .panelName = "Panel"})
+                             .panel.Object();
     auto& view = root.AddComponent<LeaderboardPopUpView>();
 
     RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {PanelWidth - 200, 124});

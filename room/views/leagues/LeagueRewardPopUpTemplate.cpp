@@ -7,6 +7,7 @@
 
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animation.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -31,12 +32,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, Height + 16});
-    Kit::AddImage(rim, "UI/Panel", Palette::Gold);
-    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {Width, Height});
-    Kit::AddImage(panelRect, "UI/Panel", Palette::Panel);
-    SceneObject& panel = panelRect.Object();
+    SceneObject& panel = Kit::AddPopUpFrame(root, {.size = {Width, Height},
+                                                   .rimBorder = 8,
+                                                   .backdrop = Dim,
+                                                   .backdropSprite = nullptr,
+                                                   .panelName = "Panel"})
+                             .panel.Object();
     auto& view = root.AddComponent<LeaderboardRewardPopUpView>();
 
     RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {Width - 160, 124});
@@ -96,13 +97,12 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
     view._rewardView = &AddRewardRow(panel, "RewardView", {0, 780}, {Width - 60, 120}, 110);
     RectTransform& collect = Kit::PlaceFromTop(panel, "BTN_Collect", {0, Height - 220}, {480, 130});
     view._confirmButton = &AddButton(collect, "COLLECT", Palette::Green, 54);
-    RectTransform& speedUp = Stretched(panel, "BTN_SpeedUp");
-    speedUp.Object().SetAsFirstSibling();
-    Engine::Image& clear = speedUp.Object().AddComponent<Engine::Image>();
-    clear.SetColor(Color::Clear());
-    view._buttonSpeedUp = &speedUp.Object().AddComponent<Engine::Button>();
+    Engine::Image& clear = Kit::Fill(panel, "BTN_SpeedUp", Color::Clear());
+    SceneObject& speedUp = clear.Object();
+    speedUp.SetAsFirstSibling();
+    view._buttonSpeedUp = &speedUp.AddComponent<Engine::Button>();
     view._buttonSpeedUp->SetTargetGraphic(&clear);
-    speedUp.Object().SetActive(false);
+    speedUp.SetActive(false);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     return popUp;
 }

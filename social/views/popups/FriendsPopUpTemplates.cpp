@@ -7,6 +7,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
@@ -124,14 +125,8 @@ std::shared_ptr<Engine::AnimatorController> MiniRewardController() {
 
 Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size,
                            const char* icon, Color color) {
-    RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, {size, size});
-    Engine::Image& disc = Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(rect.Object(), "Icon", {size * 0.55f, size * 0.55f}), icon, Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    return button;
+    return Kit::AddIconButton(Kit::PlaceFromTop(parent, std::move(name), at, {size, size}), color, icon,
+                              size * 0.55f);
 }
 
 // A reward tile: the item's icon on a card with its amount under it.
