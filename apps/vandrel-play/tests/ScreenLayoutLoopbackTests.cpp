@@ -15,6 +15,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
@@ -640,6 +641,10 @@ TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
 // box keeps clear of every icon drawn in it, and the room's pop-ups draw over the column, so the late entry's
 // close button, which reaches under the column, takes its taps.
 TEST_F(ScreenLayoutLoopbackTest, TheIconColumnLiesClearOfTheCountDownAndUnderTheRoomsPopUps) {
+    // The golden ball drop's button stands in the column, level with the count-down.
+    Backend::GoldenBallArea& goldenBall = backend.Area<Backend::GoldenBallArea>();
+    goldenBall.SetClock([this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); });
+    goldenBall.StartEvent();
     backend.Room().ScheduleRound(InSeconds(4));
     EnterTheRoom();
     Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene());
@@ -661,6 +666,7 @@ TEST_F(ScreenLayoutLoopbackTest, TheIconColumnLiesClearOfTheCountDownAndUnderThe
             << graphic->Object().Name() << " " << box << " over the count-down " << timerBox;
     }
     EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
+    client.Shoot("room-count-down-beside-the-icons", "layout");
 
     client.RunFor(Core::TimeSpan::FromSeconds(3));
     for (int ball = 1; ball <= 6; ++ball) {
