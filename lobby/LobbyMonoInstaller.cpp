@@ -18,6 +18,7 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IClosable.h"
 #include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/ILoadingScreenService.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
@@ -87,6 +88,7 @@ void LobbyMonoInstaller::InstallBindings(Di::Container& container) {
             d.GoldenBall = from.Resolve<IGoldenBallDropViewModel>();
             d.PullTab = from.Resolve<IPullTabPartyViewModel>();
             d.ApplicationApi = from.Resolve<Net::IApplicationApiService>();
+            d.Preferences = from.TryResolve<Framework::IKeyValueStorage>();
             std::shared_ptr<Engine::Application> application = from.TryResolve<Engine::Application>();
             if (application != nullptr) {
                 d.SubscribeToApplicationPause = [application](std::function<void(bool)> handler) {

@@ -12,6 +12,7 @@ namespace Tovak::Framework {
 class IApplicationService;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
+class IKeyValueStorage;
 class ILoadingScreenService;
 class IOverlayPopUpViewModel;
 class IPlayerService;
@@ -87,6 +88,9 @@ struct LobbyServiceDependencies {
     std::shared_ptr<IGoldenBallDropViewModel> GoldenBall;
     std::shared_ptr<IPullTabPartyViewModel> PullTab;
     std::shared_ptr<Net::IApplicationApiService> ApplicationApi;
+    // What the lobby keeps on this device between runs (the introductions it has offered); none keeps
+    // nothing.
+    std::shared_ptr<Framework::IKeyValueStorage> Preferences;
 
     // True when the app goes to the background, false when it comes back.
     std::function<Core::EventConnection(std::function<void(bool)>)> SubscribeToApplicationPause;

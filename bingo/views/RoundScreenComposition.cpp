@@ -51,7 +51,11 @@ namespace {
 constexpr const char* RootName = "Screen_Bingo";
 constexpr const char* WinnersCanvasName = "Canvas_Winners";
 constexpr const char* CanvasName = "Canvas_Bingo";
+constexpr const char* PopUpsCanvasName = "Canvas_BingoPopUps";
 constexpr const char* PopUpsName = "PopUps";
+// The scene's pop-ups draw over the room's chrome, the top bar and its icon column (40) among it, and under
+// the side menu (45) and the application's own pop-ups (50).
+constexpr int PopUpsCanvasOrder = 41;
 constexpr const char* BoosterTokensName = "GRP_BoosterTokens";
 constexpr const char* LuckyDaubName = "GRP_LuckyDaub";
 constexpr const char* BandName = "IMG_Band";
@@ -185,7 +189,9 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     Engine::SceneObject& canvas = ScreenCanvas(scene, CanvasName);
     AddCollectionStartAnimation(canvas);
     BuildCollectionTutorial(Framework::ViewKit::Inset(canvas, "GRP_CollectionTutorial", 0));
-    Engine::SceneObject& popUps = Framework::ViewKit::Inset(canvas, PopUpsName, 0).Object();
+    Engine::SceneObject& popUpsCanvas = ScreenCanvas(scene, PopUpsCanvasName);
+    popUpsCanvas.GetComponent<Engine::Canvas>()->SetSortingOrder(PopUpsCanvasOrder);
+    Engine::SceneObject& popUps = Framework::ViewKit::Inset(popUpsCanvas, PopUpsName, 0).Object();
     popUps.AddComponent<BingoPopUpService>()._popUpsContainer = &popUps;
 }
 
@@ -222,7 +228,7 @@ void SeeThroughBackdrop(Engine::Scene& scene) {
 
 BingoViewsObjects ObjectsOf(Engine::Scene& scene) {
     BingoViewsObjects objects;
-    objects.bingoPopUpService = Engine::Ref<Engine::SceneObject>(Find(scene, CanvasName, PopUpsName));
+    objects.bingoPopUpService = Engine::Ref<Engine::SceneObject>(Find(scene, PopUpsCanvasName, PopUpsName));
     if (CardsView* cards = FindCardsView(scene)) {
         objects.cardsView = Engine::Ref<Engine::SceneObject>(&cards->Object());
     }
@@ -272,7 +278,7 @@ WinnerView* FindWinnerView(Engine::Scene& scene) {
 }
 
 Framework::APopUpView* FindOpenPopUp(Engine::Scene& scene, std::string_view name) {
-    Engine::SceneObject* popUps = Find(scene, CanvasName, PopUpsName);
+    Engine::SceneObject* popUps = Find(scene, PopUpsCanvasName, PopUpsName);
     if (popUps == nullptr) {
         return nullptr;
     }

@@ -20,6 +20,7 @@
 #include "framework/contracts/testing/FakeClosableManagerViewModel.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
@@ -94,6 +95,7 @@ struct LobbyFixture {
         d.GoldenBall = goldenBall;
         d.PullTab = pullTab;
         d.ApplicationApi = api;
+        d.Preferences = preferences;
         d.SubscribeToApplicationPause = [this](std::function<void(bool)> handler) {
             return pause.Connect(std::move(handler));
         };
@@ -174,6 +176,8 @@ struct LobbyFixture {
     std::shared_ptr<FakeEventStatusService> eventStatus = std::make_shared<FakeEventStatusService>();
     std::shared_ptr<FakeGoldenBallDropViewModel> goldenBall = std::make_shared<FakeGoldenBallDropViewModel>();
     std::shared_ptr<FakePullTabPartyViewModel> pullTab = std::make_shared<FakePullTabPartyViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> preferences =
+        std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<LobbyApplicationApi> api = std::make_shared<LobbyApplicationApi>();
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();

@@ -107,6 +107,20 @@ TEST(LobbyRewardSequence, ConditionalStepsShowOnlyWhatIsDue) {
     EXPECT_EQ(f.plays.back(), true);
 }
 
+// The pull-tab introduction is offered once, kept on the device: a player who left its practice card untorn
+// is not sent to its rules again at the next return to the lobby, in this run or the next.
+TEST(LobbyRewardSequence, ThePullTabIntroductionIsOfferedOnce) {
+    RewardSequence f;
+    f.pullTab->isEnabled = true;
+    f.StartAndSettle();
+    EXPECT_EQ(f.Count("ShowPopUp"), 1) << "offered at the first return";
+    EXPECT_EQ(f.plays.back(), true);
+    f.Stop();
+    f.StartAndSettle();
+    EXPECT_EQ(f.Count("ShowPopUp"), 1) << "not offered again";
+    EXPECT_EQ(f.plays.back(), true);
+}
+
 TEST(LobbyRewardSequence, StarterPackIsOfferedWhenReadyAndNotPurchased) {
     RewardSequence f;
     f.offers->isOfferReady = true;

@@ -15,6 +15,7 @@
 #include "backend/areas/DailyBonusArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
@@ -27,6 +28,7 @@
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/info/BingoCallsWinnerView.h"
 #include "bingo/views/info/NextRoundView.h"
+#include "bingo/views/popups/LateRoundJoinConfirmationPopUpView.h"
 #include "bingo/views/purchase/BuyCardsView.h"
 #include "bingo/views/purchase/CardIconsView.h"
 #include "bingo/views/rules/BingoRulesView.h"
@@ -37,6 +39,7 @@
 #include "liveops/views/events/CollectionEventBarView.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyToastView.h"
+#include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/rooms/LobbyRoomPicker.h"
 #include "lobby/views/rooms/ShowRoomView.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
@@ -48,6 +51,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -631,6 +635,59 @@ TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
     Engine::SceneObject* hit = FirstHit({at->x, at->y, 0});
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(*button->Object().Find("BTN_Collect"))) << hit->Name();
+}
+
+// The top bar's icon column stands on the room's right, over the information row's right end: the count-down
+// box keeps clear of every icon drawn in it, and the room's pop-ups draw over the column, so the late entry's
+// close button, which reaches under the column, takes its taps.
+TEST_F(ScreenLayoutLoopbackTest, TheIconColumnLiesClearOfTheCountDownAndUnderTheRoomsPopUps) {
+    // The golden ball drop's button stands in the column, level with the count-down.
+    Backend::GoldenBallArea& goldenBall = backend.Area<Backend::GoldenBallArea>();
+    goldenBall.SetClock([this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); });
+    goldenBall.StartEvent();
+    backend.Room().ScheduleRound(InSeconds(4));
+    EnterTheRoom();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene());
+    auto* hud = Find<Views::TopHudView>(false);
+    auto* timer = Find<BingoClient::NextRoundView>();
+    ASSERT_TRUE(hud != nullptr && hud->_iconsHolder && timer != nullptr);
+    Engine::SceneObject* timerPanel = timer->Object().Find("GRP_Content/IMG_Panel");
+    ASSERT_NE(timerPanel, nullptr);
+    const Box timerBox = ScreenBox(*timerPanel->GetComponent<Engine::SpriteRenderer>(), camera);
+    int drawn = 0;
+    for (Engine::Graphic* graphic : hud->_iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
+        const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
+        if (!rect.has_value() || graphic->DrawnColor().a <= 0) {
+            continue;
+        }
+        ++drawn;
+        const Box box{rect->min.x, rect->min.y, rect->max.x, rect->max.y};
+        EXPECT_FALSE(box.Overlaps(timerBox))
+            << graphic->Object().Name() << " " << box << " over the count-down " << timerBox;
+    }
+    EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
+    client.Shoot("room-count-down-beside-the-icons", "layout");
+
+    client.RunFor(Core::TimeSpan::FromSeconds(3));
+    for (int ball = 1; ball <= 6; ++ball) {
+        backend.Room().CallBall(ball);
+        client.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
+    ASSERT_TRUE(client.TapPlayButton());
+    BingoClient::LateRoundJoinConfirmationPopUpView* popUp = nullptr;
+    ASSERT_TRUE(client.RunUntil([&] {
+        popUp = Find<BingoClient::LateRoundJoinConfirmationPopUpView>();
+        return popUp != nullptr && !popUp->IsClosed();
+    })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(0.5));
+    client.Shoot("room-late-entry-over-the-icons", "layout");
+    ASSERT_TRUE(popUp->_closeButton);
+    const std::optional<Engine::Vector2> close = Play::UiScreenPoint(*popUp->_closeButton);
+    ASSERT_TRUE(close.has_value());
+    Engine::SceneObject* hit = FirstHit({close->x, close->y, 0});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == &popUp->_closeButton->Object() || hit->IsChildOf(popUp->_closeButton->Object()))
+        << "the close button takes its taps: " << hit->Name();
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ using Engine::SceneObject;
 
 NextRoundView& BuildNextRound(SceneObject& object) {
     SceneObject& content = object.CreateChild("GRP_Content");
-    WorldShapes::AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Dim, {0, 0}, 4, {7.2f, 1.7f});
+    // A compact box, the clock on its left and the title over the count and its unit: it fits between the
+    // chat's tab and the top bar's icon column on the screen's right.
+    WorldShapes::AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Dim, {0, 0}, 4, {4.9f, 1.7f});
     SceneObject& clock = content.CreateChild("GRP_Clock");
-    clock.Transform().SetLocalPosition({-2.6f, 0, 0});
+    clock.Transform().SetLocalPosition({-1.75f, 0, 0});
     WorldShapes::AddSprite(clock, "IMG_Face", "UI/Circle", Colors::CardFace, {0, 0}, 5)
         .GetTransform()
         .SetLocalScale({1.1f, 1.1f, 1});
@@ -37,10 +39,10 @@ NextRoundView& BuildNextRound(SceneObject& object) {
     WorldShapes::AddSprite(arrow, "IMG_Hand", "Card/Arrow", Colors::Number, {0, 0.24f}, 7)
         .GetTransform()
         .SetLocalScale({1.2f, 1.3f, 1});
-    WorldShapes::AddText(content, "TMP_Title", "NEXT ROUND IN", 3.4f, Colors::Soft, {0.5f, 0.52f}, 6);
-    auto& timer = WorldShapes::AddText(content, "TMP_Timer", "--", 8.5f, Colors::Gold, {-0.2f, -0.25f}, 6);
+    WorldShapes::AddText(content, "TMP_Title", "NEXT ROUND IN", 3.4f, Colors::Soft, {0.65f, 0.52f}, 6);
+    auto& timer = WorldShapes::AddText(content, "TMP_Timer", "--", 8.5f, Colors::Gold, {-0.35f, -0.25f}, 6);
     auto& seconds =
-        WorldShapes::AddText(content, "TMP_Seconds", "seconds", 4, Color::White(), {1.9f, -0.3f}, 6);
+        WorldShapes::AddText(content, "TMP_Seconds", "seconds", 4, Color::White(), {1.3f, -0.3f}, 6);
 
     auto& view = object.AddComponent<NextRoundView>();
     view._timerText = &timer;
@@ -99,9 +101,10 @@ GameInfoView& BuildGameInfo(SceneObject& object) {
         made.Transform().SetLocalPosition({x, y, 0});
         return made;
     };
-    // The count-down and the stream keep to the row's right part: a live room's chat covers its left part.
-    SceneObject& nextRound = child("GRP_NextRound", 3.16f);
-    nextRound.Transform().SetLocalScale({0.58f, 0.58f, 1});
+    // The count-down and the stream keep to the row's right part: a live room's chat covers its left part,
+    // the top bar's icon column its right end.
+    SceneObject& nextRound = child("GRP_NextRound", 2.34f);
+    nextRound.Transform().SetLocalScale({0.56f, 0.56f, 1});
     view._nextRound = &BuildNextRound(nextRound);
     view._bingoCallsHistory = &BuildBingoCallsWinner(child("GRP_Winners", 0));
     // The stream floats between the chat and the counter, under the collapsed winners' heading: its items'

@@ -75,6 +75,12 @@ void WheelGameWinnerView::ShowWinners(const IShowGameViewModel::WinnersNotificat
                           }
                       });
     }
+    // The panel fits the rows shown: without a second row it ends under the first.
+    if (_panel) {
+        const bool secondRow = _rewardSecondRow && _rewardSecondRow->Object().ActiveSelf();
+        const Engine::Vector2 size = _panel->SizeDelta();
+        _panel->SetSizeDelta({size.x, secondRow ? _twoRowsHeight : _oneRowHeight});
+    }
     SetShown(true);
     SetBackdrop(!IsTransparentBackground);
     if (AudioService) {

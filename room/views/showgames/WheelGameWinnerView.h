@@ -8,6 +8,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/AText.h"
 #include "room/views/showgames/AShowGameView.h"
 #include "room/views/showgames/WedgeViews.h"
@@ -52,9 +53,14 @@ public:
     Engine::Ref<WinnerRewardView> _rewardView;
     Engine::Ref<Engine::Transform> _rewardFirstRow;
     Engine::Ref<Engine::Transform> _rewardSecondRow;
+    // The panel around the prize and the rows, as tall as the rows shown need; none keeps it as built.
+    Engine::Ref<Engine::RectTransform> _panel;
+    float _oneRowHeight = 0;
+    float _twoRowsHeight = 0;
     using Level = Di::Level<WheelGameWinnerView, AShowGameView>;
     using References = Engine::References<&WheelGameWinnerView::_cashView, &WheelGameWinnerView::_rewardView,
-                                          &WheelGameWinnerView::_rewardFirstRow, &WheelGameWinnerView::_rewardSecondRow>;
+                                          &WheelGameWinnerView::_rewardFirstRow, &WheelGameWinnerView::_rewardSecondRow,
+                                          &WheelGameWinnerView::_panel>;
 
     void Init(std::shared_ptr<IPlayerViewModel> playerViewModel, std::shared_ptr<Di::Instantiator> instantiator) {
         _playerViewModel = std::move(playerViewModel);

@@ -44,6 +44,11 @@ const Color Odd = Color::FromBytes(0x1E, 0x88, 0xE5);
 const Color Jackpot = Color::FromBytes(0xFF, 0xB3, 0x00);
 const Color BigWin = Color::FromBytes(0xE9, 0x1E, 0x63);
 const Color Rim = Color::FromBytes(0xFF, 0xD5, 0x4F);
+// The winners' panel: the winners' rows from its top, and its foot under the last row shown.
+constexpr float FirstRowTop = 460;
+constexpr float SecondRowTop = 760;
+constexpr float PanelFoot = 50;
+constexpr float TwoRowsPanelHeight = SecondRowTop + TriviaTemplates::WinnerHeight + PanelFoot;
 
 // A texture painted from a coverage function sampled four times a pixel.
 std::shared_ptr<Engine::Texture> Paint(int width, int height, const char* name,
@@ -293,7 +298,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelWinners(std::shared_ptr<Engine:
         backdrop.SetAnchors({0, 0}, {1, 1});
         backdrop.SetSizeDelta({0, 0});
         backdrop.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.62f));
-        RectTransform& panel = Kit::Centred(root, "GRP_Panel", {980, 1080});
+        RectTransform& panel = Kit::Centred(root, "GRP_Panel", {980, TwoRowsPanelHeight});
         panel.SetAnchoredPosition({0, 60});
         Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
         Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Frame", 0), "UI/Frame", Rim);
@@ -339,8 +344,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelWinners(std::shared_ptr<Engine:
         view._rewardView = &rewardView;
         reward.Object().SetActive(false);
 
-        view._rewardFirstRow = &TriviaTemplates::WinnerRow(panel.Object(), "GRP_FirstRow", 460);
-        view._rewardSecondRow = &TriviaTemplates::WinnerRow(panel.Object(), "GRP_SecondRow", 760);
+        view._rewardFirstRow = &TriviaTemplates::WinnerRow(panel.Object(), "GRP_FirstRow", FirstRowTop);
+        view._rewardSecondRow = &TriviaTemplates::WinnerRow(panel.Object(), "GRP_SecondRow", SecondRowTop);
+        view._panel = &panel;
+        view._oneRowHeight = FirstRowTop + TriviaTemplates::WinnerHeight + PanelFoot;
+        view._twoRowsHeight = TwoRowsPanelHeight;
         view._animator = &root.AddComponent<Engine::Animator>(ShowGameClips::ShowController("GRP_Panel", "IMG_Backdrop"));
     });
 }

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/common/RewardWinner.pb.h"
 #include "protocol/common/WheelGameData.pb.h"
@@ -228,6 +230,35 @@ TEST_F(WheelWinnersTest, AWinnerWithNeitherCashNorRewardsShowsNoPrizeAndWarnsEac
                 line.level == Framework::ConsoleLevel::Warning && line.text == "RewardWinner has no Rewards.";
         }
         EXPECT_EQ(warnings, shown);
+    }
+}
+
+// The panel fits the rows it shows: a lone winner's panel ends under the first row, five winners' under the
+// second, each row inside the panel.
+TEST_F(WheelWinnersTest, ThePanelEndsUnderTheLastRowShown) {
+    struct Case {
+        int winners;
+        const char* picture;
+    };
+    for (const Case& c : {Case{1, "wheel-winners-one-row"}, Case{5, "wheel-winners-two-rows"}}) {
+        Fresh();
+        std::vector<Api::RewardWinner> list;
+        for (int place = 1; place <= c.winners; ++place) {
+            const std::string number = std::to_string(place);
+            list.push_back(WithReward(Winner("Guest " + number, "p-" + number, place), Api::Coins, 1000));
+        }
+        WheelGameWinnerView& view = Winners(list);
+        Run(0.5);
+        Shoot(c.picture);
+        Engine::SceneObject* panel = view.Object().Find("GRP_Panel");
+        ASSERT_NE(panel, nullptr);
+        const auto corners = panel->TransformAs<Engine::RectTransform>().WorldCorners();
+        const bool second = view._rewardSecondRow->Object().ActiveSelf();
+        Engine::Transform& last = second ? *view._rewardSecondRow : *view._rewardFirstRow;
+        const auto row = last.Object().TransformAs<Engine::RectTransform>().WorldCorners();
+        const float foot = row[0].y - corners[0].y;
+        EXPECT_GE(foot, 0) << c.winners << " winners: the last row inside the panel";
+        EXPECT_LT(foot, 0.12f * (corners[1].y - corners[0].y)) << c.winners << " winners: no empty band under it";
     }
 }
 
