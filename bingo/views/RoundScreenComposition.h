@@ -25,10 +25,10 @@ class WinnerView;
 //
 //   "Game_Bingo/Screen_Bingo" (the frame, RoundScreen): the balls drifting behind, the ball strip and the
 //     information row with the rules buttons below it, the cards panel with the round's loading mark and the
-//     cards ("GRP_Cards/GRP_Card_<1-4>", their cells "GRP_CardCells/Cell_<00-24>" and "BTN_Bingo"), the
-//     boosters panel with its tokens' anchor, the lucky-rocket offer's container (which loads the offer by
-//     address and holds its rockets' and bursts' anchors), the auto-daub badge and the buddy's panels, the
-//     booster lesson, the card purchase panel;
+//     cards ("GRP_Cards/GRP_Card_<1-4>", their cells "GRP_CardCells/Cell_<00-24>" and "BTN_Bingo"), the boosters panel
+//     with its tokens' anchor, the lucky-rocket offer's container (which loads the offer by address and
+//     holds its rockets' and bursts' anchors), the auto-daub badge and the buddy's panels, the booster
+//     lesson, the card purchase panel;
 //   "Canvas_Winners": the round's winners, drawn by the round camera under the cards and over the balls, so
 //     that they fill the cards' room when the player has no cards;
 //   "Canvas_Bingo": the collection tutorial's hints and the scene's pop-ups ("PopUps", with the scene's
