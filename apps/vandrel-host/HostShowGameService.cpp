@@ -1,6 +1,7 @@
 #include "apps/vandrel-host/HostShowGameService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
@@ -30,11 +31,14 @@ void HostShowGameService::Initialize() {
             DestroyShowGame();
         });
     }
+    *_winnersHidden = HideGame().Connect([this] { SetCloseButtonShown(false); });
     SetCloseButtonShown(false);
 }
 
 void HostShowGameService::Dispose() {
     *_closeTapped = {};
+    *_winnersHidden = {};
+    _closeWatch->Dispose();
     _winnersFlow->Dispose();
     ShowGameService::Dispose();
 }
@@ -98,7 +102,8 @@ void HostShowGameService::OnShowGameRewarded(
             });
     _winnersFlow->Set(flow.Subscribe(
         [this, winners](Rx::Unit) {
-            SetCloseButtonShown(true);
+            // A view that could not be made, or went within the frame, gets no close button.
+            SetCloseButtonShown(ActiveWinnerInstance() != nullptr);
             ShowGameRewards(winners);
         },
         [](std::exception_ptr error) {
@@ -110,6 +115,12 @@ void HostShowGameService::SetCloseButtonShown(bool shown) {
     if (Engine::Button* close = _closeButton.Get()) {
         close->Object().SetActive(shown);
     }
+    _closeWatch->Set(shown ? Rx::Observable<>::EveryUpdate().Subscribe([this](std::int64_t) {
+        if (ActiveWinnerInstance() == nullptr) {
+            SetCloseButtonShown(false);
+        }
+    })
+                           : Rx::Disposable());
 }
 
 }  // namespace Tovak::HostApplication

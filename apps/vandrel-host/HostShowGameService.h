@@ -46,6 +46,11 @@ private:
     std::shared_ptr<IHostApplicationViewModel> _hostApplicationViewModel;
     std::shared_ptr<Framework::IAudioService> _audioService;
     Engine::NotCopied<Core::EventConnection> _closeTapped;
+    // The winners hidden by a game's end (the wheel's finish) take the close button with them.
+    Engine::NotCopied<Core::EventConnection> _winnersHidden;
+    // While the close button shows: each frame, whether the winners view is still there (the base also
+    // ends it on paths that are not DestroyShowGame).
+    Engine::NotCopied<Rx::SerialDisposable> _closeWatch;
     // The winners flow still waiting for its start; a newer one replaces it.
     Engine::NotCopied<Rx::SerialDisposable> _winnersFlow;
 };

@@ -15,6 +15,7 @@
 #include "bingo/views/buddy/BuddyTemplates.h"
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
 #include "bingo/views/info/InfoTemplates.h"
+#include "bingo/views/info/NextRoundView.h"
 #include "bingo/views/luckydaub/LuckyDaubContainer.h"
 #include "bingo/views/luckydaub/LuckyDaubTemplates.h"
 #include "bingo/views/popups/AutoDaubUnlockedPopUpTemplate.h"
@@ -270,6 +271,11 @@ CardsView* FindCardsView(Engine::Scene& scene) {
 Engine::Camera* FindRoundCamera(Engine::Scene& scene) {
     Engine::SceneObject* camera = FindOnScreen(scene, "Main Camera");
     return camera != nullptr ? camera->GetComponent<Engine::Camera>() : nullptr;
+}
+
+NextRoundView* FindNextRoundView(Engine::Scene& scene) {
+    Engine::SceneObject* next = FindOnScreen(scene, "GRP_Info/GRP_GameInfo/GRP_NextRound");
+    return next != nullptr ? next->GetComponent<NextRoundView>() : nullptr;
 }
 
 WinnerView* FindWinnerView(Engine::Scene& scene) {

@@ -18,6 +18,7 @@ class APopUpView;
 namespace Tovak::BingoClient {
 
 class CardsView;
+class NextRoundView;
 class WinnerView;
 
 // The whole round screen of a room scene, built when the scene loads, before its context is filled:
@@ -58,6 +59,8 @@ void AddTemplates(Engine::AssetCatalog& catalog);
 // Parts of the built screen; null where it was not built.
 CardsView* FindCardsView(Engine::Scene& scene);
 Engine::Camera* FindRoundCamera(Engine::Scene& scene);
+// The count-down to the next round under the ball strip (a scene over the screen may place it elsewhere).
+NextRoundView* FindNextRoundView(Engine::Scene& scene);
 WinnerView* FindWinnerView(Engine::Scene& scene);
 // The scene's pop-up of the name ("WinnerPopUp") while it is open.
 Framework::APopUpView* FindOpenPopUp(Engine::Scene& scene, std::string_view name);

@@ -226,6 +226,26 @@ TEST_F(HostShowGameTest, TheHostClosesTheWinnersAndAnewerNotificationOrABallClea
     EXPECT_FALSE(CloseShown());
 }
 
+// The close button stood over the chat once the winners had gone by a road other than DestroyShowGame.
+TEST_F(HostShowGameTest, TheCloseButtonGoesWithTheWinnersHoweverTheyGo) {
+    Start();
+    for (const bool hidden : {true, false}) {
+        SCOPED_TRACE(hidden ? "hidden at the wheel's finish" : "ended by the base's own clean-up");
+        service->DestroyShowGame();
+        Frames(1);
+        api->showGameRewarded.Raise(Winners(0, 10));
+        Frames(2);
+        ASSERT_TRUE(CloseShown());
+        if (hidden) {
+            service->WheelGameTriggeredFinishState();
+        } else {
+            service->ActiveWinnerInstance()->Object().Destroy();
+        }
+        Frames(2);
+        EXPECT_FALSE(CloseShown());
+    }
+}
+
 TEST_F(HostShowGameTest, AGameClearsTheScreenNeverAnswersAndTheWheelHidesAtItsFinish) {
     Start();
     api->showGameRewarded.Raise(Winners(0, 10));

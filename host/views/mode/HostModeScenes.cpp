@@ -7,6 +7,7 @@
 #include "bingo/HostModeBingoMonoInstaller.h"
 #include "bingo/views/BingoViewsInstaller.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/NextRoundView.h"
 #include "framework/ui/ViewKit.h"
 #include "host/views/mode/HostModeHudTemplate.h"
 #include "host/views/mode/HostModeMessageView.h"
@@ -72,6 +73,12 @@ Engine::RectTransform& AtTopLeft(Engine::SceneObject& canvas, const char* name, 
 // and strip over it.
 void BuildScene(Engine::Scene& scene) {
     RoundScreen::Build(scene);
+    // The round's own count-down would lie under the strip's right end: it goes below the strip, at the
+    // screen's right edge.
+    if (NextRoundView* next = RoundScreen::FindNextRoundView(scene)) {
+        Engine::Transform& place = next->Object().Transform();
+        place.SetLocalPosition(place.LocalPosition() + Engine::Vector3{0, -HostModeCountdownDrop, 0});
+    }
     AddHostModeCamera(scene);
     AddHostModeChat(scene);
     AddHostModeMessages(scene);

@@ -20,6 +20,9 @@ void AddHostModeCamera(Engine::Scene& scene);
 
 // The strip's top edge under the chat.
 inline constexpr float HostModeStripTop = 465;
+// How far down (in the round screen's world units) host mode moves the round's count-down: from under the
+// strip to below it.
+inline constexpr float HostModeCountdownDrop = 1.95f;
 void AddHostModeChat(Engine::Scene& scene);
 
 // Host mode's message box (talking points, the directors' messages, the video breaks) over the whole

@@ -125,7 +125,7 @@ void HostInfoView::OnStart() {
         });
         Follow(host->LiveShowStatusChanged(),
                [this](Api::LiveShowStatus, const std::string&) { _liveHostChanged = true; });
-        Follow(host->RoundInfoDataReset(), [this] { ClearCounters(); });
+        Follow(host->RoundInfoDataReset(), [this] { RefreshCounters(); });
         Follow(host->HostAppMessageReceived(),
                [this](const std::shared_ptr<Api::HostAppNotification>& message) {
                    if (message != nullptr && _hostMessageView) {
@@ -206,7 +206,7 @@ void HostInfoView::FinishRound() {
 
 void HostInfoView::StartRound() {
     ClearJackpotWinners();
-    ClearCounters();
+    RefreshCounters();
     if (HostNextRoundView* next = _nextRound.Get()) {
         next->SetActive(false);
     }
@@ -216,10 +216,14 @@ void HostInfoView::StartRound() {
     }
 }
 
-void HostInfoView::ClearCounters() {
-    SetText(_ballsCountText, "");
-    SetText(_playersOnlineText, "");
-    SetText(_playersInRoundText, "");
+void HostInfoView::RefreshCounters() {
+    if (_bingoViewModel != nullptr) {
+        SetText(_ballsCountText, std::to_string(_bingoViewModel->BallCalls().Count()));
+    }
+    if (const IHostApplicationViewModel* host = _hostApplicationViewModel.get()) {
+        SetText(_playersOnlineText, std::to_string(host->PlayersOnline().Value()));
+        SetText(_playersInRoundText, std::to_string(host->PlayersInRound().Value()));
+    }
 }
 
 void HostInfoView::ClearJackpotWinners() {

@@ -115,7 +115,10 @@ protected:
 private:
     void OnRoundFinished();
     void ShowTalkingPoint(const std::string& message, float ttl);
-    void ClearCounters();
+    // Writes the three counters again from the models' current values: a round's start and a reset leave
+    // no counter blank until its value next changes (players in the round never change, the online count
+    // only every 30 s).
+    void RefreshCounters();
     void SetText(const Engine::Ref<Engine::AText>& text, const std::string& value) const;
     template <class TEvent, class THandler>
     void Follow(TEvent& event, THandler handler);

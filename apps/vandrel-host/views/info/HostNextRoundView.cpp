@@ -15,6 +15,11 @@ void HostNextRoundView::UpdateTime() {
     if (_timerTextUGUI) {
         _timerTextUGUI->SetText(std::to_string(left));
     }
+    // Once the start has passed there is no next round to count to: the count-down goes (until the next
+    // round's end shows it again) rather than reading 0 over a round that has started.
+    if (left < 1) {
+        SetActiveInternal(false);
+    }
 }
 
 void HostNextRoundView::SetActiveInternal(bool active) {

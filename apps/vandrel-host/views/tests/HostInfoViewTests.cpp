@@ -194,7 +194,7 @@ TEST(HostInfoViewTest, ARoundWithoutBallsShowsTheCountdownUntilItsFirstBall) {
     s.round->ballCalls.Add(45);
     EXPECT_EQ(s.view->_ballsCountText->Text(), "2");
     s.host->roundInfoDataReset.Raise();
-    EXPECT_EQ(s.view->_playersOnlineText->Text(), "");
+    EXPECT_EQ(s.view->_playersOnlineText->Text(), "120") << "a reset writes the counters again";
 
     s.host->loadingScreenStateChanged.Raise(false);
     EXPECT_FALSE(s.view->_loadingScreen->ActiveSelf());
@@ -202,6 +202,28 @@ TEST(HostInfoViewTest, ARoundWithoutBallsShowsTheCountdownUntilItsFirstBall) {
     EXPECT_FALSE(s.view->Object().ActiveSelf()) << "recognition mode hides the panel";
     s.host->recognizeModeChanged.Raise(false);
     EXPECT_TRUE(s.view->Object().ActiveSelf());
+}
+
+// A round's start wrote the counters empty, to refill at their next change: players in the round never
+// change and the online count only every 30 s, so both stood blank while the round ran.
+TEST(HostInfoViewTest, ARoundsStartKeepsEveryCounterAndAPassedStartTakesTheCountdownAway) {
+    HostInfoFixture s;
+    s.round->roundStartTime = s.f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(3);
+    s.host->playersOnline.SetValue(485);
+    s.round->ballCalls.Add(7);
+    s.round->ballCalls.Clear();
+    ASSERT_TRUE(s.view->_nextRound->Object().ActiveSelf());
+    s.Run(2);
+    EXPECT_EQ(s.view->_nextRound->_timerTextUGUI->Text(), "1");
+    s.Run(2);
+    EXPECT_FALSE(s.view->_nextRound->Object().ActiveSelf()) << "no 0 over a started round";
+    EXPECT_FALSE(s.view->_bingoCallsLeft->Object().ActiveSelf()) << "the counter waits for the first ball";
+
+    s.round->ballCalls.Add(52);
+    EXPECT_EQ(s.view->_ballsCountText->Text(), "1");
+    EXPECT_EQ(s.view->_playersOnlineText->Text(), "485");
+    EXPECT_EQ(s.view->_playersInRoundText->Text(), "0");
+    EXPECT_TRUE(s.view->_bingoCallsLeft->Object().ActiveSelf());
 }
 
 TEST(HostInfoViewTest, TalkingPointsRotateOnePerRoundEndThroughTheDaysMessages) {

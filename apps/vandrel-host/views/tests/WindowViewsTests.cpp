@@ -171,6 +171,7 @@ TEST(WindowViewsTest, TheExitPanelListsTheRoomsAndPickingOneSwitchesAtOnceByName
                    {.GameId = "8", .GameName = ""},
                    {.GameId = "9", .GameName = "Lucky Lounge"},
                    {.GameId = "Lucky Lounge", .GameName = "Twin"}};
+    host->roomName = "Twin";
     Engine::RectTransform& panel = Kit::Inset(s.canvas, "ExitPanel", 0);
     auto& view = panel.Object().AddComponent<Views::ExitPanelView>();
     view._changeRoomDropdown = &Framework::Dropdown::Build(
@@ -180,6 +181,11 @@ TEST(WindowViewsTest, TheExitPanelListsTheRoomsAndPickingOneSwitchesAtOnceByName
     s.f.driver.Step();
     EXPECT_EQ(view._changeRoomDropdown->Options(),
               (std::vector<std::string>{"Lucky Lounge", "8", "Lucky Lounge", "Twin"}));
+    EXPECT_EQ(view._changeRoomDropdown->SelectedText(), "Twin") << "the list starts at the watched room";
+    host->roomName = "Lucky Lounge";
+    host->roomNameChanged.Raise(host->roomName);
+    EXPECT_EQ(view._changeRoomDropdown->Value(), 0) << "and follows a switch";
+    EXPECT_TRUE(host->calls.empty()) << "showing the watched room is no pick";
     view._changeRoomDropdown->SetValue(1);
     view._changeRoomDropdown->SetValue(2);
     view._changeRoomDropdown->SetValue(3);

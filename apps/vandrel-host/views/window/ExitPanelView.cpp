@@ -1,5 +1,6 @@
 #include "apps/vandrel-host/views/window/ExitPanelView.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "apps/vandrel-host/views/menu/RoomChoice.h"
@@ -27,6 +28,10 @@ void ExitPanelView::OnStart() {
             }
         }));
     }
+    if (_hostApplicationViewModel != nullptr) {
+        _connections->push_back(_hostApplicationViewModel->RoomNameChanged().Connect(
+            [this](const std::string&) { SelectWatchedRoom(); }));
+    }
     UpdateRooms();
 }
 
@@ -39,6 +44,21 @@ void ExitPanelView::UpdateRooms() {
     Framework::Dropdown* dropdown = _changeRoomDropdown.Get();
     if (dropdown != nullptr && _showViewModel != nullptr) {
         RoomChoice::FillRooms(*dropdown, *_showViewModel);
+        SelectWatchedRoom();
+    }
+}
+
+void ExitPanelView::SelectWatchedRoom() {
+    Framework::Dropdown* dropdown = _changeRoomDropdown.Get();
+    if (dropdown == nullptr || _hostApplicationViewModel == nullptr) {
+        return;
+    }
+    // The options read as the room's name does, so the watched room's is found by its text; showing it is
+    // no pick, so it switches nothing.
+    const std::vector<std::string>& options = dropdown->Options();
+    const auto found = std::find(options.begin(), options.end(), _hostApplicationViewModel->RoomName());
+    if (found != options.end()) {
+        dropdown->SetValueWithoutNotify(static_cast<int>(found - options.begin()));
     }
 }
 

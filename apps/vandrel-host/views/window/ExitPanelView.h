@@ -29,6 +29,7 @@ public:
               Di::Optional<Application::IShowViewModel> showViewModel);
     using Injection = Di::Method<&ExitPanelView::Init>;
 
+    // Fills the dropdown with the show's rooms, the watched one selected.
     void UpdateRooms();
 
 protected:
@@ -36,6 +37,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SelectWatchedRoom();
+
     std::shared_ptr<IHostApplicationViewModel> _hostApplicationViewModel;
     std::shared_ptr<Application::IShowViewModel> _showViewModel;
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;

@@ -8,6 +8,7 @@
 
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/NextRoundView.h"
 #include "framework/ui/ViewKit.h"
 #include "host/contracts/testing/FakeHostModeService.h"
 #include "host/views/mode/HostModeHudTemplate.h"
@@ -15,6 +16,8 @@
 #include "host/views/mode/HostModeMessageView.h"
 #include "host/views/mode/HostModeScenes.h"
 #include "platform/di/Container.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/World.h"
@@ -112,6 +115,17 @@ TEST(HostModeScenesTests, TheBannerAboveTheStripAndTheMessagesBelowItNeverCoverE
     EXPECT_GE(bannerTop, chatTop) << "the banner lies over the chat's foot";
     EXPECT_LE(chatBottom, stripTop);
     EXPECT_LE(bandBottom, 790) << "clear of the card purchase panel";
+
+    // The round's own count-down lay faintly under the strip's right end; it shows below the strip.
+    const Engine::Camera* camera = RoundScreenComposition::FindRoundCamera(f.scene);
+    const NextRoundView* next = RoundScreenComposition::FindNextRoundView(f.scene);
+    ASSERT_TRUE(camera != nullptr && next != nullptr);
+    const auto* panel = next->Object().Find("GRP_Content/IMG_Panel")->GetComponent<Engine::SpriteRenderer>();
+    const Engine::Bounds bounds = panel->WorldBounds();
+    const float countdownTop = 1920 - camera->WorldToScreenPoint(bounds.Max()).y;
+    const float countdownBottom = 1920 - camera->WorldToScreenPoint(bounds.Min()).y;
+    EXPECT_GE(countdownTop, stripBottom);
+    EXPECT_LE(countdownBottom, 790) << "clear of the card purchase panel";
 }
 
 struct MessageBoxTest : ::testing::Test {
