@@ -26,6 +26,7 @@
 #include "platform/engine/ui/WorldText.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "room/views/RoomScreenComposition.h"
+#include "slots/minigame/CardsPlaceCover.h"
 #include "slots/minigame/MiniGameRoomComposition.h"
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/SlotContainerService.h"
