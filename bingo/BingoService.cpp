@@ -18,6 +18,7 @@
 #include "protocol/api/LiveShowNotification.pb.h"
 #include "protocol/api/RoundFinishedNotification.pb.h"
 #include "protocol/api/RoundStartTimeChanged.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::BingoClient {

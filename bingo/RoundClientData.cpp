@@ -4,6 +4,10 @@
 #include "bingo/RoundBoosters.h"
 #include "framework/Config.h"
 #include "platform/core/FrameLoop.h"
+#include "protocol/api/ApplyBoosterResponse.pb.h"
+#include "protocol/common/Card.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
 
 namespace Tovak::BingoClient {

@@ -6,6 +6,8 @@
 #include "bingo/RoundParts.h"
 #include "framework/contracts/IApplicationService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
+#include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "room/contracts/IGiftService.h"
 

@@ -12,6 +12,8 @@
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::Backend {
 namespace {

@@ -25,6 +25,7 @@
 #include "protocol/api/LiveShowGameNotification.pb.h"
 #include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/Round.pb.h"
 
 namespace Tovak::Play {
 

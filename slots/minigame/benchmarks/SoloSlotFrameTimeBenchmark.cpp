@@ -25,6 +25,7 @@
 #include "platform/engine/benchmarks/ScreenFloors.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/ReelView.h"
 #include "slots/minigame/SlotContainerService.h"

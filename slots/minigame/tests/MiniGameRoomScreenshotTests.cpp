@@ -20,6 +20,7 @@
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/WorldText.h"
+#include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/SlotGameConfig.pb.h"
 #include "protocol/common/SlotsConfig.pb.h"
