@@ -1,7 +1,8 @@
 #pragma once
 
-// The bare-layout floor of the screens' lists: the recycling list with bare rows (a panel and a text each) in
-// a clipped rectangle, for a benchmark to move the way the screen's own list moves.
+// The bare-layout floor of the screens' lists: the recycling list with bare rows (a panel and a text each, or
+// a plain copy of the screen's own row, see PlainCopy.h) in a clipped rectangle, for a benchmark to move the
+// way the screen's own list moves.
 
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ class BareRowHolder : public ItemViewsHolder {
 public:
     void CollectViews() override {
         ItemViewsHolder::CollectViews();
-        text = Root()->Object().Find("TMP_Text")->GetComponent<Engine::Label>();
+        Engine::SceneObject* found = Root()->Object().Find("TMP_Text");
+        text = found != nullptr ? found->GetComponent<Engine::Label>() : nullptr;
     }
     Engine::Label* text = nullptr;
 };
@@ -34,35 +36,46 @@ protected:
         return MakeHolderFromPrefab(itemIndex, std::make_unique<BareRowHolder>());
     }
     void UpdateViewsHolder(BareRowHolder& holder) override {
-        holder.text->SetText("Player " + std::to_string(holder.ItemIndex + 1));
+        if (holder.text != nullptr) {
+            holder.text->SetText("Player " + std::to_string(holder.ItemIndex + 1));
+        }
     }
 };
 
-// A list of rows of the size, in the rectangle, vertical, its rows a panel of the colour and a white text.
-inline BareList& BuildBareList(Engine::RectTransform& rect, Engine::Vector2 rowSize,
-                               Engine::Color rowColour) {
-    namespace Kit = ViewKit;
-    rect.Object().AddComponent<Engine::RectMask2D>();
+// A vertical list in the rectangle whose rows are copies of the row, a child of the rectangle made inactive
+// here; the padding and spacing are the list's.
+inline BareList& BuildBareList(Engine::RectTransform& rect, Engine::RectTransform& row,
+                               Engine::RectOffset padding = {20, 20, 12, 12}, float spacing = 10) {
+    if (rect.Object().GetComponent<Engine::RectMask2D>() == nullptr) {
+        rect.Object().AddComponent<Engine::RectMask2D>();
+    }
     Engine::RectTransform& content = rect.Object().CreateChild<Engine::RectTransform>("Content");
     content.SetAnchors({0, 1}, {1, 1});
     content.SetPivot({0.5f, 1});
     auto& scroll = rect.Object().AddComponent<Engine::ScrollRect>();
     scroll.SetContent(&content);
     scroll.SetHorizontal(false);
-    Engine::RectTransform& row = rect.Object().CreateChild<Engine::RectTransform>("Row");
-    row.SetSizeDelta(rowSize);
-    Kit::AddImage(row, "UI/Panel", rowColour);
-    Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Text", 20), "", 42, Engine::Color::White());
     row.Object().SetActive(false);
     ListParams params;
     params.itemPrefab = &row;
-    params.padding = {20, 20, 12, 12};
-    params.spacing = 10;
-    params.defaultItemSize = rowSize.y;
+    params.padding = padding;
+    params.spacing = spacing;
+    params.defaultItemSize = row.SizeDelta().y;
     params.recycleBinCapacity = 3;
     auto& list = rect.Object().AddComponent<BareList>(params);
     list.Init();
     return list;
+}
+
+// A list of rows of the size, in the rectangle, vertical, its rows a panel of the colour and a white text.
+inline BareList& BuildBareList(Engine::RectTransform& rect, Engine::Vector2 rowSize,
+                               Engine::Color rowColour) {
+    namespace Kit = ViewKit;
+    Engine::RectTransform& row = rect.Object().CreateChild<Engine::RectTransform>("Row");
+    row.SetSizeDelta(rowSize);
+    Kit::AddImage(row, "UI/Panel", rowColour);
+    Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Text", 20), "", 42, Engine::Color::White());
+    return BuildBareList(rect, row);
 }
 
 }  // namespace Tovak::Framework::Benchmarks

@@ -3,9 +3,10 @@
 // The drag moves up and down by 150 units each second, never released; the clock moves 1/60 s a frame,
 // 600 frames a run. Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1).
 // The counters give the frames' mean, median, 95th percentile and worst in milliseconds; the run with no
-// lines is the same drag alone. A drawn run gives its ratios to the replay of its own frames and to bare rows
-// (a panel and a text, 120 high) on the framework's recycling list in the chat's place, dragged the same way
-// while lines arrive as often (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
+// lines is the same drag alone. A drawn run gives its ratios to the replay of its own frames and to the
+// chat's bare layout: the panel with its 35 lines laid out, copied as plain pictures and texts, its list the
+// framework's recycling list of plain copies of its newest row, dragged the same way while lines arrive as
+// often (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=ChatBusyRoom
 
@@ -21,6 +22,7 @@
 
 #include "framework/Config.h"
 #include "framework/benchmarks/BareList.h"
+#include "framework/benchmarks/PlainCopy.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
@@ -59,7 +61,7 @@ ChatMessagePtr Line(int index) {
 }
 
 struct ChatRoom {
-    // The room's chat, or the bare list in its place.
+    // The room's chat, or its bare layout in its place.
     ChatRoom(bool draw, bool bare) : draw(draw) {
         Framework::Log::Configure("<logging/>", &f.driver.Loop(), &f.driver.Clock());
         Framework::Config::SetPlayerId("player-1");
@@ -72,25 +74,47 @@ struct ChatRoom {
         place.SetAnchors({0, 0}, {0, 0});
         place.SetAnchoredPosition({0, 40});
         place.SetSizeDelta({Views::ChatTemplates::PanelWidth, Views::ChatTemplates::PanelHeight});
-        if (bare) {
-            bareList = &Framework::Benchmarks::BuildBareList(
-                place, {Views::ChatTemplates::PanelWidth - 40, 120}, Framework::ViewKit::Palette::Purple);
-        } else {
-            view = &Views::ChatTemplates::BuildChatView(place.Object());
-            view->Init(std::shared_ptr<IChatViewModel>(chat), {}, {}, {}, {});
-            view->_chatList->Init(std::shared_ptr<Framework::IImageViewModel>(
-                                      std::make_shared<Framework::NullImageViewModel>()),
-                                  {});
-        }
+        view = &Views::ChatTemplates::BuildChatView(place.Object());
+        view->Init(std::shared_ptr<IChatViewModel>(chat), {}, {}, {}, {});
+        view->_chatList->Init(
+            std::shared_ptr<Framework::IImageViewModel>(std::make_shared<Framework::NullImageViewModel>()),
+            {});
         f.driver.Step();
         f.driver.Step();
         for (int i = 0; i < SaveLimit; ++i) {
             Arrive();
         }
         f.driver.Step();
+        if (bare) {
+            CopyBare(place);
+        }
         if (draw) {
             renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
         }
+    }
+
+    // The laid-out chat copied as plain pictures and texts in its place, the chat itself gone; its list a
+    // bare list of copies of its newest row, as many lines in it.
+    void CopyBare(Engine::RectTransform& place) {
+        const Engine::SceneObject& list = view->_chatList->Object();
+        Engine::RectTransform& copy = Framework::Benchmarks::PlainCopy(
+            place, *place.Object().Parent(),
+            [&list](const Engine::SceneObject& object) { return &object == &list; });
+        Engine::RectTransform* newest = nullptr;
+        for (Engine::SceneObject* row : view->_chatList->GetScrollRect()->Content()->Object().Children()) {
+            if (row->ActiveSelf()) {
+                newest = &row->TransformAs<Engine::RectTransform>();
+            }
+        }
+        auto& listCopy = copy.Object().Find("List")->TransformAs<Engine::RectTransform>();
+        const Framework::ListParams& params = view->_chatList->BaseParameters();
+        bareList = &Framework::Benchmarks::BuildBareList(
+            listCopy, Framework::Benchmarks::PlainCopy(*newest, listCopy.Object()), params.padding,
+            params.spacing);
+        bareList->ResetItems(SaveLimit);
+        place.Object().Destroy();
+        view = nullptr;
+        f.driver.Step();
     }
 
     // A line as the service takes it: appended, the oldest dropped past the limit.
