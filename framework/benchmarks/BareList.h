@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/benchmarks/PlainCopy.h"
 #include "framework/list/ListAdapter.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -76,6 +77,25 @@ inline BareList& BuildBareList(Engine::RectTransform& rect, Engine::Vector2 rowS
     Kit::AddImage(row, "UI/Panel", rowColour);
     Kit::AddLabel(Kit::Inset(row.Object(), "TMP_Text", 20), "", 42, Engine::Color::White());
     return BuildBareList(rect, row);
+}
+
+// A laid-out screen's bare layout beside it, under the same parent: the screen copied as plain pictures and
+// texts (PlainCopy), its list a bare list with the list's padding and spacing whose rows are plain copies of
+// the row (one of the list's rows in sight). The caller takes the screen away and fills the list.
+inline BareList& CopyAsBareLayout(const Engine::RectTransform& screen, const ListAdapterBase& list,
+                                  const Engine::RectTransform& row) {
+    const Engine::SceneObject& listObject = list.Object();
+    Engine::RectTransform& copy =
+        PlainCopy(screen, *screen.Object().Parent(),
+                  [&listObject](const Engine::SceneObject& object) { return &object == &listObject; });
+    // The list's copy is the one object of the copy at the list's path under the screen.
+    std::string path = listObject.Name();
+    for (const Engine::SceneObject* at = listObject.Parent(); at != &screen.Object(); at = at->Parent()) {
+        path = at->Name() + "/" + path;
+    }
+    auto& listCopy = copy.Object().Find(path)->TransformAs<Engine::RectTransform>();
+    const ListParams& params = list.BaseParameters();
+    return BuildBareList(listCopy, PlainCopy(row, listCopy.Object()), params.padding, params.spacing);
 }
 
 }  // namespace Tovak::Framework::Benchmarks

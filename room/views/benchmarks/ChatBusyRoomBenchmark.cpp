@@ -22,7 +22,6 @@
 
 #include "framework/Config.h"
 #include "framework/benchmarks/BareList.h"
-#include "framework/benchmarks/PlainCopy.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
@@ -96,21 +95,13 @@ struct ChatRoom {
     // The laid-out chat copied as plain pictures and texts in its place, the chat itself gone; its list a
     // bare list of copies of its newest row, as many lines in it.
     void CopyBare(Engine::RectTransform& place) {
-        const Engine::SceneObject& list = view->_chatList->Object();
-        Engine::RectTransform& copy = Framework::Benchmarks::PlainCopy(
-            place, *place.Object().Parent(),
-            [&list](const Engine::SceneObject& object) { return &object == &list; });
         Engine::RectTransform* newest = nullptr;
         for (Engine::SceneObject* row : view->_chatList->GetScrollRect()->Content()->Object().Children()) {
             if (row->ActiveSelf()) {
                 newest = &row->TransformAs<Engine::RectTransform>();
             }
         }
-        auto& listCopy = copy.Object().Find("List")->TransformAs<Engine::RectTransform>();
-        const Framework::ListParams& params = view->_chatList->BaseParameters();
-        bareList = &Framework::Benchmarks::BuildBareList(
-            listCopy, Framework::Benchmarks::PlainCopy(*newest, listCopy.Object()), params.padding,
-            params.spacing);
+        bareList = &Framework::Benchmarks::CopyAsBareLayout(place, *view->_chatList, *newest);
         bareList->ResetItems(SaveLimit);
         place.Object().Destroy();
         view = nullptr;

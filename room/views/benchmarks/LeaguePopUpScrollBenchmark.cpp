@@ -1,11 +1,13 @@
 // Main-thread time per frame of the league pop-up whose list of 2,000 players is flung to the end and back
 // (300 frames each way, the list moved every frame), the rows taken from the overlay's pools and their
-// pictures from a fake image service that loads at once; against a floor in the same run: the framework's
-// recycling list with bare rows (an image and a text) of the same size, moved the same way. The clock moves
-// 1/60 s a frame. Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1). The
-// counters give the frames' mean, median, 95th percentile and worst in milliseconds; the drawn pop-up's run
-// gives its ratios to the replay of its own frames and to the drawn bare rows (replay_ratio and bare_ratio,
-// see platform/engine/benchmarks/ScreenFloors.h).
+// pictures from a fake image service that loads at once; against a floor in the same run: the pop-up's bare
+// layout (the open pop-up copied as plain pictures and texts, its list the framework's recycling list of
+// plain copies of one of its rows), moved the same way. The runs without the pop-up move bare rows (an image
+// and a text) of the same size on the recycling list alone. The clock moves 1/60 s a frame. Headless without
+// drawing (draw 0) and with drawing to the off-screen surface (draw 1). The counters give the frames' mean,
+// median, 95th percentile and worst in milliseconds; the drawn pop-up's run gives its ratios to the replay of
+// its own frames and to the drawn bare rows (replay_ratio and bare_ratio, see
+// platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=LeaguePopUpScroll
 
@@ -128,7 +130,9 @@ struct Screen {
     Engine::SceneObject* canvas = nullptr;
 };
 
-std::vector<double> PlayPopUp(bool draw, Engine::Benchmarks::ScreenRecording* recording) {
+// The pop-up flung, or (bare) its bare layout: the open pop-up copied as plain pictures and texts, its list
+// plain copies of one of its place rows, as many entries, flung the same way.
+std::vector<double> PlayPopUp(bool draw, Engine::Benchmarks::ScreenRecording* recording, bool bare = false) {
     Screen screen(draw);
     Framework::Config::ResetToDefaults();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
@@ -169,6 +173,23 @@ std::vector<double> PlayPopUp(bool draw, Engine::Benchmarks::ScreenRecording* re
     view->SetData(board, true, false);
     view->Open();
     screen.f.driver.StepFrames(30);
+    if (bare) {
+        const int entries = view->_list->GetItemsCount();
+        auto* row = view->_list->GetScrollRect()
+                        ->Content()
+                        ->Object()
+                        .GetComponentInChildren<Views::LeaderboardPlaceItemView>();
+        Framework::Benchmarks::BareList& list = Framework::Benchmarks::CopyAsBareLayout(
+            view->Object().TransformAs<Engine::RectTransform>(), *view->_list,
+            row->Object().Parent()->TransformAs<Engine::RectTransform>());
+        view->Object().Destroy();
+        screen.f.driver.Step();
+        list.ResetItems(entries);
+        screen.f.driver.StepFrames(30);
+        std::vector<double> frames = screen.Fling(list);
+        context->Dispose();
+        return frames;
+    }
     std::vector<double> frames = screen.Fling(*view->_list, recording);
     view->Object().Destroy();
     screen.f.driver.Step();
@@ -176,7 +197,7 @@ std::vector<double> PlayPopUp(bool draw, Engine::Benchmarks::ScreenRecording* re
     return frames;
 }
 
-// The floor: bare rows of the pop-up's row size on the same recycling list.
+// Bare rows of the pop-up's row size on the same recycling list, alone (the runs without the pop-up).
 std::vector<double> PlayFloor(bool draw) {
     Screen screen(draw);
     Engine::RectTransform& rect =
@@ -198,7 +219,7 @@ void LeaguePopUpScroll(benchmark::State& state) {
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
     if (popUp && draw) {
-        recording.Report(state, frames, PlayFloor(true));
+        recording.Report(state, frames, PlayPopUp(true, nullptr, true));
     }
 }
 
