@@ -79,6 +79,20 @@ inline BareList& BuildBareList(Engine::RectTransform& rect, Engine::Vector2 rowS
     return BuildBareList(rect, row);
 }
 
+// The list's nth row in sight (from the top of its content), or its last when it has fewer.
+inline Engine::RectTransform& RowInSight(const ListAdapterBase& list, int nth) {
+    Engine::RectTransform* row = nullptr;
+    for (Engine::SceneObject* child : list.GetScrollRect()->Content()->Object().Children()) {
+        if (child->ActiveSelf()) {
+            row = &child->TransformAs<Engine::RectTransform>();
+            if (nth-- == 0) {
+                break;
+            }
+        }
+    }
+    return *row;
+}
+
 // A laid-out screen's bare layout beside it, under the same parent: the screen copied as plain pictures and
 // texts (PlainCopy), its list a bare list with the list's padding and spacing whose rows are plain copies of
 // the row (one of the list's rows in sight). The caller takes the screen away and fills the list.

@@ -95,13 +95,8 @@ struct ChatRoom {
     // The laid-out chat copied as plain pictures and texts in its place, the chat itself gone; its list a
     // bare list of copies of its newest row, as many lines in it.
     void CopyBare(Engine::RectTransform& place) {
-        Engine::RectTransform* newest = nullptr;
-        for (Engine::SceneObject* row : view->_chatList->GetScrollRect()->Content()->Object().Children()) {
-            if (row->ActiveSelf()) {
-                newest = &row->TransformAs<Engine::RectTransform>();
-            }
-        }
-        bareList = &Framework::Benchmarks::CopyAsBareLayout(place, *view->_chatList, *newest);
+        bareList = &Framework::Benchmarks::CopyAsBareLayout(
+            place, *view->_chatList, Framework::Benchmarks::RowInSight(*view->_chatList, SaveLimit));
         bareList->ResetItems(SaveLimit);
         place.Object().Destroy();
         view = nullptr;

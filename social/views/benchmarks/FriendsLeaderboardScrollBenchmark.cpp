@@ -1,11 +1,13 @@
 // Main-thread time per frame of the friends pop-up's leaderboard whose 2,000 entries (all loaded, the
 // player's row pinned) are flung to the end and back (300 frames each way, the list moved every frame), the
-// avatars from an image service that answers at once; against a floor in the same run: the framework's
-// recycling list with bare rows (an image and a text) of the same size, moved the same way. The clock moves
-// 1/60 s a frame. Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1). The
-// counters give the frames' mean, median, 95th percentile and worst in milliseconds; the drawn leaderboard's
-// run gives its ratios to the replay of its own frames and to the drawn bare rows (replay_ratio and
-// bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
+// avatars from an image service that answers at once; against a floor in the same run: the pop-up's bare
+// layout (the open pop-up copied as plain pictures and texts, its list the framework's recycling list of
+// plain copies of one of its rows), moved the same way. The runs without the leaderboard move bare rows (an
+// image and a text) of the same size on the recycling list alone. The clock moves 1/60 s a frame. Headless
+// without drawing (draw 0) and with drawing to the off-screen surface (draw 1). The counters give the frames'
+// mean, median, 95th percentile and worst in milliseconds; the drawn leaderboard's run gives its ratios to
+// the replay of its own frames and to the drawn bare rows (replay_ratio and bare_ratio, see
+// platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/social/views/social_views_benchmarks --benchmark_filter=FriendsLeaderboardScroll
 
@@ -127,7 +129,10 @@ struct Screen {
     Engine::SceneObject* canvas = nullptr;
 };
 
-std::vector<double> PlayLeaderboard(bool draw, Engine::Benchmarks::ScreenRecording* recording) {
+// The leaderboard flung, or (bare) its bare layout: the open pop-up copied as plain pictures and texts, its
+// list plain copies of one of its rows, as many entries, flung the same way.
+std::vector<double> PlayLeaderboard(bool draw, Engine::Benchmarks::ScreenRecording* recording,
+                                    bool bare = false) {
     Screen screen(draw);
     Framework::Config::ResetToDefaults();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
@@ -158,6 +163,19 @@ std::vector<double> PlayLeaderboard(bool draw, Engine::Benchmarks::ScreenRecordi
     }
     screen.f.driver.StepFrames(30);
     Views::FriendsLeaderboardListAdapter& list = *view->_friendsLeaderboardView->_friendsLeaderboardList;
+    if (bare) {
+        const int entries = list.GetItemsCount();
+        Framework::Benchmarks::BareList& copy =
+            Framework::Benchmarks::CopyAsBareLayout(view->Object().TransformAs<Engine::RectTransform>(), list,
+                                                    Framework::Benchmarks::RowInSight(list, 3));
+        view->Object().Destroy();
+        screen.f.driver.Step();
+        copy.ResetItems(entries);
+        screen.f.driver.StepFrames(30);
+        std::vector<double> frames = screen.Fling(copy);
+        context->Dispose();
+        return frames;
+    }
     std::vector<double> frames = screen.Fling(list, recording);
     view->Object().Destroy();
     screen.f.driver.Step();
@@ -165,6 +183,7 @@ std::vector<double> PlayLeaderboard(bool draw, Engine::Benchmarks::ScreenRecordi
     return frames;
 }
 
+// Bare rows of the leaderboard's row size on the same recycling list, alone (the runs without the board).
 std::vector<double> PlayFloor(bool draw) {
     Screen screen(draw);
     Engine::RectTransform& rect = Kit::PlaceFromTop(*screen.canvas, "List", {0, 370}, {RowWidth + 40, 1500});
@@ -185,7 +204,7 @@ void FriendsLeaderboardScroll(benchmark::State& state) {
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
     if (leaderboard && draw) {
-        recording.Report(state, frames, PlayFloor(true));
+        recording.Report(state, frames, PlayLeaderboard(true, nullptr, true));
     }
 }
 
