@@ -102,12 +102,7 @@ inline BareList& CopyAsBareLayout(const Engine::RectTransform& screen, const Lis
     Engine::RectTransform& copy =
         PlainCopy(screen, *screen.Object().Parent(),
                   [&listObject](const Engine::SceneObject& object) { return &object == &listObject; });
-    // The list's copy is the one object of the copy at the list's path under the screen.
-    std::string path = listObject.Name();
-    for (const Engine::SceneObject* at = listObject.Parent(); at != &screen.Object(); at = at->Parent()) {
-        path = at->Name() + "/" + path;
-    }
-    auto& listCopy = copy.Object().Find(path)->TransformAs<Engine::RectTransform>();
+    Engine::RectTransform& listCopy = CopyOf(copy, screen, listObject);
     const ListParams& params = list.BaseParameters();
     return BuildBareList(listCopy, PlainCopy(row, listCopy.Object()), params.padding, params.spacing);
 }

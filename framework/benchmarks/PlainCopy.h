@@ -96,4 +96,14 @@ inline Engine::RectTransform& PlainCopy(const Engine::RectTransform& from, Engin
     return to;
 }
 
+// The object of a copy made by PlainCopy from `root` that stands for `original`, a descendant of the root.
+inline Engine::RectTransform& CopyOf(const Engine::RectTransform& copy, const Engine::RectTransform& root,
+                                     const Engine::SceneObject& original) {
+    std::string path = original.Name();
+    for (const Engine::SceneObject* at = original.Parent(); at != &root.Object(); at = at->Parent()) {
+        path = at->Name() + "/" + path;
+    }
+    return copy.Object().Find(path)->TransformAs<Engine::RectTransform>();
+}
+
 }  // namespace Tovak::Framework::Benchmarks

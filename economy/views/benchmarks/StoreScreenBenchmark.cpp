@@ -1,10 +1,10 @@
 // Main-thread time per frame of the store pop-up open on its offers tab over a stocked catalogue (every tab's
 // products, the starter pack and three bundles, the views' tests' catalogue), its offers panel scrolled to
 // its end and back (300 frames each way, moved every frame), drawn headless to a 1080 x 1920 surface; the
-// clock moves a frame's time a frame. Against the replay of its own frames and a bare floor: bare rows on the
-// recycling list over the offers panel's rectangle, moved the same way (replay_ratio and bare_ratio, see
-// platform/engine/benchmarks/ScreenFloors.h). The counters give the frames' mean, median, 95th percentile and
-// worst in milliseconds.
+// clock moves a frame's time a frame. Against the replay of its own frames and a bare floor: the open store's
+// bare layout (copied as plain pictures and texts, its offers panel a plain scroll rectangle over the copied
+// offers), moved the same way (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
+// The counters give the frames' mean, median, 95th percentile and worst in milliseconds.
 //
 //   build/bench/economy/views/economy_views_benchmarks --benchmark_filter=StoreScreen
 
@@ -18,7 +18,7 @@
 
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/tests/StoreViewsFixture.h"
-#include "framework/benchmarks/BareList.h"
+#include "framework/benchmarks/PlainCopy.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/core/benchmarks/Smoke.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
@@ -62,45 +62,39 @@ std::vector<double> Fling(Testing::RewardViewsFixture& f, const std::function<vo
     return ms;
 }
 
-std::vector<double> PlayStore(Engine::Benchmarks::ScreenRecording& recording, Engine::Rect& panel) {
+// The store flung, or (bare) its bare layout: the open store copied as plain pictures and texts, its offers
+// panel a plain scroll rectangle over the copied offers, flung the same way.
+std::vector<double> PlayStore(Engine::Benchmarks::ScreenRecording* recording, bool bare = false) {
     Testing::StoreViewsFixture f;
     f.StockEverything();
     StorePopupView& view = f.OpenStore(Framework::StoreType::Offers);
     f.Run(0.5);
     auto& offers = dynamic_cast<StoreOfferView&>(*view._stores[0]);
-    Engine::ScrollRect& scroll = *offers._scrollRect;
-    panel = scroll.Object().TransformAs<Engine::RectTransform>().Rect();
+    Engine::ScrollRect* scroll = offers._scrollRect.Get();
+    if (bare) {
+        const auto& store = view.Object().TransformAs<Engine::RectTransform>();
+        Engine::RectTransform& copy = Framework::Benchmarks::PlainCopy(store, *store.Object().Parent());
+        Engine::RectTransform& panel = Framework::Benchmarks::CopyOf(copy, store, scroll->Object());
+        Engine::RectTransform& content =
+            Framework::Benchmarks::CopyOf(copy, store, scroll->Content()->Object());
+        view.Object().Destroy();
+        scroll = &panel.Object().AddComponent<Engine::ScrollRect>();
+        scroll->SetContent(&content);
+        scroll->SetHorizontal(false);
+        f.Frames(2);
+    }
     return Fling(
-        f, [&scroll](float down) { scroll.SetVerticalNormalizedPosition(1 - down); }, &recording);
-}
-
-// Bare rows of a tile's height on the recycling list, in the offers panel's place and size.
-std::vector<double> PlayFloor(const Engine::Rect& panel) {
-    Testing::RewardViewsFixture f;
-    auto& rect = f.canvas.CreateChild<Engine::RectTransform>("List");
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta({panel.width, panel.height});
-    Framework::Benchmarks::BareList& list = Framework::Benchmarks::BuildBareList(
-        rect, {panel.width - 40, 320}, Framework::ViewKit::Palette::Purple);
-    list.ResetItems(12);
-    f.Frames(2);
-    return Fling(
-        f,
-        [&list](float down) {
-            list.ScrollTo(static_cast<int>(down * static_cast<float>(list.GetItemsCount() - 1)));
-        },
-        nullptr);
+        f, [scroll](float down) { scroll->SetVerticalNormalizedPosition(1 - down); }, recording);
 }
 
 void StoreScreen(benchmark::State& state) {
     std::vector<double> frames;
     Engine::Benchmarks::ScreenRecording recording(2 * FramesEachWay);
-    Engine::Rect panel;
     for (auto _ : state) {
-        frames = PlayStore(recording, panel);
+        frames = PlayStore(&recording);
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
-    recording.Report(state, frames, PlayFloor(panel));
+    recording.Report(state, frames, PlayStore(nullptr, true));
 }
 BENCHMARK(StoreScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
