@@ -1,6 +1,8 @@
 // Main-thread time per frame of the gift pop-up paged through its twelve pages and back while a burst of
-// twenty gifts plays over the room, against a floor in the same run: twelve pages of bare cells (an image
-// and a text each) paged the same way, with no gift display. A page turns every 25 frames; the clock moves
+// twenty gifts plays over the room, against a floor in the same run: the pop-up's bare layout, the open
+// pop-up at each of its twelve pages copied as plain pictures and texts, paged the same way, with no gift
+// display. The runs without the picker page twelve pages of bare cells (an image and a text each). A page
+// turns every 25 frames; the clock moves
 // 1/60 s a frame, 600 frames a run. Headless without drawing (draw 0) and with drawing to the off-screen
 // surface (draw 1). The counters give the frames' mean, median, 95th percentile and worst in milliseconds;
 // the drawn pop-up's run gives its ratios to the replay of its own frames and to the drawn bare cells
@@ -21,6 +23,7 @@
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/Config.h"
+#include "framework/benchmarks/PlainCopy.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
@@ -110,8 +113,10 @@ struct Room {
     Engine::SceneObject* canvas = nullptr;
 };
 
-// The gift pop-up, open, over a catalogue of twelve full pages, with twenty others' gifts queued at once.
-std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* recording) {
+// The gift pop-up, open, over a catalogue of twelve full pages, with twenty others' gifts queued at once; or
+// (bare) its bare layout: the open pop-up at each page copied as plain pictures and texts, the copy of the
+// page shown alone, with no gifts queued.
+std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* recording, bool bare = false) {
     Room room(draw);
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::AssetSystem assets(room.f.driver.Loop(), types);
@@ -152,6 +157,23 @@ std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* r
     room.f.driver.Step();
     room.f.driver.Step();
     popUp.Open();
+    if (bare) {
+        room.f.driver.StepFrames(30);
+        const auto& root = popUp.Object().TransformAs<Engine::RectTransform>();
+        std::vector<Engine::SceneObject*> pages;
+        for (int page = 0; page < Pages; ++page) {
+            picker.ShowPage(page);
+            room.f.driver.StepFrames(2);
+            pages.push_back(&Framework::Benchmarks::PlainCopy(root, *root.Object().Parent()).Object());
+        }
+        popUp.Object().Destroy();
+        room.f.driver.Step();
+        return room.Play([&pages](int shown) {
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                pages[page]->SetActive(static_cast<int>(page) == shown);
+            }
+        });
+    }
     for (int i = 0; i < Burst; ++i) {
         auto gift = std::make_shared<Api::GiftNotification>();
         gift->set_gift_id(drawn[static_cast<std::size_t>(i) % drawn.size()].id);
@@ -162,7 +184,7 @@ std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* r
     return room.Play([&picker](int page) { picker.ShowPage(page); }, recording);
 }
 
-// Twelve pages of bare cells, one shown at a time.
+// Twelve pages of bare cells, one shown at a time (the runs without the picker).
 std::vector<double> PlayFloor(bool draw) {
     Room room(draw);
     std::vector<Engine::SceneObject*> pages;
@@ -199,7 +221,7 @@ void GiftPickerFrame(benchmark::State& state) {
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
     if (picker && draw) {
-        recording.Report(state, frames, PlayFloor(true));
+        recording.Report(state, frames, PlayPicker(true, nullptr, true));
     }
 }
 
