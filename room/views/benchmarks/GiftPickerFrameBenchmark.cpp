@@ -1,12 +1,12 @@
 // Main-thread time per frame of the gift pop-up paged through its twelve pages and back while a burst of
-// twenty gifts plays over the room, against a floor in the same run: the pop-up's bare layout, the open
-// pop-up at each of its twelve pages copied as plain pictures and texts, paged the same way, with no gift
-// display. The runs without the picker page twelve pages of bare cells (an image and a text each). A page
-// turns every 25 frames; the clock moves
-// 1/60 s a frame, 600 frames a run. Headless without drawing (draw 0) and with drawing to the off-screen
-// surface (draw 1). The counters give the frames' mean, median, 95th percentile and worst in milliseconds;
-// the drawn pop-up's run gives its ratios to the replay of its own frames and to the drawn bare cells
-// (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
+// twenty gifts plays over the room, against a floor in the same run: the screen's bare layout, the room as
+// it shows a gift and the open pop-up at each of its twelve pages copied as plain pictures and texts, paged
+// the same way. The runs without the picker page twelve pages of bare cells (an image and a text each). A
+// page turns every 25 frames; the clock moves 1/60 s a frame, 600 frames a run. Headless without drawing
+// (draw 0) and with drawing to the off-screen surface (draw 1). The counters give the frames' mean, median,
+// 95th percentile and worst in milliseconds; the drawn pop-up's run gives its ratios to the replay of its own
+// frames and to its bare layout (replay_ratio and bare_ratio, see
+// platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=GiftPickerFrame
 
@@ -114,8 +114,8 @@ struct Room {
 };
 
 // The gift pop-up, open, over a catalogue of twelve full pages, with twenty others' gifts queued at once; or
-// (bare) its bare layout: the open pop-up at each page copied as plain pictures and texts, the copy of the
-// page shown alone, with no gifts queued.
+// (bare) its bare layout: the room as it shows the first gift and the open pop-up at each page copied as
+// plain pictures and texts, the copy of the page shown alone.
 std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* recording, bool bare = false) {
     Room room(draw);
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
@@ -157,29 +157,39 @@ std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* r
     room.f.driver.Step();
     room.f.driver.Step();
     popUp.Open();
-    if (bare) {
-        room.f.driver.StepFrames(30);
-        const auto& root = popUp.Object().TransformAs<Engine::RectTransform>();
-        std::vector<Engine::SceneObject*> pages;
-        for (int page = 0; page < Pages; ++page) {
-            picker.ShowPage(page);
-            room.f.driver.StepFrames(2);
-            pages.push_back(&Framework::Benchmarks::PlainCopy(root, *root.Object().Parent()).Object());
-        }
-        popUp.Object().Destroy();
-        room.f.driver.Step();
-        return room.Play([&pages](int shown) {
-            for (std::size_t page = 0; page < pages.size(); ++page) {
-                pages[page]->SetActive(static_cast<int>(page) == shown);
-            }
-        });
-    }
     for (int i = 0; i < Burst; ++i) {
         auto gift = std::make_shared<Api::GiftNotification>();
         gift->set_gift_id(drawn[static_cast<std::size_t>(i) % drawn.size()].id);
         gift->set_name("Player " + std::to_string(i));
         gift->set_player_level(5 + i);
         gifts->giftReceived.Raise(gift);
+    }
+    if (bare) {
+        room.f.driver.StepFrames(30);
+        // The room as it shows a gift, copied once under the pop-up's pages.
+        const auto& root = popUp.Object().TransformAs<Engine::RectTransform>();
+        const std::vector<Engine::SceneObject*> originals = room.canvas->Children();
+        for (Engine::SceneObject* original : originals) {
+            if (original != &popUp.Object() && original->ActiveSelf()) {
+                Framework::Benchmarks::PlainCopy(original->TransformAs<Engine::RectTransform>(),
+                                                 *room.canvas);
+            }
+        }
+        std::vector<Engine::SceneObject*> pages;
+        for (int page = 0; page < Pages; ++page) {
+            picker.ShowPage(page);
+            room.f.driver.StepFrames(2);
+            pages.push_back(&Framework::Benchmarks::PlainCopy(root, *root.Object().Parent()).Object());
+        }
+        for (Engine::SceneObject* original : originals) {
+            original->Destroy();
+        }
+        room.f.driver.Step();
+        return room.Play([&pages](int shown) {
+            for (std::size_t page = 0; page < pages.size(); ++page) {
+                pages[page]->SetActive(static_cast<int>(page) == shown);
+            }
+        });
     }
     return room.Play([&picker](int page) { picker.ShowPage(page); }, recording);
 }
