@@ -5,7 +5,7 @@
 // The counters give the frames' mean, median, 95th percentile and worst in milliseconds; the run with no
 // lines is the same drag alone. A drawn run gives its ratios to the replay of its own frames and to the
 // chat's bare layout: the panel with its 35 lines laid out, copied as plain pictures and texts, its list the
-// framework's recycling list of plain copies of its newest row, dragged the same way while lines arrive as
+// framework's recycling list of plain copies of one of its rows, dragged the same way while lines arrive as
 // often (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
 //
 //   build/bench/room/views/room_views_benchmarks --benchmark_filter=ChatBusyRoom
@@ -93,7 +93,7 @@ struct ChatRoom {
     }
 
     // The laid-out chat copied as plain pictures and texts in its place, the chat itself gone; its list a
-    // bare list of copies of its newest row, as many lines in it.
+    // bare list of copies of its last row in sight, as many lines in it.
     void CopyBare(Engine::RectTransform& place) {
         bareList = &Framework::Benchmarks::CopyAsBareLayout(
             place, *view->_chatList, Framework::Benchmarks::RowInSight(*view->_chatList, SaveLimit));
