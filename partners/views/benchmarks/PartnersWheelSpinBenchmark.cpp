@@ -2,7 +2,10 @@
 // the fakes of the views' tests, its spin button pressed, then 3 s of frames on the clock moved 1/60 s a
 // frame until the wheel has stopped on the answer's field. Headless without drawing (draw 0) and with
 // drawing to the off-screen surface (draw 1); the counters give the frames' mean, median, 95th percentile and
-// worst in milliseconds (platform/engine/benchmarks/ScreenFloors.h).
+// worst in milliseconds. The drawn run gives its ratios to the replay of its own frames and to RawSdlFrame
+// drawing, each frame, as many copies over as many pixels as the drawn wheel's frames did on average, run as
+// many frames after it in the same process (replay_ratio and bare_ratio,
+// platform/engine/benchmarks/ScreenFloors.h).
 //
 // PartnersWheelSpinFloor is SDL alone drawing, each frame, the wheel's twelve wedges and their labels as
 // rotated copies at the spin's angles, on the same surface size and renderer: what a spinning wheel costs
@@ -24,6 +27,7 @@
 #include "partners/views/wheel/PartnersWheelGame.h"
 #include "platform/core/benchmarks/Smoke.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
+#include "platform/engine/benchmarks/ScreenMeasure.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 
@@ -31,6 +35,7 @@ namespace Tovak::Application::Views {
 namespace {
 
 constexpr int SpinFrames = 180;
+constexpr int Spins = 3;
 constexpr int Wedges = 12;
 
 // The wheel screen of one partnership, opened and laid out, with a renderer when drawn.
@@ -53,16 +58,23 @@ struct WheelScreen : Testing::HubFixture {
             renderer = std::make_unique<Engine::SceneRenderer>(world, *target, false);
         }
     }
-    // One spin to the field, its frames timed.
-    std::vector<double> Spin(int frames, int field) {
+    // One spin to the field, its frames timed, each given to the measure after its time.
+    std::vector<double> Spin(int frames, int field, Engine::Benchmarks::ScreenMeasure& measure) {
         partners->playResult = PartnersGameResult{field, 40};
         view->_partnersWheelGame->_spinBtn->OnClick().Raise();
-        return Engine::Benchmarks::TimeFrames(frames, [this] {
-            driver.Step();
-            if (renderer) {
-                renderer->DrawFrame();
-            }
-        });
+        return Engine::Benchmarks::TimeFrames(
+            frames,
+            [this] {
+                driver.Step();
+                if (renderer) {
+                    renderer->DrawFrame();
+                }
+            },
+            [&](int) {
+                if (renderer) {
+                    measure.After(renderer.get(), *target);
+                }
+            });
     }
 };
 
@@ -70,11 +82,10 @@ void PartnersWheelSpin(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
     const int frames = Tovak::Benchmarks::Runs(SpinFrames);
     WheelScreen screen(draw);
-    std::vector<double> all;
+    Engine::Benchmarks::ScreenMeasure measure(frames * Spins);
     int field = 0;
     for (auto _ : state) {
-        const std::vector<double> spin = screen.Spin(frames, field);
-        all.insert(all.end(), spin.begin(), spin.end());
+        measure.Add(screen.Spin(frames, field, measure));
         field = (field + 5) % Wedges;
         state.PauseTiming();
         // The wheel comes to rest before the next spin.
@@ -85,13 +96,13 @@ void PartnersWheelSpin(benchmark::State& state) {
         state.SkipWithError("the wheel was still spinning after 3 s");
     }
     state.counters["spins"] = static_cast<double>(screen.partners->plays.size());
-    Engine::Benchmarks::ReportFrameTimes(state, all);
+    measure.Report(state, {0x24, 0x10, 0x4A, 255});
 }
 BENCHMARK(PartnersWheelSpin)
     ->Arg(0)
     ->Arg(1)
     ->ArgNames({"draw"})
-    ->Iterations(3)
+    ->Iterations(Spins)
     ->Unit(benchmark::kMillisecond);
 
 // SDL alone: each frame a clear, then the twelve wedges and their labels copied rotated about the wheel's

@@ -76,8 +76,8 @@ PartnersMiniGameCollabView& BuildSummary(Engine::SceneObject& content, PartnersM
     return summary;
 }
 
-PartnersWheelWedge& BuildWedge(Engine::RectTransform& spin, int index) {
-    const std::shared_ptr<Engine::Sprite> sprite = PartnersWheelPictures::Wedge(Wedges, Radius);
+PartnersWheelWedge& BuildWedge(Engine::RectTransform& spin, int index,
+                               const std::shared_ptr<Engine::Sprite>& sprite) {
     auto& rect = spin.Object().CreateChild<Engine::RectTransform>("Wedge" + std::to_string(index));
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.SetPivot({0.5f, 0});
@@ -117,8 +117,10 @@ PartnersWheelGame& BuildWheel(Engine::SceneObject& content) {
                   Track, Engine::ImageType::Simple);
     Engine::RectTransform& spin = Kit::Centred(wheel, "Spin", {2.0f * Radius, 2.0f * Radius});
     game._wheelTransform = &spin;
+    // One picture for every wedge, painted once.
+    const std::shared_ptr<Engine::Sprite> wedge = PartnersWheelPictures::Wedge(Wedges, Radius);
     for (int index = 0; index < Wedges; ++index) {
-        game._wedges.push_back(&BuildWedge(spin, index));
+        game._wedges.push_back(&BuildWedge(spin, index, wedge));
     }
     Kit::AddImage(Kit::Centred(wheel, "IMG_Hub", {150, 150}), "UI/Circle", Palette::Gold,
                   Engine::ImageType::Simple);

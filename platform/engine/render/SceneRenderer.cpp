@@ -32,6 +32,7 @@
 #include "platform/engine/render/ShineGeometry.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
+#include "platform/engine/render/TriangleBands.h"
 #include "platform/engine/render/UiClipping.h"
 #include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -152,6 +153,7 @@ struct SceneRenderer::Impl {
     bool padded;
     TextureCache textures;
     TextCache texts;
+    VisibleRowsCache visibleRows;
     // The text of the run being drawn, its storage kept from run to run.
     std::string runText;
     ComposedImages composed;
@@ -299,7 +301,10 @@ struct SceneRenderer::Impl {
     void Submit(const Paint& paint);
     // Whether one of the quads in vertices lines up with the axes (ToCopies found it turned, or a scaled copy
     // cut by the clip that no picture at its size draws).
-    bool HasTurnedRectangle() const;
+    bool HasTurnedRectangle() const { return LinedQuads() > 0; }
+    // How many of the quads in vertices line up with the axes; -1 when the vertices are not quads. Quads
+    // none of which does are drawn by SDL triangle by triangle, as are the lined ones (Submit).
+    int LinedQuads() const;
     // The vertices as copies of texture rectangles (in copies), when they are axis-aligned rectangles;
     // false when they are not. cutScaled tells whether the clip cuts one that is scaled.
     bool ToCopies(SDL_Texture* texture);
@@ -1482,7 +1487,18 @@ void SceneRenderer::Impl::Submit(const Paint& paint) {
     if (ToCopies(paint.texture) && DrawCopies(paint)) {
         return;
     }
-    if (HasTurnedRectangle()) {
+    const int lined = LinedQuads();
+    if (padded && paint.texture != nullptr && paint.source != nullptr && lined >= 0) {
+        // Triangle by triangle, as SDL's software renderer draws them here, in bands where the picture shows.
+        if (const VisibleRows* visible = visibleRows.Get(*paint.source)) {
+            // Texture coordinates 0 to 1 span the picture's own texels (see padded).
+            TriangleBands::Append(list, Clip(), paint.texture, paint.source->Width(), paint.source->Height(),
+                                  *visible, vertices.data(), indices.data(),
+                                  static_cast<int>(indices.size()));
+            return;
+        }
+    }
+    if (lined > 0) {
         // SDL's software renderer takes two triangles that make an axis-aligned rectangle for an unturned
         // copy of their texture, which draws a quarter-turned picture the wrong way round: one at a time,
         // the triangles are drawn as they are.
@@ -1496,21 +1512,20 @@ void SceneRenderer::Impl::Submit(const Paint& paint) {
                   static_cast<int>(indices.size()));
 }
 
-bool SceneRenderer::Impl::HasTurnedRectangle() const {
+int SceneRenderer::Impl::LinedQuads() const {
     if (vertices.size() % 4 != 0 || indices.size() != vertices.size() / 4 * 6) {
-        return false;
+        return -1;
     }
+    int lined = 0;
     for (std::size_t first = 0; first < vertices.size(); first += 4) {
         // A rectangle whose corners sit on the axes: its opposite corners share no coordinate.
         const SDL_FPoint a = vertices[first].position, b = vertices[first + 1].position;
         const SDL_FPoint c = vertices[first + 2].position, d = vertices[first + 3].position;
-        const bool lined = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
-                           (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
-        if (lined) {
-            return true;
-        }
+        const bool onAxes = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                            (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+        lined += onAxes ? 1 : 0;
     }
-    return false;
+    return lined;
 }
 
 std::optional<PixelBox> SceneRenderer::Impl::BoxAround(const std::vector<Vector3>& world,

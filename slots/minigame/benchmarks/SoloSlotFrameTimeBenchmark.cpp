@@ -58,6 +58,8 @@ struct SpinningRoom {
         game = host.Copy(*Slots::SoloGameTemplates::BuildSunqueen(), gameRoot);
         game->Initialize();
         room.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.6));
+        // Awake through the run, as the room has the round's screen while the slots play over it.
+        room.KeepRoundAwake();
         if (draw) {
             drawing.target = Engine::HeadlessTarget::Create(1080, 1920);
             drawing.renderer = std::make_unique<Engine::SceneRenderer>(room.f.world, *drawing.target, false);
@@ -80,7 +82,7 @@ struct SpinningRoom {
         }
         room.f.driver.Step();
         if (drawing.renderer != nullptr) {
-            room.Draw(*drawing.renderer);
+            drawing.renderer->DrawFrame();
         }
     }
     struct Drawing {

@@ -15,6 +15,7 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "framework/views/ADisposableView.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/HeadlessTarget.h"
@@ -82,8 +83,28 @@ struct RoomWithSlots {
 
     // One frame drawn with the round's views awake (they sleep again after it).
     void Draw(Engine::SceneRenderer& renderer) {
+        SetRoundAwake(true);
+        renderer.DrawFrame();
+        SetRoundAwake(false);
+    }
+    // The round's pictures awake for good, their views' scripts (which have no round to run) kept off: a
+    // screen drawn frame after frame wakes them once, as a running room has them, not for each frame.
+    void KeepRoundAwake() {
         for (Engine::SceneObject* root : roundRoots) {
-            root->SetActive(true);
+            for (Framework::ADisposableView* view :
+                 root->GetComponentsInChildren<Framework::ADisposableView>(true)) {
+                view->SetEnabled(false);
+            }
+        }
+        SetRoundAwake(true);
+    }
+    // The round's views awake (or asleep again), with the parts a running room hides hidden.
+    void SetRoundAwake(bool awake) {
+        for (Engine::SceneObject* root : roundRoots) {
+            root->SetActive(awake);
+        }
+        if (!awake) {
+            return;
         }
         // Parts that a running room hides (a loading mark, the chat's empty list and player card).
         for (const auto& [root, path] :
@@ -92,10 +113,6 @@ struct RoomWithSlots {
             if (Engine::SceneObject* found = f.scene.FindRoot(root)->Find(path)) {
                 found->SetActive(false);
             }
-        }
-        renderer.DrawFrame();
-        for (Engine::SceneObject* root : roundRoots) {
-            root->SetActive(false);
         }
     }
     void Shoot(const std::string& name) {
