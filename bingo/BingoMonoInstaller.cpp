@@ -26,6 +26,7 @@
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
+#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/IPushNotificationService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/storage/IFileStorage.h"
@@ -151,6 +152,7 @@ void BingoMonoInstaller::BindRoundService(Di::Container& container, std::functio
                 return room && room->ShowScheduleConfig ? room->ShowScheduleConfig->live_host_id()
                                                         : std::string();
             };
+            dependencies.Preferences = from.TryResolve<Framework::IKeyValueStorage>();
             dependencies.Player = from.Resolve<Application::IPlayerViewModel>();
             dependencies.TransparentLoadingScreen =
                 from.Resolve<Framework::ITransparentLoadingScreenViewModel>();

@@ -15,6 +15,7 @@ class IAudioService;
 class IFileStorage;
 class IGenericPopUpViewModel;
 class IInventoryViewModel;
+class IKeyValueStorage;
 class IPushNotificationService;
 class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
@@ -93,6 +94,8 @@ struct BingoServiceDependencies {
     std::function<std::string()> InternetReachability;
     // The current room's scheduled live host (its show schedule's live_host_id), empty when none.
     std::function<std::string()> LiveHostId;
+    // The device's preferences; may be null (nothing kept).
+    std::shared_ptr<Framework::IKeyValueStorage> Preferences;
 };
 
 }  // namespace Tovak::BingoClient

@@ -32,6 +32,7 @@
 #include "framework/logging/Log.h"
 #include "liveops/contracts/IEventService.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "liveops/contracts/PullTabIntroductionOffer.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/contracts/IWaitingFlowsService.h"
@@ -315,7 +316,10 @@ std::vector<RoundFinish::RoundFinishStep> RoundFinish::RoundFinishSteps(
         {31,
          [this] {
              const Application::IPullTabPartyViewModel& party = *services_.PullTabParty;
-             if (!party.IsActive() || !party.IsEnabled() || party.IsIntroSeen()) {
+             // Offered once on the device, as the lobby's is: otherwise a player who leaves the practice
+             // card untorn meets the rules at every round's end.
+             if (!party.IsActive() || !party.IsEnabled() || party.IsIntroSeen() ||
+                 !Application::TakePullTabIntroductionOffer(services_.Preferences.get())) {
                  return Done();
              }
              return services_.PullTabParty->ShowPopUp();

@@ -20,6 +20,7 @@ namespace Tovak::Framework {
 class IApplicationService;
 class IAudioService;
 class IInventoryViewModel;
+class IKeyValueStorage;
 class IPushNotificationService;
 class ITransparentLoadingScreenViewModel;
 class ServiceLifetime;
@@ -51,7 +52,7 @@ class RoundMiniGame;
 class RoundStartTimes;
 class RoundWins;
 
-// What the round's end works with: its rewards, prompts and pop-ups. None may be null.
+// What the round's end works with: its rewards, prompts and pop-ups. None may be null but the preferences.
 struct RoundFinishDependencies {
     std::shared_ptr<IBingoPopUpViewModel> BingoPopUps;
     std::shared_ptr<Framework::ITransparentLoadingScreenViewModel> TransparentLoadingScreen;
@@ -72,6 +73,8 @@ struct RoundFinishDependencies {
     std::shared_ptr<Application::IShowViewModel> Show;
     // The current room's scheduled live host (its show schedule's live_host_id), empty when none.
     std::function<std::string()> LiveHostId;
+    // The device's preferences (where the pull-tab introduction's offer is kept); may be null: nothing kept.
+    std::shared_ptr<Framework::IKeyValueStorage> Preferences;
 };
 
 // The other parts of the round that its end reads or sets going.

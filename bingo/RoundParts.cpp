@@ -54,12 +54,12 @@ RoundParts::RoundParts(BingoServiceDependencies dependencies, Framework::Service
       finish_(
           state_, owner,
           RoundFinishParts{miniGame_, wins_, bingoCalls_, balls_, daubs_, cardShop_, startTimes_, joining_},
-          RoundFinishDependencies{services_.BingoPopUps, services_.TransparentLoadingScreen,
-                                  services_.Rewards, services_.Moments, services_.Audio, services_.LuckyDaub,
-                                  services_.WaitingFlows, services_.PostTutorial, services_.Inventory,
-                                  services_.PushNotifications, services_.Application, services_.Player,
-                                  services_.Crm, services_.EmailCollection, services_.Events,
-                                  services_.PullTabParty, services_.Show, services_.LiveHostId}) {}
+          RoundFinishDependencies{
+              services_.BingoPopUps, services_.TransparentLoadingScreen, services_.Rewards, services_.Moments,
+              services_.Audio, services_.LuckyDaub, services_.WaitingFlows, services_.PostTutorial,
+              services_.Inventory, services_.PushNotifications, services_.Application, services_.Player,
+              services_.Crm, services_.EmailCollection, services_.Events, services_.PullTabParty,
+              services_.Show, services_.LiveHostId, services_.Preferences}) {}
 
 RoundParts::~RoundParts() = default;
 

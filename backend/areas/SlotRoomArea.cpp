@@ -117,10 +117,10 @@ void SlotRoomArea::Install(BackendRoutes& routes) {
         for (int letter = 0; letter < 4; ++letter) {
             round.add_current_positions(letter);
         }
-        AddJackpot(config, Api::mini_jackpot, 500);
-        AddJackpot(config, Api::minor_jackpot, 2000);
-        AddJackpot(config, Api::major_jackpot, 10000);
-        AddJackpot(config, Api::grand_jackpot, 50000);
+        for (const Api::SlotRoomJackpotType type :
+             {Api::mini_jackpot, Api::minor_jackpot, Api::major_jackpot, Api::grand_jackpot}) {
+            AddJackpot(config, type, SlotClient::OrchardmaniaGame::JackpotStartBalance(type));
+        }
         state_.FillJoin(reply);
         return Reply(reply);
     });

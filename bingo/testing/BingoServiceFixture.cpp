@@ -82,6 +82,7 @@ void BingoServiceFixture::SetUp() {
     dependencies.TransparentLoadingScreen = transparentLoadingScreen;
     dependencies.Moments = moments;
     dependencies.PullTabParty = pullTabParty;
+    dependencies.Preferences = keptFlags;
     dependencies.EmailCollection = emailCollection;
     dependencies.LuckyDaub = luckyDaub;
     dependencies.LiveShow = liveShow;

@@ -26,6 +26,7 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeNotificationServices.h"
 #include "framework/logging/LogScope.h"
@@ -135,6 +136,8 @@ protected:
         std::make_shared<Application::FakeMomentsViewModel>();
     std::shared_ptr<Application::FakePullTabPartyViewModel> pullTabParty =
         std::make_shared<Application::FakePullTabPartyViewModel>();
+    std::shared_ptr<Framework::FakeKeyValueStorage> keptFlags =
+        std::make_shared<Framework::FakeKeyValueStorage>();
     std::shared_ptr<Application::FakeEmailCollectionViewModel> emailCollection =
         std::make_shared<Application::FakeEmailCollectionViewModel>();
     std::shared_ptr<FakeLuckyDaubService> luckyDaub = std::make_shared<FakeLuckyDaubService>();

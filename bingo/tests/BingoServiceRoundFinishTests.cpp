@@ -7,6 +7,7 @@
 #include "bingo/CardViewModel.h"
 #include "bingo/testing/BingoServiceFixture.h"
 #include "framework/Config.h"
+#include "liveops/contracts/PullTabIntroductionOffer.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/rx/Subject.h"
 #include "protocol/api/LiveShowNotification.pb.h"
@@ -232,6 +233,26 @@ TEST_F(BingoServiceRoundFinishTest, TheCrmPopUpAndThePullTabIntroShowWhenDue) {
     api->FinishRound(Finished("round-2", "round-3"));
     EXPECT_EQ(ChainLog().back(), "ShowAllNeededEventPopUps");
     EXPECT_EQ(Calls("ShowPopUp").size(), 1u);
+}
+
+// The introduction opens by itself once on the device: a player who leaves the practice card untorn does not
+// meet it at every round's end, nor after the lobby has offered it.
+TEST_F(BingoServiceRoundFinishTest, ThePullTabIntroIsOfferedOnceOnTheDevice) {
+    Join(State(MakeRound("round-1"), -10));
+    pullTabParty->isActive = true;
+    pullTabParty->isEnabled = true;
+    calls->clear();
+
+    api->FinishRound(Finished("round-1", "round-2"));
+    api->FinishRound(Finished("round-2", "round-3"));
+    EXPECT_EQ(Calls("ShowPopUp").size(), 1u) << "the second round's end offers it no more";
+    EXPECT_EQ(ChainLog().back(), "ShowAllNeededEventPopUps");
+
+    keptFlags->flags.clear();
+    ASSERT_TRUE(Application::TakePullTabIntroductionOffer(keptFlags.get())) << "the lobby offers it first";
+    api->FinishRound(Finished("round-3", "round-4"));
+    EXPECT_EQ(Calls("ShowPopUp").size(), 1u);
+    EXPECT_FALSE(InProgress());
 }
 
 TEST_F(BingoServiceRoundFinishTest, AnErrorBeforeStep25IsLoggedAndTheChainGoesOnThere) {

@@ -117,7 +117,9 @@ void JackpotSpin(Api::SlotRoomGameSpinResponse& response) {
     for (const int stop : {30, 3, 106, 3, 30}) {
         response.add_reel_stops(stop);
     }
-    AddBalance(*response.mutable_jackpot_updates(), Api::mini_jackpot, 0);
+    // Nobody collects the mini jackpot here: its balance is the room's.
+    AddBalance(*response.mutable_jackpot_updates(), Api::mini_jackpot,
+               OrchardmaniaGame::JackpotStartBalance(Api::mini_jackpot));
     AddBalance(*response.mutable_jackpot_updates(), Api::minor_jackpot, 2660);
     AddBalance(*response.mutable_jackpot_updates(), Api::major_jackpot, 10675);
     AddBalance(*response.mutable_collected_jackpots(), Api::major_jackpot, 6405);
@@ -172,6 +174,21 @@ int OrchardmaniaGame::JackpotEligibleBetPerLine(int jackpotType) {
             return 100;
         case Api::major_jackpot:
             return 500;
+        default:
+            return 0;
+    }
+}
+
+std::int64_t OrchardmaniaGame::JackpotStartBalance(int jackpotType) {
+    switch (jackpotType) {
+        case Api::mini_jackpot:
+            return 500;
+        case Api::minor_jackpot:
+            return 2000;
+        case Api::major_jackpot:
+            return 10000;
+        case Api::grand_jackpot:
+            return 50000;
         default:
             return 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct OrchardmaniaGame {
     // The least bet per line that can win the jackpot type (a SlotRoomJackpotType value): mini 10, minor 100,
     // major 500; 0 for the grand jackpot and any other value.
     static int JackpotEligibleBetPerLine(int jackpotType);
+    // The balance the room's jackpot of the type holds when a player joins: mini 500, minor 2000, major
+    // 10000, grand 50000; 0 for any other value.
+    static std::int64_t JackpotStartBalance(int jackpotType);
     // The five window cells (row x 5 + reel) of payline 0 to 34, reel 0 first; empty for another index.
     static std::vector<int> PaylineCells(int index);
 
@@ -36,8 +40,9 @@ struct OrchardmaniaGame {
 };
 
 // Orchardmania's canned spins, taken in turn: the jackpot spin (stops 30, 3, 106, 3, 30, the major jackpot of
-// 6405 collected, no line win), then the wild spin (stops 47, 105, 46, 103, 92, three random wilds and seven
-// line wins whose multipliers sum to 23), then the jackpot spin again, and so on. The bet changes neither.
+// 6405 collected, no line win, the mini jackpot's balance as the room holds it), then the wild spin (stops
+// 47, 105, 46, 103, 92, three random wilds and seven line wins whose multipliers sum to 23), then the jackpot
+// spin again, and so on. The bet changes neither.
 class OrchardmaniaSpins {
 public:
     // The next spin as the server answers it: reel stops, outcomes (rows 0 to 2), random wilds, jackpot

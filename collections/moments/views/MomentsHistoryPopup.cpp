@@ -70,7 +70,8 @@ void MomentsCardHistoryItemViewHolder::CollectViews() {
     }
 }
 
-void MomentsCardHistoryItemViewHolder::UpdateFromModel(const Api::MomentsCardHistory& model) {
+void MomentsCardHistoryItemViewHolder::UpdateFromModel(const Api::MomentsCardHistory& model,
+                                                       const Api::MomentsCard* albumCard) {
     if (_cardName) {
         _cardName->SetText(Engine::RichText::Escape(model.display_name()));
     }
@@ -92,6 +93,8 @@ void MomentsCardHistoryItemViewHolder::UpdateFromModel(const Api::MomentsCardHis
         card.set_prefab_address(model.prefab_address());
         card.set_star_rating(model.star_rating());
         card.set_rarity_type(model.rarity_type());
+        // A history entry carries no place: the album's card has it.
+        card.set_display_position(albumCard != nullptr ? albumCard->display_position() : 0);
         _cardView->SetupHistoryView(card);
         _cardView->SetSetId(model.set_id());
     }
@@ -150,7 +153,9 @@ std::unique_ptr<MomentsCardHistoryItemViewHolder> MomentsHistoryListAdapter::Cre
 
 void MomentsHistoryListAdapter::UpdateViewsHolder(MomentsCardHistoryItemViewHolder& holder) {
     if (data_ && holder.ItemIndex >= 0 && holder.ItemIndex < data_->Count()) {
-        holder.UpdateFromModel((*data_)[holder.ItemIndex]);
+        const Api::MomentsCardHistory& entry = (*data_)[holder.ItemIndex];
+        holder.UpdateFromModel(
+            entry, _momentsViewModel ? _momentsViewModel->GetCard(entry.set_id(), entry.card_id()) : nullptr);
     }
 }
 

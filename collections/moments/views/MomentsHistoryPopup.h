@@ -38,7 +38,9 @@ public:
         : _instantiator(std::move(instantiator)), cardPrefab_(std::move(cardPrefab)) {}
 
     void CollectViews() override;
-    void UpdateFromModel(const Api::MomentsCardHistory& model);
+    // The row for the entry; the card's place ("#n") is the album's card of the entry's set and id, and none
+    // when the album holds no such card (a past album's).
+    void UpdateFromModel(const Api::MomentsCardHistory& model, const Api::MomentsCard* albumCard);
 
     MomentsCardView* CardView() const { return _cardView.get(); }
     Engine::Label* CardName() const { return _cardName.Get(); }

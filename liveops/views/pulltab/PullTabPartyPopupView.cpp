@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "economy/contracts/popups/ARewardItemView.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/audio/AudioService.h"
@@ -51,6 +55,13 @@ void FitWidth(Engine::Label& label, float size) {
     }
 }
 
+// A symbol's name as the rewards name it ("Bingo Credits", "Power-Ups"), the item's own for one they do not.
+std::string SymbolName(Api::ItemId item) {
+    const std::optional<std::string_view> description = Application::ARewardItemView::DescriptionOf(item);
+    return description && !description->empty() ? std::string(*description)
+                                                : Api::ItemIdExtensions::Name(item);
+}
+
 // Writes a row's symbols into its "TMP_Amount_i" and "TMP_Name_i" labels, where the row has them.
 std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& row) {
     std::vector<std::pair<Engine::Label*, Engine::Label*>> labels;
@@ -75,7 +86,7 @@ std::function<void(const Api::PullTabRow&)> SymbolDrawer(Engine::SceneObject& ro
                 labels[index].first->SetText(known ? std::to_string(symbol.amount()) : "?");
             }
             if (Engine::Label* name = labels[index].second) {
-                name->SetText(known ? Api::ItemIdExtensions::Name(symbol.item_id()) : "");
+                name->SetText(known ? SymbolName(symbol.item_id()) : "");
                 FitWidth(*name, nameSize);
             }
         }

@@ -127,6 +127,26 @@ TEST_F(PullTabPartyPopUpTest, TheFirstVisitShowsThePracticeCardBehindTheRulesAnd
     EXPECT_EQ(model->calls->back(), "RevealOnboardingRow(onboarding_card, 2)");
 }
 
+// A torn row names its symbols as the rewards do, not by the items' ids.
+TEST_F(PullTabPartyPopUpTest, ATornRowNamesItsSymbolsAsTheRewardsDo) {
+    Deal("card-1", Api::PullTabCardRarityCommon, 1);
+    Api::PullTabRow& row = *model->cards.Find("card-1")->mutable_rows(0);
+    const std::pair<Api::ItemId, const char*> symbols[] = {{Api::BingoCredits, "Bingo Credits"},
+                                                           {Api::SingleDaubBooster, "Power-Ups"},
+                                                           {Api::Coins, "Bingo Coins"}};
+    for (int index = 0; index < 3; ++index) {
+        row.mutable_symbols(index)->set_item_id(symbols[index].first);
+    }
+    PullTabPartyPopupView& view = Open();
+    ASSERT_EQ(view.Screen(), Screen::Reveal);
+    for (int index = 0; index < 3; ++index) {
+        Engine::SceneObject* name = view._commonRows[0]->Object().Find("TMP_Name_" + std::to_string(index));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->GetComponent<Engine::Label>()->Text(), symbols[index].second);
+    }
+    Shoot("pull-tab-row-names");
+}
+
 // The pointer's drag on a strip, as the engine delivers it, tears the row in the strip's own units: half the
 // strip's width on the screen.
 TEST_F(PullTabPartyPopUpTest, ThePointersDragOnAStripTearsItsRow) {

@@ -314,6 +314,11 @@ void PartnersTutorialViewController::ReturnToOrigin(Engine::SceneObject* object)
     }
 }
 
+namespace {
+// Between the target's lower edge and the pointer's disc, in the hand's units.
+constexpr float HandGap = 10;
+}  // namespace
+
 void PartnersTutorialViewController::SetHandPosition(Engine::SceneObject& target) {
     if (!_hand) {
         return;
@@ -327,6 +332,18 @@ void PartnersTutorialViewController::SetHandPosition(Engine::SceneObject& target
     }
     _hand->Transform().SetPosition(at);
     _hand->SetAsLastSibling();
+    // The pointer stands under the target's lower edge, so that it hides none of what it points at (a slot's
+    // or a partnership's texts).
+    Engine::SceneObject* pointer = _hand->Find("IMG_Hand");
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&target.Transform());
+    if (pointer != nullptr && rect != nullptr) {
+        if (auto* place = dynamic_cast<Engine::RectTransform*>(&pointer->Transform())) {
+            const auto corners = rect->WorldCorners();
+            const Engine::Vector3 edge =
+                _hand->Transform().InverseTransformPoint((corners[0] + corners[3]) * 0.5f);
+            place->SetAnchoredPosition({0, edge.y - place->SizeDelta().y * 0.5f - HandGap});
+        }
+    }
 }
 
 void PartnersTutorialViewController::HideHand() {

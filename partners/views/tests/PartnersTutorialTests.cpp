@@ -4,6 +4,7 @@
 #include <any>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "partners/views/hub/PartnersTutorialViewController.h"
@@ -177,6 +178,32 @@ TEST(PartnersTutorialTest, TheTutorialWalksItsEightStepsAndEndsWithTheRealEvent)
 
 // Skipping at the first step, at the second (before the hand reaches the accept button) and on the wheel
 // screen puts the slot back, destroys what the tutorial opened, accepts nobody and marks the tutorial shown.
+// The pointer stands under what it points at, the empty slot and the partnership with its texts alike.
+TEST(PartnersTutorialTest, ThePointerStandsUnderItsTargetAndHidesNoneOfIt) {
+    TutorialFixture f;
+    PartnersScreen& hub = f.OpenHub();
+    PartnersTutorialViewController& tutorial = *hub._tutorialController;
+    const auto bottomAndTop = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return std::pair{corners[0].y, corners[2].y};
+    };
+    const auto check = [&](const char* step) {
+        ASSERT_TRUE(tutorial._hand->ActiveSelf()) << step;
+        const auto [slotBottom, slotTop] = bottomAndTop(f.Slot(hub));
+        const auto [discBottom, discTop] = bottomAndTop(*tutorial._hand->Find("IMG_Hand"));
+        EXPECT_LE(discTop, slotBottom) << step;
+        EXPECT_GT(discTop, slotBottom - (slotTop - slotBottom) * 0.2f) << step << ": close under it";
+    };
+    check("the empty slot");
+    hub._hubs[0]->_inviteBtn->OnClick().Raise();
+    f.driver.RunFor(Seconds(0.5));
+    f.partners->PlayerAccepted().Raise("tutorial-partner");
+    f.driver.StepFrames(2);
+    ASSERT_EQ(tutorial.Step(), 3);
+    check("the partnership");
+    f.Shoot("partners-tutorial-partnership");
+}
+
 TEST(PartnersTutorialTest, ASkipAtAnyStepPutsEverythingBackAndMarksTheTutorialShown) {
     enum class At { SlotStep, InvitesStep, Wheel };
     for (const At at : {At::SlotStep, At::InvitesStep, At::Wheel}) {

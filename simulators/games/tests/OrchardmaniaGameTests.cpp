@@ -7,6 +7,7 @@
 
 #include "protocol/api/SlotRoomGameSpinResponse.pb.h"
 #include "protocol/common/SlotRoomGameConfig.pb.h"
+#include "protocol/common/SlotRoomJackpotBalance.pb.h"
 #include "simulators/games/OrchardmaniaGame.h"
 #include "simulators/games/StripBuilder.h"
 
@@ -122,6 +123,19 @@ TEST(OrchardmaniaGameTest, StopsWrapAndTheCannedSpinsLandOnTheirWindows) {
               (std::vector<std::vector<std::string>>{{"L5", "H1", "Wild", "H5", "H4"},
                                                      {"H5", "L2", "L5", "L3", "L5"},
                                                      {"L1", "H3", "H5", "H1", "H5"}}));
+}
+
+// A balance the spin names is what the room's panel rolls to: none falls under the room's own balance.
+TEST(OrchardmaniaGameTest, NoJackpotBalanceOfTheJackpotSpinFallsUnderTheRoomsOwn) {
+    OrchardmaniaSpins spins;
+    Api::SlotRoomGameSpinResponse jackpot;
+    spins.GenerateSpin(jackpot);
+    ASSERT_EQ(jackpot.jackpot_updates_size(), 3);
+    for (const Api::SlotRoomJackpotBalance& balance : jackpot.jackpot_updates()) {
+        EXPECT_GE(balance.current_balance(), OrchardmaniaGame::JackpotStartBalance(balance.type()))
+            << Api::SlotRoomJackpotType_Name(balance.type());
+        EXPECT_GT(OrchardmaniaGame::JackpotStartBalance(balance.type()), 0);
+    }
 }
 
 TEST(OrchardmaniaGameTest, TheSpinsTakeTurnsJackpotThenWild) {

@@ -122,6 +122,30 @@ TEST_F(MomentsHistoryPopupTest, ARowShowsTheCardItsNameTheTriggersLabelAndTheDat
     EXPECT_EQ(row->CardView()->Card()->prefab_address(), card.prefab_address());
 }
 
+// An entry carries no place: its thumbnail takes the "#n" of the album's card, and none for a card the
+// album does not hold (a past album's).
+TEST_F(MomentsHistoryPopupTest, EachThumbnailShowsTheNumberOfTheAlbumsCard) {
+    auto page = Page("Stage", 2, "");
+    page->mutable_cards(0)->set_card_id("set-stage-4");
+    page->mutable_cards(1)->set_card_id("past-card-1");
+    page->mutable_cards(1)->set_set_id("past-set");
+    moments->historyPages[""] = page;
+    auto& popup = Open<MomentsHistoryPopup>(MomentsViewTemplates::BuildHistoryPopUp());
+    const std::pair<int, const char*> rows[] = {{0, "#4"}, {1, nullptr}};
+    for (const auto& [index, number] : rows) {
+        MomentsCardHistoryItemViewHolder* row = popup._historyView->GetItemViewsHolderIfVisible(index);
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->CardView(), nullptr);
+        Engine::Label* label = row->CardView()->_number.Get();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Object().ActiveSelf(), number != nullptr) << index;
+        if (number != nullptr) {
+            EXPECT_EQ(label->Text(), number);
+        }
+    }
+    Shoot("history-numbers");
+}
+
 TEST(MomentsHistoryTextTest, TriggersReadTheirLabelsAndDatesKeepTheTwentyFourHourHourWithItsDesignator) {
     const std::pair<const char*, const char*> triggers[] = {
         {"bingo_round", "Bingo Win"},
