@@ -200,6 +200,7 @@ void SlotContainerService::Dispose() {
     lifetime_.reset();
     _connections->clear();
     _delayedAnimation->Dispose();
+    _unlockScroll->Dispose();
     _gameLoad->Dispose();
     if (Slots::ABaseSlotGameService* game = _activeInstance.Get()) {
         game->Dispose();
@@ -417,6 +418,9 @@ void SlotContainerService::SetSlotLobbyInputActive(bool active) {
 void SlotContainerService::SetSlotLobbyPanelActive(bool active) {
     if (Engine::Animator* lobby = _slotLobbyAnimator.Get()) {
         lobby->SetInteger(StateParameter, active ? 1 : 0);
+    }
+    if (active) {
+        PlayUnlockScroll();
     }
 }
 

@@ -8,12 +8,14 @@
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/CardPackage.pb.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
@@ -94,6 +96,50 @@ TEST(SlotContainerServiceTest, ForcedOpensTheMiniGameUntilTheSlotsAreUnlockedAnd
         EXPECT_GE(room.Calls("SetSlotLobbyOpen(true)"), 1);
         EXPECT_FALSE(room.container->AreControlsActive());
     }
+}
+
+// When the slots unlock, the lobby's first opening holds the screen, shows the icon row's far end and after
+// 0.6 s scrolls it back to its start over 1 s; then the scroll and select steps are seen and the select hint
+// shows. Once seen, an opening plays nothing.
+TEST(SlotContainerServiceTest, TheUnlocksFirstOpeningScrollsTheIconRowBackAndThenShowsTheSelectHint) {
+    ContainerFixture room(FeatureUnlockStepStates::Active);
+    room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
+    room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsSelect] = FeatureUnlockStepStates::Active;
+    // A row wider than its view, so that the scroll moves it.
+    SlotContainerTemplates::FindIconRow(*room.container)
+        ->GetComponent<Engine::RectTransform>()
+        ->SetSizeDelta({1000, 0});
+    Engine::ScrollRect& row = *room.container->_slotsScroll;
+    Engine::SceneObject& hold = *room.container->_featureUnlockScrollScreenHold;
+    Engine::SceneObject& hint = *room.container->_featureSelectHint;
+    const auto run = [&](double seconds) { room.f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); };
+
+    room.State(MiniGameState::Forced);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    EXPECT_TRUE(hold.ActiveSelf());
+    EXPECT_FLOAT_EQ(row.HorizontalNormalizedPosition(), 1);
+    run(0.5);
+    EXPECT_FLOAT_EQ(row.HorizontalNormalizedPosition(), 1) << "the far end shows for 0.6 s";
+    run(0.6);
+    EXPECT_GT(row.HorizontalNormalizedPosition(), 0.2F);
+    EXPECT_LT(row.HorizontalNormalizedPosition(), 0.8F);
+    EXPECT_TRUE(hold.ActiveSelf());
+    EXPECT_FALSE(hint.ActiveSelf());
+    run(0.6);
+    EXPECT_FLOAT_EQ(row.HorizontalNormalizedPosition(), 0);
+    EXPECT_FALSE(hold.ActiveSelf());
+    EXPECT_TRUE(hint.ActiveSelf());
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsScroll),
+              FeatureUnlockStepStates::Seen);
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsSelect),
+              FeatureUnlockStepStates::Seen);
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsUnlock),
+              FeatureUnlockStepStates::Seen);
+
+    room.State(MiniGameState::Disabled);
+    room.State(MiniGameState::Forced);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    EXPECT_FALSE(hold.ActiveSelf()) << "seen: no second show";
 }
 
 TEST(SlotContainerServiceTest, DisabledWithAGameLoadedWaitsForItsClosingAnimation) {
