@@ -16,6 +16,7 @@
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
+#include "framework/ui/ScreenClickView.h"
 #include "net/IMiniGameApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -158,6 +159,18 @@ void SlotContainerService::Initialize() {
     SetShown(_featureSelectHint.Get(), false);
     if (featuresUnlock_ == nullptr || !Framework::Config::FeaturesUnlockEnabled()) {
         return;
+    }
+    if (Framework::ScreenClickView* dismiss = _featureUnlockHintButton.Get()) {
+        _connections->push_back(dismiss->OnClickAction().Connect([this] {
+            SetShown(_featureUnlockHint.Get(), false);
+            _featureUnlockAnimations = false;
+            featuresUnlock_->AnimationFinish();
+            SetHandsActive(true, 0);
+        }));
+    }
+    if (Framework::ScreenClickView* dismiss = _featureSelectHintButton.Get()) {
+        _connections->push_back(
+            dismiss->OnClickAction().Connect([this] { SetShown(_featureSelectHint.Get(), false); }));
     }
     auto label = [this](const char* text, float size) {
         if (Engine::AText* buttonText = _playSlotsGameButtonText.Get()) {

@@ -48,6 +48,10 @@ class ScrollRect;
 class Transform;
 }  // namespace Tovak::Engine
 
+namespace Tovak::Framework {
+class ScreenClickView;
+}  // namespace Tovak::Framework
+
 namespace Tovak::Slots {
 class ABaseSlotGameService;
 }  // namespace Tovak::Slots
@@ -87,6 +91,9 @@ public:
     Engine::Ref<Engine::SceneObject> _featureUnlockHint;
     Engine::Ref<Engine::SceneObject> _featureSelectHint;
     Engine::Ref<Engine::SceneObject> _featureUnlockScrollScreenHold;
+    // A tap anywhere while the hint shows dismisses it.
+    Engine::Ref<Framework::ScreenClickView> _featureUnlockHintButton;
+    Engine::Ref<Framework::ScreenClickView> _featureSelectHintButton;
     // The row of the lobby's icons; when the slots unlock it shows its far end and scrolls back (a second
     // and a half, the screen held meanwhile), then the select hint shows.
     Engine::Ref<Engine::ScrollRect> _slotsScroll;
@@ -100,7 +107,8 @@ public:
         &SlotContainerService::_miniGameCloseButton, &SlotContainerService::_slotLobbyCloseButton,
         &SlotContainerService::_slotGameRootTransform, &SlotContainerService::_featureUnlockHint,
         &SlotContainerService::_featureSelectHint, &SlotContainerService::_featureUnlockScrollScreenHold,
-        &SlotContainerService::_slotsScroll>;
+        &SlotContainerService::_slotsScroll, &SlotContainerService::_featureUnlockHintButton,
+        &SlotContainerService::_featureSelectHintButton>;
 
     // `roundEngine`: the enclosing bingo scene's mini-game container.
     void Init(std::shared_ptr<Framework::IMiniGameContainerService> roundEngine,

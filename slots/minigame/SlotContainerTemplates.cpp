@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/ScreenClickView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
 #include "platform/engine/animation/Animator.h"
@@ -81,7 +82,11 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
         &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
     container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
     container._featureUnlockHint = &Hint(face, "FeatureUnlockHint", "SLOTS UNLOCKED!");
+    container._featureUnlockHintButton =
+        &container._featureUnlockHint->AddComponent<Framework::ScreenClickView>();
     container._featureSelectHint = &Hint(face, "FeatureSelectHint", "PICK A GAME");
+    container._featureSelectHintButton =
+        &container._featureSelectHint->AddComponent<Framework::ScreenClickView>();
     // Over the lobby, taking the touches while the unlock's scroll plays.
     Engine::RectTransform& hold = Kit::Inset(lobby, "FeatureUnlockScrollScreenHold", 0);
     Kit::AddImage(hold, "UI/Panel", Engine::Color::Clear());

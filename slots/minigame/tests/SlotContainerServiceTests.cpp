@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/Config.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
@@ -17,9 +20,11 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/CardPackage.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/tests/SlotsConfigFixture.h"
 
 namespace Tovak::Application {
 namespace {
@@ -29,7 +34,12 @@ using Framework::MiniGameState;
 // The container over the round engine's fake, with the slots' unlock step in the given state; the states it
 // passes on to the mini game are recorded.
 struct ContainerFixture {
-    explicit ContainerFixture(FeatureUnlockStepStates unlock) {
+    // With a configuration, the client's configuration is that one for the fixture's life.
+    explicit ContainerFixture(FeatureUnlockStepStates unlock, Api::ClientConfig* config = nullptr)
+        : configured(config != nullptr) {
+        if (configured) {
+            MiniGame::Testing::EnableSlots(*config);
+        }
         canvas.AddComponent<Engine::Canvas>();
         container =
             &SlotContainerTemplates::Build(canvas.CreateChild<Engine::RectTransform>("Cards").Object(),
@@ -43,7 +53,12 @@ struct ContainerFixture {
             [this](MiniGameState state) { toMiniGame.push_back(static_cast<int>(state)); });
         f.driver.Step();
     }
-    ~ContainerFixture() { container->Dispose(); }
+    ~ContainerFixture() {
+        container->Dispose();
+        if (configured) {
+            Framework::Config::ResetToDefaults();
+        }
+    }
 
     void State(MiniGameState state) {
         roundEngine->miniGameStateChanged.Raise(state);
@@ -60,6 +75,7 @@ struct ContainerFixture {
         return container->_slotLobbyAnimator->GetInteger(SlotContainerService::StateParameter);
     }
 
+    bool configured = false;
     Engine::Testing::SceneFixture f;
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     SlotContainerService* container = nullptr;
@@ -140,6 +156,37 @@ TEST(SlotContainerServiceTest, TheUnlocksFirstOpeningScrollsTheIconRowBackAndThe
     room.State(MiniGameState::Forced);
     ASSERT_TRUE(room.container->IsLobbyActive());
     EXPECT_FALSE(hold.ActiveSelf()) << "seen: no second show";
+}
+
+// With the unlock's hints on, a tap anywhere dismisses the unlock hint while it shows (its animation over)
+// and, after the row's scroll, the select hint.
+TEST(SlotContainerServiceTest, ATapAnywhereDismissesTheUnlockHintAndTheSelectHint) {
+    Api::ClientConfig config;
+    config.set_feature_unlock_animation_enabled(true);
+    ContainerFixture room(FeatureUnlockStepStates::Active, &config);
+    Engine::SceneObject& unlockHint = *room.container->_featureUnlockHint;
+    Engine::SceneObject& selectHint = *room.container->_featureSelectHint;
+    const auto tap = [&] {
+        room.f.world.Input().PressPointer({540, 960});
+        room.f.driver.Step();
+        room.f.world.Input().ReleasePointer({540, 960});
+        room.f.driver.Step();
+    };
+    ASSERT_TRUE(unlockHint.ActiveSelf());
+    // The hint lies on the lobby's face, which its animator's "state" 1 shows.
+    room.container->_slotLobbyAnimator->SetInteger(SlotContainerService::StateParameter, 1);
+    room.f.driver.Step();
+    ASSERT_TRUE(unlockHint.ActiveInHierarchy());
+    tap();
+    EXPECT_FALSE(unlockHint.ActiveSelf());
+    EXPECT_EQ(std::count(room.unlocks->calls->begin(), room.unlocks->calls->end(), "AnimationFinish"), 1);
+
+    room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
+    room.State(MiniGameState::Forced);
+    room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1.8));
+    ASSERT_TRUE(selectHint.ActiveInHierarchy());
+    tap();
+    EXPECT_FALSE(selectHint.ActiveSelf());
 }
 
 TEST(SlotContainerServiceTest, DisabledWithAGameLoadedWaitsForItsClosingAnimation) {
