@@ -116,7 +116,8 @@ TEST(SlotContainerServiceTest, ForcedOpensTheMiniGameUntilTheSlotsAreUnlockedAnd
 
 // When the slots unlock, the lobby's first opening holds the screen, shows the icon row's far end and after
 // 0.6 s scrolls it back to its start over 1 s; then the scroll and select steps are seen and the select hint
-// shows. Once seen, an opening plays nothing.
+// shows. Once seen, an opening plays nothing; nor does the panel's hiding (the mini game opened
+// from the round screen's button).
 TEST(SlotContainerServiceTest, TheUnlocksFirstOpeningScrollsTheIconRowBackAndThenShowsTheSelectHint) {
     ContainerFixture room(FeatureUnlockStepStates::Active);
     room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
@@ -156,6 +157,18 @@ TEST(SlotContainerServiceTest, TheUnlocksFirstOpeningScrollsTheIconRowBackAndThe
     room.State(MiniGameState::Forced);
     ASSERT_TRUE(room.container->IsLobbyActive());
     EXPECT_FALSE(hold.ActiveSelf()) << "seen: no second show";
+
+    // The mini game opened by the open button hides the lobby's panel: no show, the steps wait for the lobby.
+    ContainerFixture forced(FeatureUnlockStepStates::Off);
+    forced.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
+    forced.State(MiniGameState::Optional);
+    forced.container->PlayMiniGame();
+    forced.f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    ASSERT_TRUE(forced.container->IsMiniGameOpen());
+    EXPECT_FALSE(forced.container->_featureUnlockScrollScreenHold->ActiveSelf());
+    EXPECT_FALSE(forced.container->_featureSelectHint->ActiveSelf());
+    EXPECT_EQ(forced.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsScroll),
+              FeatureUnlockStepStates::Active);
 }
 
 // With the unlock's hints on, a tap anywhere dismisses the unlock hint while it shows (its animation over)
