@@ -16,6 +16,7 @@
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
+#include "framework/ui/ScreenClickView.h"
 #include "net/IMiniGameApiService.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
 #include "onboarding/contracts/IPostTutorialService.h"
@@ -159,6 +160,18 @@ void SlotContainerService::Initialize() {
     if (featuresUnlock_ == nullptr || !Framework::Config::FeaturesUnlockEnabled()) {
         return;
     }
+    if (Framework::ScreenClickView* dismiss = _featureUnlockHintButton.Get()) {
+        _connections->push_back(dismiss->OnClickAction().Connect([this] {
+            SetShown(_featureUnlockHint.Get(), false);
+            _featureUnlockAnimations = false;
+            featuresUnlock_->AnimationFinish();
+            SetHandsActive(true, 0);
+        }));
+    }
+    if (Framework::ScreenClickView* dismiss = _featureSelectHintButton.Get()) {
+        _connections->push_back(
+            dismiss->OnClickAction().Connect([this] { SetShown(_featureSelectHint.Get(), false); }));
+    }
     auto label = [this](const char* text, float size) {
         if (Engine::AText* buttonText = _playSlotsGameButtonText.Get()) {
             buttonText->SetText(text);
@@ -200,6 +213,7 @@ void SlotContainerService::Dispose() {
     lifetime_.reset();
     _connections->clear();
     _delayedAnimation->Dispose();
+    _unlockScroll->Dispose();
     _gameLoad->Dispose();
     if (Slots::ABaseSlotGameService* game = _activeInstance.Get()) {
         game->Dispose();
@@ -417,6 +431,9 @@ void SlotContainerService::SetSlotLobbyInputActive(bool active) {
 void SlotContainerService::SetSlotLobbyPanelActive(bool active) {
     if (Engine::Animator* lobby = _slotLobbyAnimator.Get()) {
         lobby->SetInteger(StateParameter, active ? 1 : 0);
+    }
+    if (active) {
+        PlayUnlockScroll();
     }
 }
 

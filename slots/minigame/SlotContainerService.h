@@ -44,8 +44,13 @@ class Button;
 class CanvasGroup;
 class SceneObject;
 class SceneTemplate;
+class ScrollRect;
 class Transform;
 }  // namespace Tovak::Engine
+
+namespace Tovak::Framework {
+class ScreenClickView;
+}  // namespace Tovak::Framework
 
 namespace Tovak::Slots {
 class ABaseSlotGameService;
@@ -86,6 +91,14 @@ public:
     Engine::Ref<Engine::SceneObject> _featureUnlockHint;
     Engine::Ref<Engine::SceneObject> _featureSelectHint;
     Engine::Ref<Engine::SceneObject> _featureUnlockScrollScreenHold;
+    // A tap anywhere while the hint shows dismisses it.
+    Engine::Ref<Framework::ScreenClickView> _featureUnlockHintButton;
+    Engine::Ref<Framework::ScreenClickView> _featureSelectHintButton;
+    // The row of the lobby's icons; when the slots unlock it shows its far end and scrolls back (a second
+    // and a half, the screen held meanwhile), then the select hint shows.
+    Engine::Ref<Engine::ScrollRect> _slotsScroll;
+    static constexpr double UnlockScrollDelay = 0.6;
+    static constexpr double UnlockScrollSeconds = 1;
     using Level = Di::Level<SlotContainerService>;
     using References = Engine::References<
         &SlotContainerService::_slotLobbyAnimator, &SlotContainerService::_inputCanvasGroup,
@@ -93,7 +106,9 @@ public:
         &SlotContainerService::_playSlotsGameButton, &SlotContainerService::_playSlotsGameButtonText,
         &SlotContainerService::_miniGameCloseButton, &SlotContainerService::_slotLobbyCloseButton,
         &SlotContainerService::_slotGameRootTransform, &SlotContainerService::_featureUnlockHint,
-        &SlotContainerService::_featureSelectHint, &SlotContainerService::_featureUnlockScrollScreenHold>;
+        &SlotContainerService::_featureSelectHint, &SlotContainerService::_featureUnlockScrollScreenHold,
+        &SlotContainerService::_slotsScroll, &SlotContainerService::_featureUnlockHintButton,
+        &SlotContainerService::_featureSelectHintButton>;
 
     // `roundEngine`: the enclosing bingo scene's mini-game container.
     void Init(std::shared_ptr<Framework::IMiniGameContainerService> roundEngine,
@@ -190,6 +205,9 @@ private:
     void UpdateSlotLobbyControls();
     void SetSlotLobbyInputActive(bool active);
     void SetSlotLobbyPanelActive(bool active);
+    // The icon row's show while the scroll step of the slots' unlock is active.
+    void PlayUnlockScroll();
+    void FinishUnlockScroll();
     void CloseMiniGame();
     void OnOpenButton();
     void SetMiniGameCloseButtonShown(bool shown);
@@ -253,6 +271,7 @@ private:
     Engine::NotCopied<Core::Event<>> forceClose_;
     Engine::NotCopied<Core::Event<Framework::MiniGameState>> _miniGameStateChanged;
     Engine::NotCopied<Rx::SerialDisposable> _delayedAnimation;
+    Engine::NotCopied<Rx::SerialDisposable> _unlockScroll;
     Engine::NotCopied<Rx::CompositeDisposable> _subscriptions;
     Engine::NotCopied<std::vector<Core::EventConnection>> _connections;
 };

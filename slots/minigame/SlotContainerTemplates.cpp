@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/ScreenClickView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
 #include "platform/engine/animation/Animator.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/StateVisibility.h"
 
@@ -22,6 +25,7 @@ namespace {
 namespace Kit = Framework::ViewKit;
 
 constexpr const char* IconRowName = "SlotsScroll";
+constexpr const char* IconRowContentName = "Content";
 
 std::shared_ptr<const Engine::AnimatorController> StateController(const char* name) {
     auto controller = std::make_shared<Engine::AnimatorController>(name);
@@ -63,14 +67,30 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     Kit::AddImage(Kit::PlaceFromTop(face, "Frame", {0, 0}, {1000, FrameHeight}), "UI/Panel",
                   Kit::Palette::Panel);
     Kit::AddLabel(Kit::PlaceFromTop(face, "TMP_Title", {0, 30}, {900, 80}), "SLOTS", 64, Kit::Palette::Gold);
-    Kit::PlaceFromTop(face, IconRowName, {0, 140}, {1000, 420});
+    // The icons' row scrolls sideways within its own rect; the icons go on its content.
+    Engine::RectTransform& row = Kit::PlaceFromTop(face, IconRowName, {0, 140}, {1000, 420});
+    row.Object().AddComponent<Engine::RectMask2D>();
+    Engine::RectTransform& content = Kit::Inset(row.Object(), IconRowContentName, 0);
+    auto& scroll = row.Object().AddComponent<Engine::ScrollRect>();
+    scroll.SetViewport(&row);
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(true);
+    scroll.SetVertical(false);
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    container._slotsScroll = &scroll;
     container._slotLobbyCloseButton =
         &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
     container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
     container._featureUnlockHint = &Hint(face, "FeatureUnlockHint", "SLOTS UNLOCKED!");
+    container._featureUnlockHintButton =
+        &container._featureUnlockHint->AddComponent<Framework::ScreenClickView>();
     container._featureSelectHint = &Hint(face, "FeatureSelectHint", "PICK A GAME");
-    container._featureUnlockScrollScreenHold =
-        &Kit::Inset(lobby, "FeatureUnlockScrollScreenHold", 0).Object();
+    container._featureSelectHintButton =
+        &container._featureSelectHint->AddComponent<Framework::ScreenClickView>();
+    // Over the lobby, taking the touches while the unlock's scroll plays.
+    Engine::RectTransform& hold = Kit::Inset(lobby, "FeatureUnlockScrollScreenHold", 0);
+    Kit::AddImage(hold, "UI/Panel", Engine::Color::Clear());
+    container._featureUnlockScrollScreenHold = &hold.Object();
 
     Engine::SceneObject& controlsRoot = Kit::Inset(controls, "SlotLobbyControls", 0).Object();
     auto& controlsAnimator = controlsRoot.AddComponent<Engine::Animator>();
@@ -99,7 +119,7 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
 }
 
 Engine::SceneObject* FindIconRow(SlotContainerService& container) {
-    return container.Object().Find(std::string("Panel/") + IconRowName);
+    return container.Object().Find(std::string("Panel/") + IconRowName + "/" + IconRowContentName);
 }
 
 }  // namespace Tovak::Application::SlotContainerTemplates

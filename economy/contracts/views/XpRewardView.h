@@ -5,18 +5,18 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
-#include "platform/engine/ui/WorldText.h"
+#include "platform/engine/ui/AText.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
 namespace Tovak::Application {
 
-// The small experience label ("+{0}") that rises from a daubed cell, played by its one clip. Hidden while it
-// shows nothing. Main thread only.
+// The small experience label ("+{0}") that rises from a daubed cell or a spin button, played by its one clip:
+// a world text among the renderers, or a label on a canvas. Hidden while it shows nothing. Main thread only.
 class XpRewardView final : public Engine::Component {
 public:
     Engine::Ref<Engine::Animation> _animation;
-    Engine::Ref<Engine::WorldText> _text;
+    Engine::Ref<Engine::AText> _text;
     using Level = Di::Level<XpRewardView>;
     using References = Engine::References<&XpRewardView::_animation, &XpRewardView::_text>;
 

@@ -1,23 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bingo/contracts/testing/FakeBingoViewModel.h"
+#include "framework/Config.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
+#include "platform/core/TimeSpan.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/input/Input.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/CardPackage.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
+#include "slots/minigame/tests/SlotsConfigFixture.h"
 
 namespace Tovak::Application {
 namespace {
@@ -27,7 +34,12 @@ using Framework::MiniGameState;
 // The container over the round engine's fake, with the slots' unlock step in the given state; the states it
 // passes on to the mini game are recorded.
 struct ContainerFixture {
-    explicit ContainerFixture(FeatureUnlockStepStates unlock) {
+    // With a configuration, the client's configuration is that one for the fixture's life.
+    explicit ContainerFixture(FeatureUnlockStepStates unlock, Api::ClientConfig* config = nullptr)
+        : configured(config != nullptr) {
+        if (configured) {
+            MiniGame::Testing::EnableSlots(*config);
+        }
         canvas.AddComponent<Engine::Canvas>();
         container =
             &SlotContainerTemplates::Build(canvas.CreateChild<Engine::RectTransform>("Cards").Object(),
@@ -41,7 +53,12 @@ struct ContainerFixture {
             [this](MiniGameState state) { toMiniGame.push_back(static_cast<int>(state)); });
         f.driver.Step();
     }
-    ~ContainerFixture() { container->Dispose(); }
+    ~ContainerFixture() {
+        container->Dispose();
+        if (configured) {
+            Framework::Config::ResetToDefaults();
+        }
+    }
 
     void State(MiniGameState state) {
         roundEngine->miniGameStateChanged.Raise(state);
@@ -58,6 +75,7 @@ struct ContainerFixture {
         return container->_slotLobbyAnimator->GetInteger(SlotContainerService::StateParameter);
     }
 
+    bool configured = false;
     Engine::Testing::SceneFixture f;
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     SlotContainerService* container = nullptr;
@@ -94,6 +112,94 @@ TEST(SlotContainerServiceTest, ForcedOpensTheMiniGameUntilTheSlotsAreUnlockedAnd
         EXPECT_GE(room.Calls("SetSlotLobbyOpen(true)"), 1);
         EXPECT_FALSE(room.container->AreControlsActive());
     }
+}
+
+// When the slots unlock, the lobby's first opening holds the screen, shows the icon row's far end and after
+// 0.6 s scrolls it back to its start over 1 s; then the scroll and select steps are seen and the select hint
+// shows. Once seen, an opening plays nothing; nor does the panel's hiding (the mini game opened
+// from the round screen's button).
+TEST(SlotContainerServiceTest, TheUnlocksFirstOpeningScrollsTheIconRowBackAndThenShowsTheSelectHint) {
+    ContainerFixture room(FeatureUnlockStepStates::Active);
+    room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
+    room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsSelect] = FeatureUnlockStepStates::Active;
+    // A row wider than its view, so that the scroll moves it.
+    SlotContainerTemplates::FindIconRow(*room.container)
+        ->GetComponent<Engine::RectTransform>()
+        ->SetSizeDelta({1000, 0});
+    Engine::ScrollRect& row = *room.container->_slotsScroll;
+    Engine::SceneObject& hold = *room.container->_featureUnlockScrollScreenHold;
+    Engine::SceneObject& hint = *room.container->_featureSelectHint;
+    const auto run = [&](double seconds) { room.f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); };
+
+    room.State(MiniGameState::Forced);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    EXPECT_TRUE(hold.ActiveSelf());
+    EXPECT_FLOAT_EQ(row.HorizontalNormalizedPosition(), 1);
+    run(0.5);
+    EXPECT_FLOAT_EQ(row.HorizontalNormalizedPosition(), 1) << "the far end shows for 0.6 s";
+    run(0.6);
+    EXPECT_GT(row.HorizontalNormalizedPosition(), 0.2F);
+    EXPECT_LT(row.HorizontalNormalizedPosition(), 0.8F);
+    EXPECT_TRUE(hold.ActiveSelf());
+    EXPECT_FALSE(hint.ActiveSelf());
+    run(0.6);
+    EXPECT_FLOAT_EQ(row.HorizontalNormalizedPosition(), 0);
+    EXPECT_FALSE(hold.ActiveSelf());
+    EXPECT_TRUE(hint.ActiveSelf());
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsScroll),
+              FeatureUnlockStepStates::Seen);
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsSelect),
+              FeatureUnlockStepStates::Seen);
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsUnlock),
+              FeatureUnlockStepStates::Seen);
+
+    room.State(MiniGameState::Disabled);
+    room.State(MiniGameState::Forced);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    EXPECT_FALSE(hold.ActiveSelf()) << "seen: no second show";
+
+    // The mini game opened by the open button hides the lobby's panel: no show, the steps wait for the lobby.
+    ContainerFixture forced(FeatureUnlockStepStates::Off);
+    forced.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
+    forced.State(MiniGameState::Optional);
+    forced.container->PlayMiniGame();
+    forced.f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    ASSERT_TRUE(forced.container->IsMiniGameOpen());
+    EXPECT_FALSE(forced.container->_featureUnlockScrollScreenHold->ActiveSelf());
+    EXPECT_FALSE(forced.container->_featureSelectHint->ActiveSelf());
+    EXPECT_EQ(forced.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsScroll),
+              FeatureUnlockStepStates::Active);
+}
+
+// With the unlock's hints on, a tap anywhere dismisses the unlock hint while it shows (its animation over)
+// and, after the row's scroll, the select hint.
+TEST(SlotContainerServiceTest, ATapAnywhereDismissesTheUnlockHintAndTheSelectHint) {
+    Api::ClientConfig config;
+    config.set_feature_unlock_animation_enabled(true);
+    ContainerFixture room(FeatureUnlockStepStates::Active, &config);
+    Engine::SceneObject& unlockHint = *room.container->_featureUnlockHint;
+    Engine::SceneObject& selectHint = *room.container->_featureSelectHint;
+    const auto tap = [&] {
+        room.f.world.Input().PressPointer({540, 960});
+        room.f.driver.Step();
+        room.f.world.Input().ReleasePointer({540, 960});
+        room.f.driver.Step();
+    };
+    ASSERT_TRUE(unlockHint.ActiveSelf());
+    // The hint lies on the lobby's face, which its animator's "state" 1 shows.
+    room.container->_slotLobbyAnimator->SetInteger(SlotContainerService::StateParameter, 1);
+    room.f.driver.Step();
+    ASSERT_TRUE(unlockHint.ActiveInHierarchy());
+    tap();
+    EXPECT_FALSE(unlockHint.ActiveSelf());
+    EXPECT_EQ(std::count(room.unlocks->calls->begin(), room.unlocks->calls->end(), "AnimationFinish"), 1);
+
+    room.unlocks->steps[Framework::FeaturesUnlockSteps::SlotsScroll] = FeatureUnlockStepStates::Active;
+    room.State(MiniGameState::Forced);
+    room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1.8));
+    ASSERT_TRUE(selectHint.ActiveInHierarchy());
+    tap();
+    EXPECT_FALSE(selectHint.ActiveSelf());
 }
 
 TEST(SlotContainerServiceTest, DisabledWithAGameLoadedWaitsForItsClosingAnimation) {

@@ -117,6 +117,10 @@ TEST(FreeSpinFanfareViewTest, ShowsThePanelOfTheFreeSpinsStateWithItsTexts) {
         {false, 4, 10, 1, 800, "Retrigger", "2"},
         {false, 12, 0, 0, 3500, "Complete", "3,500"},
         {true, 4, 10, 1, 800, "Trigger", "10 FREE SPINS"},
+        // Exactly one form for every state: a series going on with nothing added shows its trigger form,
+        // an end that also reports re-spins its complete form.
+        {false, 4, 6, 0, 800, "Trigger", "6 FREE SPINS"},
+        {false, 12, 0, 2, 3500, "Complete", "3,500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);

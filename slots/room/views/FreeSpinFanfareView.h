@@ -54,13 +54,13 @@ public:
     void Show(bool isRestoreState);
     void Hide();
     Core::Event<>& AnimationFinished() { return *_animationFinished; }
+    // A tap on the shown form's button.
+    void OnButtonClick();
 
 protected:
     void OnStart() override;
 
 private:
-    void OnButtonClick();
-
     std::shared_ptr<ISlotViewModel> _slotGameContainerService;
     Engine::NotCopied<Core::Event<>> _animationFinished;
 };

@@ -69,15 +69,7 @@ void SlotReelView::ShowWhenReady() {
 }
 
 void SlotReelView::SetReelWithoutAnimation(int position, float shift, const Strip* strip) {
-    if (strip != nullptr) {
-        _buffer.Get() = *strip;
-        _currentReel.Get() = *strip;
-    } else if (_transitionLength > 0) {
-        _buffer.Get() = *_currentReel;
-    }
-    _transitionFrom = 0;
-    _transitionLength = 0;
-    _position = WrapReelIndex(position, static_cast<int>(_buffer->size()));
+    _reel->Set(position, strip);
     _shift = shift;
     _isSymbolUpdateRequired = false;
     _speed = 0;
@@ -93,106 +85,25 @@ int SlotReelView::SymbolSize(int symbolIndex) const {
 
 bool SlotReelView::CanCutAtSymbol(const ParsedSymbol& entry, const ParsedSymbol& neighbour,
                                   bool forward) const {
-    if (entry.Index != neighbour.Index || SymbolSize(entry.Index) < 2) {
-        return true;
-    }
-    const bool continues = forward ? neighbour.Pivot == entry.Pivot + 1 : entry.Pivot == neighbour.Pivot + 1;
-    return !continues;
+    return Reel::CanCutAt(entry, neighbour, forward, [this](int index) { return SymbolSize(index); });
 }
 
 bool SlotReelView::CanCutReel(const Strip& strip, int position, bool forward) const {
-    const int count = static_cast<int>(strip.size());
-    const int at = WrapReelIndex(position, count);
-    const int neighbour = forward ? at + 1 : at - 1;
-    if (neighbour < 0 || neighbour >= count) {
-        return true;
-    }
-    return CanCutAtSymbol(strip[static_cast<std::size_t>(at)], strip[static_cast<std::size_t>(neighbour)],
-                          forward);
+    return Reel::CanCut(strip, position, forward, [this](int index) { return SymbolSize(index); });
 }
 
-int SlotReelView::PrependStrip(Strip& entries, const Strip& strip, int target) const {
-    const int count = static_cast<int>(strip.size());
-    const int a = WrapReelIndex(target + _symbolsCount - 1, count);
-    int c = a;
-    while (c < count - 1 && !CanCutReel(strip, c, true)) {
-        ++c;
+SlotReelView::Reel::Built SlotReelView::JoinStrip(const Strip& strip, int target, bool forward) const {
+    const auto size = [this](int index) { return SymbolSize(index); };
+    const auto noJoin = [](Strip&, const ParsedSymbol&) {};
+    Reel::Built built;
+    if (forward) {
+        built.target = Reel::PrependStrip(built.entries, strip, target, _symbolsCount, size);
+        _reel->AppendTransition(built, _symbolsCount, size, noJoin);
+    } else {
+        _reel->AppendTransition(built, _symbolsCount, size, noJoin);
+        built.target = Reel::AppendStrip(built.entries, strip, target, _symbolsCount, size);
     }
-    const int needed = c + _symbolsCount - a;
-    int appended = 0;
-    for (int walk = WrapReelIndex(c + 1, count);; walk = WrapReelIndex(walk + 1, count)) {
-        if (walk == c && appended >= needed) {
-            break;
-        }
-        entries.push_back(strip[static_cast<std::size_t>(walk)]);
-        ++appended;
-    }
-    entries.push_back(strip[static_cast<std::size_t>(c)]);
-    return static_cast<int>(entries.size()) + a - c - _symbolsCount;
-}
-
-int SlotReelView::AppendStrip(Strip& entries, const Strip& strip, int target) const {
-    const int count = static_cast<int>(strip.size());
-    int c = WrapReelIndex(target, count);
-    const int t0 = c;
-    while (c > 0 && !CanCutReel(strip, c, false)) {
-        --c;
-    }
-    const int before = static_cast<int>(entries.size());
-    const int needed = t0 + _symbolsCount - c;
-    int appended = 0;
-    int walk = c;
-    do {
-        entries.push_back(strip[static_cast<std::size_t>(walk)]);
-        ++appended;
-        walk = WrapReelIndex(walk + 1, count);
-    } while (!(walk == c && appended >= needed));
-    return t0 + before - c;
-}
-
-void SlotReelView::AppendTransition(BuiltBuffer& built) const {
-    const Strip& current = *_buffer;
-    const int count = static_cast<int>(current.size());
-    const int p0 = _position;
-    int c0 = p0;
-    while (c0 > 0 && !CanCutReel(current, c0, false)) {
-        --c0;
-    }
-    const int before = static_cast<int>(built.entries.size());
-    const int needed = p0 + _symbolsCount - c0;
-    int copied = 0;
-    int last = c0;
-    // At most two laps: a strip made of one tall symbol has no cut to stop at.
-    while (copied < needed || (!CanCutReel(current, last, true) && copied < 2 * count + needed)) {
-        last = WrapReelIndex(c0 + copied, count);
-        built.entries.push_back(current[static_cast<std::size_t>(last)]);
-        ++copied;
-    }
-    built.transitionFrom = before;
-    built.transitionLength = copied;
-    built.position = p0 + before - c0;
-}
-
-void SlotReelView::Install(BuiltBuffer built) {
-    _buffer.Get() = std::move(built.entries);
-    _transitionFrom = built.transitionFrom;
-    _transitionLength = built.transitionLength;
-    _position = WrapReelIndex(built.position, static_cast<int>(_buffer->size()));
-}
-
-void SlotReelView::RemoveTransition() {
-    if (_transitionLength <= 0) {
-        return;
-    }
-    Strip& buffer = *_buffer;
-    const auto from = static_cast<std::ptrdiff_t>(_transitionFrom);
-    buffer.erase(buffer.begin() + from, buffer.begin() + from + _transitionLength);
-    if (_transitionFrom == 0) {
-        _position -= _transitionLength;
-    }
-    _position = WrapReelIndex(_position, static_cast<int>(buffer.size()));
-    _transitionFrom = 0;
-    _transitionLength = 0;
+    return built;
 }
 
 void SlotReelView::KillTweener() {
@@ -214,21 +125,13 @@ Rx::Observable<Rx::Unit> SlotReelView::Spin(float speed, float accelerationDurat
     KillTweener();
     std::optional<Strip> strip = replacement;
     if (_isReelRestoreRequired && !strip.has_value()) {
-        strip = *_currentReel;
+        strip = _reel->currentReel;
     }
     if (strip.has_value() && !strip->empty()) {
         _isReelRestoreRequired = false;
-        _currentReel.Get() = *strip;
+        _reel->currentReel = *strip;
         const int target = Core::Random::Shared().Next(static_cast<int>(strip->size()));
-        BuiltBuffer built;
-        if (speed >= 0) {
-            built.target = PrependStrip(built.entries, *strip, target);
-            AppendTransition(built);
-        } else {
-            AppendTransition(built);
-            built.target = AppendStrip(built.entries, *strip, target);
-        }
-        Install(std::move(built));
+        _reel->Install(JoinStrip(*strip, target, speed >= 0));
     }
     StartSpinning();
     _isSymbolUpdateRequired = true;
@@ -270,29 +173,22 @@ Rx::Observable<Rx::Unit> SlotReelView::LandToTarget(int target,
                                                     int direction, float blankShift,
                                                     const std::optional<Strip>& replacement) {
     const bool replaced = replacement.has_value() && !replacement->empty();
-    const Strip strip = replaced ? *replacement : *_currentReel;
+    const Strip strip = replaced ? *replacement : _reel->currentReel;
     _isReelRestoreRequired = replacement.has_value();
     if (strip.empty()) {
         return Rx::Observable<>::ReturnUnit();
     }
     const int t0 = WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size()));
     const int sign = direction < 0 ? -1 : 1;
-    BuiltBuffer built;
-    if (sign > 0) {
-        built.target = PrependStrip(built.entries, strip, t0);
-        AppendTransition(built);
-    } else {
-        AppendTransition(built);
-        built.target = AppendStrip(built.entries, strip, t0);
-    }
+    Reel::Built built = JoinStrip(strip, t0, sign > 0);
     const int end = built.target;
-    Install(std::move(built));
-    const int start = _position;
+    _reel->Install(std::move(built));
+    const int start = _reel->position;
 
     if (item != nullptr && item->position() >= 0 && item->position() % WindowReels == _reelIndex) {
         const int row = item->position() / WindowReels;
-        ParsedSymbol& entry = (*_buffer)[static_cast<std::size_t>(
-            WrapReelIndex(end + _visibleZeroShift + row, static_cast<int>(_buffer->size())))];
+        ParsedSymbol& entry = _reel->buffer[static_cast<std::size_t>(
+            WrapReelIndex(end + _visibleZeroShift + row, _reel->Count()))];
         entry.CollectionItem = item;
         entry.HasCollectionItem = true;
     }
@@ -358,7 +254,7 @@ void SlotReelView::OnUpdate() {
     if (_tweener.kind != ReelTween::Kind::None) {
         StepTween(delta);
     }
-    if (!_isSymbolUpdateRequired || _buffer->empty()) {
+    if (!_isSymbolUpdateRequired || _reel->buffer.empty()) {
         return;
     }
     const auto [k, fraction] = SplitScroll(_shift + _speed * delta);
@@ -367,12 +263,7 @@ void SlotReelView::OnUpdate() {
         MoveViews();
         return;
     }
-    const int w = _position - k;
-    _position = WrapReelIndex(w, static_cast<int>(_buffer->size()));
-    if (_transitionLength > 0 &&
-        (w + _symbolsCount <= _transitionFrom || w >= _transitionFrom + _transitionLength)) {
-        RemoveTransition();
-    }
+    _reel->ScrollBy(k, _symbolsCount);
     DespawnAll();
     _isLateSymbolUpdateRequired = true;
 }
@@ -401,7 +292,7 @@ void SlotReelView::StepTween(float delta) {
     _landingShift = covered;
     const auto [k, fraction] = SplitScroll(covered + _tweener.startShift);
     _shift = fraction;
-    _position = WrapReelIndex(_tweener.start - k, static_cast<int>(_buffer->size()));
+    _reel->position = WrapReelIndex(_tweener.start - k, _reel->Count());
     if (k != 0) {
         DespawnAll();
         _isLateSymbolUpdateRequired = true;
@@ -415,9 +306,9 @@ void SlotReelView::FinishLanding() {
     _shift = 0;
     _landingShift = 0;
     _blankSymbolShift = _tweener.blankShift;
-    _position = WrapReelIndex(_tweener.end, static_cast<int>(_buffer->size()));
+    _reel->position = WrapReelIndex(_tweener.end, _reel->Count());
     _tweener.kind = ReelTween::Kind::None;
-    RemoveTransition();
+    _reel->RemoveTransition();
     MarkStopped();
     DespawnAll();
     _isLateSymbolUpdateRequired = true;
@@ -450,11 +341,9 @@ void SlotReelView::PlaceView(SymbolView& view, int slot) const {
 }
 
 void SlotReelView::MoveViews() {
-    const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
         if (auto* view = dynamic_cast<SymbolView*>((*_symbols)[static_cast<std::size_t>(i)].get())) {
-            PlaceView(*view,
-                      i - (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + i, count))].Pivot);
+            PlaceView(*view, i - _reel->At(i).Pivot);
         }
     }
 }
@@ -466,18 +355,15 @@ void SlotReelView::ApplyItem(const std::shared_ptr<ISlotSymbolView>& view, const
 }
 
 void SlotReelView::LateSymbolUpdate() {
-    if (!_isLateSymbolUpdateRequired || _buffer->empty() || _slotGameService == nullptr) {
+    if (!_isLateSymbolUpdateRequired || _reel->buffer.empty() || _slotGameService == nullptr) {
         return;
     }
     _isLateSymbolUpdateRequired = false;
-    const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
-        const ParsedSymbol& entry = (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + i, count))];
-        if (i > 0 && entry.Pivot != 0 &&
-            (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + i - 1, count))].Pivot ==
-                entry.Pivot - 1) {
+        if (_reel->ContinuesAbove(i)) {
             continue;
         }
+        const ParsedSymbol& entry = _reel->At(i);
         std::shared_ptr<ISlotSymbolView> view =
             entry.IsBlank() ? nullptr : _slotGameService->SpawnSymbol(entry.Index);
         if (view == nullptr) {
@@ -492,8 +378,7 @@ void SlotReelView::LateSymbolUpdate() {
 }
 
 const ParsedSymbol& SlotReelView::VisibleEntry(int row) const {
-    return (*_buffer)[static_cast<std::size_t>(
-        WrapReelIndex(_position + row + _visibleZeroShift, static_cast<int>(_buffer->size())))];
+    return _reel->At(row + _visibleZeroShift);
 }
 
 Engine::Vector3 SlotReelView::GetSymbolWorldPosition(int row) const {
@@ -501,31 +386,18 @@ Engine::Vector3 SlotReelView::GetSymbolWorldPosition(int row) const {
 }
 
 std::shared_ptr<ISlotSymbolView> SlotReelView::GetSymbolForVisiblePosition(int row) const {
-    int slot = row + _visibleZeroShift;
-    if (slot < 0 || slot >= _symbolsCount || _buffer->empty()) {
+    const int slot = row + _visibleZeroShift;
+    if (slot < 0 || slot >= _symbolsCount || _reel->buffer.empty()) {
         return nullptr;
     }
     if (auto view = (*_symbols)[static_cast<std::size_t>(slot)]) {
         return view;
     }
-    const int count = static_cast<int>(_buffer->size());
-    const ParsedSymbol entry = (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + slot, count))];
-    if (entry.IsBlank()) {
+    if (_reel->At(slot).IsBlank()) {
         return nullptr;
     }
-    std::shared_ptr<ISlotSymbolView> found;
-    int pivot = entry.Pivot;
-    while (pivot != 0 && slot > 0) {
-        const ParsedSymbol& above =
-            (*_buffer)[static_cast<std::size_t>(WrapReelIndex(_position + slot - 1, count))];
-        if (above.Index != entry.Index || above.Pivot != pivot - 1) {
-            break;
-        }
-        --slot;
-        pivot = above.Pivot;
-        found = (*_symbols)[static_cast<std::size_t>(slot)];
-    }
-    return found;
+    const int top = _reel->StackTop(slot);
+    return top != slot ? (*_symbols)[static_cast<std::size_t>(top)] : nullptr;
 }
 
 std::shared_ptr<ISlotSymbolView> SlotReelView::SpawnSymbol(

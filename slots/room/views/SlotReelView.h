@@ -7,6 +7,7 @@
 #include "framework/views/ADisposableView.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/rx/Subject.h"
+#include "slots/contracts/views/ReelBuffer.h"
 #include "slots/contracts/views/ReelTween.h"
 #include "slots/engine/views/ISlotReelView.h"
 
@@ -53,8 +54,8 @@ public:
     void KillTweener();
 
     // What tests and pictures read.
-    const Strip& Buffer() const { return *_buffer; }
-    int Position() const { return _position; }
+    const Strip& Buffer() const { return _reel->buffer; }
+    int Position() const { return _reel->position; }
     float Shift() const { return _shift; }
     float Speed() const { return _speed; }
     // The entry shown in the visible row.
@@ -71,24 +72,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct BuiltBuffer {
-        Strip entries;
-        int target = 0;
-        int position = 0;
-        int transitionFrom = 0;
-        int transitionLength = 0;
-    };
+    using Reel = ReelBuffer<ParsedSymbol, &ParsedSymbol::Index>;
 
     void ShowWhenReady();
     void SetReelWithoutAnimation(int position, float shift, const Strip* strip);
     int SymbolSize(int symbolIndex) const;
-    // The strip laid out for a slot-0 target, forward; returns the target's index in the entries.
-    int PrependStrip(Strip& entries, const Strip& strip, int target) const;
-    int AppendStrip(Strip& entries, const Strip& strip, int target) const;
-    // A copy of the window's symbols; sets the built buffer's position and transition.
-    void AppendTransition(BuiltBuffer& built) const;
-    void Install(BuiltBuffer built);
-    void RemoveTransition();
+    // The new strip laid out for a slot-0 target beside the window's cells (before them backwards).
+    Reel::Built JoinStrip(const Strip& strip, int target, bool forward) const;
     void StartSpinning();
     void MarkStopped();
     void DespawnAll();
@@ -107,12 +97,8 @@ private:
     bool _isDestroyed = false;
     ISlotReelService* _slotGameService = nullptr;
     Engine::NotCopied<std::vector<std::shared_ptr<ISlotSymbolView>>> _symbols;
-    Engine::NotCopied<Strip> _buffer;
-    Engine::NotCopied<Strip> _currentReel;
+    Engine::NotCopied<Reel> _reel;
     Engine::NotCopied<std::optional<Strip>> _initialStrip;
-    int _transitionFrom = 0;
-    int _transitionLength = 0;
-    int _position = 0;
     float _shift = 0;
     float _landingShift = 0;
     float _blankSymbolShift = 0;

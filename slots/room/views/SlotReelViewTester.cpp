@@ -1,13 +1,8 @@
 #include "slots/room/views/SlotReelViewTester.h"
 
-#include "platform/engine/scene/SceneObject.h"
 #include "slots/room/views/SlotReelView.h"
 
 namespace Tovak::SlotClient {
-
-void SlotReelViewTester::OnCreate() {
-    _slotReelView = Object().GetComponent<SlotReelView>();
-}
 
 std::optional<ISlotReelView::Strip> SlotReelViewTester::Override() const {
     return _reelOverride.empty() ? std::nullopt : std::optional<ISlotReelView::Strip>(_reelOverride);
@@ -28,8 +23,8 @@ void SlotReelViewTester::Stop(bool animated) {
 
 void SlotReelViewTester::LandToTarget() {
     if (_slotReelView) {
-        (void)_slotReelView->LandToTarget(_target, nullptr, landingCurve ? &*landingCurve : nullptr,
-                                          landingDuration, _direction, 0, Override());
+        (void)_slotReelView->LandToTarget(_target, nullptr, LandingCurve(), landingDuration, _direction, 0,
+                                          Override());
     }
 }
 

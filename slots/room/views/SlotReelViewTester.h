@@ -2,30 +2,18 @@
 
 #include <optional>
 
-#include "platform/engine/math/AnimationCurve.h"
-#include "platform/engine/scene/Component.h"
-#include "platform/engine/scene/Ref.h"
-#include "platform/engine/scene/References.h"
+#include "platform/di/Declarations.h"
+#include "slots/contracts/views/ReelViewTester.h"
 #include "slots/engine/views/ISlotReelView.h"
 
 namespace Tovak::SlotClient {
 
 class SlotReelView;
 
-// Drives the reel view on its own object from a scene's controls: spin, stop and land with the settings
-// below. It does not subscribe to what the reel returns.
-class SlotReelViewTester final : public Engine::Component {
+// Drives the room's reel view on its own object from a scene's controls: spin either way, stop (at once or
+// over the acceleration time) and land in the last spin's direction, with the settings of its base.
+class SlotReelViewTester final : public ReelViewTester<SlotReelView, ISlotReelView::Strip> {
 public:
-    // Its sign gives the direction.
-    float _speed = 10;
-    // Seconds to reach the speed; also the animated stop's time.
-    float _accelerationDuration = 1;
-    std::optional<Engine::AnimationCurve> landingCurve;
-    float landingDuration = 1;
-    int _target = 0;
-    // Shown instead of the reel's own strip; none or empty for its own.
-    ISlotReelView::Strip _reelOverride;
-
     using Level = Di::Level<SlotReelViewTester>;
 
     // +1 or -1, set by the last Spin; 0 (forwards) before the first.
@@ -35,14 +23,10 @@ public:
     void Stop(bool animated);
     void LandToTarget();
 
-protected:
-    void OnCreate() override;
-
 private:
     std::optional<ISlotReelView::Strip> Override() const;
 
     int _direction = 0;
-    Engine::Ref<SlotReelView> _slotReelView;
 };
 
 }  // namespace Tovak::SlotClient

@@ -427,6 +427,38 @@ TEST(SoloControlsViewTest, TheWinCountsTheSeriesWinningsBesideTheRollingPayoutDu
     EXPECT_EQ(controls->WinText(120), "120");
 }
 
+// The badge on SPIN shows the experience each spin reports ("+25" over the button, hidden after its rise);
+// 0, or any value while the game loads, shows nothing.
+TEST(SoloControlsViewTest, TheBadgeOnSpinShowsTheExperienceOfASpinOutsideLoading) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    game.host->reelStops = {2, 4, 6};
+    game.host->holdSpins = true;
+    game.game->Initialize();
+    game.Run(0.05);
+    Engine::SceneObject* badge = game.root->Find("Panel/Controls/XP_Reward");
+    auto* text = game.Find<Engine::Label>("Panel/Controls/XP_Reward/TMP_Xp");
+    ASSERT_TRUE(badge && text);
+    ASSERT_EQ(game.game->SlotGameState(), SlotGameState::Loading);
+    game.host->xpReward.SetValueAndForceNotify(25);
+    EXPECT_FALSE(badge->ActiveSelf()) << "no badge while loading";
+    game.Run(0.6);
+    ASSERT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
+    EXPECT_FALSE(badge->ActiveSelf());
+
+    game.game->Spin(false);
+    game.Run(0.1);
+    game.host->AnswerSpin();
+    game.Run(0.3);
+    EXPECT_TRUE(badge->ActiveSelf()) << "the spin's answer reports its experience";
+    EXPECT_EQ(text->Text(), "+25");
+    game.Shoot("solo-goldvale-xp-badge");
+    game.Run(1.5);
+    EXPECT_FALSE(badge->ActiveSelf()) << "the badge hides after its rise";
+    game.host->xpReward.SetValueAndForceNotify(0);
+    EXPECT_FALSE(badge->ActiveSelf()) << "no experience, no badge";
+}
+
 // Sunqueen's counter of free spins left shows over the title from the first free spin's start with the count
 // then left, and hides at the first landing or Idle with none left.
 TEST(SoloFreeSpinViewTest, TheCounterShowsThroughASeriesAndHidesWhenNoneAreLeft) {

@@ -15,14 +15,6 @@
 
 namespace Tovak::Slots {
 
-namespace {
-
-bool IsBlank(const ParsedSymbol& entry) {
-    return entry.Hash < 0;
-}
-
-}  // namespace
-
 void SlotReelView::OnCreate() {
     _symbolsCount = std::max(_symbolsCount, 1);
     _visibleZeroShift = std::clamp(_visibleZeroShift, 0, _symbolsCount - 1);
@@ -58,12 +50,7 @@ void SlotReelView::ShowWhenReady() {
     }
     const std::unique_ptr<Strip> strip = std::move(*_initialStrip);
     DespawnAll();
-    _buffer.Get() = *strip;
-    _currentReel.Get() = *strip;
-    _transitionFrom = 0;
-    _transitionLength = 0;
-    _position = SlotClient::WrapReelIndex(_slotGameService->GetInitialReelPosition(_reelIndex),
-                                          static_cast<int>(strip->size()));
+    _reel->Set(_slotGameService->GetInitialReelPosition(_reelIndex), strip.get());
     _shift = 0;
     _speed = 0;
     _isSymbolUpdateRequired = false;
@@ -79,91 +66,17 @@ int SlotReelView::SymbolSize(int symbolHash) const {
     return settings != nullptr ? settings->Size() : 1;
 }
 
-bool SlotReelView::CanCutReel(const Strip& strip, int position, bool forward) const {
-    const int count = static_cast<int>(strip.size());
-    const int at = SlotClient::WrapReelIndex(position, count);
-    const int next = forward ? at + 1 : at - 1;
-    if (next < 0 || next >= count) {
-        return true;
-    }
-    const ParsedSymbol& entry = strip[static_cast<std::size_t>(at)];
-    const ParsedSymbol& neighbour = strip[static_cast<std::size_t>(next)];
-    if (entry.Hash != neighbour.Hash || SymbolSize(entry.Hash) < 2) {
-        return true;
-    }
-    return forward ? neighbour.Pivot != entry.Pivot + 1 : entry.Pivot != neighbour.Pivot + 1;
-}
-
-int SlotReelView::PrependStrip(Strip& entries, const Strip& strip, int target) const {
-    const int count = static_cast<int>(strip.size());
-    const int a = SlotClient::WrapReelIndex(target + _symbolsCount - 1, count);
-    int c = a;
-    while (c < count - 1 && !CanCutReel(strip, c, true)) {
-        ++c;
-    }
-    const int needed = c + _symbolsCount - a;
-    int appended = 0;
-    for (int walk = SlotClient::WrapReelIndex(c + 1, count);;
-         walk = SlotClient::WrapReelIndex(walk + 1, count)) {
-        if (walk == c && appended >= needed) {
-            break;
+SlotReelView::Reel::Built SlotReelView::JoinStrip(const Strip& strip, int target) const {
+    const auto size = [this](int hash) { return SymbolSize(hash); };
+    Reel::Built built;
+    built.target = Reel::PrependStrip(built.entries, strip, target, _symbolsCount, size);
+    // Where the strips join the game may add cells of its own.
+    _reel->AppendTransition(built, _symbolsCount, size, [this](Strip& entries, const ParsedSymbol& first) {
+        if (_slotGameService != nullptr) {
+            _slotGameService->FixReelTransition(entries, first);
         }
-        entries.push_back(strip[static_cast<std::size_t>(walk)]);
-        ++appended;
-    }
-    entries.push_back(strip[static_cast<std::size_t>(c)]);
-    return static_cast<int>(entries.size()) + a - c - _symbolsCount;
-}
-
-void SlotReelView::AppendTransition(BuiltBuffer& built) const {
-    const Strip& current = *_buffer;
-    const int count = static_cast<int>(current.size());
-    const int p0 = _position;
-    int c0 = p0;
-    while (c0 > 0 && !CanCutReel(current, c0, false)) {
-        --c0;
-    }
-    const int before = static_cast<int>(built.entries.size());
-    // The game may join the two strips with cells of its own; they belong to the transition and count
-    // toward its length, and the position is kept as if they were not there.
-    if (_slotGameService != nullptr) {
-        _slotGameService->FixReelTransition(built.entries, current[static_cast<std::size_t>(c0)]);
-    }
-    const int needed = p0 + _symbolsCount - c0;
-    int copied = 0;
-    int last = c0;
-    const auto grown = [&] { return static_cast<int>(built.entries.size()) - before; };
-    // At most two laps: a strip made of one tall symbol has no cut to stop at.
-    while (grown() < needed || (!CanCutReel(current, last, true) && copied < 2 * count + needed)) {
-        last = SlotClient::WrapReelIndex(c0 + copied, count);
-        built.entries.push_back(current[static_cast<std::size_t>(last)]);
-        ++copied;
-    }
-    built.transitionFrom = before;
-    built.transitionLength = grown();
-    built.position = p0 + before - c0;
-}
-
-void SlotReelView::Install(BuiltBuffer built) {
-    _buffer.Get() = std::move(built.entries);
-    _transitionFrom = built.transitionFrom;
-    _transitionLength = built.transitionLength;
-    _position = SlotClient::WrapReelIndex(built.position, static_cast<int>(_buffer->size()));
-}
-
-void SlotReelView::RemoveTransition() {
-    if (_transitionLength <= 0) {
-        return;
-    }
-    Strip& buffer = *_buffer;
-    const auto from = static_cast<std::ptrdiff_t>(_transitionFrom);
-    buffer.erase(buffer.begin() + from, buffer.begin() + from + _transitionLength);
-    if (_transitionFrom == 0) {
-        _position -= _transitionLength;
-    }
-    _position = SlotClient::WrapReelIndex(_position, static_cast<int>(buffer.size()));
-    _transitionFrom = 0;
-    _transitionLength = 0;
+    });
+    return built;
 }
 
 void SlotReelView::KillTweener() {
@@ -182,13 +95,9 @@ void SlotReelView::Fire() {
 
 Rx::Observable<Rx::Unit> SlotReelView::Spin(float speed, float accelerationDuration, const Strip* switchTo) {
     KillTweener();
-    if (switchTo != nullptr && !switchTo->empty() && !_buffer->empty()) {
-        _currentReel.Get() = *switchTo;
-        BuiltBuffer built;
-        const int target = Core::Random::Shared().Next(static_cast<int>(switchTo->size()));
-        built.target = PrependStrip(built.entries, *switchTo, target);
-        AppendTransition(built);
-        Install(std::move(built));
+    if (switchTo != nullptr && !switchTo->empty() && !_reel->buffer.empty()) {
+        _reel->currentReel = *switchTo;
+        _reel->Install(JoinStrip(*switchTo, Core::Random::Shared().Next(static_cast<int>(switchTo->size()))));
     }
     StartSpinning();
     _isSymbolUpdateRequired = true;
@@ -216,17 +125,15 @@ void SlotReelView::StopAtOnce() {
 }
 
 Rx::Observable<Rx::Unit> SlotReelView::Land(int target, const Engine::AnimationCurve* curve, float duration) {
-    const Strip strip = *_currentReel;
-    if (strip.empty() || _buffer->empty()) {
+    const Strip strip = _reel->currentReel;
+    if (strip.empty() || _reel->buffer.empty()) {
         return Rx::Observable<>::ReturnUnit();
     }
-    const int t0 = SlotClient::WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size()));
-    BuiltBuffer built;
-    built.target = PrependStrip(built.entries, strip, t0);
-    AppendTransition(built);
+    Reel::Built built = JoinStrip(
+        strip, SlotClient::WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size())));
     const int end = built.target;
-    Install(std::move(built));
-    const int start = _position;
+    _reel->Install(std::move(built));
+    const int start = _reel->position;
 
     KillTweener();
     _isSymbolUpdateRequired = false;
@@ -270,7 +177,7 @@ void SlotReelView::OnUpdate() {
     if (_tweener.kind != SlotClient::ReelTween::Kind::None) {
         StepTween(delta);
     }
-    if (!_isSymbolUpdateRequired || _buffer->empty()) {
+    if (!_isSymbolUpdateRequired || _reel->buffer.empty()) {
         return;
     }
     const auto [k, fraction] = SlotClient::SplitScroll(_shift + _speed * delta);
@@ -279,12 +186,7 @@ void SlotReelView::OnUpdate() {
         MoveViews();
         return;
     }
-    const int w = _position - k;
-    _position = SlotClient::WrapReelIndex(w, static_cast<int>(_buffer->size()));
-    if (_transitionLength > 0 &&
-        (w + _symbolsCount <= _transitionFrom || w >= _transitionFrom + _transitionLength)) {
-        RemoveTransition();
-    }
+    _reel->ScrollBy(k, _symbolsCount);
     DespawnAll();
     _isLateSymbolUpdateRequired = true;
 }
@@ -311,7 +213,7 @@ void SlotReelView::StepTween(float delta) {
     _tweener.covered = covered;
     const auto [k, fraction] = SlotClient::SplitScroll(covered + _tweener.startShift);
     _shift = fraction;
-    _position = SlotClient::WrapReelIndex(_tweener.start - k, static_cast<int>(_buffer->size()));
+    _reel->position = SlotClient::WrapReelIndex(_tweener.start - k, _reel->Count());
     if (k != 0) {
         DespawnAll();
         _isLateSymbolUpdateRequired = true;
@@ -323,9 +225,9 @@ void SlotReelView::StepTween(float delta) {
 void SlotReelView::FinishLanding() {
     _speed = 0;
     _shift = 0;
-    _position = SlotClient::WrapReelIndex(_tweener.end, static_cast<int>(_buffer->size()));
+    _reel->position = SlotClient::WrapReelIndex(_tweener.end, _reel->Count());
     _tweener.kind = SlotClient::ReelTween::Kind::None;
-    RemoveTransition();
+    _reel->RemoveTransition();
     MarkStopped();
     DespawnAll();
     _isLateSymbolUpdateRequired = true;
@@ -357,33 +259,25 @@ void SlotReelView::PlaceView(SymbolView& view, int slot) const {
 }
 
 void SlotReelView::MoveViews() {
-    const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
         if (SymbolView* view = (*_symbols)[static_cast<std::size_t>(i)]) {
-            PlaceView(
-                *view,
-                i - (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + i, count))]
-                        .Pivot);
+            PlaceView(*view, i - _reel->At(i).Pivot);
         }
     }
 }
 
 void SlotReelView::LateSymbolUpdate() {
-    if (!_isLateSymbolUpdateRequired || _buffer->empty() || _slotGameService == nullptr) {
+    if (!_isLateSymbolUpdateRequired || _reel->buffer.empty() || _slotGameService == nullptr) {
         return;
     }
     _isLateSymbolUpdateRequired = false;
-    const int count = static_cast<int>(_buffer->size());
     for (int i = 0; i < _symbolsCount; ++i) {
-        const ParsedSymbol& entry =
-            (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + i, count))];
         // A tall symbol is one view, placed by its first cell in the window.
-        if (i > 0 && entry.Pivot != 0 &&
-            (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + i - 1, count))].Pivot ==
-                entry.Pivot - 1) {
+        if (_reel->ContinuesAbove(i)) {
             continue;
         }
-        SymbolView* view = IsBlank(entry) ? nullptr : _slotGameService->SpawnSymbol(entry.Hash);
+        const ParsedSymbol& entry = _reel->At(i);
+        SymbolView* view = Reel::IsBlank(entry) ? nullptr : _slotGameService->SpawnSymbol(entry.Hash);
         if (view == nullptr) {
             continue;
         }
@@ -393,8 +287,7 @@ void SlotReelView::LateSymbolUpdate() {
 }
 
 const ParsedSymbol& SlotReelView::VisibleEntry(int row) const {
-    return (*_buffer)[static_cast<std::size_t>(
-        SlotClient::WrapReelIndex(_position + row + _visibleZeroShift, static_cast<int>(_buffer->size())))];
+    return _reel->At(row + _visibleZeroShift);
 }
 
 Engine::Vector3 SlotReelView::GetSymbolWorldPosition(int row) const {
@@ -402,33 +295,19 @@ Engine::Vector3 SlotReelView::GetSymbolWorldPosition(int row) const {
 }
 
 SymbolView* SlotReelView::GetSymbolForVisiblePosition(int row) const {
-    int slot = row + _visibleZeroShift;
-    if (slot < 0 || slot >= _symbolsCount || _buffer->empty()) {
+    const int slot = row + _visibleZeroShift;
+    if (slot < 0 || slot >= _symbolsCount || _reel->buffer.empty()) {
         return nullptr;
     }
     if (SymbolView* view = (*_symbols)[static_cast<std::size_t>(slot)]) {
         return view;
     }
     // A lower cell of a tall symbol: the view sits on the symbol's first cell in the window.
-    const int count = static_cast<int>(_buffer->size());
-    const ParsedSymbol entry =
-        (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + slot, count))];
-    if (IsBlank(entry)) {
+    if (Reel::IsBlank(_reel->At(slot))) {
         return nullptr;
     }
-    SymbolView* found = nullptr;
-    int pivot = entry.Pivot;
-    while (pivot != 0 && slot > 0) {
-        const ParsedSymbol& above =
-            (*_buffer)[static_cast<std::size_t>(SlotClient::WrapReelIndex(_position + slot - 1, count))];
-        if (above.Hash != entry.Hash || above.Pivot != pivot - 1) {
-            break;
-        }
-        --slot;
-        pivot = above.Pivot;
-        found = (*_symbols)[static_cast<std::size_t>(slot)];
-    }
-    return found;
+    const int top = _reel->StackTop(slot);
+    return top != slot ? (*_symbols)[static_cast<std::size_t>(top)] : nullptr;
 }
 
 }  // namespace Tovak::Slots

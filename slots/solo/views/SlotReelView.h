@@ -7,6 +7,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Subject.h"
+#include "slots/contracts/views/ReelBuffer.h"
 #include "slots/contracts/views/ReelTween.h"
 #include "slots/solo/ISoloReelView.h"
 
@@ -49,8 +50,8 @@ public:
     void KillTweener();
 
     // What tests and pictures read.
-    const Strip& Buffer() const { return *_buffer; }
-    int Position() const { return _position; }
+    const Strip& Buffer() const { return _reel->buffer; }
+    int Position() const { return _reel->position; }
     float Shift() const { return _shift; }
     float Speed() const { return _speed; }
     // The entry shown in the visible row.
@@ -63,23 +64,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct BuiltBuffer {
-        Strip entries;
-        int target = 0;
-        int position = 0;
-        int transitionFrom = 0;
-        int transitionLength = 0;
-    };
+    using Reel = SlotClient::ReelBuffer<ParsedSymbol, &ParsedSymbol::Hash>;
 
     void ShowWhenReady();
     int SymbolSize(int symbolHash) const;
-    bool CanCutReel(const Strip& strip, int position, bool forward) const;
-    // The strip laid out for a slot-0 target; returns the target's index in the entries.
-    int PrependStrip(Strip& entries, const Strip& strip, int target) const;
-    // A copy of the window's symbols after the game's transition cells; sets the position and transition.
-    void AppendTransition(BuiltBuffer& built) const;
-    void Install(BuiltBuffer built);
-    void RemoveTransition();
+    // The new strip laid out for a slot-0 target after the window's cells (the game's transition cells
+    // between), installed.
+    Reel::Built JoinStrip(const Strip& strip, int target) const;
     void StartSpinning();
     void MarkStopped();
     void DespawnAll();
@@ -97,12 +88,8 @@ private:
     bool _isDestroyed = false;
     ISlotGameService* _slotGameService = nullptr;
     Engine::NotCopied<std::vector<SymbolView*>> _symbols;
-    Engine::NotCopied<Strip> _buffer;
-    Engine::NotCopied<Strip> _currentReel;
+    Engine::NotCopied<Reel> _reel;
     Engine::NotCopied<std::unique_ptr<Strip>> _initialStrip;
-    int _transitionFrom = 0;
-    int _transitionLength = 0;
-    int _position = 0;
     float _shift = 0;
     bool _isSymbolUpdateRequired = false;
     bool _isLateSymbolUpdateRequired = false;

@@ -1,13 +1,8 @@
 #include "slots/solo/views/SlotReelViewTester.h"
 
-#include "platform/engine/scene/SceneObject.h"
 #include "slots/solo/views/SlotReelView.h"
 
 namespace Tovak::Slots {
-
-void SlotReelViewTester::OnCreate() {
-    _slotReelView = Object().GetComponent<SlotReelView>();
-}
 
 void SlotReelViewTester::Spin() {
     if (_slotReelView) {
@@ -24,7 +19,7 @@ void SlotReelViewTester::Stop() {
 
 void SlotReelViewTester::LandToTarget() {
     if (_slotReelView) {
-        (void)_slotReelView->Land(_target, landingCurve ? &*landingCurve : nullptr, landingDuration);
+        (void)_slotReelView->Land(_target, LandingCurve(), landingDuration);
     }
 }
 

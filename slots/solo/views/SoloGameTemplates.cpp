@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/contracts/views/XpRewardView.h"
 #include "framework/contracts/IAudioService.h"
 #include "framework/contracts/IKeyValueStorage.h"
 #include "framework/popups/GenericPopUpTemplate.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/math/AnimationCurve.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -142,6 +144,37 @@ std::shared_ptr<const Engine::AnimationClip> WinClip() {
         return made;
     }();
     return clip;
+}
+
+// The experience badge rises off the spin button's top edge and fades out over 1.2 s.
+constexpr float XpBadgeTop = -14;
+std::shared_ptr<const Engine::AnimationClip> XpRise() {
+    static const std::shared_ptr<const Engine::AnimationClip> clip = [] {
+        auto made = std::make_shared<Engine::AnimationClip>("XpRise");
+        made->SetCurve("", "anchoredPosition.y", Engine::AnimationCurve::EaseInOut(0, -XpBadgeTop, 1.2F, 40));
+        made->SetCurve("", "alpha", Engine::AnimationCurve({{0, 1}, {0.8F, 1}, {1.2F, 0}}));
+        made->SetWrapMode(Engine::WrapMode::Once);
+        return made;
+    }();
+    return clip;
+}
+
+// The badge on the spin button's top edge: "+{0}" in gold on a dark pill, hidden until a spin reports
+// experience.
+Application::XpRewardView& BuildXpBadge(Engine::SceneObject& controls, Engine::Vector2 spinAt) {
+    Engine::RectTransform& rect = Kit::PlaceFromTop(controls, "XP_Reward", {spinAt.x, XpBadgeTop}, {170, 64});
+    Engine::LayoutIntent::Declare(rect.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the experience badge rises over the spin button for a moment");
+    Kit::AddImage(Kit::Inset(rect.Object(), "IMG_Badge", 0), "UI/Pill", Color(0.12F, 0.04F, 0.22F, 0.94F));
+    auto& badge = rect.Object().AddComponent<Application::XpRewardView>();
+    badge._text = &Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Xp", 8), "", 40, Gold);
+    rect.Object().AddComponent<Engine::CanvasGroup>();
+    auto& animation = rect.Object().AddComponent<Engine::Animation>();
+    animation.SetPlayAutomatically(false);
+    animation.SetClip(XpRise());
+    badge._animation = &animation;
+    rect.Object().SetActive(false);
+    return badge;
 }
 
 // A symbol's disc and its text across `size` layout units; words and numbers of three letters or more in a
@@ -337,6 +370,7 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
                                                         Kit::Palette::Pink, Kit::Caption{"STOP", 56})
                                     .button;
     controlsView._stopButton->Object().SetActive(false);
+    controlsView._spinXpReward = &BuildXpBadge(controls, {320, 20});
     game._spinLeftText = &Text(controls, "TMP_SpinsLeft", {320, 150}, {280, 50}, "", 32, Kit::Palette::Soft);
 
     BuildPaytable(face, game, look);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "economy/contracts/views/XpRewardView.h"
 #include "framework/utils/NumericUtils.h"
 #include "framework/utils/Utils.h"
 #include "platform/core/TimeSpan.h"
@@ -56,6 +57,15 @@ void SoloSlotControlsView::OnStart() {
                     self->OnRelease();
                 }
             }));
+    }
+    if (_slotGameContainerService) {
+        DisposeOnDestroy().Add(_slotGameContainerService->XpReward().Subscribe([self](int xp) {
+            if (!self || !self->_spinXpReward || !self->_slotGameService ||
+                self->_slotGameService->SlotGameState() == SlotGameState::Loading) {
+                return;
+            }
+            self->DisposeOnDestroy().Add(self->_spinXpReward->SetData(xp).Subscribe([](Rx::Unit) {}));
+        }));
     }
     DisposeOnDestroy().Add(Rx::Disposable::Create([self] {
         if (self) {

@@ -9,6 +9,10 @@
 #include "platform/engine/scene/References.h"
 #include "platform/rx/Disposable.h"
 
+namespace Tovak::Application {
+class XpRewardView;
+}  // namespace Tovak::Application
+
 namespace Tovak::Engine {
 class AText;
 class Button;
@@ -24,7 +28,8 @@ class ISlotGameContainerService;
 // auto-spin as the time elapses (the release then does nothing). Spin is usable only in Idle; the bet only in
 // Idle outside free spins; STOP while the spin can be stopped, or an auto-spin runs outside free spins and
 // was not stopped yet. During free spins the win counts the series' winnings: the rolling payout plus the
-// host's FreeSpinsWinnings less the spin's Payout, when that is not negative.
+// host's FreeSpinsWinnings less the spin's Payout, when that is not negative. The badge on SPIN shows the
+// experience of each spin the host reports (XpReward), outside Loading.
 class SoloSlotControlsView final : public Framework::ADisposableView {
 public:
     // Set in the template.
@@ -35,6 +40,7 @@ public:
     Engine::Ref<Engine::Button> _betDownButton;
     Engine::Ref<Engine::AText> _betText;
     Engine::Ref<Engine::AText> _winText;
+    Engine::Ref<Application::XpRewardView> _spinXpReward;
     float _autoSpinPressTime = 1;
     void Init(Di::Optional<ISlotGameContainerService> slotGameContainerService) {
         _slotGameContainerService = std::move(slotGameContainerService);
@@ -48,7 +54,7 @@ public:
         Engine::References<&SoloSlotControlsView::_slotGameService, &SoloSlotControlsView::_spinButton,
                            &SoloSlotControlsView::_stopButton, &SoloSlotControlsView::_betUpButton,
                            &SoloSlotControlsView::_betDownButton, &SoloSlotControlsView::_betText,
-                           &SoloSlotControlsView::_winText>;
+                           &SoloSlotControlsView::_winText, &SoloSlotControlsView::_spinXpReward>;
 
 protected:
     void OnStart() override;
