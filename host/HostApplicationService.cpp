@@ -346,6 +346,20 @@ void HostApplicationService::UpdatePlayersOnline() {
     if (const auto room = CachedRoom(currentRoomId_)) {
         playersOnline_.SetValueAndForceNotify(room->OnlineCounter);
     }
+    CountPlayersInRound();
+}
+
+void HostApplicationService::CountPlayersInRound() {
+    if (ballCalls_.Count() == 0) {
+        playersInRound_.SetValue(0);
+        return;
+    }
+    if (playersInRound_.Value() != 0) {
+        return;
+    }
+    if (const auto room = CachedRoom(currentRoomId_)) {
+        playersInRound_.SetValue(room->OnlineCounter);
+    }
 }
 
 Rx::Disposable HostApplicationService::FetchTalkingPoints(double retrySeconds, int attempts) {
@@ -420,6 +434,8 @@ void HostApplicationService::OnGameJoined(const Api::RoundState& state) {
     for (const Api::BingoCall& call : state.bingo_calls()) {
         bingoCalls_.Add(std::make_shared<const Api::BingoCall>(call));
     }
+    playersInRound_.SetValue(0);
+    CountPlayersInRound();
     bingoLeft_.SetValueAndForceNotify(state.bingo_left());
     bingoCallsInitialized_.Raise(bingoCalls_, bingoPool_);
 }
@@ -433,6 +449,7 @@ void HostApplicationService::OnBallCalled(const Api::BallCallNotification& notif
         ballCalls_.Insert(std::min(i, ballCalls_.Count()), notification.last_5_balls(i));
     }
     ballCalls_.Insert(0, notification.ball_call());
+    CountPlayersInRound();
     bingoPool_ = std::max(bingoPool_, notification.bingo_left());
     const int pushed = notification.bingo_left();
     if (ballCalls_.Count() <= 5 && bingoLeft_.Value() != pushed) {
@@ -462,6 +479,7 @@ void HostApplicationService::OnRoundFinished(const Api::RoundFinishedNotificatio
     ballCalls_.Clear();
     bingoCalls_.Clear();
     bingoLeft_.SetValue(0);
+    CountPlayersInRound();
     DisposeWithService->Add(FetchTalkingPoints(60, 3));
 }
 

@@ -230,6 +230,40 @@ TEST(HostApplicationService, ABingoCallAlwaysAnnouncesBingosLeftAndTheLastWinner
     counting.Dispose();
 }
 
+TEST(HostApplicationService, ARoundsPlayersAreTheRoomsOnlinePlayersAtItsFirstBallHeldUntilItsEnd) {
+    Monitor m;
+    m.Start();
+    auto roundEnd = std::make_shared<Api::RoundFinishedNotification>();
+    roundEnd->mutable_next_round()->set_round_id("round-2");
+    std::vector<int> seen;
+    auto watch = m.service->PlayersInRound().Subscribe([&](int players) { seen.push_back(players); });
+
+    m.bingo->gameJoined.Raise(JoinReply({}, 30, 30));
+    m.Seconds(10.1);
+    EXPECT_EQ(m.service->PlayersOnline().Value(), 40);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 0) << "no round runs before its first ball";
+    m.Ball(17, {}, 30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 40);
+    m.show->showGames[0].OnlineCounter = 44;
+    m.Seconds(30);
+    m.Ball(3, {17}, 29);
+    EXPECT_EQ(m.service->PlayersOnline().Value(), 44);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 40) << "late comers wait for the next round";
+    m.bingo->roundFinished.Raise(roundEnd);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 0);
+    m.Ball(9, {}, 30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 44) << "the next round counts again";
+
+    m.show->showGames[0].OnlineCounter = 0;
+    m.bingo->gameJoined.Raise(JoinReply({12, 5}, 9, 30));
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 0) << "joined mid-round, nobody counted yet";
+    m.show->showGames[0].OnlineCounter = 51;
+    m.Seconds(30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 51) << "the first count of a round joined mid-way";
+    EXPECT_EQ(seen, (std::vector<int>{0, 40, 0, 44, 0, 51}));
+    watch.Dispose();
+}
+
 TEST(HostApplicationService, ARoundEndWithoutANextRoundAsksTheHostAndStillClearsTheRound) {
     Monitor m;
     m.Start();
