@@ -357,9 +357,7 @@ void HostApplicationService::CountPlayersInRound() {
     if (playersInRound_.Value() != 0) {
         return;
     }
-    if (const auto room = CachedRoom(currentRoomId_)) {
-        playersInRound_.SetValue(room->OnlineCounter);
-    }
+    playersInRound_.SetValue(playersOnline_.Value());
 }
 
 Rx::Disposable HostApplicationService::FetchTalkingPoints(double retrySeconds, int attempts) {

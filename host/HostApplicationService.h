@@ -193,8 +193,9 @@ private:
     void Reconnect();
     void StartOnlineUpdateCycle();
     void UpdatePlayersOnline();
-    // The wire counts no round's players: a running round's players are the room's online players when its
-    // first ball fell (joined mid-round: as first counted), held until its end; none between rounds.
+    // The wire counts no round's players: a running round's players are the players online in the room (as
+    // last counted) when its first ball fell, or as first counted when joined mid-round, held until its end;
+    // none between rounds.
     void CountPlayersInRound();
     // Fetches the room's talking points, tried again after the delay up to the attempts, then dropped.
     Rx::Disposable FetchTalkingPoints(double retrySeconds, int attempts);

@@ -254,14 +254,15 @@ TEST(HostApplicationService, ARoundsPlayersAreTheRoomsOnlinePlayersAtItsFirstBal
     m.Ball(9, {}, 30);
     EXPECT_EQ(m.service->PlayersInRound().Value(), 44) << "the next round counts again";
 
-    m.show->showGames[0].OnlineCounter = 0;
-    m.bingo->gameJoined.Raise(JoinReply({12, 5}, 9, 30));
-    EXPECT_EQ(m.service->PlayersInRound().Value(), 0) << "joined mid-round, nobody counted yet";
-    m.show->showGames[0].OnlineCounter = 51;
-    m.Seconds(30);
-    EXPECT_EQ(m.service->PlayersInRound().Value(), 51) << "the first count of a round joined mid-way";
-    EXPECT_EQ(seen, (std::vector<int>{0, 40, 0, 44, 0, 51}));
+    EXPECT_EQ(seen, (std::vector<int>{0, 40, 0, 44}));
     watch.Dispose();
+
+    Monitor late;
+    late.Start();
+    late.bingo->gameJoined.Raise(JoinReply({12, 5}, 9, 30));
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 0) << "joined mid-round, nobody counted yet";
+    late.Seconds(10.1);
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 40) << "the first count of a round joined mid-way";
 }
 
 TEST(HostApplicationService, ARoundEndWithoutANextRoundAsksTheHostAndStillClearsTheRound) {
