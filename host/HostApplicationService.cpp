@@ -1,5 +1,6 @@
 #include "host/HostApplicationService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -354,10 +355,8 @@ void HostApplicationService::CountPlayersInRound() {
         playersInRound_.SetValue(0);
         return;
     }
-    if (playersInRound_.Value() != 0) {
-        return;
-    }
-    playersInRound_.SetValue(playersOnline_.Value());
+    const int held = playersInRound_.Value();
+    playersInRound_.SetValue(held == 0 ? playersOnline_.Value() : std::min(held, playersOnline_.Value()));
 }
 
 Rx::Disposable HostApplicationService::FetchTalkingPoints(double retrySeconds, int attempts) {

@@ -194,8 +194,8 @@ private:
     void StartOnlineUpdateCycle();
     void UpdatePlayersOnline();
     // The wire counts no round's players: a running round's players are the players online in the room (as
-    // last counted) when its first ball fell, or as first counted when joined mid-round, held until its end;
-    // none between rounds.
+    // last counted) when its first ball fell, or as first counted when joined mid-round, held until its end
+    // but never above the players online (who leave, leave the round; late comers wait); none between rounds.
     void CountPlayersInRound();
     // Fetches the room's talking points, tried again after the delay up to the attempts, then dropped.
     Rx::Disposable FetchTalkingPoints(double retrySeconds, int attempts);

@@ -230,7 +230,7 @@ TEST(HostApplicationService, ABingoCallAlwaysAnnouncesBingosLeftAndTheLastWinner
     counting.Dispose();
 }
 
-TEST(HostApplicationService, ARoundsPlayersAreTheRoomsOnlinePlayersAtItsFirstBallHeldUntilItsEnd) {
+TEST(HostApplicationService, ARoundsPlayersAreThoseOnlineAtItsFirstBallLessThoseWhoLeaveUntilItsEnd) {
     Monitor m;
     m.Start();
     auto roundEnd = std::make_shared<Api::RoundFinishedNotification>();
@@ -249,12 +249,18 @@ TEST(HostApplicationService, ARoundsPlayersAreTheRoomsOnlinePlayersAtItsFirstBal
     m.Ball(3, {17}, 29);
     EXPECT_EQ(m.service->PlayersOnline().Value(), 44);
     EXPECT_EQ(m.service->PlayersInRound().Value(), 40) << "late comers wait for the next round";
+    m.show->showGames[0].OnlineCounter = 35;
+    m.Seconds(30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 35) << "who leaves the room leaves the round";
+    m.show->showGames[0].OnlineCounter = 44;
+    m.Seconds(30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 35);
     m.bingo->roundFinished.Raise(roundEnd);
     EXPECT_EQ(m.service->PlayersInRound().Value(), 0);
     m.Ball(9, {}, 30);
     EXPECT_EQ(m.service->PlayersInRound().Value(), 44) << "the next round counts again";
 
-    EXPECT_EQ(seen, (std::vector<int>{0, 40, 0, 44}));
+    EXPECT_EQ(seen, (std::vector<int>{0, 40, 35, 0, 44}));
     watch.Dispose();
 
     Monitor late;
