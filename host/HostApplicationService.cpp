@@ -345,6 +345,7 @@ void HostApplicationService::StartOnlineUpdateCycle() {
 
 void HostApplicationService::UpdatePlayersOnline() {
     if (const auto room = CachedRoom(currentRoomId_)) {
+        onlineRoomId_ = currentRoomId_;
         playersOnline_.SetValueAndForceNotify(room->OnlineCounter);
     }
     CountPlayersInRound();
@@ -353,6 +354,9 @@ void HostApplicationService::UpdatePlayersOnline() {
 void HostApplicationService::CountPlayersInRound() {
     if (ballCalls_.Count() == 0) {
         playersInRound_.SetValue(0);
+        return;
+    }
+    if (onlineRoomId_ != currentRoomId_) {
         return;
     }
     const int held = playersInRound_.Value();

@@ -269,6 +269,14 @@ TEST(HostApplicationService, ARoundsPlayersAreThoseOnlineAtItsFirstBallLessThose
     EXPECT_EQ(late.service->PlayersInRound().Value(), 0) << "joined mid-round, nobody counted yet";
     late.Seconds(10.1);
     EXPECT_EQ(late.service->PlayersInRound().Value(), 40) << "the first count of a round joined mid-way";
+
+    // Switched to room "8" mid-round: ONLINE still shows room 7's players until room 8 is counted.
+    late.service->SetGameRoom("8");
+    late.bingo->gameJoined.Raise(JoinReply({7, 3}, 9, 30));
+    EXPECT_EQ(late.service->PlayersOnline().Value(), 40);
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 0) << "no count of another room's";
+    late.Seconds(10.1);
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 12);
 }
 
 TEST(HostApplicationService, ARoundEndWithoutANextRoundAsksTheHostAndStillClearsTheRound) {
