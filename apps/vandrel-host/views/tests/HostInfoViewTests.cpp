@@ -89,16 +89,20 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
         return names;
     }
     std::string Message() const { return view->_hostMessageView->_message->Text(); }
+    // A video break whose next round starts in 30 s.
+    void StartVideoBreak() {
+        auto started = std::make_shared<Api::VideoRoundBreakStartNotification>();
+        started->set_is_video_round_break(true);
+        started->set_round_start_time(Framework::DateTimeUtils::GetIsoFromDateTime(
+            f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)));
+        liveShow->videoRoundBreakStarted.Raise(started);
+    }
 };
 
 TEST(HostInfoViewTest, TheVideoBreakNoticeEndsLeftOfTheMenuButtonSoTheMenuStaysInReach) {
     HostInfoFixture s;
     s.host->loadingScreenStateChanged.Raise(false);
-    auto started = std::make_shared<Api::VideoRoundBreakStartNotification>();
-    started->set_is_video_round_break(true);
-    started->set_round_start_time(Framework::DateTimeUtils::GetIsoFromDateTime(
-        s.f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)));
-    s.liveShow->videoRoundBreakStarted.Raise(started);
+    s.StartVideoBreak();
     s.Run(1);
     ASSERT_EQ(s.view->_roundBreakMessageView->_message->Text(), "VIDEO ROUND BREAK IN PROGRESS");
     const auto notice =
@@ -117,11 +121,7 @@ TEST(HostInfoViewTest, VideoBreaksAndShowGameSchedulesReachTheHostPanel) {
     s.showGames->showGameScheduled.Raise(std::make_shared<Api::LiveShowGameScheduledNotification>());
     EXPECT_FALSE(s.view->IsVideoRoundBreakActiveOrScheduled()) << "a show game ends the break's display";
 
-    auto started = std::make_shared<Api::VideoRoundBreakStartNotification>();
-    started->set_is_video_round_break(true);
-    started->set_round_start_time(Framework::DateTimeUtils::GetIsoFromDateTime(
-        s.f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)));
-    s.liveShow->videoRoundBreakStarted.Raise(started);
+    s.StartVideoBreak();
     s.Run(0.6);
     EXPECT_EQ(s.view->_roundBreakMessageView->_message->Text(), "VIDEO ROUND BREAK IN PROGRESS");
     s.liveShow->videoRoundBreakStopped.Raise(std::make_shared<Api::VideoRoundBreakStopNotification>());
