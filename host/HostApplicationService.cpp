@@ -1,5 +1,6 @@
 #include "host/HostApplicationService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -344,8 +345,22 @@ void HostApplicationService::StartOnlineUpdateCycle() {
 
 void HostApplicationService::UpdatePlayersOnline() {
     if (const auto room = CachedRoom(currentRoomId_)) {
+        onlineRoomId_ = currentRoomId_;
         playersOnline_.SetValueAndForceNotify(room->OnlineCounter);
     }
+    CountPlayersInRound();
+}
+
+void HostApplicationService::CountPlayersInRound() {
+    if (ballCalls_.Count() == 0) {
+        playersInRound_.SetValue(0);
+        return;
+    }
+    if (onlineRoomId_ != currentRoomId_) {
+        return;
+    }
+    const int held = playersInRound_.Value();
+    playersInRound_.SetValue(held == 0 ? playersOnline_.Value() : std::min(held, playersOnline_.Value()));
 }
 
 Rx::Disposable HostApplicationService::FetchTalkingPoints(double retrySeconds, int attempts) {
@@ -420,6 +435,8 @@ void HostApplicationService::OnGameJoined(const Api::RoundState& state) {
     for (const Api::BingoCall& call : state.bingo_calls()) {
         bingoCalls_.Add(std::make_shared<const Api::BingoCall>(call));
     }
+    playersInRound_.SetValue(0);
+    CountPlayersInRound();
     bingoLeft_.SetValueAndForceNotify(state.bingo_left());
     bingoCallsInitialized_.Raise(bingoCalls_, bingoPool_);
 }
@@ -433,6 +450,7 @@ void HostApplicationService::OnBallCalled(const Api::BallCallNotification& notif
         ballCalls_.Insert(std::min(i, ballCalls_.Count()), notification.last_5_balls(i));
     }
     ballCalls_.Insert(0, notification.ball_call());
+    CountPlayersInRound();
     bingoPool_ = std::max(bingoPool_, notification.bingo_left());
     const int pushed = notification.bingo_left();
     if (ballCalls_.Count() <= 5 && bingoLeft_.Value() != pushed) {
@@ -462,6 +480,7 @@ void HostApplicationService::OnRoundFinished(const Api::RoundFinishedNotificatio
     ballCalls_.Clear();
     bingoCalls_.Clear();
     bingoLeft_.SetValue(0);
+    CountPlayersInRound();
     DisposeWithService->Add(FetchTalkingPoints(60, 3));
 }
 

@@ -193,6 +193,11 @@ private:
     void Reconnect();
     void StartOnlineUpdateCycle();
     void UpdatePlayersOnline();
+    // The wire counts no round's players: a running round's players are the players online in the room (as
+    // last counted) when its first ball fell, or as first counted when joined mid-round, held until its end
+    // but never above the players online (who leave, leave the round; late comers wait); none between rounds,
+    // and none while the players online counted are another room's.
+    void CountPlayersInRound();
     // Fetches the room's talking points, tried again after the delay up to the attempts, then dropped.
     Rx::Disposable FetchTalkingPoints(double retrySeconds, int attempts);
     void RestartTheApp(int sceneIndex);
@@ -245,6 +250,8 @@ private:
     std::shared_ptr<Rx::CompositeDisposable> disposeOnDemand_;
     bool reloadInProgress_ = false;
     std::string currentRoomId_;
+    // The room whose players `PlayersOnline` last counted (a switch shows the previous room's until then).
+    std::string onlineRoomId_;
     int bingoPool_ = 0;
     std::vector<Core::EventConnection> connections_;
 };

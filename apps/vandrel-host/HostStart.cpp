@@ -26,6 +26,7 @@
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/native/LocalClipboard.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
@@ -116,6 +117,8 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     auto crashReporter = std::make_shared<Crash::LocalCrashReporter>(state, app.application.Version());
     composition.outside.device = Borrowed(app.device);
     composition.outside.urlOpener = std::make_shared<Native::LocalUrlOpener>();
+    // The menu's and the player panel's copy buttons.
+    composition.outside.clipboard = std::make_shared<Native::LocalClipboard>();
     composition.outside.crashReporter = crashReporter;
     composition.outside.errorReporter = crashReporter;
     composition.assetCollection = Framework::DefaultAssetCollections::Build(*runtime->catalog);

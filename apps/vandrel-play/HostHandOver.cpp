@@ -36,11 +36,11 @@ std::string TextOf(const nlohmann::json& json, const char* key) {
     return json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : std::string();
 }
 
-bool ProcessRuns(long pid) {
-    return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
-}
-
 }  // namespace
+
+bool HandOverRunLives(const HostHandOver& handOver) {
+    return handOver.pid > 0 && ::kill(static_cast<pid_t>(handOver.pid), 0) == 0;
+}
 
 std::string WriteHostHandOver(const std::filesystem::path& file, const HostHandOver& handOver) {
     const Framework::TestEnvironment& environment = handOver.environment;
@@ -112,7 +112,7 @@ ReadHostHandOverResult ReadHostHandOver(const std::filesystem::path& file) {
         handOver.certificatePem.empty() || handOver.hostDevice.empty() || handOver.pid <= 0) {
         return {std::nullopt, file.string() + " is not a hand-over of a back end on 127.0.0.1"};
     }
-    if (!ProcessRuns(handOver.pid)) {
+    if (!HandOverRunLives(handOver)) {
         return {std::nullopt,
                 file.string() + " is stale: the player's run that wrote it has ended; " + start};
     }

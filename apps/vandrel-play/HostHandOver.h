@@ -31,6 +31,9 @@ struct ReadHostHandOverResult {
     std::string error;
 };
 
+// Whether the player's run that wrote the hand-over still runs (its back end with it).
+bool HandOverRunLives(const HostHandOver& handOver);
+
 // Reads the file: refused when it is missing, is not a plain file of the user's readable by the user alone,
 // cannot be read as a hand-over, names no back end on 127.0.0.1, or names a process that has ended (a stale
 // file).

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/composition/ApplicationComposition.h"
+#include "app/composition/ProjectContext.h"
 #include "apps/vandrel-host/HostStart.h"
 #include "apps/vandrel-play/HostStudio.h"
 #include "apps/vandrel-play/HostTour.h"
@@ -15,7 +16,10 @@
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/HostArea.h"
 #include "backend/areas/ShowGameArea.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/storage/DataPaths.h"
 
@@ -32,9 +36,12 @@ struct HostRunning {
     std::unique_ptr<Backend::RoundDriver> rounds;
     std::unique_ptr<Backend::ShowGameDriver> showGames;
     std::unique_ptr<HostStudio> studio;
+    // The host told that the player's back end has ended.
+    Rx::Disposable told;
     std::shared_ptr<void> application;
 
     ~HostRunning() {
+        told.Dispose();
         tour.reset();
         showGames.reset();
         rounds.reset();
@@ -72,7 +79,7 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
     // The one device the player's back end admits as the host.
     app.device.SetDeviceUniqueIdentifier(joined_->hostDevice);
     const std::size_t before = app.held.size();
-    Apps::StartHostApplication(
+    Application::ProjectContext& project = Apps::StartHostApplication(
         app, Apps::GameConnection::ForTestEnvironment(joined_->environment, joined_->certificatePem));
     auto running = std::make_shared<HostRunning>();
     running->application = TakeStarted(app, before);
@@ -85,6 +92,18 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
         HostStudio& studio = *held.studio;
         rounds.betweenRounds = [&studio](Core::DateTime) { studio.Say(RoundEndLine); };
         held.rounds = std::make_unique<Backend::RoundDriver>(studio, loop, std::move(rounds));
+    });
+    // The player's back end gone for good: no more rounds, and the host told on the screen (the log has it).
+    held.studio->OnGone([&held, &project](const std::string& text) {
+        held.rounds.reset();
+        Apps::TellUser(std::string("vandrel-play: ") + text + "\n");
+        Di::Context* context = project.Context();
+        auto popUps =
+            context ? context->Container().TryResolve<Framework::IGenericPopUpViewModel>() : nullptr;
+        if (popUps) {
+            held.told = popUps->ShowInfoPopUp(HostStudio::GoneTitle, text, std::nullopt, nullptr)
+                            .Subscribe([](const Rx::Unit&) {}, [](std::exception_ptr) {}, [] {});
+        }
     });
     app.held.push_back(std::move(running));
 }

@@ -17,12 +17,16 @@
 
 namespace Tovak::Play {
 
-HostStudio::HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop)
+HostStudio::HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop, std::function<bool()> playerRuns)
     : api_(handOver.environment.ApiEndpointUri),
       deviceId_(handOver.hostDevice),
       publicKey_(handOver.environment.DevicePublicKey),
       loop_(loop),
+      playerRuns_(std::move(playerRuns)),
       transport_(std::make_unique<Net::HttpTransport>(Net::HttpTransportOptions{handOver.certificatePem})) {
+    if (!playerRuns_) {
+        playerRuns_ = [handOver] { return HandOverRunLives(handOver); };
+    }
     LogIn();
 }
 
@@ -55,6 +59,9 @@ void HostStudio::Say(const std::string& text) {
 }
 
 void HostStudio::Queue(std::string action, std::string body) {
+    if (gone_) {
+        return;
+    }
     queue_.push_back({std::move(action), std::move(body)});
     SendNext();
 }
@@ -75,6 +82,9 @@ void HostStudio::LogIn() {
          Net::HttpResend::Allowed},
         [this](Net::HttpTransferOutcome outcome) {
             busy_ = false;
+            if (EndedForGood(outcome)) {
+                return;
+            }
             Api::AuthorizationResponse reply;
             if (outcome.statusCode != 200 || !Api::Parse(outcome.body, reply) || reply.token().empty()) {
                 refusals_.push_back("log-in " + std::to_string(outcome.statusCode));
@@ -92,6 +102,9 @@ void HostStudio::ReadRound() {
     transport_->Start({api_ + "studio/round", "GET", {"Authorization: Bearer " + token_}, std::nullopt},
                       [this](Net::HttpTransferOutcome outcome) {
                           busy_ = false;
+                          if (EndedForGood(outcome)) {
+                              return;
+                          }
                           const nlohmann::json round = nlohmann::json::parse(outcome.body, nullptr, false);
                           if (outcome.statusCode == 200 && round.is_object() && round.contains("start") &&
                               round["start"].is_string() && round.contains("running") &&
@@ -126,6 +139,9 @@ void HostStudio::SendNext() {
          Net::HttpResend::Never},
         [this, action](Net::HttpTransferOutcome outcome) {
             busy_ = false;
+            if (EndedForGood(outcome)) {
+                return;
+            }
             if (outcome.statusCode == 200) {
                 ++sent_;
             } else {
@@ -134,6 +150,22 @@ void HostStudio::SendNext() {
             }
             SendNext();
         });
+}
+
+bool HostStudio::EndedForGood(const Net::HttpTransferOutcome& outcome) {
+    if (!outcome.transportFailed || playerRuns_()) {
+        return false;
+    }
+    gone_ = true;
+    queue_.clear();
+    Framework::Log::Error(
+        std::string("The host's studio stops: the player's back end on ") + api_ +
+        " has ended with the player's run. Start the player's game again (scripts/play) and "
+        "join it anew (scripts/play --host --join FILE)");
+    if (const std::function<void(const std::string&)> gone = std::exchange(onGone_, nullptr)) {
+        gone(GoneText);
+    }
+    return true;
 }
 
 }  // namespace Tovak::Play

@@ -14,6 +14,7 @@ class FrameLoop;
 
 namespace Tovak::Net {
 class HttpTransport;
+struct HttpTransferOutcome;
 }  // namespace Tovak::Net
 
 namespace Tovak::Play {
@@ -25,10 +26,13 @@ struct HostHandOver;
 // It logs in as the handed-over host device itself (a secret of its own, sealed with the server's key), reads
 // the room's round ("studio/round": the players' count-down, or a round running), then sends the commands one
 // at a time in order, each with the host token; a command the back end refuses is logged, and the next one
-// goes. Main thread only; callbacks never outlive it.
+// goes. A request without an answer once the player's run has ended means the back end is gone for good: the
+// studio says so once (the log's error and `OnGone`) and sends nothing more. Main thread only; callbacks
+// never outlive it.
 class HostStudio : public Backend::RoundScript {
 public:
-    HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop);
+    // Whether the player's run still lives: by default the hand-over's process.
+    HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop, std::function<bool()> playerRuns = {});
     ~HostStudio() override;
     HostStudio(const HostStudio&) = delete;
     HostStudio& operator=(const HostStudio&) = delete;
@@ -52,6 +56,15 @@ public:
     int Sent() const { return sent_; }
     const std::vector<std::string>& Refusals() const { return refusals_; }
     bool Idle() const { return !busy_ && queue_.empty(); }
+    // The player's back end gone for good: the text for the host, once.
+    bool Gone() const { return gone_; }
+    void OnGone(std::function<void(const std::string&)> gone) { onGone_ = std::move(gone); }
+
+    // What the host is told when the player's back end has ended.
+    static constexpr const char* GoneTitle = "STUDIO STOPPED";
+    static constexpr const char* GoneText =
+        "The player's game has ended, so the studio has stopped driving its room. Start the player's game "
+        "again and join it anew.";
 
 private:
     struct Command {
@@ -62,6 +75,8 @@ private:
     void LogIn();
     void ReadRound();
     void SendNext();
+    // Whether the outcome shows the player's back end gone for good; then the studio stops, once.
+    bool EndedForGood(const Net::HttpTransferOutcome& outcome);
 
     std::string api_;
     std::string deviceId_;
@@ -71,6 +86,9 @@ private:
     std::deque<Command> queue_;
     bool busy_ = false;
     bool ready_ = false;
+    bool gone_ = false;
+    std::function<bool()> playerRuns_;
+    std::function<void(const std::string&)> onGone_;
     std::function<void()> onReady_;
     std::string roundStartIso_;
     bool roomRunning_ = false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/composition/ProjectContext.h"
 #include "apps/vandrel-play/HostTourPlayer.h"
 #include "apps/vandrel-play/TourRunner.h"
 #include "apps/vandrel-play/probes/HostProbe.h"
@@ -20,7 +21,10 @@
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/input/Key.h"
+#include "platform/native/IClipboard.h"
 #include "protocol/common/ChatMessage.pb.h"
 #include "protocol/common/enums.pb.h"
 
@@ -65,8 +69,11 @@ private:
     // The host's tokens and device secret join what the sweep at the end looks for.
     TourStep KeepHostSecrets();
     std::string PlayerId() const;
+    // What the hosts' application put on the clipboard; empty without one.
+    std::string ClipboardText() const;
 
     Backend::LocalBackend& backend_;
+    Application::ProjectContext& project_;
     PlayTourOptions options_;
     TourRunner runner_;
     HostProbe host_;
@@ -101,6 +108,7 @@ HostTour::HostTour(Apps::AppContext& app, Backend::LocalBackend& backend,
                    Application::ProjectContext& project, PlayTourOptions options,
                    std::shared_ptr<PlayTourResult> result)
     : backend_(backend),
+      project_(project),
       options_(std::move(options)),
       runner_(app, backend, options_, std::move(result)),
       host_(app.world),
@@ -121,6 +129,12 @@ HostTour::HostTour(Apps::AppContext& app, Backend::LocalBackend& backend,
 std::string HostTour::PlayerId() const {
     const std::lock_guard lock(backend_.State().mutex);
     return backend_.State().player.id;
+}
+
+std::string HostTour::ClipboardText() const {
+    Di::Context* context = project_.Context();
+    auto clipboard = context != nullptr ? context->Container().TryResolve<Native::IClipboard>() : nullptr;
+    return clipboard != nullptr ? clipboard->GetText() : std::string();
 }
 
 TourStep HostTour::Joined(const char* name) {
@@ -303,6 +317,10 @@ std::vector<TourStep> HostTour::MenuSteps() {
          .tap = [this] { return host_.MenuButton(); },
          .until = [this] { return host_.MenuShown(); },
          .settle = 0.5},
+        // COPY DIAGNOSTICS puts the round's diagnostic text on the system clipboard.
+        {.name = "host-menu-diagnostics",
+         .tap = [this] { return host_.MenuCopyButton(); },
+         .until = [this] { return ClipboardText().rfind("Round id = ", 0) == 0; }},
         // The menu's room switch: the show's rooms listed, one picked, then SWITCH: the monitor joins that
         // room (its loading cover gone again) and the menu names it.
         {.name = "host-menu-rooms",

@@ -230,6 +230,55 @@ TEST(HostApplicationService, ABingoCallAlwaysAnnouncesBingosLeftAndTheLastWinner
     counting.Dispose();
 }
 
+TEST(HostApplicationService, ARoundsPlayersAreThoseOnlineAtItsFirstBallLessThoseWhoLeaveUntilItsEnd) {
+    Monitor m;
+    m.Start();
+    auto roundEnd = std::make_shared<Api::RoundFinishedNotification>();
+    roundEnd->mutable_next_round()->set_round_id("round-2");
+    std::vector<int> seen;
+    auto watch = m.service->PlayersInRound().Subscribe([&](int players) { seen.push_back(players); });
+
+    m.bingo->gameJoined.Raise(JoinReply({}, 30, 30));
+    m.Seconds(10.1);
+    EXPECT_EQ(m.service->PlayersOnline().Value(), 40);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 0) << "no round runs before its first ball";
+    m.Ball(17, {}, 30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 40);
+    m.show->showGames[0].OnlineCounter = 44;
+    m.Seconds(30);
+    m.Ball(3, {17}, 29);
+    EXPECT_EQ(m.service->PlayersOnline().Value(), 44);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 40) << "late comers wait for the next round";
+    m.show->showGames[0].OnlineCounter = 35;
+    m.Seconds(30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 35) << "who leaves the room leaves the round";
+    m.show->showGames[0].OnlineCounter = 44;
+    m.Seconds(30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 35);
+    m.bingo->roundFinished.Raise(roundEnd);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 0);
+    m.Ball(9, {}, 30);
+    EXPECT_EQ(m.service->PlayersInRound().Value(), 44) << "the next round counts again";
+
+    EXPECT_EQ(seen, (std::vector<int>{0, 40, 35, 0, 44}));
+    watch.Dispose();
+
+    Monitor late;
+    late.Start();
+    late.bingo->gameJoined.Raise(JoinReply({12, 5}, 9, 30));
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 0) << "joined mid-round, nobody counted yet";
+    late.Seconds(10.1);
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 40) << "the first count of a round joined mid-way";
+
+    // Switched to room "8" mid-round: ONLINE still shows room 7's players until room 8 is counted.
+    late.service->SetGameRoom("8");
+    late.bingo->gameJoined.Raise(JoinReply({7, 3}, 9, 30));
+    EXPECT_EQ(late.service->PlayersOnline().Value(), 40);
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 0) << "no count of another room's";
+    late.Seconds(10.1);
+    EXPECT_EQ(late.service->PlayersInRound().Value(), 12);
+}
+
 TEST(HostApplicationService, ARoundEndWithoutANextRoundAsksTheHostAndStillClearsTheRound) {
     Monitor m;
     m.Start();

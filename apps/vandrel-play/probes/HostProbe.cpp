@@ -207,6 +207,11 @@ std::optional<Engine::Vector2> HostProbe::MenuSwitchButton() const {
     return menu != nullptr ? PointOf(menu->_changeRoomButton) : std::nullopt;
 }
 
+std::optional<Engine::Vector2> HostProbe::MenuCopyButton() const {
+    const Views::HostMenuView* menu = OpenMenu(world_);
+    return menu != nullptr ? PointOf(menu->_copyButton) : std::nullopt;
+}
+
 std::string HostProbe::WatchedRoomName() const {
     // The menu keeps it while closed.
     const auto* menu = world_.FindObjectOfType<Views::HostMenuView>(true);

@@ -54,6 +54,8 @@ public:
     std::optional<Engine::Vector2> MenuRoomOption(const std::string& text) const;
     std::string MenuSelectedRoom() const;
     std::optional<Engine::Vector2> MenuSwitchButton() const;
+    // The menu's COPY DIAGNOSTICS button.
+    std::optional<Engine::Vector2> MenuCopyButton() const;
     std::string WatchedRoomName() const;
 
     // The exit prompt Escape brings up.

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "backend/areas/HostArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/StudioArea.h"
+#include "framework/logging/testing/LogCapture.h"
 #include "platform/core/TestDriver.h"
 
 namespace Tovak::Play {
@@ -168,6 +170,43 @@ TEST_F(HostJoinTest, ADeviceTheBackEndDoesNotAdmitDrivesNothing) {
     driver.Step();
     EXPECT_TRUE(backend.Room().BallsCalled().empty());
     EXPECT_FALSE(room.relay.HostDriving());
+}
+
+TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMore) {
+    auto players = std::make_unique<Backend::LocalBackend>();
+    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    bool playerRuns = true;
+    HostStudio studio({players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
+                      driver.Loop(), [&] { return playerRuns; });
+    std::vector<std::string> told;
+    studio.OnGone([&](const std::string& text) { told.push_back(text); });
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready() && studio.Idle(); }));
+    players.reset();
+
+    Framework::LogCapture log;
+    // No answer while the player's run lives: a warning, and the studio goes on.
+    studio.CallBall(61);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Idle(); }));
+    EXPECT_FALSE(studio.Gone());
+    EXPECT_EQ(studio.Refusals(), std::vector<std::string>{"0 ball"});
+    EXPECT_EQ(log.Count(Core::ConsoleLevel::Warning), 1u);
+
+    // The run ended too: gone for good, told once, and whatever the driver asks later goes nowhere.
+    playerRuns = false;
+    studio.CallBall(62);
+    studio.Say("Anyone there?");
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Gone(); }));
+    for (int ball = 63; ball < 66; ++ball) {
+        studio.CallBall(ball);
+    }
+    studio.FinishRound({}, "");
+    driver.RunFor(Core::TimeSpan::FromSeconds(10), 10);
+    EXPECT_TRUE(studio.Idle());
+    EXPECT_EQ(told, std::vector<std::string>{HostStudio::GoneText});
+    EXPECT_EQ(studio.Refusals().size(), 1u);
+    EXPECT_EQ(log.Count(Core::ConsoleLevel::Warning), 1u);
+    EXPECT_EQ(log.Count(Core::ConsoleLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(Core::ConsoleLevel::Error, "the player's back end on"));
 }
 
 }  // namespace

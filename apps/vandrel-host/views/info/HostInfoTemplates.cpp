@@ -23,6 +23,7 @@
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
+#include "room/views/host/HostMessageView.h"
 #include "room/views/host/HostViewTemplate.h"
 
 namespace Tovak::HostApplication::Views::HostInfoTemplates {
@@ -139,7 +140,8 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
     view._hostFollowerTemplate = &follower;
 
     Engine::RectTransform& menu =
-        Kit::Place(object, "BTN_Menu", {1, 1}, {1, 1}, {1, 1}, {-20, -35}, {120, 120});
+        Kit::Place(object, "BTN_Menu", {1, 1}, {1, 1}, {1, 1}, {-MenuButtonRight, -MenuButtonTop},
+                   {MenuButtonSize, MenuButtonSize});
     Engine::Image& menuBack =
         Kit::AddImage(menu, "UI/Circle", Kit::Palette::Purple, Engine::ImageType::Simple);
     view._menuButton = &menu.Object().AddComponent<Engine::Button>();
@@ -153,6 +155,12 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
                   Kit::Palette::Gold);
     view._loadingScreen = &cover.Object();
     Application::Views::HostViewTemplate::Build(object, view);
+    // The break notice's slot (centred at the top) narrowed to end left of the menu button.
+    if (Engine::SceneObject* slot = view._roundBreakMessageView->Object().Parent()) {
+        auto& rect = slot->TransformAs<Engine::RectTransform>();
+        rect.SetSizeDelta({BreakNoticeWidth, rect.SizeDelta().y});
+        rect.SetAnchoredPosition({BreakNoticeLeft + BreakNoticeWidth / 2 - 540, rect.AnchoredPosition().y});
+    }
     return view;
 }
 

@@ -89,7 +89,30 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
         return names;
     }
     std::string Message() const { return view->_hostMessageView->_message->Text(); }
+    // A video break whose next round starts in 30 s.
+    void StartVideoBreak() {
+        auto started = std::make_shared<Api::VideoRoundBreakStartNotification>();
+        started->set_is_video_round_break(true);
+        started->set_round_start_time(Framework::DateTimeUtils::GetIsoFromDateTime(
+            f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)));
+        liveShow->videoRoundBreakStarted.Raise(started);
+    }
 };
+
+TEST(HostInfoViewTest, TheVideoBreakNoticeEndsLeftOfTheMenuButtonSoTheMenuStaysInReach) {
+    HostInfoFixture s;
+    s.host->loadingScreenStateChanged.Raise(false);
+    s.StartVideoBreak();
+    s.Run(1);
+    ASSERT_EQ(s.view->_roundBreakMessageView->_message->Text(), "VIDEO ROUND BREAK IN PROGRESS");
+    const auto notice =
+        s.view->_roundBreakMessageView->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    const auto menu = s.view->_menuButton->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    // Upper right of the notice, lower left of the button; both in the band of the counters.
+    EXPECT_LT(notice[2].x, menu[0].x);
+    EXPECT_GT(notice[2].y, menu[0].y);
+    s.Shoot("host-break-notice");
+}
 
 TEST(HostInfoViewTest, VideoBreaksAndShowGameSchedulesReachTheHostPanel) {
     HostInfoFixture s;
@@ -98,11 +121,7 @@ TEST(HostInfoViewTest, VideoBreaksAndShowGameSchedulesReachTheHostPanel) {
     s.showGames->showGameScheduled.Raise(std::make_shared<Api::LiveShowGameScheduledNotification>());
     EXPECT_FALSE(s.view->IsVideoRoundBreakActiveOrScheduled()) << "a show game ends the break's display";
 
-    auto started = std::make_shared<Api::VideoRoundBreakStartNotification>();
-    started->set_is_video_round_break(true);
-    started->set_round_start_time(Framework::DateTimeUtils::GetIsoFromDateTime(
-        s.f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(30)));
-    s.liveShow->videoRoundBreakStarted.Raise(started);
+    s.StartVideoBreak();
     s.Run(0.6);
     EXPECT_EQ(s.view->_roundBreakMessageView->_message->Text(), "VIDEO ROUND BREAK IN PROGRESS");
     s.liveShow->videoRoundBreakStopped.Raise(std::make_shared<Api::VideoRoundBreakStopNotification>());
