@@ -1467,6 +1467,7 @@ public:
     std::vector<TourStep> InboxSteps();
     std::vector<TourStep> SoloSlotSteps();
     std::vector<TourStep> SlotDownloadSteps();
+    std::vector<TourStep> GuidedSlotLobbySteps();
     std::vector<TourStep> SunqueenFreeSpinsSteps();
     std::vector<TourStep> PlayerMessageSteps();
     std::vector<TourStep> HostCameoSteps();
@@ -2513,6 +2514,34 @@ std::vector<TourStep> PlayTour::SlotDownloadSteps() {
     };
 }
 
+// The guided first room with its cards bought early in the count-down: the slot lobby opens over the cards
+// at the guide's step 3 (the faults' tour plays the room unguided: the lobby alone), and the round's start
+// closes it, the guide on to its step 4.
+std::vector<TourStep> PlayTour::GuidedSlotLobbySteps() {
+    std::vector<TourStep> steps = {CodedRoomEntered("guided-slot-lobby-room", MiniGameCountDownSeconds)};
+    if (!options_.faults) {
+        steps.push_back({.name = "guided-slot-lobby-offer", .until = [this] {
+                             auto round = round_.Round();
+                             return round != nullptr && round->RoundId() && !lobby_.HostLoadingShown() &&
+                                    guide_.At(2) && round_.PlayButton().has_value();
+                         }});
+    }
+    steps.push_back({.name = "guided-slot-lobby-cards", .play = [this] { return BuyCards(true); }});
+    steps.push_back({.name = "guided-slot-lobby",
+                     .picture = true,
+                     .until = [this] { return miniGame_.LobbyOpen() && (options_.faults || guide_.At(3)); },
+                     .settle = 1});
+    steps.push_back({.name = "guided-slot-lobby-round",
+                     .picture = true,
+                     .until =
+                         [this] {
+                             return !miniGame_.LobbyOpen() && !miniGame_.MiniGameOpen() &&
+                                    (options_.faults || guide_.At(4));
+                         },
+                     .settle = 1});
+    return steps;
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2565,6 +2594,10 @@ const std::vector<TourStop>& Table() {
         {.name = "sunqueen-free-spins", .start = &SoloSlotStart, .steps = &PlayTour::SunqueenFreeSpinsSteps},
         // The solo games' packages downloading under the slot lobby's icons.
         {.name = "slot-download", .start = &SlotDownloadStart, .steps = &PlayTour::SlotDownloadSteps},
+        // The guided first room meeting the slot lobby.
+        {.name = "guided-slot-lobby",
+         .start = &GuidedSlotLobbyStart,
+         .steps = &PlayTour::GuidedSlotLobbySteps},
     };
     return table;
 }

@@ -225,6 +225,15 @@ FreshStart SlotDownloadStart(const PlayTourOptions& options) {
     return MiniGameStart(options);
 }
 
+FreshStart GuidedSlotLobbyStart(const PlayTourOptions& options) {
+    FreshStart start = AfterTheStore(options);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.Area<Backend::EventArea>().SetEvents({});
+    };
+    return start;
+}
+
 FreshStart SlotRoomStart(const PlayTourOptions&) {
     FreshStart start = StoreDone(true);
     start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {

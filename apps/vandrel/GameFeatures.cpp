@@ -36,7 +36,6 @@
 #include "partners/PartnersFeature.h"
 #include "partners/views/PartnersViewsFeature.h"
 #include "platform/di/Container.h"
-#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
@@ -70,28 +69,24 @@ constexpr int RoomClosingHintSortingOrder = 42;
 // The line telling how many bingos remain before the next round, over the top of the slots' panels while
 // one without an announcement of its own covers the cards (the lobby or a loaded solo game).
 void AddNextRoundInfo(Engine::Scene& scene) {
-    Application::CardsPlaceCover* cover = Application::MiniGameRoomComposition::FindCover(scene);
+    namespace Slots = Application::MiniGameRoomComposition;
+    Application::CardsPlaceCover* cover = Slots::FindCover(scene);
     if (cover == nullptr) {
         return;
     }
-    namespace Slots = Application::MiniGameRoomComposition;
-    Engine::SceneObject& object = scene.CreateObject("GRP_NextRoundInfo");
-    object.Transform().SetLocalPosition({0, (960 - Slots::NextRoundInfoLine) / 100, 0});
-    object.AddComponent<Engine::SortingGroup>().SetSortingOrder(Slots::CanvasOrder);
-    BingoClient::NextRoundInfoView& view = BingoClient::BuildNextRoundInfo(object);
-    view._nextRoundInfoText->Object().SetActive(false);
-    (void)cover->HeadingChanged().Add(
-        [view = Engine::Ref<BingoClient::NextRoundInfoView>(&view)](bool covered) {
-            if (!view) {
-                return;
-            }
-            view->_nextRoundInfoText->Object().SetActive(covered);
-            if (covered) {
-                view->OnMiniGameOpened();
-            } else {
-                view->OnMiniGameClosed();
-            }
-        });
+    BingoClient::NextRoundInfoView& view =
+        BingoClient::BuildNextRoundInfo(Slots::AddNextRoundInfoHolder(scene));
+    Slots::FollowHeading(*cover, view._nextRoundInfoText->Object(),
+                         [view = Engine::Ref<BingoClient::NextRoundInfoView>(&view)](bool shown) {
+                             if (!view) {
+                                 return;
+                             }
+                             if (shown) {
+                                 view->OnMiniGameOpened();
+                             } else {
+                                 view->OnMiniGameClosed();
+                             }
+                         });
 }
 
 // The round screen with the live room's parts behind and over it, and the hint of a closing room, which

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
+#include "slots/contracts/ICardsPlaceCover.h"
 
 namespace Tovak::Engine {
 class SceneObject;
@@ -21,7 +22,7 @@ namespace Tovak::Application {
 // shows while they cover it. The mini game's faces (`_headedCovers`) print the next round's announcement
 // themselves: HeadingChanged fires when a cover without one (`_covers`) shows or goes, so the round's own
 // heading over the panels shows once.
-class CardsPlaceCover final : public Engine::Component {
+class CardsPlaceCover final : public Engine::Component, public SlotClient::ICardsPlaceCover {
 public:
     std::vector<Engine::Ref<Engine::SceneObject>> _covers;
     std::vector<Engine::Ref<Engine::SceneObject>> _headedCovers;
@@ -30,9 +31,9 @@ public:
     using References = Engine::References<&CardsPlaceCover::_covers, &CardsPlaceCover::_headedCovers,
                                           &CardsPlaceCover::_backdrop>;
 
-    Core::Event<bool>& CoveredChanged() { return *coveredChanged_; }
+    Core::Event<bool>& CoveredChanged() override { return *coveredChanged_; }
     Core::Event<bool>& HeadingChanged() { return *headingChanged_; }
-    bool IsCovered() const { return covered_; }
+    bool IsCovered() const override { return covered_; }
     bool IsHeadingWanted() const { return headingWanted_; }
 
 protected:

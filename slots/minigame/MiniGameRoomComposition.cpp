@@ -1,6 +1,8 @@
 #include "slots/minigame/MiniGameRoomComposition.h"
 
+#include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "framework/ui/ViewKit.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -110,6 +113,26 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     addTo(cover._headedCovers, {miniGame.Object().Find("Panel"), miniGame._miniGameBroken.Get()});
 }
 
+Engine::SceneObject& AddNextRoundInfoHolder(Engine::Scene& scene) {
+    Engine::SceneObject& holder = scene.CreateObject("GRP_NextRoundInfo");
+    holder.Transform().SetLocalPosition({0, WorldY(NextRoundInfoLine), 0});
+    holder.AddComponent<Engine::SortingGroup>().SetSortingOrder(CanvasOrder);
+    return holder;
+}
+
+void FollowHeading(CardsPlaceCover& cover, Engine::SceneObject& line, std::function<void(bool)> changed) {
+    line.SetActive(cover.IsHeadingWanted());
+    (void)cover.HeadingChanged().Add(
+        [line = Engine::Ref<Engine::SceneObject>(&line), changed = std::move(changed)](bool wanted) {
+            if (Engine::SceneObject* shown = line.Get()) {
+                shown->SetActive(wanted);
+            }
+            if (changed) {
+                changed(wanted);
+            }
+        });
+}
+
 SlotContainerService* FindContainer(Engine::Scene& scene) {
     return FindIn<SlotContainerService>(scene, CanvasName);
 }
@@ -138,6 +161,10 @@ bool BindMiniGame(Di::Container& container) {
         installer._miniGameControlsObject = &controls->Object();
     }
     installer.InstallBindings(container);
+    // The round's views in the cards' place ask whether the panels cover it.
+    if (auto* cover = world->FindObjectOfType<CardsPlaceCover>(true)) {
+        container.Bind<SlotClient::ICardsPlaceCover>().FromInstance(Engine::Shared(cover));
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace Tovak::Di {
 class Container;
 }  // namespace Tovak::Di
@@ -48,6 +50,13 @@ inline constexpr int CanvasOrder = 58;
 inline constexpr float ControlsTop = 1372;
 
 void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
+
+// The round's next-round line over the slots' panels: its holder, "GRP_NextRoundInfo", at NextRoundInfoLine
+// in the canvas's order, for the round's view to be built in (before or after Add).
+Engine::SceneObject& AddNextRoundInfoHolder(Engine::Scene& scene);
+// The line shows while the cover wants the round's heading (a panel without an announcement of its own
+// covers the cards) and is hidden otherwise, from now on; `changed` hears each change after the line.
+void FollowHeading(CardsPlaceCover& cover, Engine::SceneObject& line, std::function<void(bool)> changed = {});
 
 // Parts of the added scene; null where they were not added.
 SlotContainerService* FindContainer(Engine::Scene& scene);

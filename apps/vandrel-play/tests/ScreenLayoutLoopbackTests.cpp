@@ -224,7 +224,12 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoomsPartsKeepTheirOwnPlaces) {
     ASSERT_TRUE(client.TapPlayButton());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; })) << Tail();
     client.RunFor(Core::TimeSpan::FromSeconds(2));
-    EXPECT_TRUE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the bought cards wait for the round";
+    // The slot lobby lies in the cards' place: the bought cards' row waits for the round hidden under it.
+    Engine::SceneObject* slots = room.FindRoot("Canvas_MiniGame");
+    Engine::SceneObject* backdrop = slots != nullptr ? slots->Find("IMG_CardsPlaceBackdrop") : nullptr;
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->ActiveSelf()) << "the slot lobby covers the cards' place";
+    EXPECT_FALSE(panel->_cardsIcons->Object().ActiveInHierarchy()) << "the bought cards wait under the lobby";
     client.Shoot("room-cards-bought", "layout");
     backend.Room().CallBall(7);
     ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();

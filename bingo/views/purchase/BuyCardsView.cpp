@@ -70,14 +70,16 @@ void BuyCardsView::Init(std::shared_ptr<Framework::IKeyValueStorage> preferences
                         std::shared_ptr<Application::IPartnersViewModel> partners,
                         std::shared_ptr<IAutoBuyService> autoBuy,
                         std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty,
-                        std::shared_ptr<Application::IEventService> events) {
+                        std::shared_ptr<Application::IEventService> events,
+                        Di::Optional<SlotClient::ICardsPlaceCover> cardsPlaceCover) {
     services_ =
         BuyCardsServices{std::move(preferences),    std::move(bingoPopUps),   std::move(player),
                          std::move(postTutorial),   std::move(multiplier),    std::move(genericPopUps),
                          std::move(loadingScreen),  std::move(overlayPopUps), std::move(show),
                          std::move(featuresUnlock), std::move(buddy),         std::move(moments),
                          std::move(collections),    std::move(inventory),     std::move(partners),
-                         std::move(autoBuy),        std::move(pullTabParty),  std::move(events)};
+                         std::move(autoBuy),        std::move(pullTabParty),  std::move(events),
+                         std::move(cardsPlaceCover)};
 }
 
 // --- Start ------------------------------------------------------------------------------------------
@@ -97,6 +99,10 @@ void BuyCardsView::OnStart() {
     _purchaseInProgress = false;
     SubscribeToRound();
     SubscribeToButtons();
+    if (services_.cardsPlaceCover) {
+        connections_->push_back(services_.cardsPlaceCover->CoveredChanged().Connect(
+            [this](bool covered) { OnCardsPlaceCovered(covered); }));
+    }
     SetBadgesState();
     if (_playButton) {
         _playButtonColors = _playButton->colors();
@@ -151,8 +157,8 @@ void BuyCardsView::SubscribeToRound() {
         .AddTo(DisposeOnDestroy());
     BingoViewModel->BingoLeft()
         .Subscribe([self](int left) {
-            if (self && left > 0 && self->_cardsIcons) {
-                self->_cardsIcons->Object().SetActive(false);
+            if (self && left > 0) {
+                self->ShowBoughtRow(false);
             }
         })
         .AddTo(DisposeOnDestroy());
@@ -160,11 +166,7 @@ void BuyCardsView::SubscribeToRound() {
     // too, since a count of bingos left that the join already gave is not given again by that ball.
     BingoViewModel->BallCalls()
         .ObserveAdd()
-        .Subscribe(guarded([](BuyCardsView& view) {
-            if (view._cardsIcons) {
-                view._cardsIcons->Object().SetActive(false);
-            }
-        }))
+        .Subscribe(guarded([](BuyCardsView& view) { view.ShowBoughtRow(false); }))
         .AddTo(DisposeOnDestroy());
     services_.collections->IsCollectionsRunning()
         .Subscribe(guarded([](BuyCardsView& view) { view.SetBadgesState(); }))
@@ -226,6 +228,27 @@ void BuyCardsView::MoveBoughtCardsRow() {
     }
     _cardsIcons->Object().SetParent(panelGroup->Object().Parent(), true);
     movedBoughtRow_ = &_cardsIcons->Object();
+}
+
+// The row shows from under the slot panels' backdrop (its foot below the backdrop's edge): it hides while
+// they cover the cards' place and comes back when they go.
+void BuyCardsView::ShowBoughtRow(bool shown) {
+    boughtRowWanted_ = shown;
+    if (_cardsIcons) {
+        _cardsIcons->Object().SetActive(shown && !CardsPlaceCovered());
+    }
+}
+
+bool BuyCardsView::CardsPlaceCovered() const {
+    return services_.cardsPlaceCover != nullptr && services_.cardsPlaceCover->IsCovered();
+}
+
+// A flight of the offered icons that the panels come over ends at once, its row hidden under them.
+void BuyCardsView::OnCardsPlaceCovered(bool covered) {
+    if (covered && _buyCardsIcons) {
+        Tween::Kill(_buyCardsIcons->GetTransform(), true);
+    }
+    ShowBoughtRow(boughtRowWanted_);
 }
 
 void BuyCardsView::OnDestroy() {
@@ -670,25 +693,31 @@ void BuyCardsView::AnimateCardsFly(int index) {
                           ? (*packages)[static_cast<std::size_t>(index)].cards_count()
                           : 0;
     Engine::Ref<BuyCardsView> self(this);
+    auto arrive = [self, cards] {
+        if (!self || !self->_cardsIcons) {
+            return;
+        }
+        self->PutIconsBack();
+        self->ShowBoughtRow(true);
+        self->_cardsIcons->SetPackage(cards, static_cast<int>(self->BuddyFactor()));
+        self->_cardsIcons->SkipCurrentClip();
+    };
+    // Under the slot panels the icons arrive at once: their flight would cross the panels.
+    if (CardsPlaceCovered()) {
+        arrive();
+        return;
+    }
     Tween::DOMove(_buyCardsIcons->GetTransform(), _cardsIcons->GetTransform().Position(),
                   static_cast<float>(CardsFlyDuration))
         .SetEase(Tween::Ease::InOutCubic)
-        .OnComplete([self, cards] {
-            if (!self || !self->_cardsIcons) {
-                return;
-            }
-            self->PutIconsBack();
-            self->_cardsIcons->Object().SetActive(true);
-            self->_cardsIcons->SetPackage(cards, static_cast<int>(self->BuddyFactor()));
-            self->_cardsIcons->SkipCurrentClip();
-        });
+        .OnComplete(std::move(arrive));
 }
 
 void BuyCardsView::OnRoundFinished() {
     if (_cardsIcons) {
         _cardsIcons->SetPackage(0, 1);
-        _cardsIcons->Object().SetActive(false);
     }
+    ShowBoughtRow(false);
     SetBadgesState();
 }
 

@@ -37,6 +37,7 @@
 #include "platform/engine/ui/widgets/ColorBlock.h"
 #include "platform/rx/Disposable.h"
 #include "room/contracts/IShowViewModel.h"
+#include "slots/contracts/ICardsPlaceCover.h"
 
 namespace Tovak::BingoClient {
 
@@ -61,6 +62,8 @@ struct BuyCardsServices {
     std::shared_ptr<IAutoBuyService> autoBuy;
     std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty;
     std::shared_ptr<Application::IEventService> events;
+    // Null without the room's slots: the cards' place is never covered.
+    std::shared_ptr<SlotClient::ICardsPlaceCover> cardsPlaceCover;
 };
 
 // The card purchase panel of a bingo room: the package on offer stepped with minus and plus, its price at
@@ -92,7 +95,8 @@ public:
               std::shared_ptr<Application::IPartnersViewModel> partners,
               std::shared_ptr<IAutoBuyService> autoBuy,
               std::shared_ptr<Application::IPullTabPartyViewModel> pullTabParty,
-              std::shared_ptr<Application::IEventService> events);
+              std::shared_ptr<Application::IEventService> events,
+              Di::Optional<SlotClient::ICardsPlaceCover> cardsPlaceCover);
     using Level = Di::Level<BuyCardsView, ABingoView>;
     using Injection = Di::Method<&BuyCardsView::Init>;
 
@@ -206,6 +210,9 @@ private:
     bool MultiplierFeatureJustUnlocked() const;
     void Later(Rx::Disposable disposable) { DisposeOnDestroy().Add(std::move(disposable)); }
     void MoveBoughtCardsRow();
+    void ShowBoughtRow(bool shown);
+    bool CardsPlaceCovered() const;
+    void OnCardsPlaceCovered(bool covered);
 
     BuyCardsServices services_;
     int _selectedPackageIndex = 0;
@@ -217,6 +224,8 @@ private:
     Engine::Ref<Engine::Transform> _buyCardsIconsParent;
     // The bought cards' row once moved out of the panel's sorting group (destroyed with the view).
     Engine::Ref<Engine::SceneObject> movedBoughtRow_;
+    // The bought cards' row stands for bought cards (it shows unless the cards' place is covered).
+    bool boughtRowWanted_ = false;
     Engine::NotCopied<Rx::Disposable> _updateLevelDisposable;
     Engine::NotCopied<Rx::Disposable> packageUpdate_;
     Engine::NotCopied<Rx::Disposable> waitForIdle_;

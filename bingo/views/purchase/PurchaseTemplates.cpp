@@ -207,6 +207,8 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
     bought.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder);
     CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
+    // The row hides under the slot panels and comes back showing the package it showed.
+    boughtIcons._animator->SetKeepAnimatorStateOnDisable(true);
     bought.SetActive(false);
 
     SceneObject& content = WorldShapes::AddChild(object, "GRP_Content", {0, ContentY});

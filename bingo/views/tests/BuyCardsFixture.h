@@ -40,6 +40,7 @@
 #include "protocol/common/CardPackage.pb.h"
 #include "protocol/common/MultiplierConfigItem.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
+#include "slots/contracts/ICardsPlaceCover.h"
 
 namespace Tovak::BingoClient::Testing {
 
@@ -110,6 +111,8 @@ struct BuyCardsFixture {
         std::make_shared<Application::FakePullTabPartyViewModel>();
     std::shared_ptr<Application::FakeEventService> events = std::make_shared<Application::FakeEventService>();
     std::shared_ptr<FakeContainerViewModel> gameScene = std::make_shared<FakeContainerViewModel>();
+    // The slot panels' cover of the cards' place; none unless a test sets it before building.
+    std::shared_ptr<SlotClient::ICardsPlaceCover> cardsPlaceCover;
     std::shared_ptr<Logging::MemoryAppender> memory;
     // Ends the log before the clock it stamps events with.
     std::optional<Framework::LogScope> logScope;
@@ -200,6 +203,9 @@ struct BuyCardsFixture {
             As<Application::IPullTabPartyViewModel>(pullTab));
         c.Bind<Application::IEventService>().FromInstance(As<Application::IEventService>(events));
         c.Bind<IContainerViewModel>().FromInstance(As<IContainerViewModel>(gameScene));
+        if (cardsPlaceCover) {
+            c.Bind<SlotClient::ICardsPlaceCover>().FromInstance(cardsPlaceCover);
+        }
         c.Bind<Framework::IAudioService>().FromInstance(
             As<Framework::IAudioService>(std::make_shared<Framework::FakeAudioService>()));
         context->Start();

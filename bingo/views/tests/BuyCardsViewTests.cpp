@@ -16,6 +16,7 @@
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Subject.h"
+#include "slots/contracts/testing/FakeCardsPlaceCover.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -184,6 +185,38 @@ TEST(BuyCardsViewTests, TheBoughtIconsArriveAfterTheFlight) {
     EXPECT_EQ(s.view->_buyCardsIcons->GetTransform().LocalPosition().y, 0);
     EXPECT_EQ(s.preferences->LoadText(BuyCardsPlayerData::StorageKey).value_or(""),
               R"({"LastDefaltBoughtIndex":2,"LastSpeedBingoBoughtIndex":-1})");
+}
+
+// The slot panels over the cards' place hide the bought cards' row, whose foot would show below their
+// backdrop, and give it back when they go; a flight they come over, or that would start under them, ends at
+// once. Covered: before the purchase, into the flight, after it (seconds after the tap).
+TEST(BuyCardsViewTests, TheBoughtIconsHideWhileTheSlotPanelsCoverTheCardsPlace) {
+    for (const double coveredAt : {0.0, 0.5, 1.5}) {
+        Testing::BuyCardsFixture s;
+        auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
+        s.cardsPlaceCover = cover;
+        s.Show();
+        s.view->SelectPackage(2);
+        s.Run(0.1);
+        if (coveredAt == 0) {
+            cover->Set(true);
+        }
+        s.Play();
+        s.Run(std::max(coveredAt, 0.1));
+        cover->Set(true);
+        EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf()) << coveredAt;
+        EXPECT_EQ(s.view->_buyCardsIcons->GetTransform().LocalPosition().y, 0) << coveredAt;
+        s.Run(0.5);
+        cover->Set(false);
+        EXPECT_TRUE(s.view->_cardsIcons->Object().ActiveSelf()) << coveredAt;
+        s.Run(0.1);
+        EXPECT_EQ(s.view->_cardsIcons->ShownCount(), 4) << coveredAt;
+        // Under the cover at the round's first ball, the row stays hidden once the panels go.
+        cover->Set(true);
+        s.round->ballCalls.Add(12);
+        cover->Set(false);
+        EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf()) << coveredAt;
+    }
 }
 
 // The icons of cards bought before the round go when it starts, whether its first ball brings the count of

@@ -16,7 +16,6 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/views/ADisposableView.h"
-#include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -44,13 +43,10 @@ struct RoomWithSlots {
         BingoClient::RoundScreenComposition::Build(f.scene);
         Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(f.scene);
         Views::RoomScreenComposition::Add(f.scene, camera);
-        Engine::SceneObject& nextRound = f.scene.CreateObject("GRP_NextRoundInfo");
-        nextRound.Transform().SetLocalPosition(
-            {0, (960 - MiniGameRoomComposition::NextRoundInfoLine) / 100, 0});
-        nextRound.AddComponent<Engine::SortingGroup>().SetSortingOrder(MiniGameRoomComposition::CanvasOrder);
         // Shown as the game shows it: while a panel without a heading of its own covers the cards.
-        Engine::SceneObject* line = &BingoClient::BuildNextRoundInfo(nextRound)._nextRoundInfoText->Object();
-        line->SetActive(false);
+        Engine::SceneObject& line =
+            BingoClient::BuildNextRoundInfo(MiniGameRoomComposition::AddNextRoundInfoHolder(f.scene))
+                ._nextRoundInfoText->Object();
         // The round's own views stay asleep (they have no round to show); they wake only to be drawn.
         for (Engine::SceneObject* root : f.scene.Roots()) {
             root->SetActive(false);
@@ -59,8 +55,7 @@ struct RoomWithSlots {
         MiniGameRoomComposition::Add(f.scene, camera);
         container = MiniGameRoomComposition::FindContainer(f.scene);
         miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
-        (void)MiniGameRoomComposition::FindCover(f.scene)->HeadingChanged().Add(
-            [line](bool wanted) { line->SetActive(wanted); });
+        MiniGameRoomComposition::FollowHeading(*MiniGameRoomComposition::FindCover(f.scene), line);
         inventory->level.SetValue(2);
         inventory->coins.SetValue(5000);
         // Without the inventory the container starts no download (the pictures need no asset system).
