@@ -613,7 +613,9 @@ void BuyCardsView::BuyLateJoinConfirmed(int index, bool waitForNextRound, bool s
 }
 
 void BuyCardsView::PurchasePackage(int index, bool nextRound, bool silent) {
-    if (_buyCardsIcons) {
+    // The icons fly from the panel at the view's root; their own place is kept while they are in it (a tap
+    // after a failed try finds them back there).
+    if (_buyCardsIcons && _buyCardsIcons->Object().Parent() != &Object()) {
         _buyCardsIconsParent = _buyCardsIcons->Object().Parent() != nullptr
                                    ? &_buyCardsIcons->Object().Parent()->Transform()
                                    : nullptr;
@@ -658,6 +660,8 @@ void BuyCardsView::PurchasePackage(int index, bool nextRound, bool silent) {
 
 void BuyCardsView::OnPurchaseFailed() {
     _purchaseInProgress = false;
+    // No flight follows: the icons go back to the panel rather than stay over whatever covers the cards.
+    PutIconsBack();
     // The panel was never hidden: leave the buying look, or the reappearance rule (which finds it shown)
     // would leave it dimmed for good.
     if (_active && _animator && _animator->GetInteger("state") == 1) {

@@ -170,6 +170,23 @@ TEST(BuyCardsViewTests, AFailedPurchaseBringsThePanelBackAndASecondTapInFlightIs
     EXPECT_EQ(s.Purchases().size(), 2u);
 }
 
+// A failed purchase puts the icons taken out for the flight back in their place, for a second failure too.
+TEST(BuyCardsViewTests, AFailedPurchasePutsTheFlyingIconsBack) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    Engine::SceneObject* place = s.view->_buyCardsIcons->Object().Parent();
+    ASSERT_NE(place, &s.view->Object());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Rx::Subject<Rx::Unit> reply;
+        s.round->purchaseReply = reply;
+        s.Play();
+        EXPECT_EQ(s.view->_buyCardsIcons->Object().Parent(), &s.view->Object()) << attempt;
+        reply.OnError(std::make_exception_ptr(std::runtime_error("503")));
+        EXPECT_EQ(s.view->_buyCardsIcons->Object().Parent(), place) << attempt;
+        s.Reset();
+    }
+}
+
 TEST(BuyCardsViewTests, TheBoughtIconsArriveAfterTheFlight) {
     Testing::BuyCardsFixture s;
     s.Show();
