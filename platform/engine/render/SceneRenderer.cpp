@@ -22,6 +22,9 @@
 #include "platform/engine/graphics/SpriteMask.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/render/ComposedImages.h"
@@ -73,11 +76,42 @@ struct Projection {
     float left = 0;
     float bottom = 0;
 
+    // The camera's placement and lens, read once for its frame rather than for each vertex: the steps of
+    // Camera::WorldToScreenPoint on the same values, so each point lands where the camera puts it.
+    struct Lens {
+        Quaternion inverse;
+        Vector3 eye;
+        Rect pixels;
+        float aspect = 1;
+        float size = 0;
+        float tanHalf = 0;
+        bool orthographic = true;
+    };
+    Lens lens;
+
+    static Projection Of(const Camera& camera, float left, float bottom) {
+        Projection made{&camera, left, bottom, {}};
+        const Transform& transform = camera.GetTransform();
+        made.lens.inverse = transform.Rotation().Inverse();
+        made.lens.eye = transform.Position();
+        made.lens.pixels = camera.PixelRect();
+        made.lens.aspect = camera.Aspect();
+        made.lens.size = camera.OrthographicSize();
+        made.lens.tanHalf = std::tan(camera.FieldOfView() * Mathf::Deg2Rad * 0.5f);
+        made.lens.orthographic = camera.Orthographic();
+        return made;
+    }
+
     bool ToSurface(Vector3 world, SDL_FPoint& out) const {
         Vector3 screen = world;
         if (camera != nullptr) {
-            screen = camera->WorldToScreenPoint(world);
-            if (!camera->Orthographic() && screen.z <= 0) {
+            const Vector3 local = lens.inverse * (world - lens.eye);
+            const float halfHeight = lens.orthographic ? lens.size : local.z * lens.tanHalf;
+            const Vector3 viewport{local.x / (2 * halfHeight * lens.aspect) + 0.5f,
+                                   local.y / (2 * halfHeight) + 0.5f, local.z};
+            screen = {lens.pixels.x + viewport.x * lens.pixels.width,
+                      lens.pixels.y + viewport.y * lens.pixels.height, viewport.z};
+            if (!lens.orthographic && screen.z <= 0) {
                 return false;
             }
         }
@@ -284,6 +318,21 @@ struct SceneRenderer::Impl {
         std::vector<Canvas*> canvases;
     } found;
     const Found& FoundNow();
+    // What encloses an object that drawing a world item asks about, kept while what the world holds stays
+    // the same (each object looked at once, its parent's record shared): the enabled sorting groups around
+    // it, innermost first (deeper ones count as the one that encloses them), its enabled canvas
+    // (Canvas::Of), and the enabled canvas groups at and above it, nearest first (CanvasGroup::AlphaOf).
+    struct Around {
+        std::array<const SortingGroup*, WorldItem::MaxSteps> groups{};
+        std::size_t depth = 0;
+        Canvas* canvas = nullptr;
+        std::vector<const CanvasGroup*> canvasGroups;
+    };
+    std::unordered_map<const SceneObject*, Around> around;
+    std::uint64_t aroundVersion = 0;
+    const Around& AroundOf(const SceneObject& object);
+    // CanvasGroup::AlphaOf from the record.
+    float AlphaAround(const SceneObject& object);
     void DrawText(const AText& text, const Projection& projection, float alpha);
     void DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection);
     void DrawParticles(ParticleSystem& system, const Projection& projection);
@@ -427,7 +476,7 @@ void SceneRenderer::Impl::Gather() {
     }
     std::stable_sort(overlays.begin(), overlays.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    const Projection overlay{nullptr, static_cast<float>(box.x), static_cast<float>(box.y + box.height)};
+    const Projection overlay{nullptr, static_cast<float>(box.x), static_cast<float>(box.y + box.height), {}};
     const std::size_t covered = FindCover(overlays, overlay);
 
     // Coordinates are the target's own (SDL's software renderer does not move geometry by a viewport). The
@@ -514,21 +563,9 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
     std::unordered_map<const SortingGroup*, std::size_t> groupRanks;
     auto add = [&](WorldItem::Kind kind, Component& component, const std::string& layerName, int order) {
         WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, {}, sequence++};
-        // The enabled groups around it, innermost first; groups nested deeper than the steps hold count as
-        // the one that encloses them.
-        std::array<const SortingGroup*, WorldItem::MaxSteps> chain{};
-        std::size_t depth = 0;
-        for (const SceneObject* at = &component.Object(); at != nullptr; at = at->Parent()) {
-            const auto* group = at->GetComponent<SortingGroup>();
-            if (group == nullptr || !group->Enabled()) {
-                continue;
-            }
-            if (depth == chain.size()) {
-                std::shift_left(chain.begin(), chain.end(), 1);
-                --depth;
-            }
-            chain[depth++] = group;
-        }
+        const Around& enclosing = AroundOf(component.Object());
+        const auto& chain = enclosing.groups;
+        const std::size_t depth = enclosing.depth;
         if (depth > 0) {
             const auto rankOf = [&](const SortingGroup* group) {
                 return groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
@@ -554,7 +591,7 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
         }
     }
     for (WorldText* text : all.texts) {
-        if (text->IsActiveAndEnabled() && Canvas::Of(text->Object()) == nullptr) {
+        if (text->IsActiveAndEnabled() && AroundOf(text->Object()).canvas == nullptr) {
             add(WorldItem::Kind::Text, *text, text->SortingLayerName(), text->SortingOrder());
         }
     }
@@ -598,7 +635,8 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
     background.a = 255;
     list.Fill(Clip(), Clip(), background, SDL_BLENDMODE_NONE);
 
-    const Projection projection{&camera, static_cast<float>(box.x), static_cast<float>(bottom)};
+    const Projection projection =
+        Projection::Of(camera, static_cast<float>(box.x), static_cast<float>(bottom));
     const Vector3 eye = camera.GetTransform().Position();
     const Vector3 forward = camera.GetTransform().Forward();
     std::vector<WorldItem> seen;
@@ -645,7 +683,7 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
             return;
         case WorldItem::Kind::Text: {
             auto& text = static_cast<WorldText&>(*item.component);
-            DrawText(text, projection, CanvasGroup::AlphaOf(text.Object()));
+            DrawText(text, projection, AlphaAround(text.Object()));
             return;
         }
         case WorldItem::Kind::Particles:
@@ -661,6 +699,53 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
             DrawCanvas(static_cast<Canvas&>(*item.component), projection);
             return;
     }
+}
+
+const SceneRenderer::Impl::Around& SceneRenderer::Impl::AroundOf(const SceneObject& object) {
+    if (aroundVersion != Placement::Structure()) {
+        around.clear();
+        aroundVersion = Placement::Structure();
+    }
+    if (const auto known = around.find(&object); known != around.end()) {
+        return known->second;
+    }
+    Around made;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (group->Enabled()) {
+            made.canvasGroups.push_back(group);
+        }
+    }
+    const auto* group = object.GetComponent<SortingGroup>();
+    Canvas* canvas = object.GetComponent<Canvas>();
+    if (object.Parent() != nullptr) {
+        const Around& parent = AroundOf(*object.Parent());
+        made.groups = parent.groups;
+        made.depth = parent.depth;
+        made.canvas = parent.canvas;
+        made.canvasGroups.insert(made.canvasGroups.end(), parent.canvasGroups.begin(),
+                                 parent.canvasGroups.end());
+    }
+    // This object's group goes in front unless the parent's chain is full (the innermost give way).
+    if (group != nullptr && group->Enabled() && made.depth < made.groups.size()) {
+        std::shift_right(made.groups.begin(), made.groups.end(), 1);
+        made.groups[0] = group;
+        ++made.depth;
+    }
+    if (canvas != nullptr && canvas->Enabled()) {
+        made.canvas = canvas;
+    }
+    return around.emplace(&object, std::move(made)).first->second;
+}
+
+float SceneRenderer::Impl::AlphaAround(const SceneObject& object) {
+    float alpha = 1;
+    for (const CanvasGroup* group : AroundOf(object).canvasGroups) {
+        alpha *= group->Alpha();
+        if (group->IgnoreParentGroups()) {
+            break;
+        }
+    }
+    return alpha;
 }
 
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
