@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "framework/ui/PickerScrollList.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/testing/EventFixture.h"
 #include "platform/engine/ui/Image.h"
 
@@ -113,6 +115,25 @@ TEST(PickerScrollList, ScrollsToAnIndexAtOnceOrAnimated) {
     PickerFixture empty(0);
     empty.picker.ScrollTo(0, false);
     EXPECT_TRUE(empty.selected.empty());
+}
+
+TEST(PickerScrollList, ASnapLandsWithinAPixelsFractionAndThenMovesNothing) {
+    PickerFixture f;
+    f.picker.ScrollTo(3, false);
+    f.picker.ScrollTo(1, true);
+    int frames = 0;
+    while (f.picker.IsSnapping() && frames < 600) {
+        f.driver.Step();
+        ++frames;
+    }
+    EXPECT_EQ(f.ContentX(), -600) << "on the item, not a fraction short of it";
+    // Two spacings at the snap's pace to a twentieth of a pixel: about 76 frames at 60 a second.
+    EXPECT_LE(frames, 80);
+    const std::uint64_t placed = Engine::Placement::Version();
+    f.scrolls = 0;
+    f.driver.StepFrames(30);
+    EXPECT_EQ(Engine::Placement::Version(), placed) << "a list at rest moves nothing";
+    EXPECT_EQ(f.scrolls, 0);
 }
 
 TEST(PickerScrollList, RefusedSwipesMoveNothing) {

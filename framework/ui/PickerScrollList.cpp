@@ -16,6 +16,8 @@ namespace {
 constexpr float Overscroll = 0.3f;
 // The share of the way left that a second of snapping covers, as ScrollSnapView's.
 constexpr float SnapPace = 7.5f;
+// A snap within this much of its item (a fraction of a pixel) lands on it and ends.
+constexpr float SnapLanding = 0.05f;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ void PickerScrollList::OnLateUpdate() {
     if (state.snapping) {
         const float goal = -static_cast<float>(state.target) * _itemSpacing;
         float x = ContentX() + (goal - ContentX()) * std::clamp(deltaTime * SnapPace, 0.0f, 1.0f);
-        if (std::fabs(goal - x) < 0.001f) {
+        if (std::fabs(goal - x) < SnapLanding) {
             x = goal;
             state.snapping = false;
         }

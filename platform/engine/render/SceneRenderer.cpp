@@ -307,15 +307,27 @@ struct SceneRenderer::Impl {
     // above (alpha) unless one of them ignores its parents' groups.
     static float GroupsAlpha(const UiNode& node, float alpha);
     // The components the frame looks for across the world, found again when anything is added, removed,
-    // shown or hidden (not when things only move).
+    // shown or hidden (not when things only move). With each canvas, what lies above it (which changes
+    // only then too): its root canvas and whether it is one.
+    struct FoundCanvas {
+        Canvas* canvas;
+        const Canvas* root;
+        bool isRoot;
+        CanvasRenderMode Mode() const { return root->RenderMode(); }
+        // Canvas::RenderingCamera, from the root found.
+        Camera* RenderingCamera() const {
+            return Mode() == CanvasRenderMode::ScreenSpaceOverlay ? nullptr : root->WorldCamera();
+        }
+    };
     struct Found {
         std::uint64_t version = 0;
         std::vector<SpriteRenderer*> sprites;
+        // The world texts outside every canvas.
         std::vector<WorldText*> texts;
         std::vector<ParticleSystem*> particles;
         std::vector<TrailRenderer*> trails;
         std::vector<LineRenderer*> lines;
-        std::vector<Canvas*> canvases;
+        std::vector<FoundCanvas> canvases;
     } found;
     const Found& FoundNow();
     // What encloses an object that drawing a world item asks about, kept while what the world holds stays
@@ -465,12 +477,12 @@ void SceneRenderer::Impl::Gather() {
 
     // Overlay canvases (and camera canvases without a camera) on top of the cameras, by sorting order.
     std::vector<Canvas*> overlays;
-    for (Canvas* canvas : FoundNow().canvases) {
-        if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
+    for (const FoundCanvas& found : FoundNow().canvases) {
+        Canvas* canvas = found.canvas;
+        if (!canvas->IsActiveAndEnabled() || (!found.isRoot && !canvas->OverrideSorting())) {
             continue;
         }
-        if (canvas->EffectiveRenderMode() != CanvasRenderMode::WorldSpace &&
-            canvas->RenderingCamera() == nullptr) {
+        if (found.Mode() != CanvasRenderMode::WorldSpace && found.RenderingCamera() == nullptr) {
             overlays.push_back(canvas);
         }
     }
@@ -591,7 +603,7 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
         }
     }
     for (WorldText* text : all.texts) {
-        if (text->IsActiveAndEnabled() && AroundOf(text->Object()).canvas == nullptr) {
+        if (text->IsActiveAndEnabled()) {
             add(WorldItem::Kind::Text, *text, text->SortingLayerName(), text->SortingOrder());
         }
     }
@@ -610,13 +622,14 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
             add(WorldItem::Kind::Line, *line, "Default", line->SortingOrder());
         }
     }
-    for (Canvas* canvas : all.canvases) {
-        if (!canvas->IsActiveAndEnabled() || (!canvas->IsRootCanvas() && !canvas->OverrideSorting())) {
+    for (const FoundCanvas& found : all.canvases) {
+        Canvas* canvas = found.canvas;
+        if (!canvas->IsActiveAndEnabled() || (!found.isRoot && !canvas->OverrideSorting())) {
             continue;
         }
-        const CanvasRenderMode mode = canvas->EffectiveRenderMode();
+        const CanvasRenderMode mode = found.Mode();
         if (mode == CanvasRenderMode::WorldSpace ||
-            (mode == CanvasRenderMode::ScreenSpaceCamera && canvas->RenderingCamera() != nullptr)) {
+            (mode == CanvasRenderMode::ScreenSpaceCamera && found.RenderingCamera() != nullptr)) {
             add(WorldItem::Kind::Canvas, *canvas, canvas->SortingLayerName(), canvas->SortingOrder());
         }
     }
@@ -752,10 +765,15 @@ const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
     if (found.version != Placement::Structure()) {
         found.sprites = world.FindObjectsOfType<SpriteRenderer>();
         found.texts = world.FindObjectsOfType<WorldText>();
+        std::erase_if(found.texts,
+                      [](const WorldText* text) { return Canvas::Of(text->Object()) != nullptr; });
         found.particles = world.FindObjectsOfType<ParticleSystem>();
         found.trails = world.FindObjectsOfType<TrailRenderer>();
         found.lines = world.FindObjectsOfType<LineRenderer>();
-        found.canvases = world.FindObjectsOfType<Canvas>();
+        found.canvases.clear();
+        for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+            found.canvases.push_back({canvas, &canvas->RootCanvas(), canvas->IsRootCanvas()});
+        }
         found.version = Placement::Structure();
     }
     return found;

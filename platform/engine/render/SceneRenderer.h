@@ -52,7 +52,7 @@ public:
     // change one after another are each drawn; a target that does not show the last frame (headless), and
     // a renderer whose frames are read, draw every frame.
     static constexpr int RestAfter = 6;
-    static constexpr int LookEvery = 3;
+    static constexpr int LookEvery = 6;
     SceneRenderer(World& world, IRenderTarget& target, bool drawEachFrame = true);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;

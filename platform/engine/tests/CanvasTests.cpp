@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Console.h"
@@ -215,6 +217,35 @@ TEST(CanvasTests, CanvasGroupsMultiplyTheirAlphasAndJoinTheirFlags) {
     EXPECT_TRUE(CanvasGroup::BlocksRaycastsOf(outer));
     innerGroup.SetAlpha(-1);
     EXPECT_FLOAT_EQ(innerGroup.Alpha(), 0);
+}
+
+TEST(CanvasTests, AGroupOrCanvasAddedRemovedOrLeftBehindCountsFromTheNextQuestion) {
+    UiFixture f;
+    SceneObject& outer = f.canvasObject.CreateChild<RectTransform>("Outer").Object();
+    SceneObject& other = f.canvasObject.CreateChild<RectTransform>("Other").Object();
+    SceneObject& leaf = outer.CreateChild<RectTransform>("Leaf").Object();
+    outer.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    CanvasGroup* own = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"the outer group", [] {}},
+        {"a group of its own added", [&] { (own = &leaf.AddComponent<CanvasGroup>())->SetAlpha(0.4f); }},
+        {"its own one removed", [&] { DestroyImmediate(*own); }},
+        {"moved from under the outer group", [&] { leaf.SetParent(&other); }},
+        {"a group added above", [&] { other.AddComponent<CanvasGroup>().SetAlpha(0.25f); }},
+    };
+    const std::vector<float> alphas = {0.5f, 0.2f, 0.5f, 1, 0.25f};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step].second();
+        EXPECT_TRUE(Near(CanvasGroup::AlphaOf(leaf), alphas[step])) << steps[step].first;
+        EXPECT_TRUE(Near(CanvasGroup::AlphaOf(leaf), alphas[step])) << steps[step].first << ", asked again";
+    }
+    EXPECT_EQ(Canvas::Of(leaf), &f.canvas);
+    Canvas& nested = other.AddComponent<Canvas>();
+    EXPECT_EQ(Canvas::Of(leaf), &nested);
+    nested.SetEnabled(false);
+    EXPECT_EQ(Canvas::Of(leaf), &f.canvas);
+    leaf.SetParent(&f.scene.CreateObject("Outside"));
+    EXPECT_EQ(Canvas::Of(leaf), nullptr);
 }
 
 TEST(CanvasTests, SortingGroupsAddedAtRunTimeAndSwitchedOff) {

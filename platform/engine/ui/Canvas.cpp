@@ -5,6 +5,7 @@
 #include "platform/core/Console.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/scene/KeptPerObject.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -21,12 +22,16 @@ const CanvasScaler* EnabledScaler(const SceneObject& object) {
 }  // namespace
 
 Canvas* Canvas::Of(const SceneObject& object) {
-    for (const SceneObject* at = &object; at != nullptr; at = at->Parent()) {
-        if (Canvas* canvas = at->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
-            return canvas;
+    // Kept until what the world holds changes: each cast of the pointer and each mesh built asks.
+    static KeptPerObject<Canvas*> kept;
+    return kept.Get(object, [](const SceneObject& from) -> Canvas* {
+        for (const SceneObject* at = &from; at != nullptr; at = at->Parent()) {
+            if (Canvas* canvas = at->GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
+                return canvas;
+            }
         }
-    }
-    return nullptr;
+        return nullptr;
+    });
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
