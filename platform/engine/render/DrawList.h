@@ -74,6 +74,11 @@ public:
     // between, as one unblended fill of the colour SDL's software blend gives there: the same pixels without
     // blending each one. Run after Cull.
     void Fold();
+    // Draws the opaque middle of a blended, unscaled copy (a rounded panel, whose corners and rims alone
+    // are see-through) without blending, and its rims blended around it: the texels there are all opaque and
+    // the copy keeps their alpha, so SDL leaves the same pixels either way. Copies whose opaque part is
+    // smaller than OccluderPixels are left whole. Run after Fold.
+    void CutOpaque();
     // Draws the commands with SDL on its current target and ends the batch; the textures' modulation is
     // left white. What each command needs (clip, blend, modulation) is set before it.
     void Submit(SDL_Renderer* renderer) const;
@@ -123,6 +128,7 @@ private:
     std::vector<SDL_Rect> occluders_;
     std::vector<SDL_Rect> pieces_;
     std::vector<SDL_Rect> cut_;
+    std::vector<Command> split_;
     // The colours the software blend gave (see Fold), by the texel, modulation and colour under them.
     struct BlendKey {
         std::uint32_t texel;

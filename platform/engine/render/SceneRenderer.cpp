@@ -517,6 +517,7 @@ void SceneRenderer::Impl::Gather() {
     underCover = false;
     list.Cull();
     list.Fold();
+    list.CutOpaque();
 
     const DrawList::Counts counts = list.Count();
     building.copies = counts.copies;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -665,6 +666,75 @@ TEST(DrawListTests, AWindowThatKeepsItsPixelsDrawsOnlyTheRowsThatChangedAndShows
     }
     EXPECT_EQ(target.presented - before, 30);
     expectTheWholeFrame("rolling");
+}
+
+// The opaque middle of a rounded panel is drawn without blending and its rims blended, with the pixels of
+// the panel blended whole: over a picture of every colour and alpha, for panels plain, tinted and cut by
+// their clip. One faded, one whose opaque part is too small and one scaled are left blended whole.
+TEST(DrawListTests, APanelsOpaqueMiddleIsDrawnUnblendedWithThePixelsOfItsWholeBlend) {
+    auto target = HeadlessTarget::Create(240, 200);
+    SDL_Renderer* sdl = target->Renderer();
+    const SDL_Rect screen{0, 0, 240, 200};
+    // Under everything: texels of every colour and alpha.
+    SDL_Texture* noise = MakeTexture(sdl, 240, 200, [](int x, int y) {
+        const auto mixed = static_cast<std::uint32_t>(x * 7919 + y * 104729);
+        return mixed * 2654435761u;
+    });
+    // A rounded panel: corners clear, an 8-texel rim fading in, a middle opaque of changing colours.
+    SDL_Texture* panel = MakeTexture(sdl, 160, 120, [](int x, int y) {
+        const int edge = std::min(std::min(x, 159 - x), std::min(y, 119 - y));
+        const std::uint32_t alpha = edge >= 8 ? 255u : static_cast<std::uint32_t>(edge * 30);
+        return alpha << 24 | static_cast<std::uint32_t>(x * 3 % 256) << 16 |
+               static_cast<std::uint32_t>(y * 5 % 256) << 8 | static_cast<std::uint32_t>((x ^ y) & 0xFF);
+    });
+    const SDL_Rect middle{48, 48, 144, 104};
+    struct Case {
+        const char* name;
+        SDL_Color modulation;
+        SDL_Rect clip;
+        SDL_Rect source;
+        SDL_Rect opaque;
+        std::size_t unblended;
+        std::size_t commands;
+    };
+    const Case cases[] = {
+        {"plain", {255, 255, 255, 255}, screen, {0, 0, 160, 120}, middle, 1, 6},
+        {"tinted", {200, 90, 255, 255}, screen, {0, 0, 160, 120}, middle, 1, 6},
+        {"cut by its clip", {120, 255, 60, 255}, {70, 20, 200, 90}, {0, 0, 160, 120}, middle, 1, 4},
+        {"faded", {255, 255, 255, 254}, screen, {0, 0, 160, 120}, middle, 0, 2},
+        {"small middle", {255, 255, 255, 255}, screen, {0, 0, 160, 120}, {48, 48, 60, 60}, 0, 2},
+        {"scaled", {255, 255, 255, 255}, screen, {0, 0, 80, 60}, middle, 0, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto fill = [&](DrawList& list) {
+            list.Copy(screen, noise, {0, 0, 240, 200}, screen, 0, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND,
+                      {});
+            list.Copy(test.clip, panel, test.source, {40, 40, 160, 120}, 0, test.modulation,
+                      SDL_BLENDMODE_BLEND, test.opaque);
+        };
+        DrawList whole;
+        fill(whole);
+        SDL_SetRenderDrawColor(sdl, 30, 60, 90, 100);
+        SDL_RenderClear(sdl);
+        whole.Submit(sdl);
+        const std::vector<std::uint8_t> expected = target->ReadPixels();
+        DrawList cut;
+        fill(cut);
+        cut.CutOpaque();
+        SDL_RenderClear(sdl);
+        cut.Submit(sdl);
+        EXPECT_TRUE(target->ReadPixels() == expected);
+
+        std::size_t unblended = 0;
+        for (const DrawList::Command& command : cut.Commands()) {
+            unblended += command.blend == SDL_BLENDMODE_NONE ? 1 : 0;
+        }
+        EXPECT_EQ(unblended, test.unblended);
+        EXPECT_EQ(cut.Commands().size(), test.commands);
+    }
+    SDL_DestroyTexture(noise);
+    SDL_DestroyTexture(panel);
 }
 
 }  // namespace
