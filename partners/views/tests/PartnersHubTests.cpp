@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "partners/contracts/views/PartnersRewardView.h"
 #include "partners/views/popups/PartnersEventCompletedPopup.h"
 #include "partners/views/popups/PartnersRewardPopUpView.h"
-#include "partners/contracts/views/PartnersRewardView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -338,6 +338,7 @@ TEST(PartnersHubTest, ASlotOpensItsWheelAndACompletedPartnershipShowsItsRewardAS
     f.driver.StepFrames(2);
     PartnersMiniGameView* wheel = hub.MiniGame();
     ASSERT_NE(wheel, nullptr);
+    f.SeedWheel(*wheel);
     EXPECT_EQ(wheel->Collab()->collab_id(), "collab-0");
     f.partners->playResult = PartnersGameResult{3, 200};
     wheel->_partnersWheelGame->_spinBtn->OnClick().Raise();

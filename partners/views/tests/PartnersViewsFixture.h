@@ -3,6 +3,7 @@
 // The partners views' tests: a fake event's collabs, an events status with a set end, and an overlay scene
 // whose context injects the views with the fakes.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "partners/views/hub/PartnersScreen.h"
 #include "partners/views/hub/PartnersScreenTemplate.h"
 #include "partners/views/popups/PartnersPopUpViews.h"
+#include "partners/views/wheel/PartnersMiniGameView.h"
+#include "partners/views/wheel/PartnersWheelGame.h"
+#include "platform/core/Random.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/di/Container.h"
@@ -118,7 +122,11 @@ public:
 };
 
 // An overlay scene with a 1080 x 1920 canvas and a context that injects the partners views with the fakes.
+// The shared generator (the track's glows) and each wheel opened (its spins' easing and stop jitter) are
+// seeded, so that a picture is the same from run to run.
 struct HubFixture {
+    static constexpr std::uint64_t Seed = 17;
+
     Core::TestDriver driver;
     Engine::World world{driver.Loop()};
     Engine::Scene& scene = world.CreateScene("Overlay");
@@ -136,6 +144,7 @@ struct HubFixture {
     Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
     explicit HubFixture(std::shared_ptr<Net::IEventStatusService> status = nullptr) {
+        Core::Random::Shared().Reseed(Seed);
         world.SetScreenSize(1080, 1920);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
@@ -180,6 +189,8 @@ struct HubFixture {
         return *view;
     }
     PartnersScreen& OpenHub() { return Make<PartnersScreen>(PartnersScreenTemplate::Build()); }
+    // Before the wheel's first spin.
+    static void SeedWheel(PartnersMiniGameView& view) { view._partnersWheelGame->SetRandom(Seed); }
 
     void Shoot(const std::string& name) {
         driver.StepFrames(30);

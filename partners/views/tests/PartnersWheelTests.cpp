@@ -35,6 +35,7 @@ struct WheelFixture : HubFixture {
         PartnersMiniGameView& view = Make<PartnersMiniGameView>(PartnersMiniGameTemplate::Build());
         view.SetCollab(Event().collabs(position));
         driver.StepFrames(2);
+        SeedWheel(view);
         return view;
     }
     PartnersWheelGame& Wheel(PartnersMiniGameView& view) { return *view._partnersWheelGame; }

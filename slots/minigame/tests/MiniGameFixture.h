@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "framework/ui/ViewKit.h"
 #include "net/IMiniGameApiService.h"
 #include "net/MiniGameConfiguration.h"
+#include "platform/core/Random.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -86,9 +88,13 @@ inline std::shared_ptr<Net::MiniGameConfiguration> TenByTen() {
 }
 
 // The mini game built from its templates on a 1080 x 1920 canvas and a camera of a hundred layout units a
-// world unit, over fakes; started at the next frame.
+// world unit, over fakes; started at the next frame. The shared generator (the reels' starts, the spins'
+// lengths) is seeded, so that a picture is the same from run to run.
 struct MiniGameFixture {
+    static constexpr std::uint64_t Seed = 23;
+
     explicit MiniGameFixture(std::shared_ptr<SlotClient::ISlotLimitService> limit = nullptr) {
+        Core::Random::Shared().Reseed(Seed);
         f.world.SetScreenSize(1080, 1920);
         Engine::SceneObject& cameraObject = f.scene.CreateObject("Main Camera");
         cameraObject.SetTag(Engine::Camera::MainCameraTag);

@@ -16,6 +16,7 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/views/ADisposableView.h"
+#include "platform/core/Random.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -35,9 +36,11 @@
 
 namespace Tovak::Application::Testing {
 
-// The room's round screen with its live parts and the slots between rounds, over fakes.
+// The room's round screen with its live parts and the slots between rounds, over fakes; the shared
+// generator seeded as the mini game's own fixture seeds it.
 struct RoomWithSlots {
     RoomWithSlots() {
+        Core::Random::Shared().Reseed(MiniGame::Testing::MiniGameFixture::Seed);
         MiniGame::Testing::EnableSlots(config);
         f.world.SetScreenSize(1080, 1920);
         BingoClient::RoundScreenComposition::Build(f.scene);

@@ -14,6 +14,7 @@
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/native/testing/FakeClipboard.h"
@@ -268,8 +269,10 @@ TEST(HostChatViewsTest, CopiesGoToTheClipboardAndARefusalShowsThePanelAgain) {
 
 TEST(HostChatViewsTest, TheNewcomersThresholdIsReadOnceAndKeptAcrossARestart) {
     Engine::Testing::SceneFixture f;
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "host-views-settings.json";
-    std::filesystem::remove(file);
+    // A folder of the test's own: the preferences hold their data folder, and the system's temporary folder
+    // is shared with every other program (another run of these tests among them).
+    Core::TempDirectory folder;
+    const std::filesystem::path file = folder.Path() / "host-views-settings.json";
     {
         Engine::PreferencesStore preferences(file);
         Views::HostInfoView::Settings::UsePreferences(&preferences);
@@ -285,7 +288,6 @@ TEST(HostChatViewsTest, TheNewcomersThresholdIsReadOnceAndKeptAcrossARestart) {
     restarted.SetInt(Views::HostInfoView::Settings::LowLevelPlayerKey, 9);
     EXPECT_EQ(Views::HostInfoView::Settings::LowLevelPlayer(), 7) << "read once";
     Views::HostInfoView::Settings::UsePreferences(nullptr);
-    std::filesystem::remove(file);
 }
 
 TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
