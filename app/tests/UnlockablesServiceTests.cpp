@@ -14,6 +14,7 @@
 #include "framework/logging/Log.h"
 #include "net/tests/NetTestSupport.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -56,10 +57,11 @@ protected:
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
     std::shared_ptr<Framework::FakeInventoryViewModel> inventory =
         std::make_shared<Framework::FakeInventoryViewModel>();
+    // A folder of the test's own: another run beside this one does not share its images.
+    Core::TempDirectory imagesFolder;
     std::shared_ptr<Framework::ImageService> images = std::make_shared<Framework::ImageService>(
         nullptr, nullptr, Framework::DefaultAssetCollections::Build(*catalog),
-        Framework::ImageServiceSettings{std::filesystem::temp_directory_path() /
-                                        "vandrel-unlockables-images"});
+        Framework::ImageServiceSettings{imagesFolder / "vandrel-unlockables-images"});
     std::shared_ptr<UnlockablesService> unlockables =
         std::make_shared<UnlockablesService>(std::string(DefaultUnlockables::Address), inventory, images);
 };
