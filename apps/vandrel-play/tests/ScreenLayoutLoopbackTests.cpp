@@ -17,6 +17,7 @@
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/OnboardingArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "bingo/BingoService.h"
@@ -24,6 +25,8 @@
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/BallCallsHistoryView.h"
+#include "bingo/views/info/BallView.h"
 #include "bingo/views/info/BingoCallWinnerView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/info/BingoCallsWinnerView.h"
@@ -635,6 +638,52 @@ TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
     Engine::SceneObject* hit = FirstHit({at->x, at->y, 0});
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->IsChildOf(*button->Object().Find("BTN_Collect"))) << hit->Name();
+}
+
+// With the golden ball drop's and the pull-tab party's buttons in the top bar's icon column, the full ball
+// strip's balls and bar end left of every icon the column draws, so no ball number lies under it.
+TEST_F(ScreenLayoutLoopbackTest, TheBallStripEndsClearOfTheIconColumn) {
+    const auto now = [this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); };
+    backend.Area<Backend::GoldenBallArea>().SetClock(now);
+    backend.Area<Backend::GoldenBallArea>().StartEvent();
+    backend.Area<Backend::PullTabArea>().SetClock(now);
+    backend.Area<Backend::PullTabArea>().StartEvent();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
+    for (int ball = 8; ball <= 16; ++ball) {
+        backend.Room().CallBall(ball);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == ball - 6; }))
+            << Tail();
+    }
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    client.Shoot("room-strip-beside-the-icons", "layout");
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* hud = Find<Views::TopHudView>(false);
+    auto* strip = Find<BingoClient::BallCallsHistoryView>();
+    ASSERT_TRUE(hud != nullptr && hud->_iconsHolder && strip != nullptr);
+    std::vector<std::pair<std::string, Box>> parts;
+    for (const auto& ball : strip->Balls()) {
+        if (ball && ball->Object().ActiveInHierarchy()) {
+            parts.emplace_back("ball " + ball->_numberText->Text(), ScreenBox(*ball->_sprite, camera));
+        }
+    }
+    EXPECT_GE(parts.size(), 9U) << "the strip is full";
+    parts.emplace_back("the strip's bar", ScreenBox(*strip->_bar, camera));
+    int drawn = 0;
+    for (Engine::Graphic* graphic : hud->_iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
+        const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
+        if (!rect.has_value() || graphic->DrawnColor().a <= 0) {
+            continue;
+        }
+        ++drawn;
+        const Box icon{rect->min.x, rect->min.y, rect->max.x, rect->max.y};
+        for (const auto& [name, box] : parts) {
+            EXPECT_FALSE(box.Overlaps(icon))
+                << name << " " << box << " under " << graphic->Object().Name() << " " << icon;
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
 }
 
 // The top bar's icon column stands on the room's right, over the information row's right end: the count-down
