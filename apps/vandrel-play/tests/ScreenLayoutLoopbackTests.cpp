@@ -134,6 +134,18 @@ protected:
         backend.Room().CallBall(7);
         ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
     }
+    // The boxes of what the top bar's icon column draws, by name.
+    static std::vector<std::pair<std::string, Box>> DrawnIcons(const Views::TopHudView& hud) {
+        std::vector<std::pair<std::string, Box>> icons;
+        for (Engine::Graphic* graphic : hud._iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
+            const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
+            if (rect.has_value() && graphic->DrawnColor().a > 0) {
+                icons.emplace_back(graphic->Object().Name(),
+                                   Box{rect->min.x, rect->min.y, rect->max.x, rect->max.y});
+            }
+        }
+        return icons;
+    }
     // The box of the bingos-left counter's disc; none without it.
     static std::optional<Box> CounterDiscBox(BingoClient::BingoCallsLeftView& counter,
                                              const Engine::Camera& camera) {
@@ -670,20 +682,13 @@ TEST_F(ScreenLayoutLoopbackTest, TheBallStripEndsClearOfTheIconColumn) {
     }
     EXPECT_GE(parts.size(), 9U) << "the strip is full";
     parts.emplace_back("the strip's bar", ScreenBox(*strip->_bar, camera));
-    int drawn = 0;
-    for (Engine::Graphic* graphic : hud->_iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
-        const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
-        if (!rect.has_value() || graphic->DrawnColor().a <= 0) {
-            continue;
-        }
-        ++drawn;
-        const Box icon{rect->min.x, rect->min.y, rect->max.x, rect->max.y};
+    const std::vector<std::pair<std::string, Box>> icons = DrawnIcons(*hud);
+    for (const auto& [iconName, icon] : icons) {
         for (const auto& [name, box] : parts) {
-            EXPECT_FALSE(box.Overlaps(icon))
-                << name << " " << box << " under " << graphic->Object().Name() << " " << icon;
+            EXPECT_FALSE(box.Overlaps(icon)) << name << " " << box << " under " << iconName << " " << icon;
         }
     }
-    EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
+    EXPECT_FALSE(icons.empty()) << "the column shows its icons in the room";
 }
 
 // The top bar's icon column stands on the room's right, over the information row's right end: the count-down
@@ -703,18 +708,11 @@ TEST_F(ScreenLayoutLoopbackTest, TheIconColumnLiesClearOfTheCountDownAndUnderThe
     Engine::SceneObject* timerPanel = timer->Object().Find("GRP_Content/IMG_Panel");
     ASSERT_NE(timerPanel, nullptr);
     const Box timerBox = ScreenBox(*timerPanel->GetComponent<Engine::SpriteRenderer>(), camera);
-    int drawn = 0;
-    for (Engine::Graphic* graphic : hud->_iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
-        const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
-        if (!rect.has_value() || graphic->DrawnColor().a <= 0) {
-            continue;
-        }
-        ++drawn;
-        const Box box{rect->min.x, rect->min.y, rect->max.x, rect->max.y};
-        EXPECT_FALSE(box.Overlaps(timerBox))
-            << graphic->Object().Name() << " " << box << " over the count-down " << timerBox;
+    const std::vector<std::pair<std::string, Box>> icons = DrawnIcons(*hud);
+    for (const auto& [name, box] : icons) {
+        EXPECT_FALSE(box.Overlaps(timerBox)) << name << " " << box << " over the count-down " << timerBox;
     }
-    EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
+    EXPECT_FALSE(icons.empty()) << "the column shows its icons in the room";
     client.Shoot("room-count-down-beside-the-icons", "layout");
 
     client.RunFor(Core::TimeSpan::FromSeconds(3));
