@@ -14,12 +14,12 @@
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
-#include "framework/contracts/IKeyValueStorage.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/ITransparentLoadingScreenService.h"
 #include "framework/logging/Log.h"
 #include "liveops/contracts/IGoldenBallDropViewModel.h"
 #include "liveops/contracts/IPullTabPartyViewModel.h"
+#include "liveops/contracts/PullTabIntroductionOffer.h"
 #include "lobby/LobbyHandle.h"
 #include "net/IEventStatusService.h"
 #include "partners/contracts/popups/IPartnersPopUps.h"
@@ -39,7 +39,6 @@ using Framework::Log;
 using Stream = Rx::Observable<Rx::Unit>;
 
 constexpr const char* StarterPackOfferId = "com.tovak.starterpack.1";
-constexpr const char* PullTabIntroductionOfferedKey = "LobbyPullTabIntroductionOffered";
 
 // One step of a sequence: its name (for the log), whether its name is written to the information log before
 // it, and what it runs.
@@ -196,12 +195,8 @@ Tasks::Task<> ClaimRewards(LobbyChainParts parts, std::shared_ptr<LobbyHandle> l
     // meets it again through the event's button, not at each return to the lobby, where its rules took the
     // whole break between rounds.
     steps.push_back(StreamStep("pull-tab introduction", false, [deps] {
-        Framework::IKeyValueStorage* kept = deps->Preferences.get();
         if (deps->PullTab->IsEnabled() && !deps->PullTab->IsIntroSeen() &&
-            (kept == nullptr || !kept->GetBool(PullTabIntroductionOfferedKey, false))) {
-            if (kept != nullptr) {
-                kept->SetBool(PullTabIntroductionOfferedKey, true);
-            }
+            TakePullTabIntroductionOffer(deps->Preferences.get())) {
             return deps->PullTab->ShowPopUp();
         }
         return Rx::Observable<>::ReturnUnit();

@@ -28,6 +28,7 @@ constexpr const char* VideoCanvasName = "Canvas_RoomVideo";
 constexpr const char* RoomCanvasName = "Canvas_Room";
 constexpr const char* VideoLayerName = "GRP_RoomVideo";
 constexpr const char* FollowName = "GRP_HostFollow";
+constexpr const char* ShowGamesCanvasName = "Canvas_ShowGames";
 constexpr const char* ShowGamesName = "GRP_ShowGames";
 constexpr const char* ShowGameServiceName = "ShowGames";
 constexpr const char* ShowGamesWorldName = "ShowGamesWorld";
@@ -36,6 +37,9 @@ constexpr int VideoCanvasOrder = -20;
 constexpr float VideoCanvasDistance = 50;
 // Over the round screen, under its pop-ups' canvas.
 constexpr int RoomCanvasOrder = -1;
+// The show games' canvas: over the top bar and its icon column (40) and the round screen's pop-ups (41),
+// under the league's flying icons (44), the side menu (45) and the application's pop-ups (50).
+constexpr int ShowGamesCanvasOrder = 42;
 // The chat, the follow toggle and the gift buttons among the round screen's sprites: over the cards, under
 // the card purchase panel (60), which covers the toggle while it is shown, and under a show game drawn in the
 // world.
@@ -66,10 +70,12 @@ Engine::SceneObject& CameraCanvas(Engine::Scene& scene, const char* name, Engine
     return object;
 }
 
-// The show games' service with the trivia (on the canvas) and the wheel (in the world, its winners on the
+// The show games' service with the trivia (on their canvas) and the wheel (in the world, its winners on the
 // canvas), and the two roots their views go under.
-void AddShowGames(Engine::Scene& scene, Engine::SceneObject& room) {
-    Engine::RectTransform& canvasRoot = Framework::ViewKit::Inset(room, ShowGamesName, 0);
+void AddShowGames(Engine::Scene& scene) {
+    Engine::SceneObject& canvas = ScreenCanvas(scene, ShowGamesCanvasName);
+    canvas.GetComponent<Engine::Canvas>()->SetSortingOrder(ShowGamesCanvasOrder);
+    Engine::RectTransform& canvasRoot = Framework::ViewKit::Inset(canvas, ShowGamesName, 0);
     Engine::SceneObject& worldRoot = scene.CreateObject(ShowGamesWorldName);
     auto& service = scene.CreateObject(ShowGameServiceName).AddComponent<ShowGameService>();
     service._showGameRootCanvasTransform = &canvasRoot;
@@ -97,7 +103,8 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
 
     Engine::SceneObject& room = ScreenCanvas(scene, RoomCanvasName);
     room.GetComponent<Engine::Canvas>()->SetSortingOrder(RoomCanvasOrder);
-    Engine::SceneObject& chat = CameraCanvas(scene, ChatCanvasName, roundCamera, ChatCanvasDistance, ChatCanvasOrder);
+    Engine::SceneObject& chat =
+        CameraCanvas(scene, ChatCanvasName, roundCamera, ChatCanvasDistance, ChatCanvasOrder);
     auto& follow = chat.CreateChild<Engine::RectTransform>(FollowName);
     follow.SetAnchors({0, 0}, {0, 0});
     follow.SetPivot({0, 0});
@@ -106,7 +113,7 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     HostFollowViewTemplate::Build(follow.Object());
     RoomChatComposition::Build(scene, chat);
     RoomGiftComposition::Build(scene, room, chat);
-    AddShowGames(scene, room);
+    AddShowGames(scene);
 }
 
 RoomVideoViews FindVideoViews(Engine::Scene& scene) {

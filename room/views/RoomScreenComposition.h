@@ -21,8 +21,10 @@ class ShowGameService;
 //     buttons at the right edge of the band between the round's information and the cards, drawn by the round
 //     camera over the cards and under the card purchase panel and the world's show games; the chat's swipe
 //     detector is a root of the scene;
-//   "Canvas_Room": over the round screen and under its pop-ups, the show games' canvas root and the gifts'
-//     markers over the room (RoomGiftComposition);
+//   "Canvas_Room": over the round screen and under its pop-ups, the gifts' markers over the room
+//     (RoomGiftComposition);
+//   "Canvas_ShowGames": the show games' canvas root, over the top bar's icon column and the round screen's
+//     pop-ups, under the side menu and the application's pop-ups;
 //   "Canvas_GiftPopup": the gift pop-up, over the round screen and its pop-ups;
 //   "ShowGames": the show-game service with the trivia and wheel settings, and "ShowGamesWorld", the world
 //     root the wheel turns under (ShowGameMonoInstaller binds the service).

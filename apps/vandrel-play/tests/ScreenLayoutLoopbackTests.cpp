@@ -17,6 +17,7 @@
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/OnboardingArea.h"
+#include "backend/areas/PullTabArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowArea.h"
 #include "bingo/BingoService.h"
@@ -24,6 +25,8 @@
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/info/BallCallsHistoryView.h"
+#include "bingo/views/info/BallView.h"
 #include "bingo/views/info/BingoCallWinnerView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/info/BingoCallsWinnerView.h"
@@ -130,6 +133,18 @@ protected:
         ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() > 0; })) << Tail();
         backend.Room().CallBall(7);
         ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == 1; })) << Tail();
+    }
+    // The boxes of what the top bar's icon column draws, by name.
+    static std::vector<std::pair<std::string, Box>> DrawnIcons(const Views::TopHudView& hud) {
+        std::vector<std::pair<std::string, Box>> icons;
+        for (Engine::Graphic* graphic : hud._iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
+            const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
+            if (rect.has_value() && graphic->DrawnColor().a > 0) {
+                icons.emplace_back(graphic->Object().Name(),
+                                   Box{rect->min.x, rect->min.y, rect->max.x, rect->max.y});
+            }
+        }
+        return icons;
     }
     // The box of the bingos-left counter's disc; none without it.
     static std::optional<Box> CounterDiscBox(BingoClient::BingoCallsLeftView& counter,
@@ -642,6 +657,45 @@ TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
     EXPECT_TRUE(hit->IsChildOf(*button->Object().Find("BTN_Collect"))) << hit->Name();
 }
 
+// With the golden ball drop's and the pull-tab party's buttons in the top bar's icon column, the full ball
+// strip's balls and bar end left of every icon the column draws, so no ball number lies under it.
+TEST_F(ScreenLayoutLoopbackTest, TheBallStripEndsClearOfTheIconColumn) {
+    const auto now = [this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); };
+    backend.Area<Backend::GoldenBallArea>().SetClock(now);
+    backend.Area<Backend::GoldenBallArea>().StartEvent();
+    backend.Area<Backend::PullTabArea>().SetClock(now);
+    backend.Area<Backend::PullTabArea>().StartEvent();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
+    for (int ball = 8; ball <= 16; ++ball) {
+        backend.Room().CallBall(ball);
+        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BallCalls().Count() == ball - 6; }))
+            << Tail();
+    }
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    client.Shoot("room-strip-beside-the-icons", "layout");
+
+    Engine::Scene& room = *client.RoomScene();
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
+    auto* hud = Find<Views::TopHudView>(false);
+    auto* strip = Find<BingoClient::BallCallsHistoryView>();
+    ASSERT_TRUE(hud != nullptr && hud->_iconsHolder && strip != nullptr);
+    std::vector<std::pair<std::string, Box>> parts;
+    for (const auto& ball : strip->Balls()) {
+        if (ball && ball->Object().ActiveInHierarchy()) {
+            parts.emplace_back("ball " + ball->_numberText->Text(), ScreenBox(*ball->_sprite, camera));
+        }
+    }
+    EXPECT_GE(parts.size(), 9U) << "the strip is full";
+    parts.emplace_back("the strip's bar", ScreenBox(*strip->_bar, camera));
+    const std::vector<std::pair<std::string, Box>> icons = DrawnIcons(*hud);
+    for (const auto& [iconName, icon] : icons) {
+        for (const auto& [name, box] : parts) {
+            EXPECT_FALSE(box.Overlaps(icon)) << name << " " << box << " under " << iconName << " " << icon;
+        }
+    }
+    EXPECT_FALSE(icons.empty()) << "the column shows its icons in the room";
+}
+
 // The top bar's icon column stands on the room's right, over the information row's right end: the count-down
 // box keeps clear of every icon drawn in it, and the room's pop-ups draw over the column, so the late entry's
 // close button, which reaches under the column, takes its taps.
@@ -659,18 +713,11 @@ TEST_F(ScreenLayoutLoopbackTest, TheIconColumnLiesClearOfTheCountDownAndUnderThe
     Engine::SceneObject* timerPanel = timer->Object().Find("GRP_Content/IMG_Panel");
     ASSERT_NE(timerPanel, nullptr);
     const Box timerBox = ScreenBox(*timerPanel->GetComponent<Engine::SpriteRenderer>(), camera);
-    int drawn = 0;
-    for (Engine::Graphic* graphic : hud->_iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
-        const std::optional<Play::UiScreenRect> rect = Play::UiScreenRectOf(*graphic);
-        if (!rect.has_value() || graphic->DrawnColor().a <= 0) {
-            continue;
-        }
-        ++drawn;
-        const Box box{rect->min.x, rect->min.y, rect->max.x, rect->max.y};
-        EXPECT_FALSE(box.Overlaps(timerBox))
-            << graphic->Object().Name() << " " << box << " over the count-down " << timerBox;
+    const std::vector<std::pair<std::string, Box>> icons = DrawnIcons(*hud);
+    for (const auto& [name, box] : icons) {
+        EXPECT_FALSE(box.Overlaps(timerBox)) << name << " " << box << " over the count-down " << timerBox;
     }
-    EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
+    EXPECT_FALSE(icons.empty()) << "the column shows its icons in the room";
     client.Shoot("room-count-down-beside-the-icons", "layout");
 
     client.RunFor(Core::TimeSpan::FromSeconds(3));

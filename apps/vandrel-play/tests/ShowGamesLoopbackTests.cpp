@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/UiScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/ShowGameDriver.h"
+#include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
@@ -22,11 +25,13 @@
 #include "economy/views/congrats/WebStoreCongratsPopupView.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "lobby/views/hud/TopHudView.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/events/RaycastResult.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/enums.pb.h"
@@ -97,9 +102,8 @@ protected:
     }
     void Answer(Application::Views::TriviaGameView& view, int index) {
         view._answerItemViews[static_cast<std::size_t>(index)]->_answerButton->Press();
-        ASSERT_TRUE(client.PumpUntil([&] {
-            return !backend.RequestsTo("/live-show-game/trivia-1/question-1").empty();
-        }));
+        ASSERT_TRUE(client.PumpUntil(
+            [&] { return !backend.RequestsTo("/live-show-game/trivia-1/question-1").empty(); }));
         Run(0.2);
     }
 
@@ -120,7 +124,8 @@ TEST_F(ShowGamesLoopbackTest, AnAnswerInTheWindowIsTakenAsSentAndTheResultNamesI
     EXPECT_EQ(Games().Answers(), std::vector<int>{3}) << "the server counts from 1";
 
     Games().SendTriviaResult(5);
-    ASSERT_TRUE(client.PumpUntil([&] { return view->_answerItemViews[2]->_resultStateText->Object().ActiveSelf(); }));
+    ASSERT_TRUE(
+        client.PumpUntil([&] { return view->_answerItemViews[2]->_resultStateText->Object().ActiveSelf(); }));
     Run(1.5);
     EXPECT_EQ(view->_answerItemViews[2]->_resultStateText->Text(), "INCORRECT ANSWER!");
     EXPECT_EQ(view->_answerItemViews[0]->_resultAmountText->Text(), "48%");
@@ -134,12 +139,16 @@ TEST_F(ShowGamesLoopbackTest, ALateAnswerIsRefusedAndCountsAsNone) {
     Application::Views::TriviaGameView* view = Ask(3);
     ASSERT_NE(view, nullptr) << Testing::RoundLoopbackClient::Tail(log);
     Answer(*view, 0);
-    ASSERT_TRUE(client.PumpUntil([&] { return view->ChosenAnswer() == -1; })) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_TRUE(client.PumpUntil([&] { return view->ChosenAnswer() == -1; }))
+        << Testing::RoundLoopbackClient::Tail(log);
     EXPECT_TRUE(Games().Answers().empty());
     Games().SendTriviaResult(4);
-    ASSERT_TRUE(client.PumpUntil([&] { return view->_answerItemViews[0]->CurrentState() ==
-                                              Application::Views::TriviaAnswerItemView::State::Result; }));
-    EXPECT_FALSE(view->_answerItemViews[0]->_resultStateText->Object().ActiveSelf()) << "no verdict for a refused answer";
+    ASSERT_TRUE(client.PumpUntil([&] {
+        return view->_answerItemViews[0]->CurrentState() ==
+               Application::Views::TriviaAnswerItemView::State::Result;
+    }));
+    EXPECT_FALSE(view->_answerItemViews[0]->_resultStateText->Object().ActiveSelf())
+        << "no verdict for a refused answer";
 }
 
 TEST_F(ShowGamesLoopbackTest, TheWheelStopsOnTheServersWedgeAndTheWinnersRewardsAreFetchedOnce) {
@@ -234,8 +243,10 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionWaitsForAnOpenRoundPopUpAndHoldsANewOne
     const auto popUps = client.RoomService<BingoClient::IBingoPopUpViewModel>();
     ASSERT_NE(dynamic_cast<BingoClient::BingoPopUpService*>(popUps.get()), nullptr);
     int closed = 0;
-    Rx::Disposable rules = popUps->ShowCustomShapePopup(Api::BitArray(), "Daub the four corners")
-                               .Subscribe([&closed](Rx::Unit) { ++closed; });
+    Rx::Disposable rules =
+        popUps->ShowCustomShapePopup(Api::BitArray(), "Daub the four corners").Subscribe([&closed](Rx::Unit) {
+            ++closed;
+        });
     Run(1);
     auto* shape = Find<BingoClient::BingoRulesPopUpView>();
     ASSERT_TRUE(shape != nullptr && popUps->IsAnyPopupOpened());
@@ -343,7 +354,8 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     };
     using Application::Views::TriviaGameView;
     using Application::Views::WheelGameView;
-    ASSERT_TRUE(runUntil([&] { return Find<TriviaGameView>() != nullptr; }, 15)) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_TRUE(runUntil([&] { return Find<TriviaGameView>() != nullptr; }, 15))
+        << Testing::RoundLoopbackClient::Tail(log);
     ASSERT_TRUE(runUntil(
         [&] {
             auto* trivia = Find<TriviaGameView>();
@@ -353,10 +365,40 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     ASSERT_TRUE(runUntil([&] { return Find<WheelGameView>() != nullptr; }, 20));
     auto* wheel = Find<WheelGameView>();
     const int index = wheel->SpinIndex();
-    ASSERT_TRUE(runUntil([&] { return wheel->_wedges[static_cast<std::size_t>(index)]->_animator->GetBool("win"); }, 15));
+    ASSERT_TRUE(runUntil(
+        [&] { return wheel->_wedges[static_cast<std::size_t>(index)]->_animator->GetBool("win"); }, 15));
     const float angle = std::fmod(wheel->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
     EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f);
     EXPECT_EQ(show.StepsSent(), 4U) << "the wheel's winners follow";
+}
+
+// The question comes over the top bar's icon column, which stands at the room's right over the question's
+// panel: every icon drawn there lies under the question, so a tap on it reaches the question, not the icon.
+TEST_F(ShowGamesLoopbackTest, TheQuestionLiesOverTheTopBarsIconColumn) {
+    // The golden ball drop's button stands in the column.
+    Backend::GoldenBallArea& goldenBall = backend.Area<Backend::GoldenBallArea>();
+    goldenBall.SetClock([this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); });
+    goldenBall.StartEvent();
+    EnterTheRoom();
+    Application::Views::TriviaGameView* view = Ask(10);
+    ASSERT_NE(view, nullptr) << Testing::RoundLoopbackClient::Tail(log);
+    client.Shoot("show-game-trivia-over-the-icons", "room");
+    auto* hud = client.app.world.FindObjectOfType<Application::Views::TopHudView>(false);
+    ASSERT_TRUE(hud != nullptr && hud->_iconsHolder);
+    int drawn = 0;
+    for (Engine::Graphic* graphic : hud->_iconsHolder->GetComponentsInChildren<Engine::Graphic>()) {
+        const std::optional<Engine::Vector2> at = Play::UiScreenPoint(*graphic);
+        if (!at.has_value() || graphic->DrawnColor().a <= 0) {
+            continue;
+        }
+        ++drawn;
+        const std::vector<Engine::RaycastResult> hits = Engine::EventSystem::Current()->RaycastAll(*at);
+        ASSERT_FALSE(hits.empty()) << graphic->Object().Name();
+        Engine::SceneObject* hit = hits.front().gameObject.Get();
+        EXPECT_TRUE(hit->IsChildOf(view->Object()))
+            << graphic->Object().Name() << " lies over the question: " << hit->Name();
+    }
+    EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
 }
 
 }  // namespace

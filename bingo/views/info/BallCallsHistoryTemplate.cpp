@@ -20,6 +20,15 @@ using Engine::Keyframe;
 
 // The newest slot's scale over the ball scale every slot gives.
 constexpr float NewestScale = 1.55f;
+// The older slots, smaller and closer, so that the strip ends left of the top bar's icon column, whose
+// social icon and events' buttons reach down over the strip at the screen's right (from 8.4 units off the
+// screen's left edge).
+constexpr float OlderScale = 0.78f;
+constexpr float OlderFirst = -3.1f;
+constexpr float OlderStep = 0.8f;
+// The bar, from under the newest ball to just right of the last older one.
+constexpr float BarLeft = -4.65f;
+constexpr float BarRight = 3.0f;
 
 }  // namespace
 
@@ -57,8 +66,9 @@ std::shared_ptr<Engine::AnimatorController> StripController() {
 }
 
 BallCallsHistoryView& BuildBallCallsHistory(Engine::SceneObject& object) {
-    Engine::SpriteRenderer& bar = WorldShapes::AddSprite(object, "IMG_Bar", "Card/Panel",
-                                                         RoundScreenColors::Dim, {0.3f, 0}, 4, {9.9f, 1.5f});
+    Engine::SpriteRenderer& bar =
+        WorldShapes::AddSprite(object, "IMG_Bar", "Card/Panel", RoundScreenColors::Dim,
+                               {(BarLeft + BarRight) / 2, 0}, 4, {BarRight - BarLeft, 1.5f});
     auto& view = object.AddComponent<BallCallsHistoryView>();
     view._bar = &bar;
     view._ballTemplate = BallTemplate();
@@ -69,12 +79,11 @@ BallCallsHistoryView& BuildBallCallsHistory(Engine::SceneObject& object) {
     // slot, past the bar's end, holds the oldest ball only while it is reused.
     const int slots = view.PanelBallsCount + 2;
     for (int slot = 0; slot < slots; ++slot) {
-        const float x = slot == 0 ? -4.35f : -3.0f + 1.05f * static_cast<float>(slot - 1);
+        const float x = slot == 0 ? -4.35f : OlderFirst + OlderStep * static_cast<float>(slot - 1);
         Engine::SceneObject& place = object.CreateChild("Slot_" + std::to_string(slot));
         place.Transform().SetLocalPosition({slot <= view.PanelBallsCount ? x : 7.0f, 0, 0});
-        if (slot == 0) {
-            place.Transform().SetLocalScale({NewestScale, NewestScale, 1});
-        }
+        const float scale = slot == 0 ? NewestScale : OlderScale;
+        place.Transform().SetLocalScale({scale, scale, 1});
         view._bingoBallsPosition.emplace_back(&place.Transform());
     }
     auto& animator = object.AddComponent<Engine::Animator>();
