@@ -125,6 +125,8 @@ void BingoSlotsArea::Install(BackendRoutes& routes) {
         }
         state_.player.Grant(Api::Coins, won);
         h.slotCredited += won;
+        reply.set_xp(SpinXp);
+        state_.player.AddXp(SpinXp);
         kept = reply.free_spins_state();
         if (std::exchange(h.holdNextSlotReply, false)) {
             return ScriptStep::Hold();

@@ -21,7 +21,8 @@ class BackendState;
 // strips, bets and packages' own addresses, and the player's kept free-spin state in each. POST "slots/spin"
 // takes the bet per line × the game's lines in coins (code 10 when short), nothing while kept free spins
 // last, answers the game's generator (Goldvale's canned win, Sunqueen's story), keeps the reply's free-spin
-// state and credits the line wins (the multipliers' sum × the bet per line).
+// state and credits the line wins (the multipliers' sum × the bet per line). Every solo spin, free ones too,
+// carries and credits SpinXp experience, as the slot room's spins do, so the spin button's badge shows it.
 //
 // Faults: the next spins of either game answered with a status alone (503, 429), the next spin applied with
 // its reply held until the client gives up, the next mini-game spin naming a reward slot one past its reel
@@ -32,6 +33,7 @@ public:
     static constexpr int AutoSpinCount = 10;
     static constexpr int GoldvaleUnlockLevel = 1;
     static constexpr int SunqueenUnlockLevel = 3;
+    static constexpr int SpinXp = 10;
 
     explicit BingoSlotsArea(BackendState& state);
     ~BingoSlotsArea() override;

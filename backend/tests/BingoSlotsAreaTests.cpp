@@ -20,6 +20,7 @@
 #include "protocol/api/SlotGameSpinRequest.pb.h"
 #include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/PlayerInventory.pb.h"
 #include "protocol/common/SlotFreeSpinsState.pb.h"
 #include "protocol/common/SlotGameConfig.pb.h"
 #include "protocol/common/SlotOutcome.pb.h"
@@ -32,6 +33,10 @@ struct SlotsBackend {
     std::int64_t Coins() const {
         std::lock_guard lock(backend.State().mutex);
         return backend.State().player.Amount(Api::Coins);
+    }
+    std::int64_t Xp() const {
+        std::lock_guard lock(backend.State().mutex);
+        return backend.State().player.Inventory().stats().xp();
     }
     void SetCoins(std::int64_t coins) {
         std::lock_guard lock(backend.State().mutex);
@@ -121,6 +126,7 @@ Net::HttpTransferOutcome SlotSpin(SlotsBackend& server, Api::SlotGameId id, int 
 TEST(BingoSlotsAreaTest, GoldvaleChargesItsOneLineAndCreditsItsCannedWin) {
     SlotsBackend server;
     server.SetCoins(1000);
+    const std::int64_t xpBefore = server.Xp();
     const Net::HttpTransferOutcome answered = SlotSpin(server, Api::goldvale, 100);
     ASSERT_EQ(answered.statusCode, 200) << answered.body;
     Api::SlotGameSpinResponse reply;
@@ -129,6 +135,8 @@ TEST(BingoSlotsAreaTest, GoldvaleChargesItsOneLineAndCreditsItsCannedWin) {
     EXPECT_EQ(reply.outcomes(0).multiplier(), 20);
     EXPECT_EQ(server.Coins(), 1000 - 100 + 20 * 100);
     EXPECT_EQ(server.Area().SlotSpinsCharged(), 1);
+    EXPECT_EQ(reply.xp(), BingoSlotsArea::SpinXp) << "the spin button's badge";
+    EXPECT_EQ(server.Xp(), xpBefore + BingoSlotsArea::SpinXp);
     server.SetCoins(50);
     const Net::HttpTransferOutcome refused = SlotSpin(server, Api::goldvale, 100);
     EXPECT_EQ(refused.statusCode, 400);
@@ -146,6 +154,7 @@ TEST(BingoSlotsAreaTest, SunqueensFreeSpinsCostNothingAndTheLogInKeepsTheirState
         Api::SlotGameSpinResponse reply;
         ASSERT_TRUE(Api::Parse(answered.body, reply));
         left.push_back(reply.free_spins_state().free_spins_left());
+        EXPECT_EQ(reply.xp(), BingoSlotsArea::SpinXp) << "free spins earn experience too";
         if (spin == 0) {
             Api::ClientConfig configs;
             std::lock_guard lock(server.backend.State().mutex);

@@ -45,8 +45,8 @@ Kit::CaptionedButton Button(Engine::SceneObject& parent, const char* name, Engin
 constexpr float FrameHeight = 580;
 constexpr float HintTop = 560;
 
-Engine::SceneObject& Hint(Engine::SceneObject& face, const char* name, const char* text) {
-    Engine::SceneObject& hint = Kit::PlaceFromTop(face, name, {0, HintTop}, {1000, 140}).Object();
+Engine::SceneObject& Hint(Engine::SceneObject& parent, const char* name, const char* text) {
+    Engine::SceneObject& hint = Kit::PlaceFromTop(parent, name, {0, HintTop}, {1000, 140}).Object();
     Kit::AddImage(Kit::PlaceFromTop(hint, "Band", {0, 0}, {1000, 140}), "UI/Panel", Kit::Palette::Panel);
     Kit::AddLabel(Kit::PlaceFromTop(hint, "TMP_Hint", {0, 30}, {900, 80}), text, 48, Kit::Palette::Gold);
     return hint;
@@ -81,7 +81,9 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     container._slotLobbyCloseButton =
         &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
     container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
-    container._featureUnlockHint = &Hint(face, "FeatureUnlockHint", "SLOTS UNLOCKED!");
+    // The unlock hint shows while the lobby is still closed (its opening marks the unlock seen and hides the
+    // hint), so it lies on the lobby's object over the cards, not on the lobby's face.
+    container._featureUnlockHint = &Hint(lobby, "FeatureUnlockHint", "SLOTS UNLOCKED!");
     container._featureUnlockHintButton =
         &container._featureUnlockHint->AddComponent<Framework::ScreenClickView>();
     container._featureSelectHint = &Hint(face, "FeatureSelectHint", "PICK A GAME");

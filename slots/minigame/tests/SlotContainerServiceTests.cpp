@@ -185,10 +185,8 @@ TEST(SlotContainerServiceTest, ATapAnywhereDismissesTheUnlockHintAndTheSelectHin
         room.f.world.Input().ReleasePointer({540, 960});
         room.f.driver.Step();
     };
-    ASSERT_TRUE(unlockHint.ActiveSelf());
-    // The hint lies on the lobby's face, which its animator's "state" 1 shows.
-    room.container->_slotLobbyAnimator->SetInteger(SlotContainerService::StateParameter, 1);
-    room.f.driver.Step();
+    // Shown with the lobby closed: the lobby's face is hidden, the hint is not.
+    ASSERT_EQ(room.Lobby(), 0);
     ASSERT_TRUE(unlockHint.ActiveInHierarchy());
     tap();
     EXPECT_FALSE(unlockHint.ActiveSelf());
@@ -200,6 +198,22 @@ TEST(SlotContainerServiceTest, ATapAnywhereDismissesTheUnlockHintAndTheSelectHin
     ASSERT_TRUE(selectHint.ActiveInHierarchy());
     tap();
     EXPECT_FALSE(selectHint.ActiveSelf());
+}
+
+// The hint of the slots' unlock shows over the cards until the lobby's opening marks the unlock seen.
+TEST(SlotContainerServiceTest, TheUnlockHintShowsWhileTheLobbyIsClosedAndItsOpeningHidesIt) {
+    Api::ClientConfig config;
+    config.set_feature_unlock_animation_enabled(true);
+    ContainerFixture room(FeatureUnlockStepStates::Active, &config);
+    Engine::SceneObject& unlockHint = *room.container->_featureUnlockHint;
+    room.State(MiniGameState::Disabled);
+    ASSERT_EQ(room.Lobby(), 0);
+    EXPECT_TRUE(unlockHint.ActiveInHierarchy());
+    room.State(MiniGameState::Forced);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    EXPECT_FALSE(unlockHint.ActiveSelf());
+    EXPECT_EQ(room.unlocks->CheckStep(Framework::FeaturesUnlockSteps::SlotsUnlock),
+              FeatureUnlockStepStates::Seen);
 }
 
 TEST(SlotContainerServiceTest, DisabledWithAGameLoadedWaitsForItsClosingAnimation) {

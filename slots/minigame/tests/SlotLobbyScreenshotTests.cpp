@@ -40,9 +40,12 @@ namespace Kit = Framework::ViewKit;
 
 // The slot lobby in the cards' place, between the room's top bar and its chat band, with its three icons:
 // Goldvale and Sunqueen (unlocked at levels 1 and 3) and the mini game, for a player of level 2. Opened by
-// the round's Forced state, then Optional; the slots' unlock steps are the given fake's.
+// the round's Forced state, then Optional, unless the round is still playing; the slots' unlock steps are the
+// given fake's.
 struct LobbyScene {
-    explicit LobbyScene(std::shared_ptr<FakeFeaturesUnlockService> unlocks = nullptr) {
+    explicit LobbyScene(std::shared_ptr<FakeFeaturesUnlockService> unlocks = nullptr,
+                        bool roundPlaying = false) {
+        config.set_feature_unlock_animation_enabled(roundPlaying);
         MiniGame::Testing::EnableSlots(config);
         f.world.SetScreenSize(1080, 1920);
         Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
@@ -82,8 +85,10 @@ struct LobbyScene {
         start(Views::SlotLobbyIconTemplates::BuildGameIcon(row, Api::goldvale, {-330, 20}, bubbles));
         start(Views::SlotLobbyIconTemplates::BuildGameIcon(row, Api::sunqueen, {0, 20}, bubbles));
         start(Views::SlotLobbyIconTemplates::BuildMiniGameIcon(row, {330, 20}));
-        roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
-        roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+        if (!roundPlaying) {
+            roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+            roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+        }
         f.driver.StepFrames(3);
     }
     ~LobbyScene() {
@@ -135,6 +140,16 @@ TEST(SlotLobbyScreenshotTest, AfterTheUnlocksScrollTheSelectHintShowsUnderTheIco
     EXPECT_FALSE(lobby.container->_featureUnlockScrollScreenHold->ActiveSelf());
     EXPECT_TRUE(lobby.container->_featureSelectHint->ActiveSelf());
     lobby.Shoot("slot-lobby-unlock-select-hint");
+}
+
+// The slots unlocked during a round: the hint shows over the cards' place while the lobby is still closed.
+TEST(SlotLobbyScreenshotTest, TheUnlockHintShowsOverTheCardsWhileTheLobbyIsClosed) {
+    auto unlocks = std::make_shared<FakeFeaturesUnlockService>();
+    unlocks->steps[Framework::FeaturesUnlockSteps::SlotsUnlock] = FeatureUnlockStepStates::Active;
+    LobbyScene lobby(unlocks, true);
+    ASSERT_FALSE(lobby.container->IsLobbyActive());
+    EXPECT_TRUE(lobby.container->_featureUnlockHint->ActiveInHierarchy());
+    lobby.Shoot("slot-lobby-unlock-hint");
 }
 
 }  // namespace
