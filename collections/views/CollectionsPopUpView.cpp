@@ -44,10 +44,22 @@ void CollectionsPopUpView::DoOnOpen() {
         _lockText->SetText(Core::Format("{0} {1}", LockText, unlockLevel));
     }
     // Set before the album starts listening to its tabs: the plain page is shown here.
-    if (Engine::Toggle* plain = _togglePlain.Get()) {
-        plain->SetIsOnWithoutNotify(true);
+    ShowRarityPage(Api::rarity_plain);
+}
+
+void CollectionsPopUpView::ShowRarityPage(Api::CollectionItemRarity rarity) {
+    if (rarity < Api::rarity_plain || rarity > Api::rarity_gold) {
+        Framework::Log::Error(
+            Core::Format("Not implemented collections rarity type: {0}", static_cast<int>(rarity)));
+        return;
     }
-    ShowCollectionPage(Api::rarity_plain);
+    Engine::Toggle* tabs[] = {_togglePlain.Get(), _toggleSilver.Get(), _toggleGold.Get()};
+    for (int index = 0; index < 3; ++index) {
+        if (tabs[index] != nullptr) {
+            tabs[index]->SetIsOnWithoutNotify(index == rarity);
+        }
+    }
+    ShowCollectionPage(rarity);
 }
 
 void CollectionsPopUpView::OnRarityPlainChanged(bool isOn) {
@@ -107,16 +119,8 @@ void CollectionsPopUpView::ShowCollectionPage(Api::CollectionItemRarity rarity) 
 
 void CollectionsPopUpView::SetWildEggSelection(Api::CollectionItemRarity rarity,
                                                ItemSelected onItemSelectedAsync) {
+    ShowRarityPage(rarity);
     Engine::Toggle* tabs[] = {_togglePlain.Get(), _toggleSilver.Get(), _toggleGold.Get()};
-    if (rarity < Api::rarity_plain || rarity > Api::rarity_gold) {
-        Framework::Log::Error(
-            Core::Format("Not implemented collections rarity type: {0}", static_cast<int>(rarity)));
-    } else {
-        if (Engine::Toggle* tab = tabs[rarity]) {
-            tab->SetIsOnWithoutNotify(true);
-        }
-        ShowCollectionPage(rarity);
-    }
     for (int index = 0; index < 3; ++index) {
         if (tabs[index] != nullptr) {
             tabs[index]->SetInteractable(index == rarity);

@@ -52,6 +52,9 @@ public:
                            &CollectionsPopUpView::_lockPanel, &CollectionsPopUpView::_lockText>;
 
     void DoOnOpen() override;
+    // The rarity's tab on and the others off, without their handlers, and its page; an unknown rarity is
+    // logged and leaves the page as it is.
+    void ShowRarityPage(Api::CollectionItemRarity rarity) override;
     void SetWildEggSelection(Api::CollectionItemRarity rarity, ItemSelected onItemSelectedAsync) override;
     void OnRarityPlainChanged(bool isOn);
     void OnRaritySilverChanged(bool isOn);

@@ -16,6 +16,7 @@ BoosterMeterView::BoosterMeterView(const BoosterMeterView& other)
     : Engine::Component(other),
       _applyBoosterButton(other._applyBoosterButton),
       _openStoreButton(other._openStoreButton),
+      _readyRingButton(other._readyRingButton),
       _icon(other._icon),
       _progressMask(other._progressMask),
       _cooldownMask(other._cooldownMask),
@@ -30,6 +31,20 @@ BoosterMeterView::~BoosterMeterView() {
 
 void BoosterMeterView::OnCreate() {
     FindParameters();
+}
+
+void BoosterMeterView::OnStart() {
+    if (!_readyRingButton) {
+        return;
+    }
+    // The ring is a child of the meter and dies with it; the apply button's own checks (active, interactable)
+    // keep the tap from firing outside BoosterAvailable.
+    Engine::Ref<BoosterMeterView> self(this);
+    (void)_readyRingButton->onClick().Add([self] {
+        if (self && self->_applyBoosterButton) {
+            self->_applyBoosterButton->Press();
+        }
+    });
 }
 
 void BoosterMeterView::FindParameters() {

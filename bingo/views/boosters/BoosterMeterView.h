@@ -25,8 +25,10 @@ class Sprite;
 namespace Tovak::BingoClient {
 
 // The booster meter: its state on the animator's "state" integer, a progress fill and a cooldown fill, the
-// next booster's icon, the apply button and the store button. Each fill keeps its mask's alpha cut-off at
-// 1 - fill; the renderer cannot cut a sprite by alpha, so a bar over the fill's box is drawn that tall.
+// next booster's icon, the apply button and the store button. The ready ring around the tank is a button too,
+// pressing the apply button: the ring is what the player is shown to tap. Each fill keeps its mask's alpha
+// cut-off at 1 - fill; the renderer cannot cut a sprite by alpha, so a bar over the fill's box is drawn that
+// tall.
 class BoosterMeterView : public Engine::Component, public IBoosterMeterView {
 public:
     static constexpr std::string_view StateIntParameterName = "state";
@@ -34,6 +36,8 @@ public:
 
     Engine::Ref<Framework::SpriteRendererButton> _applyBoosterButton;
     Engine::Ref<Framework::SpriteRendererButton> _openStoreButton;
+    // The ring drawn in BoosterAvailable only; its click presses the apply button.
+    Engine::Ref<Framework::SpriteRendererButton> _readyRingButton;
     Engine::Ref<Engine::SpriteRenderer> _icon;
     Engine::Ref<Engine::SpriteMask> _progressMask;
     Engine::Ref<Engine::SpriteMask> _cooldownMask;
@@ -45,9 +49,10 @@ public:
     using Level = Di::Level<BoosterMeterView>;
     using References =
         Engine::References<&BoosterMeterView::_applyBoosterButton, &BoosterMeterView::_openStoreButton,
-                           &BoosterMeterView::_icon, &BoosterMeterView::_progressMask,
-                           &BoosterMeterView::_cooldownMask, &BoosterMeterView::_progressBar,
-                           &BoosterMeterView::_cooldownBar, &BoosterMeterView::_animator>;
+                           &BoosterMeterView::_readyRingButton, &BoosterMeterView::_icon,
+                           &BoosterMeterView::_progressMask, &BoosterMeterView::_cooldownMask,
+                           &BoosterMeterView::_progressBar, &BoosterMeterView::_cooldownBar,
+                           &BoosterMeterView::_animator>;
 
     BoosterMeterView() = default;
     BoosterMeterView(const BoosterMeterView& other);
@@ -73,6 +78,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 
 private:
     // Looks the animator's two parameters up once: at creation, or at first use when the animator was set

@@ -67,6 +67,7 @@ BoostersView& BuildBoostersView(SceneObject& group) {
     meter._progressBar = &AddFill(tank, "Progress", Fill, 5, meter._progressMask);
     meter._cooldownBar = &AddFill(tank, "Cooldown", CooldownFill, 5, meter._cooldownMask);
     auto& glow = AddSprite(tank, "IMG_Glow", "Boosters/Glow", Colors::Gold, {0, 0}, 6);
+    meter._readyRingButton = &MakeButton(glow);
     glow.Object().SetActive(false);
     auto& icon = AddSprite(tank, "IMG_Icon", "Items/InstantWin", Color(1, 1, 1, 0.35f), {0, 0}, 7);
     icon.GetTransform().SetLocalScale({1.45f, 1.45f, 1});

@@ -6,6 +6,7 @@
 
 #include "bingo/views/tests/BoostersFixture.h"
 #include "platform/engine/animation/AnimationState.h"
+#include "platform/engine/events/EventSystem.h"
 #include "platform/engine/testing/Near.h"
 #include "platform/logging/GlobalContext.h"
 
@@ -185,6 +186,34 @@ TEST_F(BoostersViewTests, RefusesAnApplyWhileTheFillIsShortOrACooldownRuns) {
     EXPECT_EQ(Applies(), 0) << "a cooldown runs";
     EXPECT_TRUE(Tokens().empty());
     EXPECT_EQ(State(), MeterState::Active) << "a refused tap changes nothing";
+}
+
+// The ready ring around the tank is what the guide points at: a tap on the tank's middle, through the
+// pointer, applies the booster once it is ready and does nothing while the fill is short.
+TEST_F(BoostersViewTests, ATapOnTheTanksReadyRingAppliesTheBoosterAndNothingBeforeItIsReady) {
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    StartPanel(1);
+    NextBooster(ItemId::SingleDaubBooster);
+    CallBall(1);
+    CountDaub();
+    Advance(1.1);
+    const Engine::SceneObject* tank = Meter().Object().Find("GRP_Content/GRP_Tank");
+    ASSERT_NE(tank, nullptr);
+    const auto tapTank = [&] {
+        const Engine::Vector3 at = screen.camera->WorldToScreenPoint(tank->Transform().Position());
+        Swipe({at.x, at.y}, {at.x, at.y}, 0.05);
+    };
+    tapTank();
+    EXPECT_EQ(Applies(), 0) << "one daub of four";
+
+    for (int daub = 1; daub < NeededDaubs; ++daub) {
+        CountDaub();
+    }
+    Advance(1.1);
+    ASSERT_EQ(State(), MeterState::BoosterAvailable);
+    tapTank();
+    EXPECT_EQ(Applies(), 1);
+    EXPECT_EQ(State(), MeterState::BoosterApplied);
 }
 
 TEST_F(BoostersViewTests, HoversTheSmallerOfTheFreeCellsAndTheBoostersCells) {

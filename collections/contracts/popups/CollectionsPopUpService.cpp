@@ -31,6 +31,13 @@ Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowCollectionsPopup() {
     return Show<CollectionsPopUpView>(Addresses::CollectionsPopUp, [](auto& view) { view.DoOnOpen(); });
 }
 
+Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowCollectionsPopupOn(Api::CollectionItemRarity rarity) {
+    return Show<CollectionsPopUpView>(Addresses::CollectionsPopUp, [rarity](auto& view) {
+        view.DoOnOpen();
+        view.ShowRarityPage(rarity);
+    });
+}
+
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowCollectionsRewardPopUp(
     const Api::BonusReward& bonusReward, CollectAction doOnCollect) {
     const Payout payout = PayoutOf(bonusReward);

@@ -29,6 +29,7 @@ public:
                             std::shared_ptr<IMomentsShadowService> momentsShadowService);
 
     Stream ShowCollectionsPopup() override;
+    Stream ShowCollectionsPopupOn(Api::CollectionItemRarity rarity) override;
     Stream ShowCollectionsRewardPopUp(const Api::BonusReward& bonusReward,
                                       CollectAction doOnCollect) override;
     Stream ShowLookupImagePopup(std::shared_ptr<Engine::Sprite> collectionLookupImage) override;

@@ -45,6 +45,8 @@ public:
     using ItemSelected =
         std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)>;
     virtual void DoOnOpen() = 0;
+    // Turns the album to one rarity's page (the album opened for a catch shows the catch's rarity).
+    virtual void ShowRarityPage(Api::CollectionItemRarity rarity) = 0;
     virtual void SetWildEggSelection(Api::CollectionItemRarity rarity, ItemSelected onItemSelectedAsync) = 0;
 };
 

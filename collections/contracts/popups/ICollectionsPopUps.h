@@ -38,6 +38,8 @@ public:
     virtual ~ICollectionsPopUps() = default;
 
     virtual Stream ShowCollectionsPopup() = 0;
+    // The album opened on one rarity's page, as after a catch of that rarity.
+    virtual Stream ShowCollectionsPopupOn(Api::CollectionItemRarity rarity) = 0;
     virtual Stream ShowCollectionsRewardPopUp(const Api::BonusReward& bonusReward,
                                               CollectAction doOnCollect) = 0;
     virtual Stream ShowLookupImagePopup(std::shared_ptr<Engine::Sprite> collectionLookupImage) = 0;

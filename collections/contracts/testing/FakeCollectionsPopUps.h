@@ -21,6 +21,9 @@ public:
         std::function<Rx::Observable<Rx::Unit>(const std::string&, const Api::CollectionItem&)>;
 
     Stream ShowCollectionsPopup() override { return Shown("Collections"); }
+    Stream ShowCollectionsPopupOn(Api::CollectionItemRarity rarity) override {
+        return Shown("Collections(" + std::to_string(static_cast<int>(rarity)) + ")");
+    }
     Stream ShowCollectionsRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("CollectionsReward", std::move(collect));
     }

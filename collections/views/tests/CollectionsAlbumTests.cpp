@@ -190,6 +190,29 @@ TEST_F(CollectionsAlbumTest, TheTabsShowTheirRaritysCountsAndACaughtSetOnlyOnIts
     EXPECT_THAT(Counts(view), ElementsAre("0", "0", "0"));
 }
 
+// Opened for a catch, the album shows the catch's rarity: its tab alone on, its counts and its page; a
+// rarity it does not know is logged and leaves the first page.
+TEST_F(CollectionsAlbumTest, OpenedOnARarityTheAlbumShowsThatTabsCountsAndPage) {
+    Backdrop();
+    Album({FromArt("ocean", "Ocean Deep", Api::rarity_silver, 1, 5).Make()});
+    CollectionsPopUpView& view = Open();
+    view.ShowRarityPage(Api::rarity_silver);
+    Wait(1);
+    EXPECT_FALSE(view._togglePlain->IsOn());
+    EXPECT_TRUE(view._toggleSilver->IsOn());
+    EXPECT_FALSE(view._toggleGold->IsOn());
+    const std::size_t animals = CollectionsArt::BuildCollectionData("ocean")->GetItemsOrdered().size();
+    EXPECT_THAT(Counts(view), ElementsAre("0", "0", std::to_string(animals)))
+        << "every animal caught on silver";
+    Shoot("album-opened-on-silver");
+
+    Framework::LogCapture console;
+    view.ShowRarityPage(static_cast<Api::CollectionItemRarity>(7));
+    EXPECT_TRUE(
+        console.Contains(Framework::ConsoleLevel::Error, "Not implemented collections rarity type: 7"));
+    EXPECT_TRUE(view._toggleSilver->IsOn());
+}
+
 // A set of twelve without art takes the twelve-place layout, every place never seen, and says so.
 TEST_F(CollectionsAlbumTest, ASetWithoutArtTakesThePlaceholderOfItsSize) {
     Framework::LogCapture console;

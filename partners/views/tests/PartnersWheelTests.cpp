@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -272,15 +273,18 @@ TEST(PartnersTrackTest, APassOverTwoMilestonesCollectsAndScrollsOnceForEachAndTh
     EXPECT_FALSE(view._partnersWheelGame->_spinBtn->IsInteractable()) << "a total past the last milestone";
 }
 
-// The top prize shows its first item and "+" inside its box's rim, the longest amount on two lines.
+// The top prize shows its first item and "+" inside its box's rim, the "+" never alone on a line: one line
+// for the usual amount, two for the longest.
 TEST(PartnersTrackTest, TheTopPrizeFitsInsideItsRim) {
     const struct {
         Api::ItemId item;
         int amount;
         const char* text;
+        std::size_t lines;
         const char* picture;
-    } cases[] = {{Api::ItemId::BingoCredits, 420, "420 credits +", "partners-wheel-top-prize"},
-                 {Api::ItemId::AutoDaubBooster, 10000, "10,000 boosters +", "partners-wheel-top-prize-long"}};
+    } cases[] = {
+        {Api::ItemId::BingoCredits, 420, "420 credits +", 1, "partners-wheel-top-prize"},
+        {Api::ItemId::AutoDaubBooster, 10000, "10,000 boosters +", 2, "partners-wheel-top-prize-long"}};
     for (const auto& c : cases) {
         WheelFixture f;
         Api::PartnersCollab& collab = AddCollab(f.Event(), 0, "Ann", 100, 100, Milestones);
@@ -298,6 +302,7 @@ TEST(PartnersTrackTest, TheTopPrizeFitsInsideItsRim) {
         const auto text = prize.Object().TransformAs<Engine::RectTransform>().WorldCorners();
         EXPECT_GE(text[0].x - box[0].x, 20) << c.text << ": clear of the rim on the left";
         EXPECT_GE(box[2].x - text[2].x, 20) << c.text << ": and on the right";
+        EXPECT_EQ(prize.LineCount(), c.lines) << c.text;
         f.Shoot(c.picture);  // the audit: the text fits its rectangle
     }
 }

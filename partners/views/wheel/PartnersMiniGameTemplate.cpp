@@ -217,9 +217,10 @@ PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     Kit::AddImage(Kit::Centred(main.Object(), "Rim", {280, 176}), "UI/Frame", Palette::Gold);
     AddText(main.Object(), "TMP_TopPrize", "TOP PRIZE", {0, 14}, {MainRewardTextWidth, 40}, 30,
             Palette::Soft);
-    // The grand prize's first item and its "+" clear of the rim, on a second line where one is too narrow.
+    // The grand prize's first item and its "+" clear of the rim: a three-digit amount of credits and its "+"
+    // on one line, a longer amount wrapping before its item's name.
     track._mainRewardText =
-        &AddText(main.Object(), "TMP_MainReward", "", {0, 58}, {MainRewardTextWidth, 104}, 32, Palette::Gold);
+        &AddText(main.Object(), "TMP_MainReward", "", {0, 58}, {MainRewardTextWidth, 104}, 28, Palette::Gold);
     Engine::RectTransform& got =
         Kit::Place(main.Object(), "IMG_Collected", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -8}, {56, 56});
     Kit::AddImage(got, "UI/Circle", Palette::Green, Engine::ImageType::Simple);

@@ -2,7 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "collections/eggs/views/tests/EggsViewsFixture.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CollectionItemEggRewardData.pb.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -165,6 +170,42 @@ TEST_F(EggsIncubatorTest, OpeningAnEggClosesTheAlbumAndShowsItsRewardThenTheAlbu
     Tap(Slot(*panel, 1)._stateInstantOpen);
     EXPECT_THAT(popUps->record->shown, ElementsAre("ForceOpenEgg"));
     EXPECT_TRUE(album.IsClosed());
+}
+
+// The album that comes back after the catch opens on the caught animal's rarity, the last catch's when
+// several wait, and on its first page when no pending egg reward names a rarity.
+TEST_F(EggsIncubatorTest, TheAlbumComesBackOnTheCaughtAnimalsRarity) {
+    const auto catchOf = [](Api::BonusRewardType type, Api::CollectionItemRarity rarity) {
+        auto reward = std::make_shared<Api::BonusReward>();
+        reward->set_type(type);
+        reward->mutable_collection_item_egg_reward_data()->set_rarity(rarity);
+        return std::shared_ptr<const Api::BonusReward>(reward);
+    };
+    const struct {
+        std::vector<std::shared_ptr<const Api::BonusReward>> caught;
+        std::vector<std::shared_ptr<const Api::BonusReward>> levelLocked;
+        const char* album;
+    } cases[] = {
+        {{catchOf(Api::collection_item_egg_reward, Api::rarity_silver)}, {}, "Collections(1)"},
+        {{catchOf(Api::collection_item_egg_reward, Api::rarity_silver)},
+         {catchOf(Api::collection_item_egg_reward_level_locked, Api::rarity_gold)},
+         "Collections(2)"},
+        {{std::make_shared<Api::BonusReward>()}, {}, "Collections"},
+        {{}, {}, "Collections"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.album);
+        Give({Egg("hatched", Api::EggsSilver, 60, 61.0)});
+        rewards->bonusRewardsByType[Api::collection_item_egg_reward] = c.caught;
+        rewards->bonusRewardsByType[Api::collection_item_egg_reward_level_locked] = c.levelLocked;
+        popUps->record->shown.clear();
+        CollectionsPopUpView& album = Album();
+        EggsController* panel = PanelIn(album);
+        ASSERT_NE(panel, nullptr);
+        Tap(Slot(*panel, 0)._stateCompleted);
+        EXPECT_THAT(popUps->record->shown, ElementsAre(c.album));
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    }
 }
 
 // Below the unlock level the lock lies over the slots with the level; at it the introduction shows by
