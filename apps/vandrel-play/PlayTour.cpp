@@ -523,9 +523,10 @@ public:
              .script = [&games] { games.SendWheelWinners(0, 6); },
              .settle = 1.5},
             // The player's prize comes as a pending reward that waits in the inbox: the top bar's inbox, then
-            // the message's COLLECT opens the reward's pop-up, collected there.
+            // the message's COLLECT opens the reward's pop-up, collected there. The show games lie over the
+            // top bar, so the inbox is tapped once the wheel and its winners have gone.
             {.name = "wheel-reward-inbox",
-             .tap = [this] { return social_.InboxButton(); },
+             .tap = [this] { return shows_.WheelUp() ? std::nullopt : social_.InboxButton(); },
              .until = [this] { return social_.InboxTileButton("COLLECT").has_value(); },
              .settle = 0.5},
             {.name = "wheel-reward",
