@@ -11,6 +11,7 @@
 #include "platform/engine/animation/ClipPlayback.h"
 #include "platform/engine/animation/FrameStep.h"
 #include "platform/engine/animation/StringToHash.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine {
@@ -105,6 +106,14 @@ struct Animator::Runtime {
     std::vector<ParameterValue> parameters;
     std::vector<Layer> layers;
     AnimationPose pose;
+    // What the last pose written was made of (see PoseKey).
+    std::vector<double> posed;
+
+    const AnimatorState& StateOf(std::size_t layer, const Playing& playing) const {
+        return controller->Layers()[layer].States()[playing.state];
+    }
+    std::vector<double> PoseKey() const;
+    void WritePose(SceneObject& root);
 };
 
 Animator::Animator() = default;
@@ -706,6 +715,61 @@ void Animator::StepLayer(int layer, double delta, std::vector<Pass>& passes) {
     }
 }
 
+std::vector<double> Animator::Runtime::PoseKey() const {
+    // Each layer's states, the clip times they show, the blend and weight, and the generation (a Play or
+    // reset asks for the pose again); the world's structure, for objects the clips' paths may now reach.
+    std::vector<double> key{static_cast<double>(Placement::Structure())};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        auto shown = [&](const Playing& playing) {
+            const AnimatorState& state = StateOf(i, playing);
+            key.push_back(playing.state);
+            key.push_back(state.Clip() == nullptr ? 0.0
+                                                  : Detail::ClipTimeAt(playing.time, state.ClipLength(),
+                                                                       state.Clip()->GetWrapMode()));
+        };
+        key.push_back(static_cast<double>(layer.generation));
+        key.push_back(layer.weight);
+        if (layer.current.state < 0) {
+            continue;
+        }
+        shown(layer.current);
+        if (layer.transition != nullptr) {
+            shown(layer.next);
+            key.push_back(layer.elapsed);
+        }
+    }
+    return key;
+}
+
+void Animator::Runtime::WritePose(SceneObject& root) {
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        auto add = [&](const Playing& playing, float weight) {
+            const AnimatorState& state = StateOf(i, playing);
+            if (state.Clip() != nullptr) {
+                pose.Add(root, state.Clip(),
+                         Detail::ClipTimeAt(playing.time, state.ClipLength(), state.Clip()->GetWrapMode()),
+                         weight);
+            }
+        };
+        if (layer.current.state < 0) {
+            continue;
+        }
+        if (layer.transition != nullptr) {
+            const float blend =
+                static_cast<float>(std::min(layer.elapsed / layer.transition->Duration(), 1.0));
+            add(layer.current, 1 - blend);
+            add(layer.next, blend);
+        } else {
+            add(layer.current, 1);
+        }
+        pose.EndLayer(i == 0 ? 1.0f : layer.weight);
+    }
+    pose.Apply();
+    Detail::SendAnimationApplied(root);
+}
+
 void Animator::Step(double delta) {
     const std::shared_ptr<Runtime> held = *runtime_;
     Runtime* runtime = held.get();
@@ -722,35 +786,13 @@ void Animator::Step(double delta) {
         }
     }
 
-    // The pose.
+    // The pose, written only when what it is made of changed: a state that has finished and holds its last
+    // frame writes nothing and tells no receiver until its state, its layer's weight or the world changes.
     SceneObject& root = Object();
-    for (std::size_t i = 0; i < layerCount; ++i) {
-        const Layer& layer = runtime->layers[i];
-        const int index = static_cast<int>(i);
-        auto add = [&](const Playing& playing, float weight) {
-            const AnimatorState& state = StateOf(index, playing);
-            if (state.Clip() != nullptr) {
-                runtime->pose.Add(
-                    root, state.Clip(),
-                    Detail::ClipTimeAt(playing.time, state.ClipLength(), state.Clip()->GetWrapMode()),
-                    weight);
-            }
-        };
-        if (layer.current.state < 0) {
-            continue;
-        }
-        if (layer.transition != nullptr) {
-            const float blend =
-                static_cast<float>(std::min(layer.elapsed / layer.transition->Duration(), 1.0));
-            add(layer.current, 1 - blend);
-            add(layer.next, blend);
-        } else {
-            add(layer.current, 1);
-        }
-        runtime->pose.EndLayer(i == 0 ? 1.0f : layer.weight);
+    if (std::vector<double> key = runtime->PoseKey(); key != runtime->posed) {
+        runtime->posed = std::move(key);
+        runtime->WritePose(root);
     }
-    runtime->pose.Apply();
-    Detail::SendAnimationApplied(root);
 
     // The events the states passed, while the animator still plays what it played.
     for (const Pass& pass : passes) {

@@ -91,5 +91,44 @@ TEST(AnimationAppliedTests, TheAnimationComponentTellsReceiversInItsFrameStepAnd
     EXPECT_EQ(f.journal->Take(), (Lines{"reader 0.80"}));
 }
 
+TEST(AnimationAppliedTests, AFinishedStateHoldsItsPoseWithoutWritingItAgainUntilItsStateChanges) {
+    SceneFixture f;
+    auto controller = std::make_shared<AnimatorController>("Ramp");
+    controller->AddParameter("again", AnimatorControllerParameterType::Trigger);
+    auto& layer = controller->AddLayer("Base Layer");
+    layer.AddState("Ramp", RedRamp())
+        .AddTransition("Rest")
+        .AddCondition(AnimatorConditionMode::If, 0, "again");
+    layer.AddState("Rest", RedRamp())
+        .AddTransition("Ramp")
+        .AddCondition(AnimatorConditionMode::If, 0, "again");
+    SceneObject& button = f.scene.CreateObject("Button");
+    auto& sprite = button.AddComponent<SpriteRenderer>();
+    button.AddComponent<ColourReader>("reader", f.journal);
+    Animator& animator = button.AddComponent<Animator>(controller);
+
+    animator.Update(0);
+    animator.Update(1.5f);
+    EXPECT_EQ(f.journal->Take(), (Lines{"reader 0.00", "reader 1.00"}));
+    // Held at its end: nothing written (a colour set since stays) and no receiver told.
+    sprite.SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    for (int i = 0; i < 3; ++i) {
+        animator.Update(0.25f);
+    }
+    EXPECT_TRUE(f.journal->Take().empty());
+    EXPECT_FLOAT_EQ(sprite.Color().r, 0.5f);
+
+    // A parameter that takes it to another state, and a Play, write the pose again.
+    animator.SetTrigger("again");
+    animator.Update(0.25f);
+    animator.Update(0.25f);
+    EXPECT_EQ(f.journal->Take(), (Lines{"reader 0.00", "reader 0.25"}));
+    animator.Update(2);
+    animator.Update(0.25f);
+    animator.Play("Rest", 0, 1);
+    animator.Update(0.25f);
+    EXPECT_EQ(f.journal->Take(), (Lines{"reader 1.00", "reader 1.00"}));
+}
+
 }  // namespace
 }  // namespace Tovak::Engine

@@ -232,6 +232,60 @@ TEST(LayoutRebuilderTests, WhatALayoutDependsOnChangingLaysItOutAgainInTheSameFr
     EXPECT_GT(f.Rect(*f.rows[1]).Height(), wrappedHeight);
 }
 
+// A row's height set by hand, counting how often it is read.
+class CountedElement : public LayoutElement {
+public:
+    float PreferredHeight() const override {
+        ++reads;
+        return LayoutElement::PreferredHeight();
+    }
+    mutable int reads = 0;
+};
+
+TEST(LayoutRebuilderTests, RestingFramesReadOnlyTheInputsThatChangeUnannouncedAndStillSeeThem) {
+    LabelList f;
+    auto& counted = f.rows[0]->Object().AddComponent<CountedElement>();
+    counted.SetPreferredHeight(120);
+    auto& picture = f.AddRect(f.list.Object(), "Picture", {0, 0}, {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+                        .Object()
+                        .AddComponent<Image>();
+    picture.SetSprite(Sprite::Create(Texture::Create(64, 32), {0, 0, 64, 32}));
+    f.driver.StepFrames(2);
+    // The element says when it changes, so frames in which nothing moved do not ask it.
+    counted.reads = 0;
+    f.driver.StepFrames(5);
+    EXPECT_EQ(counted.reads, 0);
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"a text that wraps",
+         [&] { f.rows[1]->SetText("Two, now long enough to wrap onto another line or two"); }},
+        {"a taller sprite",
+         [&] {
+             picture.SetSprite(Sprite::Create(Texture::Create(64, 90), {0, 0, 64, 90}));
+         }},
+        {"the element's own height", [&] { counted.SetPreferredHeight(200); }},
+    };
+    for (const Change& change : changes) {
+        f.driver.StepFrames(3);
+        const float before = f.list.Height();
+        change.make();
+        f.driver.Step();
+        EXPECT_GT(f.list.Height(), before) << change.name;
+        float total = -10;
+        for (const auto& row : f.Rows()) {
+            EXPECT_NEAR(row.height, row.asked, 0.01f) << change.name << ", " << row.name;
+            total += row.height + 10;
+        }
+        EXPECT_NEAR(f.list.Height(), total, 0.01f) << change.name;
+    }
+    EXPECT_NEAR(f.Rect(*f.rows[0]).Height(), 200, 0.01f);
+    EXPECT_NEAR(picture.GetRectTransform()->Height(), 90, 0.01f);
+}
+
 TEST(LayoutRebuilderTests, AForcedRebuildLaysOutAtOnceAndDrivenValuesAreRecorded) {
     LabelList f;
     // Nothing laid out before the first frame's layout phase, unless forced.

@@ -232,6 +232,12 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
     rebuilding_ = true;
     LayOut(root, [this](Component& controller) { Watch(controller); });
     rebuilding_ = wasRebuilding;
+    if (!wasRebuilding) {
+        // A forced rebuild can change the groups' values without placing anything anew: read everything next.
+        for (Watched& watched : watched_) {
+            watched.inputs.version = 0;
+        }
+    }
 }
 
 void LayoutRebuilder::RebuildPending() {
@@ -280,12 +286,15 @@ void LayoutRebuilder::CheckWatched() {
         if (!controller.IsActiveAndEnabled()) {
             continue;
         }
-        std::vector<std::uint64_t> signature = Detail::LayoutSignature(controller);
-        if (signature == watched.signature) {
+        if (watched.inputs.PlacedAsThen() && Detail::StillTheSame(watched.inputs)) {
             continue;
         }
-        watched.signature = std::move(signature);
-        MarkLayoutForRebuildOf(controller);
+        Detail::LayoutInputs inputs = Detail::LayoutSignature(controller);
+        const bool same = inputs.values == watched.inputs.values;
+        watched.inputs = std::move(inputs);
+        if (!same) {
+            MarkLayoutForRebuildOf(controller);
+        }
     }
 }
 
@@ -293,7 +302,7 @@ void LayoutRebuilder::SnapshotWatched() {
     for (Watched& watched : watched_) {
         if (Component* controller = watched.controller.Get();
             controller != nullptr && controller->IsActiveAndEnabled()) {
-            watched.signature = Detail::LayoutSignature(*controller);
+            watched.inputs = Detail::LayoutSignature(*controller);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/engine/scene/Ref.h"
+#include "platform/engine/ui/layout/LayoutSignature.h"
 
 namespace Tovak::Core {
 class FrameLoop;
@@ -27,7 +28,10 @@ class RectTransform;
 // knows of (the groups and fitters, and every controller a pass has reached) is marked when what its layout
 // depends on has changed since the last pass: the size of its rectangle, its own layout inputs, or its
 // children (added, removed, reordered, shown, hidden, resized, or their inputs changed: a text, a sprite, a
-// layout element's values). So a label's new text resizes its row and its list in the frame it is set.
+// layout element's values). So a label's new text resizes its row and its list in the frame it is set. In a
+// frame in which nothing was placed anew and no sibling order changed (Placement::Version, Placement::Hits),
+// only the inputs that change without saying so (texts, images, layout elements other than LayoutElement and
+// the groups) are read again.
 class LayoutRebuilder {
 public:
     explicit LayoutRebuilder(Core::FrameLoop& loop);
@@ -41,8 +45,8 @@ public:
     static void MarkLayoutForRebuild(RectTransform& rect);
     // The same for the rect transform of the component's object; nothing for a plain transform.
     static void MarkLayoutForRebuildOf(const Component& component);
-    // Lays out the rectangle and what is under it now, with it as the root. A template's hierarchy is laid out
-    // once copied into a scene (its components are not active before).
+    // Lays out the rectangle and what is under it now, with it as the root. A template's hierarchy is laid
+    // out once copied into a scene (its components are not active before).
     static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
 
     bool IsRebuildingLayout() const { return rebuilding_; }
@@ -55,7 +59,7 @@ public:
 private:
     struct Watched {
         Ref<Component> controller;
-        std::vector<std::uint64_t> signature;
+        Detail::LayoutInputs inputs;
     };
 
     void Mark(RectTransform& root);
