@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/rx/SerialDisposable.h"
 #include "protocol/api/MomentsCardsHistoryResponse.pb.h"
+#include "protocol/common/MomentsCard.pb.h"
 #include "protocol/common/MomentsCardHistory.pb.h"
 
 namespace Tovak::Application::Views {

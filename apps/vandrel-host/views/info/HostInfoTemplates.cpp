@@ -22,6 +22,7 @@
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/api/GiftNotification.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
 #include "room/views/host/HostMessageView.h"
 #include "room/views/host/HostViewTemplate.h"
