@@ -10,6 +10,9 @@ namespace {
 
 // The third visible row of a reel, below its top row (the stop).
 constexpr int ThirdRow = 2;
+// The reel's window opens at the starting cell with one hidden row above its three visible ones: the line
+// (the second visible row) shows the cell two on.
+constexpr int LineSlot = 2;
 
 }  // namespace
 
@@ -38,6 +41,18 @@ void GoldvaleSlotGame::Dispose() {
 
 void GoldvaleSlotGame::FixReelTransition(std::vector<ParsedSymbol>& fromBuffer, ParsedSymbol toSymbol) {
     SlotGameUtils::FixStepperReelTransition(*this, fromBuffer, toSymbol);
+}
+
+int GoldvaleSlotGame::GetInitialReelPosition(int reelIndex) {
+    const int position = SoloSpinFlow::GetInitialReelPosition(reelIndex);
+    if (reelIndex < 0 || reelIndex >= static_cast<int>(ParsedReels().size())) {
+        return position;
+    }
+    const SlotGameUtils::Strip& strip = ParsedReels()[static_cast<std::size_t>(reelIndex)];
+    if (!SlotGameUtils::IsBlankCell(*this, SlotGameUtils::SymbolAtPosition(strip, position + LineSlot))) {
+        return position;
+    }
+    return SlotGameUtils::NormalizeReelPosition(strip, position + 1);
 }
 
 int GoldvaleSlotGame::HashOf(const std::string& code) const {

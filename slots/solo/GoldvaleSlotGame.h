@@ -43,6 +43,9 @@ public:
     void Initialize() override;
     void Dispose() override;
     void FixReelTransition(std::vector<ParsedSymbol>& fromBuffer, ParsedSymbol toSymbol) override;
+    // A random cell, moved on by one where the line's row would show a blank: the reels open with a symbol
+    // on the line, as a landed reel shows them.
+    int GetInitialReelPosition(int reelIndex) override;
 
 protected:
     GoldvaleSlotGame() = default;

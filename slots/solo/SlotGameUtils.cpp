@@ -36,16 +36,17 @@ bool SlotGameUtils::IsBlankSymbol(const ISymbolSettings* settings) {
     return settings == nullptr || settings->IsBlankSymbol();
 }
 
+bool SlotGameUtils::IsBlankCell(const ISlotGameService& service, ParsedSymbol cell) {
+    return cell.Hash < 0 || IsBlankSymbol(service.GetSettingsForSymbol(cell.Hash));
+}
+
 void SlotGameUtils::FixStepperReelTransition(ISlotGameService& service, Strip& fromBuffer,
                                              ParsedSymbol toSymbol) {
     if (fromBuffer.empty()) {
         return;
     }
-    const auto blank = [&service](ParsedSymbol cell) {
-        return cell.Hash < 0 || IsBlankSymbol(service.GetSettingsForSymbol(cell.Hash));
-    };
-    const bool fromBlank = blank(fromBuffer.back());
-    if (fromBlank != blank(toSymbol)) {
+    const bool fromBlank = IsBlankCell(service, fromBuffer.back());
+    if (fromBlank != IsBlankCell(service, toSymbol)) {
         return;
     }
     fromBuffer.push_back({fromBlank ? service.GetRandomSymbolHash() : ParsedSymbol::BlankSymbolHash, 0});

@@ -22,6 +22,8 @@ public:
     static int GetSymbolsCountAtReelStop(const Strip& reel, int position, int symbolCount, int symbolHash);
     // No setting, or one without a Prefab: random fill and the stepper fix both read it as blank.
     static bool IsBlankSymbol(const ISymbolSettings* settings);
+    // A cell with no symbol or a blank symbol's setting.
+    static bool IsBlankCell(const ISlotGameService& service, ParsedSymbol cell);
     // For strips that alternate a symbol with a blank: keeps the alternation where a reel joins two strips,
     // by appending a blank between two symbols or a random symbol between two blanks.
     static void FixStepperReelTransition(ISlotGameService& service, Strip& fromBuffer, ParsedSymbol toSymbol);

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/testing/PointerPress.h"
+#include "slots/solo/SlotGameUtils.h"
 #include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/SoloPackageFixture.h"
 #include "slots/solo/tests/SoloSpinFixture.h"
@@ -46,8 +47,7 @@ std::vector<SlotReelView*> Reels(const Testing::SoloPackageFixture& game) {
 }
 
 bool IsBlankCell(const ABaseSlotGameService& game, const ParsedSymbol& cell) {
-    const ISymbolSettings* setting = game.GetSettingsForSymbol(cell.Hash);
-    return setting == nullptr || setting->IsBlankSymbol();
+    return SlotGameUtils::IsBlankCell(game, cell);
 }
 
 TEST(SoloReelViewTest, SunqueensReelsStartAtTheirPositionsAndLandWithEachStopInTheTopRowWithItsViewsInPlace) {
@@ -110,6 +110,26 @@ TEST(SoloReelViewTest, GoldvalesReelsKeepSymbolsAndBlanksAlternatingThroughEvery
             EXPECT_EQ(reels[r]->VisibleEntry(0),
                       game.game->ParsedReels()[r][static_cast<std::size_t>(stops[r])])
                 << "reel " << r << " stop " << stops[r];
+        }
+    }
+}
+
+// Before the first spin each reel shows a symbol on the line's row (the second visible row, two cells after
+// the window's hidden top row at the starting cell), whatever its random starting cell.
+TEST(SoloReelViewTest, GoldvalesReelsOpenWithASymbolOnTheLine) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    game.Open();
+    const std::vector<SlotReelView*> reels = Reels(game);
+    ASSERT_EQ(reels.size(), 3U);
+    for (std::size_t r = 0; r < reels.size(); ++r) {
+        EXPECT_FALSE(IsBlankCell(*game.game, reels[r]->VisibleEntry(1))) << "reel " << r;
+        const int reel = static_cast<int>(r);
+        for (int draw = 0; draw < 40; ++draw) {
+            const int position = game.game->GetInitialReelPosition(reel);
+            EXPECT_FALSE(IsBlankCell(
+                *game.game, SlotGameUtils::SymbolAtPosition(game.game->ParsedReels()[r], position + 2)))
+                << "reel " << r << " position " << position;
         }
     }
 }
