@@ -37,6 +37,7 @@
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/render/TriangleBands.h"
 #include "platform/engine/render/UiClipping.h"
+#include "platform/engine/scene/KeptPerObject.h"
 #include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -340,9 +341,9 @@ struct SceneRenderer::Impl {
         Canvas* canvas = nullptr;
         std::vector<const CanvasGroup*> canvasGroups;
     };
-    std::unordered_map<const SceneObject*, Around> around;
-    std::uint64_t aroundVersion = 0;
+    KeptPerObject<Around> around;
     const Around& AroundOf(const SceneObject& object);
+    Around MakeAround(const SceneObject& object);
     // CanvasGroup::AlphaOf from the record.
     float AlphaAround(const SceneObject& object);
     void DrawText(const AText& text, const Projection& projection, float alpha);
@@ -716,13 +717,10 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
 }
 
 const SceneRenderer::Impl::Around& SceneRenderer::Impl::AroundOf(const SceneObject& object) {
-    if (aroundVersion != Placement::Structure()) {
-        around.clear();
-        aroundVersion = Placement::Structure();
-    }
-    if (const auto known = around.find(&object); known != around.end()) {
-        return known->second;
-    }
+    return around.Get(object, [this](const SceneObject& of) { return MakeAround(of); });
+}
+
+SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& object) {
     Around made;
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (group->Enabled()) {
@@ -748,7 +746,7 @@ const SceneRenderer::Impl::Around& SceneRenderer::Impl::AroundOf(const SceneObje
     if (canvas != nullptr && canvas->Enabled()) {
         made.canvas = canvas;
     }
-    return around.emplace(&object, std::move(made)).first->second;
+    return made;
 }
 
 float SceneRenderer::Impl::AlphaAround(const SceneObject& object) {
