@@ -333,19 +333,14 @@ struct SceneRenderer::Impl {
     const Found& FoundNow();
     // What encloses an object that drawing a world item asks about, kept while what the world holds stays
     // the same (each object looked at once, its parent's record shared): the enabled sorting groups around
-    // it, innermost first (deeper ones count as the one that encloses them), its enabled canvas
-    // (Canvas::Of), and the enabled canvas groups at and above it, nearest first (CanvasGroup::AlphaOf).
+    // it, innermost first (deeper ones count as the one that encloses them).
     struct Around {
         std::array<const SortingGroup*, WorldItem::MaxSteps> groups{};
         std::size_t depth = 0;
-        Canvas* canvas = nullptr;
-        std::vector<const CanvasGroup*> canvasGroups;
     };
     KeptPerObject<Around> around;
     const Around& AroundOf(const SceneObject& object);
     Around MakeAround(const SceneObject& object);
-    // CanvasGroup::AlphaOf from the record.
-    float AlphaAround(const SceneObject& object);
     void DrawText(const AText& text, const Projection& projection, float alpha);
     void DrawSpriteRenderer(SpriteRenderer& renderer, const Projection& projection);
     void DrawParticles(ParticleSystem& system, const Projection& projection);
@@ -698,7 +693,7 @@ void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection&
             return;
         case WorldItem::Kind::Text: {
             auto& text = static_cast<WorldText&>(*item.component);
-            DrawText(text, projection, AlphaAround(text.Object()));
+            DrawText(text, projection, CanvasGroup::AlphaOf(text.Object()));
             return;
         }
         case WorldItem::Kind::Particles:
@@ -722,20 +717,9 @@ const SceneRenderer::Impl::Around& SceneRenderer::Impl::AroundOf(const SceneObje
 
 SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& object) {
     Around made;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->Enabled()) {
-            made.canvasGroups.push_back(group);
-        }
-    }
     const auto* group = object.GetComponent<SortingGroup>();
-    Canvas* canvas = object.GetComponent<Canvas>();
     if (object.Parent() != nullptr) {
-        const Around& parent = AroundOf(*object.Parent());
-        made.groups = parent.groups;
-        made.depth = parent.depth;
-        made.canvas = parent.canvas;
-        made.canvasGroups.insert(made.canvasGroups.end(), parent.canvasGroups.begin(),
-                                 parent.canvasGroups.end());
+        made = AroundOf(*object.Parent());
     }
     // This object's group goes in front unless the parent's chain is full (the innermost give way).
     if (group != nullptr && group->Enabled() && made.depth < made.groups.size()) {
@@ -743,21 +727,7 @@ SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& o
         made.groups[0] = group;
         ++made.depth;
     }
-    if (canvas != nullptr && canvas->Enabled()) {
-        made.canvas = canvas;
-    }
     return made;
-}
-
-float SceneRenderer::Impl::AlphaAround(const SceneObject& object) {
-    float alpha = 1;
-    for (const CanvasGroup* group : AroundOf(object).canvasGroups) {
-        alpha *= group->Alpha();
-        if (group->IgnoreParentGroups()) {
-            break;
-        }
-    }
-    return alpha;
 }
 
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
