@@ -30,18 +30,24 @@ using Engine::Vector2;
 
 // Over the room's canvases, under the overlay's top bar (40).
 constexpr int OverlaySortingOrder = 35;
-// The banners sit under the boosters panel, clear of the cards and the boosters.
-constexpr float BannerTop = 1600;
-// The purchase prompt sits over the round's ball strip, empty until the first ball: above the room's chat and
-// the purchase panel, clear of the panel's bet row, its PLAY button and the hand pointing at it.
-constexpr float PurchaseBannerTop = 258;
-constexpr Vector2 BannerSize = {960, 150};
+// The prompts about the cards sit right under the cards' BINGO buttons, over the room's follow row and above
+// the boosters panel (its top at 1610), so they name the cards without covering the panel.
+constexpr float BannerTop = 1440;
+constexpr Vector2 BannerSize = {960, 140};
+// The mini game's prompt and its OK button, at the bottom while the round waits.
+constexpr float MiniGameBannerTop = 1500;
+// The purchase prompt sits over the round's ball strip, empty until the first ball: under the top bar (250),
+// left of its icon column (from 964) and above the room's chat (from 425); clear of the purchase panel's bet
+// row, its PLAY button and the hand pointing at it.
+constexpr float PurchaseBannerTop = 262;
+constexpr float PurchaseBannerX = -62;
+constexpr Vector2 PurchaseBannerSize = {880, 140};
 
 // A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
 // when none is given).
-SceneObject& Banner(SceneObject& parent, std::string name, float top, Vector2 size, std::string text,
+SceneObject& Banner(SceneObject& parent, std::string name, Vector2 at, Vector2 size, std::string text,
                     float textHeight = 0) {
-    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), {0, top}, size);
+    Engine::RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
     Kit::AddImage(rect, "UI/Panel", Kit::Palette::Panel).SetRaycastTarget(false);
     Kit::AddImage(Kit::Inset(rect.Object(), "IMG_Rim", 0), "UI/Frame", Kit::Palette::Gold)
         .SetRaycastTarget(false);
@@ -84,19 +90,19 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
 
     SceneObject& overlay = Kit::Inset(canvas, "GRP_Overlay", 0).Object();
     view._camera = &overlay;
-    view._step2Graphics = &Banner(overlay, "GRP_Step2", PurchaseBannerTop, BannerSize,
-                                  "Get your cards for the round: tap PLAY!");
-    SceneObject& step3 = Banner(overlay, "GRP_Step3", BannerTop - 100, {960, 270},
+    view._step2Graphics = &Banner(overlay, "GRP_Step2", {PurchaseBannerX, PurchaseBannerTop},
+                                  PurchaseBannerSize, "Get your cards for the round: tap PLAY!");
+    SceneObject& step3 = Banner(overlay, "GRP_Step3", {0, MiniGameBannerTop}, {960, 270},
                                 "Play the mini game while you wait for the round!", 130);
     view._step3Graphics = &step3;
     view._step3Button = &AddButton(step3, "BTN_Ok", {0, 170}, {260, 84}, "OK");
     view._step4Graphics =
-        &Banner(overlay, "GRP_Step4", BannerTop, BannerSize, "Tap the called numbers on your card!");
-    view._step5Graphics =
-        &Banner(overlay, "GRP_Step5", BannerTop, BannerSize, "BINGO! Tap the BINGO button under your card!");
+        &Banner(overlay, "GRP_Step4", {0, BannerTop}, BannerSize, "Tap the called numbers on your card!");
+    view._step5Graphics = &Banner(overlay, "GRP_Step5", {0, BannerTop}, BannerSize,
+                                  "BINGO! Tap the BINGO button under your card!");
     view._step6Graphics = &EndPanel(overlay, view);
-    view._powerUpHint =
-        &Banner(overlay, "GRP_PowerUpHint", BannerTop - 140, {760, 120}, "Use your power-up to daub faster!");
+    view._powerUpHint = &Banner(overlay, "GRP_PowerUpHint", {0, BannerTop + 20}, {760, 120},
+                                "Use your power-up to daub faster!");
     overlay.SetActive(false);
     return view;
 }

@@ -42,7 +42,7 @@ namespace Tovak::Application::Testing {
 namespace {
 
 template <class T, class Fake>
-void BindFake(Di::Container& c, const std::shared_ptr<Fake>& fake) {
+void BindAs(Di::Container& c, const std::shared_ptr<Fake>& fake) {
     c.Bind<T>().FromInstance(std::static_pointer_cast<T>(fake));
 }
 
@@ -92,12 +92,12 @@ struct TutorialPopUps : Engine::Testing::EventFixture {
         giftPopUp = &Views::BuildTutorialGiftPopUp(canvasObject, &Views::GiftTemplates::BuildTutorialPicker);
         rewardPopUp = &Views::BuildTutorialRewardPopUp(canvasObject);
         Di::Container& c = context->Container();
-        BindFake<IGiftViewModel>(c, gifts);
-        BindFake<IChatViewModel>(c, chat);
-        BindFake<IStoreViewModel>(c, store);
-        BindFake<Framework::IInventoryViewModel>(c, inventory);
-        BindFake<IPlayerViewModel>(c, player);
-        BindFake<IFeaturesUnlockService>(c, unlocks);
+        BindAs<IGiftViewModel>(c, gifts);
+        BindAs<IChatViewModel>(c, chat);
+        BindAs<IStoreViewModel>(c, store);
+        BindAs<Framework::IInventoryViewModel>(c, inventory);
+        BindAs<IPlayerViewModel>(c, player);
+        BindAs<IFeaturesUnlockService>(c, unlocks);
         c.Bind<Framework::IImageViewModel>().FromInstance(
             std::static_pointer_cast<Framework::IImageViewModel>(std::make_shared<Framework::NullImageViewModel>()));
         c.Bind<Framework::IAudioService>().FromInstance(std::static_pointer_cast<Framework::IAudioService>(

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "bingo/views/RoundScreenComposition.h"
+#include "lobby/contracts/views/TopHudLayout.h"
+#include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
+#include "onboarding/views/guide/PostTutorialSceneView.h"
+#include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/math/Bounds.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "room/views/RoomScreenComposition.h"
+#include "room/views/chat/RoomChatComposition.h"
+
+namespace Tovak::Application::Testing {
+namespace {
+
+using Box = Engine::Rect;
+
+// The top bar's icon column (the social icon, the event buttons) stands at the screen's right from here.
+constexpr float IconColumnLeft = 964;
+
+std::string Text(const Box& box) {
+    std::ostringstream out;
+    out << "(" << box.XMin() << ", " << box.YMin() << ")-(" << box.XMax() << ", " << box.YMax() << ")";
+    return out.str();
+}
+
+Box Around(Engine::Vector3 a, Engine::Vector3 b) {
+    return Box::MinMaxRect(std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmax(a.x, b.x),
+                           std::fmax(a.y, b.y));
+}
+
+// The guided round's overlay over a regular room's round screen, the room's chat and follow row with it, as
+// the game builds them for the 1080 x 1920 screen; boxes in screen pixels, y up.
+struct OverlayFixture : Engine::Testing::SceneFixture {
+    OverlayFixture() {
+        world.SetScreenSize(1080, 1920);
+        BingoClient::RoundScreenComposition::Build(scene);
+        camera = Engine::Camera::Main(world);
+        Views::RoomScreenComposition::Add(scene, *camera);
+        Views::BuildPostTutorialOverlay(scene);
+        // Held inactive: the views wait for a context they are not given here; the layout stands as built.
+        for (Engine::SceneObject* root : scene.Roots()) {
+            root->SetActive(false);
+        }
+    }
+
+    Engine::SceneObject& Find(const char* root, const char* path) {
+        Engine::SceneObject* object = scene.FindRoot(root)->Find(path);
+        EXPECT_NE(object, nullptr) << root << "/" << path;
+        return *object;
+    }
+    // A rectangle of the screen-space overlay canvas.
+    static Box OfOverlay(const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return Around(corners[0], corners[2]);
+    }
+    // A rectangle of a canvas drawn by the round camera.
+    Box OfCameraCanvas(const Engine::SceneObject& object) const {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return Around(camera->WorldToScreenPoint(corners[0]), camera->WorldToScreenPoint(corners[2]));
+    }
+    // The box around every sprite drawn under the object.
+    Box Sprites(const Engine::SceneObject& object) const {
+        Box box;
+        bool first = true;
+        for (const Engine::SpriteRenderer* sprite :
+             object.GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+            const Engine::Bounds bounds = sprite->WorldBounds();
+            const Box one =
+                Around(camera->WorldToScreenPoint(bounds.Min()), camera->WorldToScreenPoint(bounds.Max()));
+            box = first
+                      ? one
+                      : Box::MinMaxRect(std::fmin(box.XMin(), one.XMin()), std::fmin(box.YMin(), one.YMin()),
+                                        std::fmax(box.XMax(), one.XMax()), std::fmax(box.YMax(), one.YMax()));
+            first = false;
+        }
+        return box;
+    }
+
+    Engine::Camera* camera = nullptr;
+};
+
+// The prompts about the cards lie between the cards and the boosters panel: under the cards' BINGO buttons,
+// over none of the panel; the power-up's hint stands there too.
+TEST(PostTutorialOverlayLayout, TheCardsPromptsLieUnderTheCardsAndClearOfTheBoostersPanel) {
+    OverlayFixture f;
+    const Box cards = f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Cards/GRP_Card_1/BTN_Bingo"));
+    const Box boosters =
+        f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"));
+    for (const char* step :
+         {"GRP_Overlay/GRP_Step4", "GRP_Overlay/GRP_Step5", "GRP_Overlay/GRP_PowerUpHint"}) {
+        const Box box = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", step));
+        EXPECT_FALSE(box.Overlaps(boosters)) << step << " " << Text(box) << ", boosters " << Text(boosters);
+        EXPECT_FALSE(box.Overlaps(cards)) << step << " " << Text(box) << ", cards " << Text(cards);
+        EXPECT_LE(cards.YMin() - box.YMax(), 60)
+            << step << " " << Text(box) << " close under the cards " << Text(cards);
+    }
+}
+
+// The purchase prompt lies over the ball strip: under the top bar, left of its icon column and above the
+// room's chat.
+TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheChatAndTheIconColumnClear) {
+    OverlayFixture f;
+    const Box box = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", "GRP_Overlay/GRP_Step2"));
+    const Box chat = f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomChatComposition::PanelName));
+    EXPECT_FALSE(box.Overlaps(chat)) << Text(box) << ", chat " << Text(chat);
+    EXPECT_GE(box.YMin(), chat.YMax() + 10) << Text(box) << " a margin over the chat " << Text(chat);
+    EXPECT_LE(box.YMax(), 1920 - Views::TopHudHeight) << Text(box);
+    EXPECT_LE(box.XMax() + 20, IconColumnLeft) << Text(box);
+    EXPECT_GE(box.XMin(), 0) << Text(box);
+}
+
+// The prompts' own picture, their texts inside their boxes: the purchase prompt at the top, the cards'
+// prompt under the cards (the overlay's view held off, as the service that drives it is not here).
+TEST(PostTutorialOverlayLayout, ThePromptsTextsFitTheirBoxes) {
+    OverlayFixture f;
+    Engine::SceneObject& canvas = *f.scene.FindRoot("Canvas_PostTutorial");
+    canvas.GetComponent<Views::PostTutorialSceneView>()->SetEnabled(false);
+    canvas.SetActive(true);
+    for (const char* path : {"GRP_Overlay", "GRP_Overlay/GRP_Step2", "GRP_Overlay/GRP_Step4"}) {
+        f.Find("Canvas_PostTutorial", path).SetActive(true);
+    }
+    f.driver.Step();
+    const std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::SceneRenderer renderer(f.world, *target, false);
+    renderer.DrawFrame();
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("onboarding") / "guided-round-prompts.png"));
+}
+
+}  // namespace
+}  // namespace Tovak::Application::Testing
