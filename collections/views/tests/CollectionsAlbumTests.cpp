@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "collections/CollectionsArt.h"
@@ -18,8 +20,11 @@
 #include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RectTransformUtility.h"
@@ -122,6 +127,43 @@ TEST_F(CollectionsAlbumTest, ASwipeUpTheListBringsItsLaterSetsIntoView) {
     input.ReleasePointer(screen(0.75f));
     Wait(1);
     EXPECT_GT(list.GetScrollRect()->Content()->AnchoredPosition().y, 200);
+}
+
+// The album's dimmer covers the whole screen at the players' window and at the reference screen: the screen
+// under it (white here) shows beside the panel at most a fifth as bright (the dimmer's 80%), to the edges.
+TEST_F(CollectionsAlbumTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
+    Album(NineCollections());
+    Backdrop();
+    Engine::Image& under = *canvas.Find("Backdrop")->GetComponent<Engine::Image>();
+    const Engine::Color lobby = under.Color();
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{972, 1728}}) {
+        target = Engine::HeadlessTarget::Create(width, height);
+        f.world.SetScreenSize(width, height);
+        under.SetColor(Engine::Color::White());
+        CollectionsPopUpView& view = Open();
+        const auto corners =
+            view.Object().Find("Backdrop")->TransformAs<Engine::RectTransform>().WorldCorners();
+        EXPECT_NEAR(std::min(corners[0].x, corners[2].x), 0, 0.5f) << width;
+        EXPECT_NEAR(std::min(corners[0].y, corners[2].y), 0, 0.5f) << width;
+        EXPECT_NEAR(std::max(corners[0].x, corners[2].x), width, 0.5f) << width;
+        EXPECT_NEAR(std::max(corners[0].y, corners[2].y), height, 0.5f) << width;
+        Engine::SceneRenderer(f.world, *target, false).DrawFrame();
+        const std::vector<std::uint8_t> pixels = target->ReadPixels();
+        int brightest = 0;
+        for (int y = 0; y < height; y += 8) {
+            for (int x : {0, 4, width - 5, width - 1}) {
+                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)) *
+                                       4;
+                brightest = std::max({brightest, int{pixels[at]}, int{pixels[at + 1]}, int{pixels[at + 2]}});
+            }
+        }
+        EXPECT_LE(brightest, 80) << width << " x " << height;
+        under.SetColor(lobby);
+        Shoot("album-dimmed-" + std::to_string(width));
+        view.Object().Destroy();
+        Wait(0.1);
+    }
 }
 
 // The first page asks from -1 under the loading screen; rows keep asking while fewer than a page of sets

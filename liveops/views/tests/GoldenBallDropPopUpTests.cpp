@@ -2,10 +2,14 @@
 // paid or refused and the controls it holds, the rules panel at an event's first opening, headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/ui/ViewKit.h"
 #include "liveops/contracts/NullLiveOpsServices.h"
 #include "liveops/contracts/testing/FakeGoldenBallDropRewardViewModel.h"
 #include "liveops/views/goldenball/Ball.h"
@@ -20,7 +24,11 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
 #include "platform/core/Random.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallBumper.pb.h"
@@ -210,6 +218,40 @@ TEST_F(GoldenBallDropPopUpTest, TheFinishedPopUpShowsTheConvertedPointsAndThePay
     EXPECT_EQ(collected, 1);
     EXPECT_TRUE(view.HasCollected());
     EXPECT_EQ(confirmed, 1) << "the collection confirms the pop-up, which closes it";
+}
+
+// The pop-up's dimmer covers the whole screen at the players' window and at the reference screen: the screen
+// under it (white here) shows beside the panel at most a fifth as bright (the dimmer's 80%), to the edges.
+TEST_F(GoldenBallDropPopUpTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
+    Engine::RectTransform& under = Backdrop("LOBBY");
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{972, 1728}}) {
+        target = Engine::HeadlessTarget::Create(width, height);
+        f.world.SetScreenSize(width, height);
+        under.Object().GetComponent<Engine::Image>()->SetColor(Engine::Color::White());
+        GoldenBallDropPopupView& view = Open();
+        const Application::Views::Testing::Box dim =
+            Application::Views::Testing::BoxOf(*view.Object().Find("Backdrop"));
+        EXPECT_NEAR(dim.left, 0, 0.5f) << width;
+        EXPECT_NEAR(dim.bottom, 0, 0.5f) << width;
+        EXPECT_NEAR(dim.right, width, 0.5f) << width;
+        EXPECT_NEAR(dim.top, height, 0.5f) << width;
+        Engine::SceneRenderer(f.world, *target, false).DrawFrame();
+        const std::vector<std::uint8_t> pixels = target->ReadPixels();
+        int brightest = 0;
+        for (int y = 0; y < height; y += 8) {
+            for (int x : {0, 4, width - 5, width - 1}) {
+                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                        static_cast<std::size_t>(x)) *
+                                       4;
+                brightest = std::max({brightest, int{pixels[at]}, int{pixels[at + 1]}, int{pixels[at + 2]}});
+            }
+        }
+        EXPECT_LE(brightest, 80) << width << " x " << height;
+        under.Object().GetComponent<Engine::Image>()->SetColor(Framework::ViewKit::Palette::Background);
+        Shoot("golden-ball-dimmed-" + std::to_string(width));
+        view.Object().Destroy();
+        Wait(0.1);
+    }
 }
 
 }  // namespace
