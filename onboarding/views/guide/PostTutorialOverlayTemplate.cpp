@@ -30,10 +30,10 @@ using Engine::Vector2;
 
 // Over the room's canvases, under the overlay's top bar (40).
 constexpr int OverlaySortingOrder = 35;
-// The prompts about the cards sit right under the cards' BINGO buttons, over the room's follow row and above
-// the boosters panel (its top at 1610), so they name the cards without covering the panel.
-constexpr float BannerTop = 1440;
-constexpr Vector2 BannerSize = {960, 140};
+// The prompts about the cards sit right under the cards' BINGO buttons (to 1432) and above the boosters panel
+// (from 1595), so they name the cards without covering the panel; they cover the room's follow row whole.
+constexpr float BannerTop = 1438;
+constexpr Vector2 BannerSize = {1040, 152};
 // The mini game's prompt and its OK button, at the bottom while the round waits.
 constexpr float MiniGameBannerTop = 1500;
 // The purchase prompt sits over the round's ball strip, empty until the first ball: under the top bar (250),
@@ -101,7 +101,7 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
     view._step5Graphics = &Banner(overlay, "GRP_Step5", {0, BannerTop}, BannerSize,
                                   "BINGO! Tap the BINGO button under your card!");
     view._step6Graphics = &EndPanel(overlay, view);
-    view._powerUpHint = &Banner(overlay, "GRP_PowerUpHint", {0, BannerTop + 20}, {760, 120},
+    view._powerUpHint = &Banner(overlay, "GRP_PowerUpHint", {0, BannerTop + 22}, {760, 120},
                                 "Use your power-up to daub faster!");
     overlay.SetActive(false);
     return view;
