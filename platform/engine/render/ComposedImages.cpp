@@ -109,7 +109,7 @@ ComposedImages::Picture::~Picture() {
         return;
     }
     if (owner != nullptr) {
-        owner->KeepSpare(texture, textureSize);
+        owner->KeepSpare(texture, textureSize, {width, height});
     } else {
         SDL_DestroyTexture(texture);
     }
@@ -125,7 +125,7 @@ bool ComposedImages::SpareFits(SDL_Point spare, int width, int height) {
     return fits(spare.x, width) && fits(spare.y, height);
 }
 
-SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size) {
+SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn) {
     auto best = spares_.end();
     for (auto it = spares_.begin(); it != spares_.end(); ++it) {
         if (SpareFits(it->size, width, height) &&
@@ -137,15 +137,19 @@ SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size) 
     if (best != spares_.end()) {
         SDL_Texture* texture = best->texture;
         size = best->size;
+        drawn = best->drawn;
         spares_.erase(best);
         return texture;
     }
     size = TextureSizeFor(width, height);
+    // A new texture's texels are not known (a GPU's are not cleared): its margin is cleared too.
+    drawn = size;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (texture == nullptr) {
         // Larger than the renderer allows, maybe: the picture's own size.
         size = {width, height};
+        drawn = size;
         texture =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     }
@@ -156,8 +160,8 @@ SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size) 
     return texture;
 }
 
-void ComposedImages::KeepSpare(SDL_Texture* texture, SDL_Point size) {
-    spares_.push_back({texture, size, frame_});
+void ComposedImages::KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn) {
+    spares_.push_back({texture, size, drawn, frame_});
 }
 
 void ComposedImages::PruneSpares() {
@@ -236,7 +240,8 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
         }
     }
     auto picture = std::make_shared<Picture>();
-    picture->texture = TextureFor(width, height, picture->textureSize);
+    SDL_Point drawn{};
+    picture->texture = TextureFor(width, height, picture->textureSize, drawn);
     if (picture->texture == nullptr) {
         entries_.erase(drawer);
         return nullptr;
@@ -257,8 +262,7 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     ++made_;
 
     // The pieces do not overlap, so copying them as they are (no blending) gives the picture that drawing
-    // them one by one over the frame would leave; pieces that cover the picture leave nothing to clear. A
-    // spare's texels outside the picture are never drawn and stay as they are.
+    // them one by one over the frame would leave; pieces that cover the picture leave nothing to clear.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, picture->texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -270,6 +274,16 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
         const SDL_Rect whole{0, 0, width, height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderFillRect(renderer_, &whole);
+    }
+    // What the spare's last picture left outside this one: the texture stays see-through outside its
+    // picture (a floor that reads the whole texture sees no stale texels).
+    const SDL_Rect beyond[] = {{width, 0, drawn.x - width, drawn.y},
+                               {0, height, std::min(width, drawn.x), drawn.y - height}};
+    for (const SDL_Rect& strip : beyond) {
+        if (strip.w > 0 && strip.h > 0) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderFillRect(renderer_, &strip);
+        }
     }
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &mode);

@@ -24,7 +24,8 @@ namespace Tovak::Engine {
 // picture's texture is kept as a spare for SpareFrames frames, and a new picture a little smaller than a
 // spare is drawn into it (top left) rather than into a texture made and cleared anew: a card scaled anew
 // each frame then costs its composition alone. A picture's texture may so be larger than the picture: it
-// is drawn by its rectangle at the top left, never whole. Main thread only.
+// is drawn by its rectangle at the top left, and its texels outside are see-through (a spare's are cleared
+// where its last picture reached). Main thread only.
 class ComposedImages {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
@@ -123,15 +124,18 @@ private:
     struct Spare {
         SDL_Texture* texture = nullptr;
         SDL_Point size{};
+        // The picture it held last: its texels outside are see-through.
+        SDL_Point drawn{};
         std::int64_t since = 0;
     };
 
     // Lets go of the drawer's picture; it is destroyed a frame later when no other drawer holds it.
     void Release(std::shared_ptr<Picture>& picture);
     // A texture for a picture of width x height: the smallest spare that fits, or a new one.
-    SDL_Texture* TextureFor(int width, int height, SDL_Point& size);
-    // Keeps a destroyed picture's texture as a spare.
-    void KeepSpare(SDL_Texture* texture, SDL_Point size);
+    // drawn is what may hold texels other than see-through: the spare's last picture, a new texture whole.
+    SDL_Texture* TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn);
+    // Keeps a destroyed picture's texture as a spare; drawn is the picture's size.
+    void KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn);
     // Destroys the spares unused for SpareFrames and the longest unused over SpareBytes.
     void PruneSpares();
     // The largest rectangle that the opaque pieces of the picture make.

@@ -47,7 +47,8 @@ struct Widgets {
         panel->SetType(ImageType::Sliced);
         icon = &PlaceRect(f.canvasObject, "Icon", {100, 300}, {300, 300}).Object().AddComponent<Image>();
         icon->SetSprite(DrawnSprites::Find("Icons/Star"));
-        label = &PlaceRect(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
+        label =
+            &PlaceRect(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
         label->SetFontSize(120);
         label->SetText("<b>Bingo</b>");
     }
@@ -285,7 +286,8 @@ TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave
     }
 }
 
-TEST(DrawingCacheTests, AGonePicturesTextureTakesTheNextPictureOfAboutItsSizeWithNothingOfTheOldLeft) {
+TEST(DrawingCacheTests,
+     AGonePicturesTextureTakesTheNextPictureOfAboutItsSizeWithNothingOfTheOldLeftInOrAround) {
     SoftwareRenderer software;
     SDL_Renderer* sdl = software.sdl;
     ASSERT_NE(sdl, nullptr);
@@ -334,6 +336,18 @@ TEST(DrawingCacheTests, AGonePicturesTextureTakesTheNextPictureOfAboutItsSizeWit
             ASSERT_NE(picture, nullptr);
             EXPECT_EQ(composed.TexturesMade(), step.texturesMade);
             // The same as a picture composed afresh.
+            // Outside the picture the texture is see-through, whatever its last picture left there.
+            SDL_Point size{};
+            ASSERT_EQ(SDL_QueryTexture(picture, nullptr, nullptr, &size.x, &size.y), 0);
+            const std::vector<std::uint32_t> whole = pixels(picture, size.x, size.y);
+            std::size_t outside = 0;
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const bool inside = x < step.width && y < step.height;
+                    outside += !inside && whole[static_cast<std::size_t>(y * size.x + x)] != 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(outside, 0u);
             ComposedImages fresh(sdl);
             EXPECT_EQ(pixels(picture, step.width, step.height),
                       pixels(fresh.Get(&fresh, source, stamp, step.width, step.height,
