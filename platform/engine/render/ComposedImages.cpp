@@ -105,9 +105,78 @@ SDL_Rect ComposedImages::OpaquePart(const Picture& picture, const Texels& texels
 }
 
 ComposedImages::Picture::~Picture() {
-    if (texture != nullptr) {
+    if (texture == nullptr) {
+        return;
+    }
+    if (owner != nullptr) {
+        owner->KeepSpare(texture, textureSize, {width, height});
+    } else {
         SDL_DestroyTexture(texture);
     }
+}
+
+SDL_Point ComposedImages::TextureSizeFor(int width, int height) {
+    auto padded = [](int side) { return (side + side / 16 + 7) / 8 * 8; };
+    return {padded(width), padded(height)};
+}
+
+bool ComposedImages::SpareFits(SDL_Point spare, int width, int height) {
+    auto fits = [](int side, int wanted) { return side >= wanted && side <= wanted + wanted / 8 + 8; };
+    return fits(spare.x, width) && fits(spare.y, height);
+}
+
+SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn) {
+    auto best = spares_.end();
+    for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+        if (SpareFits(it->size, width, height) &&
+            (best == spares_.end() ||
+             std::int64_t{it->size.x} * it->size.y < std::int64_t{best->size.x} * best->size.y)) {
+            best = it;
+        }
+    }
+    if (best != spares_.end()) {
+        SDL_Texture* texture = best->texture;
+        size = best->size;
+        drawn = best->drawn;
+        spares_.erase(best);
+        return texture;
+    }
+    size = TextureSizeFor(width, height);
+    // A new texture's texels are not known (a GPU's are not cleared): its margin is cleared too.
+    drawn = size;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (texture == nullptr) {
+        // Larger than the renderer allows, maybe: the picture's own size.
+        size = {width, height};
+        drawn = size;
+        texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        ++texturesMade_;
+    }
+    return texture;
+}
+
+void ComposedImages::KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn) {
+    spares_.push_back({texture, size, drawn, frame_});
+}
+
+void ComposedImages::PruneSpares() {
+    std::int64_t bytes = 0;
+    for (const Spare& spare : spares_) {
+        bytes += std::int64_t{spare.size.x} * spare.size.y * 4;
+    }
+    // Oldest first: those unused too long, then the oldest while over the bytes.
+    std::size_t gone = 0;
+    while (gone < spares_.size() && (frame_ - spares_[gone].since > SpareFrames || bytes > SpareBytes)) {
+        bytes -= std::int64_t{spares_[gone].size.x} * spares_[gone].size.y * 4;
+        SDL_DestroyTexture(spares_[gone].texture);
+        ++gone;
+    }
+    spares_.erase(spares_.begin(), spares_.begin() + static_cast<std::ptrdiff_t>(gone));
 }
 
 bool ComposedImages::Picture::Shows(SDL_Texture* from, const Stamp& showing, int wide, int high,
@@ -115,7 +184,15 @@ bool ComposedImages::Picture::Shows(SDL_Texture* from, const Stamp& showing, int
     return source == from && stamp == showing && width == wide && height == high && pieces == copies;
 }
 
-ComposedImages::~ComposedImages() = default;
+ComposedImages::~ComposedImages() {
+    // The pictures hand their textures to the spares as they go.
+    entries_.clear();
+    retiring_.clear();
+    retired_.clear();
+    for (const Spare& spare : spares_) {
+        SDL_DestroyTexture(spare.texture);
+    }
+}
 
 void ComposedImages::Release(std::shared_ptr<Picture>& picture) {
     if (picture != nullptr) {
@@ -163,13 +240,13 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
         }
     }
     auto picture = std::make_shared<Picture>();
-    picture->texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Point drawn{};
+    picture->texture = TextureFor(width, height, picture->textureSize, drawn);
     if (picture->texture == nullptr) {
         entries_.erase(drawer);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(picture->texture, SDL_BLENDMODE_BLEND);
+    picture->owner = this;
     picture->source = source;
     picture->stamp = stamp;
     picture->width = width;
@@ -194,8 +271,19 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
         covered += std::int64_t{piece.target.w} * piece.target.h;
     }
     if (covered != std::int64_t{width} * height) {
+        const SDL_Rect whole{0, 0, width, height};
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, &whole);
+    }
+    // What the spare's last picture left outside this one: the texture stays see-through outside its
+    // picture (a floor that reads the whole texture sees no stale texels).
+    const SDL_Rect beyond[] = {{width, 0, drawn.x - width, drawn.y},
+                               {0, height, std::min(width, drawn.x), drawn.y - height}};
+    for (const SDL_Rect& strip : beyond) {
+        if (strip.w > 0 && strip.h > 0) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderFillRect(renderer_, &strip);
+        }
     }
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(source, &mode);
@@ -249,6 +337,7 @@ void ComposedImages::EndFrame() {
         std::erase_if(pictures_, [](const auto& held) { return held.second.expired(); });
     }
     retired_.swap(retiring_);
+    PruneSpares();
 }
 
 }  // namespace Tovak::Engine

@@ -20,11 +20,19 @@ namespace Tovak::Engine {
 // the same size, as in a list of equal buttons) share one. A drawer takes another picture when any of its
 // copies, its size, or its source (texture, pixels, tint) changes; one not drawn for EvictAfterFrames
 // frames lets its picture go, and a picture no drawer holds is destroyed at the end of the frame after the
-// one that let it go, so a frame's draw list stays valid until the next frame has been drawn. Main thread
-// only.
+// one that let it go, so a frame's draw list stays valid until the next frame has been drawn. A destroyed
+// picture's texture is kept as a spare for SpareFrames frames, and a new picture a little smaller than a
+// spare is drawn into it (top left) rather than into a texture made and cleared anew: a card scaled anew
+// each frame then costs its composition alone. A picture's texture may so be larger than the picture: it
+// is drawn by its rectangle at the top left, and its texels outside are see-through (a spare's are cleared
+// where its last picture reached). Main thread only.
 class ComposedImages {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
+    // Frames a spare texture waits for a picture before it is destroyed.
+    static constexpr std::int64_t SpareFrames = 30;
+    // Bytes of spare textures kept at most; the longest unused go first.
+    static constexpr std::int64_t SpareBytes = 16 * 1024 * 1024;
 
     // A copy of a part of the source to a rectangle of the picture, maybe flipped (SDL_RendererFlip).
     struct Piece {
@@ -82,10 +90,21 @@ public:
     std::size_t Pictures() const;
     // Pictures made since the renderer started.
     std::size_t Made() const { return made_; }
+    // Textures made for pictures since the renderer started (the rest were spares drawn again).
+    std::size_t TexturesMade() const { return texturesMade_; }
+    // The size of a texture made for a picture of width x height: a little larger, so that the picture's
+    // next, slightly larger sizes fit it too.
+    static SDL_Point TextureSizeFor(int width, int height);
+    // Whether a spare texture of the size may take a picture of width x height: it holds the picture and
+    // wastes no more than a margin around it.
+    static bool SpareFits(SDL_Point spare, int width, int height);
 
 private:
     struct Picture {
+        // Takes the texture when the picture goes; null destroys it.
+        ComposedImages* owner = nullptr;
         SDL_Texture* texture = nullptr;
+        SDL_Point textureSize{};
         SDL_Texture* source = nullptr;
         Stamp stamp;
         int width = 0;
@@ -102,8 +121,23 @@ private:
         std::int64_t lastUsed = 0;
     };
 
+    struct Spare {
+        SDL_Texture* texture = nullptr;
+        SDL_Point size{};
+        // The picture it held last: its texels outside are see-through.
+        SDL_Point drawn{};
+        std::int64_t since = 0;
+    };
+
     // Lets go of the drawer's picture; it is destroyed a frame later when no other drawer holds it.
     void Release(std::shared_ptr<Picture>& picture);
+    // A texture for a picture of width x height: the smallest spare that fits, or a new one.
+    // drawn is what may hold texels other than see-through: the spare's last picture, a new texture whole.
+    SDL_Texture* TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn);
+    // Keeps a destroyed picture's texture as a spare; drawn is the picture's size.
+    void KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn);
+    // Destroys the spares unused for SpareFrames and the longest unused over SpareBytes.
+    void PruneSpares();
     // The largest rectangle that the opaque pieces of the picture make.
     static SDL_Rect OpaquePart(const Picture& picture, const Texels& texels);
 
@@ -111,6 +145,9 @@ private:
     bool available_;
     std::int64_t frame_ = 0;
     std::size_t made_ = 0;
+    std::size_t texturesMade_ = 0;
+    // Oldest first.
+    std::vector<Spare> spares_;
     std::unordered_map<const void*, Entry> entries_;
     // Every held picture by the hash of what it shows.
     std::unordered_multimap<std::size_t, std::weak_ptr<Picture>> pictures_;

@@ -47,7 +47,8 @@ struct Widgets {
         panel->SetType(ImageType::Sliced);
         icon = &PlaceRect(f.canvasObject, "Icon", {100, 300}, {300, 300}).Object().AddComponent<Image>();
         icon->SetSprite(DrawnSprites::Find("Icons/Star"));
-        label = &PlaceRect(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
+        label =
+            &PlaceRect(f.canvasObject, "TMP_Label", {500, 300}, {500, 300}).Object().AddComponent<Label>();
         label->SetFontSize(120);
         label->SetText("<b>Bingo</b>");
     }
@@ -196,10 +197,32 @@ TEST(DrawingCacheTests, EqualImagesShareOnePictureUntilOneOfThemChanges) {
     EXPECT_EQ(f.renderer->LastFrame().composedImages, 2u);
 }
 
-TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave) {
-    // SDL's software renderer over a surface in memory, as headless; its textures are padded.
+// SDL's software renderer over a surface in memory, as headless; its textures are padded.
+struct SoftwareRenderer {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SoftwareRenderer() = default;
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
+    ~SoftwareRenderer() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+
+    // A composed picture's texels: the top left of its texture, which may be larger.
+    std::vector<std::uint32_t> Texels(SDL_Texture* picture, int width, int height) const {
+        std::vector<std::uint32_t> read(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        const SDL_Rect drawn{0, 0, width, height};
+        SDL_SetRenderTarget(sdl, picture);
+        EXPECT_EQ(SDL_RenderReadPixels(sdl, &drawn, SDL_PIXELFORMAT_ARGB8888, read.data(), width * 4), 0);
+        SDL_SetRenderTarget(sdl, nullptr);
+        return read;
+    }
+};
+
+TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave) {
+    SoftwareRenderer software;
+    SDL_Renderer* sdl = software.sdl;
     ASSERT_NE(sdl, nullptr);
     {
         TextureCache textures(sdl, true);
@@ -252,16 +275,7 @@ TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave
             // Two caches, so that the second cannot share the first's picture.
             ComposedImages filled(sdl);
             ComposedImages stretched(sdl);
-            auto pixels = [&](SDL_Texture* picture) {
-                std::vector<std::uint32_t> read(static_cast<std::size_t>(c.width) *
-                                                static_cast<std::size_t>(c.height));
-                SDL_SetRenderTarget(sdl, picture);
-                EXPECT_EQ(
-                    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), c.width * 4),
-                    0);
-                SDL_SetRenderTarget(sdl, nullptr);
-                return read;
-            };
+            auto pixels = [&](SDL_Texture* picture) { return software.Texels(picture, c.width, c.height); };
             const auto fast = pixels(filled.Get(&filled, source, stamp, c.width, c.height, pieces, texels));
             const auto slow = pixels(stretched.Get(&stretched, source, stamp, c.width, c.height, pieces, {}));
             EXPECT_EQ(fast, slow);
@@ -270,8 +284,116 @@ TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave
             EXPECT_EQ(middle >> 24, std::uint32_t{179} * (c.tint & 0xFF) / 255);
         }
     }
-    SDL_DestroyRenderer(sdl);
-    SDL_FreeSurface(surface);
+}
+
+TEST(DrawingCacheTests,
+     AGonePicturesTextureTakesTheNextPictureOfAboutItsSizeWithNothingOfTheOldLeftInOrAround) {
+    SoftwareRenderer software;
+    SDL_Renderer* sdl = software.sdl;
+    ASSERT_NE(sdl, nullptr);
+    {
+        TextureCache textures(sdl, true);
+        auto texture = Texture::Create(8, 8, "Checked");
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                texture->SetPixel(x, y, (x + y) % 2 == 0 ? Color(1, 0.5f, 0, 1) : Color(0, 0.4f, 1, 0.6f));
+            }
+        }
+        texture->Apply();
+        SDL_Texture* source = textures.GetTinted(texture, TextureCache::White);
+        ASSERT_NE(source, nullptr);
+        const ComposedImages::Stamp stamp{texture.get(), texture->Version(), TextureCache::White};
+        // The whole source stretched over the picture, or over its left half only (the rest see-through).
+        auto pieces = [](int width, int height, bool half) {
+            return std::vector<ComposedImages::Piece>{
+                {{0, 0, 8, 8}, {0, 0, half ? width / 2 : width, height}, 0}};
+        };
+        auto pixels = [&](SDL_Texture* picture, int width, int height) {
+            return software.Texels(picture, width, height);
+        };
+        ComposedImages composed(sdl);
+        int drawer = 0;
+        // Frame by frame the drawer's picture changes size; each gone picture's texture is a spare two
+        // frames later.
+        struct Step {
+            int width;
+            int height;
+            bool half;
+            std::size_t texturesMade;
+        };
+        const Step steps[] = {
+            {100, 90, false, 1},  // the first texture, made a little larger than the picture
+            {103, 92, false, 2},  // the first is still held for the last frame's list
+            {101, 91, false, 3},  // and still, until this frame ends
+            {101, 91, true, 3},   // the first's texture, all stretched over before: cleared where it shows
+            {99, 90, false, 3},   // the second's, a little larger than needed
+            {60, 90, false, 4},   // much narrower: no spare fits it
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.width);
+            SDL_Texture* picture = composed.Get(&drawer, source, stamp, step.width, step.height,
+                                                pieces(step.width, step.height, step.half), {});
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(composed.TexturesMade(), step.texturesMade);
+            // The same as a picture composed afresh.
+            // Outside the picture the texture is see-through, whatever its last picture left there.
+            SDL_Point size{};
+            ASSERT_EQ(SDL_QueryTexture(picture, nullptr, nullptr, &size.x, &size.y), 0);
+            const std::vector<std::uint32_t> whole = pixels(picture, size.x, size.y);
+            std::size_t outside = 0;
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x) {
+                    const bool inside = x < step.width && y < step.height;
+                    outside += !inside && whole[static_cast<std::size_t>(y * size.x + x)] != 0 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(outside, 0u);
+            ComposedImages fresh(sdl);
+            EXPECT_EQ(pixels(picture, step.width, step.height),
+                      pixels(fresh.Get(&fresh, source, stamp, step.width, step.height,
+                                       pieces(step.width, step.height, step.half), {}),
+                             step.width, step.height));
+            composed.EndFrame();
+        }
+        // Spares unused for a while are destroyed: a picture of a size seen before takes a new texture.
+        for (std::int64_t frame = 0; frame <= ComposedImages::SpareFrames + 2; ++frame) {
+            composed.Get(&drawer, source, stamp, 60, 90, pieces(60, 90, false), {});
+            composed.EndFrame();
+        }
+        ASSERT_NE(composed.Get(&drawer, source, stamp, 100, 90, pieces(100, 90, false), {}), nullptr);
+        EXPECT_EQ(composed.TexturesMade(), 5u);
+    }
+}
+
+TEST(DrawingCacheTests,
+     AComposedPicturesTextureIsAMarginLargerAndASpareTakesOnlyPicturesItHoldsWithLittleWaste) {
+    const SDL_Point made = ComposedImages::TextureSizeFor(300, 41);
+    EXPECT_GE(made.x, 300);
+    EXPECT_GE(made.y, 41);
+    EXPECT_TRUE(ComposedImages::SpareFits(made, 300, 41));
+    // A card growing by a pixel a frame keeps its texture a few frames.
+    EXPECT_TRUE(ComposedImages::SpareFits(made, 304, 42));
+    struct Case {
+        SDL_Point spare;
+        int width;
+        int height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {{320, 48}, 320, 48, true},   // exactly
+        {{320, 48}, 321, 48, false},  // one texel too narrow
+        {{320, 48}, 320, 49, false},  // one texel too low
+        {{320, 48}, 280, 40, true},   // within the margin
+        {{320, 48}, 200, 48, false},  // wastes too much across
+        {{320, 48}, 320, 20, false},  // wastes too much down
+        {{16, 16}, 8, 8, true},       // small pictures: a few texels of margin
+        {{16, 16}, 7, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.spare.x << "x" << c.spare.y << " for " << c.width << "x" << c.height);
+        EXPECT_EQ(ComposedImages::SpareFits(c.spare, c.width, c.height), c.fits);
+    }
 }
 
 // A picture painted at its first use that counts its paintings: texels that differ from each other, and a
