@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,6 +22,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -148,17 +148,8 @@ TEST_F(CollectionsAlbumTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
         EXPECT_NEAR(std::max(corners[0].x, corners[2].x), width, 0.5f) << width;
         EXPECT_NEAR(std::max(corners[0].y, corners[2].y), height, 0.5f) << width;
         Engine::SceneRenderer(f.world, *target, false).DrawFrame();
-        const std::vector<std::uint8_t> pixels = target->ReadPixels();
-        int brightest = 0;
-        for (int y = 0; y < height; y += 8) {
-            for (int x : {0, 4, width - 5, width - 1}) {
-                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)) *
-                                       4;
-                brightest = std::max({brightest, int{pixels[at]}, int{pixels[at + 1]}, int{pixels[at + 2]}});
-            }
-        }
-        EXPECT_LE(brightest, 80) << width << " x " << height;
+        EXPECT_LE(Engine::Testing::BrightestAtSides(target->ReadPixels(), width, height), 80)
+            << width << " x " << height;
         under.SetColor(lobby);
         Shoot("album-dimmed-" + std::to_string(width));
         view.Object().Destroy();

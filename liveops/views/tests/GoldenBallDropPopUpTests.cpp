@@ -2,8 +2,6 @@
 // paid or refused and the controls it holds, the rules panel at an event's first opening, headless.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,6 +25,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -236,17 +235,8 @@ TEST_F(GoldenBallDropPopUpTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
         EXPECT_NEAR(dim.right, width, 0.5f) << width;
         EXPECT_NEAR(dim.top, height, 0.5f) << width;
         Engine::SceneRenderer(f.world, *target, false).DrawFrame();
-        const std::vector<std::uint8_t> pixels = target->ReadPixels();
-        int brightest = 0;
-        for (int y = 0; y < height; y += 8) {
-            for (int x : {0, 4, width - 5, width - 1}) {
-                const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)) *
-                                       4;
-                brightest = std::max({brightest, int{pixels[at]}, int{pixels[at + 1]}, int{pixels[at + 2]}});
-            }
-        }
-        EXPECT_LE(brightest, 80) << width << " x " << height;
+        EXPECT_LE(Engine::Testing::BrightestAtSides(target->ReadPixels(), width, height), 80)
+            << width << " x " << height;
         under.Object().GetComponent<Engine::Image>()->SetColor(Framework::ViewKit::Palette::Background);
         Shoot("golden-ball-dimmed-" + std::to_string(width));
         view.Object().Destroy();

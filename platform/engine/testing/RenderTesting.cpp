@@ -19,6 +19,19 @@ Rgb ToRgb(Color color) {
     return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }
 
+int BrightestAtSides(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    int brightest = 0;
+    for (int y = 0; y < height; y += 8) {
+        for (int x : {0, 4, width - 5, width - 1}) {
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(x)) *
+                                   4;
+            brightest = std::max({brightest, int{rgba[at]}, int{rgba[at + 1]}, int{rgba[at + 2]}});
+        }
+    }
+    return brightest;
+}
+
 RenderFixture::RenderFixture(int width, int height) : target(HeadlessTarget::Create(width, height)) {
     world.SetScreenSize(target->Box().width, target->Box().height);
     renderer = std::make_unique<SceneRenderer>(world, *target);

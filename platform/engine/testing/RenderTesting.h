@@ -31,6 +31,10 @@ Rgb ToRgb(Color color);
 // Whether two colours are within a few steps of each other on every channel.
 ::testing::AssertionResult Close(Rgb actual, Rgb expected, int tolerance = 3);
 
+// The brightest channel of a frame's outer columns (two at each side, every eighth row): what shows at the
+// screen's edges beside a panel, as a dimmer laid over the whole screen leaves it.
+int BrightestAtSides(const std::vector<std::uint8_t>& rgba, int width, int height);
+
 // A UI scene drawn headless on a small surface (a fifth of the reference, 216 x 384, unless asked), with
 // an overlay canvas scaled to it; the renderer draws in every frame's rendering phase.
 struct RenderFixture : UiFixture {
