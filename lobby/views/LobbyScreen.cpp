@@ -60,6 +60,11 @@ constexpr float EventIconsTop = 640;
 constexpr float EventIconsHeight =
     1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - 10 - IconsTop - EventIconsTop;
 
+// The icon column's backing: from the column's top to its live-ops icons' foot, its left edge a little
+// right of the column's.
+constexpr float BackingInset = 8;
+constexpr float BackingHeight = EventIconsTop + EventIconsHeight;
+
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
 // room, so the icons below it move up.
 void FitChildren(Engine::SceneObject& object, float spacing) {
@@ -90,8 +95,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     scroll.SetContent(&stack);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
-    // Beside the centred card the column's icons stand over the peeking edge of its right neighbour, which
-    // only hints that the carousel scrolls; the icons take the taps there.
+    // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
+    // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,
                                   "the live-ops icons lie over the carousel's peeking neighbour");
     for (const auto& [name, address] :
@@ -118,6 +123,16 @@ void IconColumn(Engine::SceneObject& canvas) {
     constexpr float centre = LobbyKit::IconColumnLeft + LobbyKit::IconColumnWidth / 2 - 540;
     Engine::RectTransform& column = Kit::PlaceFromTop(canvas, "GRP_Icons", {centre, IconsTop},
                                                       {LobbyKit::IconColumnWidth, EventIconsTop});
+    // The column's backing, from under the top bar to its live-ops icons' foot and out to the screen's edge:
+    // the carousel's right neighbour peeks in behind the column, and between the icons its panel and texts
+    // read as parts of the column. The backing hides them and holds the taps there.
+    Engine::RectTransform& backing =
+        Kit::PlaceFromTop(column.Object(), "IMG_Backing", {BackingInset / 2, 0},
+                          {LobbyKit::IconColumnWidth - BackingInset, BackingHeight});
+    Kit::AddImage(backing, "UI/Panel", LobbyKit::Bar);
+    Engine::LayoutIntent::Declare(
+        backing.Object(), Engine::LayoutIntent::LiesOver,
+        "the column's backing hides the carousel's right neighbour behind the icons");
     Engine::RectTransform& daily =
         Kit::PlaceFromTop(column.Object(), "Icon_DailyBonus", {0, 0}, {LobbyKit::IconColumnWidth, 250});
     daily.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =

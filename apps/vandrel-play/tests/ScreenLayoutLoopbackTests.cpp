@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -145,6 +146,39 @@ protected:
             }
         }
         return icons;
+    }
+    // The golden ball drop and the pull-tab party running on the test's clock, so both their buttons stand in
+    // the top bar's icon column in the room.
+    void StartTheEventsWithButtonsInTheColumn() {
+        const auto now = [this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); };
+        backend.Area<Backend::GoldenBallArea>().SetClock(now);
+        backend.Area<Backend::GoldenBallArea>().StartEvent();
+        backend.Area<Backend::PullTabArea>().SetClock(now);
+        backend.Area<Backend::PullTabArea>().StartEvent();
+    }
+    // Others' bingos by the names, one a second, and two seconds more for the tiles to settle.
+    void CallOthersBingos(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const int before = client.Round()->BingoCalls().Count();
+            backend.Room().CallOthersBingo(name);
+            ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }))
+                << Tail();
+            client.RunFor(Core::TimeSpan::FromSeconds(1));
+        }
+        client.RunFor(Core::TimeSpan::FromSeconds(2));
+    }
+    // The names and boxes of the top five's tiles shown.
+    static std::vector<std::pair<std::string, Box>> ShownTiles(BingoClient::BingoCallsWinnerView& tiles,
+                                                               const Engine::Camera& camera) {
+        std::vector<std::pair<std::string, Box>> shown;
+        for (const auto& tile : tiles.Pool()) {
+            Engine::SceneObject* face = tile ? tile->Object().Find("IMG_Tile") : nullptr;
+            if (face != nullptr && tile->Object().ActiveInHierarchy()) {
+                shown.emplace_back(tile->_nameText->Text(),
+                                   ScreenBox(*face->GetComponent<Engine::SpriteRenderer>(), camera));
+            }
+        }
+        return shown;
     }
     // The box of the bingos-left counter's disc; none without it.
     static std::optional<Box> CounterDiscBox(BingoClient::BingoCallsLeftView& counter,
@@ -314,14 +348,7 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsWinnersLieClearOfTheChatAndTheGiftButt
 TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) {
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
     // Seven bingos: the strip fills and scrolls once.
-    for (const char* name : {"Bob", "Ada", "Eve", "Kai", "Liv", "Max", "Noa"}) {
-        const int before = client.Round()->BingoCalls().Count();
-        backend.Room().CallOthersBingo(name);
-        ASSERT_TRUE(client.PumpUntil([&] { return client.Round()->BingoCalls().Count() > before; }))
-            << Tail();
-        client.RunFor(Core::TimeSpan::FromSeconds(1));
-    }
-    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    ASSERT_NO_FATAL_FAILURE(CallOthersBingos({"Bob", "Ada", "Eve", "Kai", "Liv", "Max", "Noa"}));
 
     Engine::Scene& room = *client.RoomScene();
     Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(room);
@@ -347,16 +374,9 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
         const Box chatBox = ScreenBox(chat->Object().TransformAs<Engine::RectTransform>(), &camera);
         const Box tabBox =
             ScreenBox(chat->_toggleChatView->Object().TransformAs<Engine::RectTransform>(), &camera);
-        int shown = 0;
-        for (const auto& tile : strip->Pool()) {
-            if (!tile || !tile->Object().ActiveInHierarchy()) {
-                continue;
-            }
-            ++shown;
-            Engine::SceneObject* face = tile->Object().Find("IMG_Tile");
-            ASSERT_NE(face, nullptr);
-            const Box box = ScreenBox(*face->GetComponent<Engine::SpriteRenderer>(), camera);
-            const std::string name = tile->_nameText->Text() + (collapsed ? " (chat collapsed)" : "");
+        const std::vector<std::pair<std::string, Box>> shown = ShownTiles(*strip, camera);
+        for (const auto& [tileName, box] : shown) {
+            const std::string name = tileName + (collapsed ? " (chat collapsed)" : "");
             EXPECT_FALSE(box.Overlaps(chatBox)) << name << " " << box << " under the chat " << chatBox;
             EXPECT_FALSE(box.Overlaps(tabBox)) << name << " " << box << " under the chat's tab " << tabBox;
             for (const auto& [other, otherBox] : others) {
@@ -365,8 +385,31 @@ TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheChatAndItsTab) 
             }
             EXPECT_GE(box.left, 0) << name;
         }
-        EXPECT_EQ(shown, BingoClient::BingoCallsWinnerView::PanelWinnersCount);
+        EXPECT_EQ(shown.size(), BingoClient::BingoCallsWinnerView::PanelWinnersCount);
     }
+}
+
+// With the golden ball drop's and the pull-tab party's buttons in the top bar's icon column, the round's top
+// six bingo tiles lie clear of every icon the column draws, so no tile's name lies under an event's button.
+TEST_F(ScreenLayoutLoopbackTest, TheRoundsBingoTilesLieClearOfTheIconColumnsEventButtons) {
+    StartTheEventsWithButtonsInTheColumn();
+    ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
+    ASSERT_NO_FATAL_FAILURE(CallOthersBingos({"Rosa", "Bob", "Mireille", "Kai", "Ada", "Eve"}));
+    client.Shoot("room-bingo-tiles-beside-the-event-buttons", "layout");
+
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene());
+    auto* hud = Find<Views::TopHudView>(false);
+    auto* tiles = Find<BingoClient::BingoCallsWinnerView>();
+    ASSERT_TRUE(hud != nullptr && hud->_iconsHolder && tiles != nullptr);
+    const std::vector<std::pair<std::string, Box>> icons = DrawnIcons(*hud);
+    const std::vector<std::pair<std::string, Box>> shown = ShownTiles(*tiles, camera);
+    for (const auto& [name, box] : shown) {
+        for (const auto& [iconName, icon] : icons) {
+            EXPECT_FALSE(box.Overlaps(icon)) << name << " " << box << " under " << iconName << " " << icon;
+        }
+    }
+    EXPECT_EQ(shown.size(), BingoClient::BingoCallsWinnerView::PanelWinnersCount);
+    EXPECT_GE(icons.size(), 2U) << "the column shows the events' buttons";
 }
 
 // A gift played in a round (the player's thumbs-up) names its sender beside the bingos-left counter, not
@@ -660,11 +703,7 @@ TEST_F(ScreenLayoutLoopbackTest, TheLobbysIconColumnHoldsTheDailyBonusButton) {
 // With the golden ball drop's and the pull-tab party's buttons in the top bar's icon column, the full ball
 // strip's balls and bar end left of every icon the column draws, so no ball number lies under it.
 TEST_F(ScreenLayoutLoopbackTest, TheBallStripEndsClearOfTheIconColumn) {
-    const auto now = [this] { return client.Driver().Clock().UtcNow().ToUnixTimeSeconds(); };
-    backend.Area<Backend::GoldenBallArea>().SetClock(now);
-    backend.Area<Backend::GoldenBallArea>().StartEvent();
-    backend.Area<Backend::PullTabArea>().SetClock(now);
-    backend.Area<Backend::PullTabArea>().StartEvent();
+    StartTheEventsWithButtonsInTheColumn();
     ASSERT_NO_FATAL_FAILURE(PlayIntoTheFirstBall());
     for (int ball = 8; ball <= 16; ++ball) {
         backend.Room().CallBall(ball);

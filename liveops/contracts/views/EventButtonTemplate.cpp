@@ -27,12 +27,14 @@ std::shared_ptr<Engine::SceneTemplate> Holder(const std::string& name, const Mea
 
 Parts Build(Engine::SceneObject& root, const Measures& measures, const Look& look) {
     root.TransformAs<RectTransform>().SetSizeDelta({measures.size.x, measures.size.y});
-    RectTransform& disc = Kit::PlaceFromTop(root, look.disc, {0, 0}, {measures.disc, measures.disc});
+    RectTransform& disc =
+        Kit::PlaceFromTop(root, look.disc, {measures.discX, 0}, {measures.disc, measures.disc});
     Engine::Image& face = Kit::AddImage(disc, "UI/Circle", look.face, Engine::ImageType::Simple);
     auto& tap = disc.Object().AddComponent<Engine::Button>();
     tap.SetTargetGraphic(&face);
 
-    RectTransform& balance = Kit::PlaceFromTop(root, "Balance", {0, measures.balanceTop}, measures.balance);
+    RectTransform& balance =
+        Kit::PlaceFromTop(root, "Balance", {measures.balanceX, measures.balanceTop}, measures.balance);
     Kit::AddImage(balance, "UI/Pill", Kit::Palette::Panel);
     Engine::Label& amount = Kit::AddLabel(Kit::Inset(balance.Object(), look.amount, measures.balanceInset),
                                           "0", measures.balanceText, look.amountColor);

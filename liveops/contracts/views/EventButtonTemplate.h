@@ -24,7 +24,8 @@ class EventIconTimerView;
 namespace EventButtonTemplate {
 
 // A button's measures: its size, the disc, the balance's pill and the countdown's pill (each from the top),
-// their text sizes and their texts' insets.
+// their text sizes and their texts' insets; the disc's and the balance's centres across, from the button's
+// middle.
 struct Measures {
     Engine::Vector2 size;
     float disc;
@@ -36,12 +37,15 @@ struct Measures {
     Engine::Vector2 timer;
     float timerText;
     float timerInset;
+    float discX = 0;
+    float balanceX = 0;
 };
 
-// The lobby column's button, and the smaller one of the top bar's icons holder (as wide as it, and short
-// enough that two stand under the holder's first icon above a live room's gift button).
+// The lobby column's button, and the smaller one of the top bar's icons holder: as wide as the holder, the
+// disc at its left with the balance beside it and the countdown across the foot, short enough that two
+// stacked stand under the holder's two social icons above a live room's gift buttons.
 inline constexpr Measures Lobby{{190, 240}, 150, 118, {130, 46}, 30, 8, 172, {190, 56}, 30, 10};
-inline constexpr Measures TopBar{{100, 116}, 64, 50, {100, 34}, 24, 4, 84, {100, 30}, 20, 4};
+inline constexpr Measures TopBar{{100, 58}, 42, 5, {56, 30}, 22, 4, 38, {100, 20}, 16, 2, -29, 22};
 
 // What a button's view takes from the shape; the icon goes on the disc.
 struct Parts {

@@ -55,7 +55,7 @@ std::shared_ptr<Engine::SceneTemplate> Button(const char* name, const Shape::Mea
 
     // The tooltip at the icon's left, its tip pointing at the disc.
     RectTransform& tooltip = Kit::Place(root, "GRP_Tooltip", {0.5f, 1}, {0.5f, 1}, {1, 0.5f},
-                                        {-(disc / 2 + 5), -disc / 2}, {440, 130});
+                                        {measures.discX - (disc / 2 + 5), -disc / 2}, {440, 130});
     Engine::LayoutIntent::Declare(tooltip.Object(), Engine::LayoutIntent::LiesOver,
                                   "the token-limit tooltip shows over the screen for a few seconds");
     Engine::Image& back = Kit::AddImage(tooltip, "UI/Panel", Kit::Palette::Cell);

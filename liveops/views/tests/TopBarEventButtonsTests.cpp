@@ -1,12 +1,13 @@
 // The events' smaller buttons in a room's icon column, laid out as the top bar's: the social icon first, then
-// one row with the golden ball drop's place at the column's right end and the pull-tab party's to its left,
-// each shown while its event runs, a lone one at the right end. Pictures with none, one and both.
+// the golden ball drop's place and the pull-tab party's under it, each as wide as the column and shown while
+// its event runs, a lone one in the first place. Pictures with none, one and both.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "framework/ui/ViewKit.h"
+#include "liveops/contracts/views/EventButtonTemplate.h"
 #include "liveops/views/goldenball/GoldenBallButtonTemplates.h"
 #include "liveops/views/goldenball/GoldenBallDropButtonView.h"
 #include "liveops/views/pulltab/PullTabButtonTemplates.h"
@@ -14,7 +15,6 @@
 #include "liveops/views/tests/EventButtonFixture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 
 namespace Tovak::Views {
@@ -51,24 +51,16 @@ protected:
             Kit::PlaceFromTop(icons.Object(), "BTN_FriendInvite", {0, 0}, {100, 100});
         Kit::AddImage(social, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
         column = &icons.Object();
-        // The events' row under the social icon, on the column's right edge and reaching left of it.
-        Engine::RectTransform& events =
-            Kit::PlaceFromTop(icons.Object(), "GRP_EventButtons", {0, 0}, {100, 116});
-        Engine::RectTransform& row =
-            Kit::Place(events.Object(), "GRP_Row", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {216, 116});
-        auto& line = row.Object().AddComponent<Engine::HorizontalLayoutGroup>();
-        line.SetSpacing(16);
-        line.SetChildAlignment(Engine::TextAnchor::UpperRight);
-        line.SetChildControlWidth(false);
-        line.SetChildControlHeight(false);
-        line.SetChildForceExpandWidth(false);
-        line.SetChildForceExpandHeight(false);
-        pullTabPlace = &Place(PullTabButtonTemplates::BuildTopBarHolder(), row.Object());
-        goldenBallPlace = &Place(GoldenBallButtonTemplates::BuildTopBarHolder(), row.Object());
+        goldenBallPlace = &Place(GoldenBallButtonTemplates::BuildTopBarHolder(), icons.Object());
+        pullTabPlace = &Place(PullTabButtonTemplates::BuildTopBarHolder(), icons.Object());
     }
-    // How far down the column a place's top stands, and how far left of the column's right edge it ends.
+    // How far down the column a place's top stands.
     float Down(const Engine::SceneObject& place) const { return BoxOf(*column).top - BoxOf(place).top; }
-    float Left(const Engine::SceneObject& place) const { return BoxOf(*column).right - BoxOf(place).right; }
+    // Whether the box lies inside the column's width.
+    bool InsideTheColumn(const Application::Views::Testing::Box& box) const {
+        const Application::Views::Testing::Box at = BoxOf(*column);
+        return box.left >= at.left - 0.5f && box.right <= at.right + 0.5f;
+    }
 
     Engine::SceneObject* column = nullptr;
     Engine::SceneObject* goldenBallPlace = nullptr;
@@ -76,36 +68,44 @@ protected:
 };
 
 TEST_F(TopBarEventButtonsTest,
-       EachRunningEventsButtonTakesItsPlaceInTheRowUnderTheSocialIconAndHiddenOnesLeaveNoGap) {
+       EachRunningEventsButtonTakesItsPlaceInTheColumnUnderTheSocialIconAndHiddenOnesLeaveNoGap) {
     struct Case {
         const char* picture;
         bool goldenBall;
         bool pullTab;
-        float goldenBallLeft;  // negative: hidden
-        float pullTabLeft;
+        float pullTabDown;
     };
+    constexpr float Social = 100 + 16;
+    const float button = Application::EventButtonTemplate::TopBar.size.y + 16;
     Column();
-    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, 0, 116},
-                          Case{"top-bar-event-buttons-golden-ball", true, false, 0, -1},
-                          Case{"top-bar-event-buttons-pull-tab", false, true, -1, 0},
-                          Case{"top-bar-event-buttons-none", false, false, -1, -1}}) {
+    for (const Case& c : {Case{"top-bar-event-buttons-both", true, true, Social + button},
+                          Case{"top-bar-event-buttons-golden-ball", true, false, -1},
+                          Case{"top-bar-event-buttons-pull-tab", false, true, Social},
+                          Case{"top-bar-event-buttons-none", false, false, -1}}) {
         Run(c.goldenBall, c.pullTab);
         EXPECT_EQ(goldenBallPlace->ActiveSelf(), c.goldenBall) << c.picture;
         EXPECT_EQ(pullTabPlace->ActiveSelf(), c.pullTab) << c.picture;
         if (c.goldenBall) {
-            EXPECT_NEAR(Down(*goldenBallPlace), 116, 0.5f) << c.picture;
-            EXPECT_NEAR(Left(*goldenBallPlace), c.goldenBallLeft, 0.5f) << c.picture;
-            GoldenBallDropButtonView* button = Loaded<GoldenBallDropButtonView>(*goldenBallPlace);
-            ASSERT_NE(button, nullptr) << c.picture;
-            EXPECT_EQ(button->_ballsAmountText->Text(), "120");
+            EXPECT_NEAR(Down(*goldenBallPlace), Social, 0.5f) << c.picture;
+            GoldenBallDropButtonView* view = Loaded<GoldenBallDropButtonView>(*goldenBallPlace);
+            ASSERT_NE(view, nullptr) << c.picture;
+            EXPECT_EQ(view->_ballsAmountText->Text(), "120");
+            for (const Engine::SceneObject* part :
+                 {&view->_button->Object(), view->_flyingTokenTargetView.Get(),
+                  &view->_eventIconTimer->Object()}) {
+                EXPECT_TRUE(InsideTheColumn(BoxOf(*part))) << c.picture << ": " << part->Name();
+            }
         }
         if (c.pullTab) {
-            EXPECT_NEAR(Down(*pullTabPlace), 116, 0.5f) << c.picture;
-            EXPECT_NEAR(Left(*pullTabPlace), c.pullTabLeft, 0.5f) << c.picture;
-            PullTabPartyButtonView* button = Loaded<PullTabPartyButtonView>(*pullTabPlace);
-            ASSERT_NE(button, nullptr) << c.picture;
-            EXPECT_EQ(button->_tokensAmountText->Text(), "340");
-            EXPECT_EQ(button->_eventIconTimer->_timerText->Text(), "3d 4h");
+            EXPECT_NEAR(Down(*pullTabPlace), c.pullTabDown, 0.5f) << c.picture;
+            PullTabPartyButtonView* view = Loaded<PullTabPartyButtonView>(*pullTabPlace);
+            ASSERT_NE(view, nullptr) << c.picture;
+            EXPECT_EQ(view->_tokensAmountText->Text(), "340");
+            EXPECT_EQ(view->_eventIconTimer->_timerText->Text(), "3d 4h");
+            for (const Engine::SceneObject* part : {&view->_button->Object(), view->_flyingTokenTarget.Get(),
+                                                    &view->_eventIconTimer->Object()}) {
+                EXPECT_TRUE(InsideTheColumn(BoxOf(*part))) << c.picture << ": " << part->Name();
+            }
         }
         Shoot(c.picture);
     }

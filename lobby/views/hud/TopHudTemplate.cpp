@@ -6,7 +6,6 @@
 #include "collections/contracts/views/CollectionsViewAddresses.h"
 #include "framework/assets/AddressableViews.h"
 #include "framework/flyingtokens/FlyingTokenService.h"
-#include "liveops/contracts/views/EventButtonTemplate.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/views/hud/BingoCreditsView.h"
 #include "lobby/views/hud/CurrencyView.h"
@@ -25,7 +24,6 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 
 namespace Tovak::Application::Views {
@@ -221,29 +219,12 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._eventIconHolder = &events.Object();
     Engine::RectTransform& icons = PlaceFromTopLeft(root, "GRP_IconsHolder", {964, 250}, {100, 0});
     hud._iconsHolder = &icons.Object();
-    // The events' buttons share one row of the column, under the social icons (the social views put theirs
-    // first): the golden ball drop's at the column's right end, the pull-tab party's to its left. Stacked,
-    // they ran into a room's gift buttons under the column once a second social icon showed.
-    Engine::RectTransform& eventButtons =
-        icons.Object().CreateChild<Engine::RectTransform>("GRP_EventButtons");
-    const float buttonsHeight = EventButtonTemplate::TopBar.size.y;
-    eventButtons.SetSizeDelta({100, buttonsHeight});
-    // The row within stands on the column's right edge and reaches left of it, wide enough for both.
-    Engine::RectTransform& rowRect =
-        Kit::Place(eventButtons.Object(), "GRP_Row", {1, 1}, {1, 1}, {1, 1}, {0, 0},
-                   {2 * EventButtonTemplate::TopBar.size.x + 16, buttonsHeight});
-    auto& row = rowRect.Object().AddComponent<Engine::HorizontalLayoutGroup>();
-    row.SetSpacing(16);
-    row.SetChildAlignment(Engine::TextAnchor::UpperRight);
-    row.SetChildControlWidth(false);
-    row.SetChildControlHeight(false);
-    row.SetChildForceExpandWidth(false);
-    row.SetChildForceExpandHeight(false);
-    Engine::LayoutIntent::Declare(rowRect.Object(), Engine::LayoutIntent::LiesOver,
-                                  "the events' row runs left of the icon column, over the room's picture");
-    IconColumnPlace::Add(rowRect.Object(), "Place_PullTab", EventIconAddresses::TopBarPullTabButtonHolder);
-    IconColumnPlace::Add(rowRect.Object(), "Place_GoldenBall",
+    // The events' buttons stack in the column after the social icons (the social views put theirs first), the
+    // golden ball drop's above the pull-tab party's, each as wide as the column: a row of them reached left
+    // of the column over the room's top five.
+    IconColumnPlace::Add(icons.Object(), "Place_GoldenBall",
                          EventIconAddresses::TopBarGoldenBallButtonHolder);
+    IconColumnPlace::Add(icons.Object(), "Place_PullTab", EventIconAddresses::TopBarPullTabButtonHolder);
 
     // The banner hangs over the second row.
     hud._bingoCredits->Object().SetAsLastSibling();

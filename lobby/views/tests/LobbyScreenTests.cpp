@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -303,16 +304,27 @@ std::shared_ptr<Engine::AssetCatalog> EveryLiveOpsIcon(Engine::Color fill) {
     return catalog;
 }
 
+// The lobby with one icon of `Fill` in each of the column's live-ops slots.
+struct FilledColumnScreen {
+    static constexpr Engine::Color Fill = Engine::Color::FromBytes(0x10, 0xC0, 0x30);
+    std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
+    std::unique_ptr<Engine::AssetSystem> assets;
+    ScreenFixture f{true, 2, [this](ScreenFixture& screen) {
+                        assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
+                        assets->AddCatalog(EveryLiveOpsIcon(Fill));
+                    }};
+    // The asset system goes before the loop it stands on.
+    ~FilledColumnScreen() { assets.reset(); }
+    static bool IsFill(const std::uint8_t* pixel) {
+        return pixel[0] == 0x10 && pixel[1] == 0xC0 && pixel[2] == 0x30;
+    }
+};
+
 // The live-ops icons draw over the carousel's right neighbour, which peeks in behind their column: inside
 // each icon nothing of the card shows, neither its panel nor its texts.
 TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
-    const Engine::Color fill = Engine::Color::FromBytes(0x10, 0xC0, 0x30);
-    auto types = std::make_shared<Engine::AssetTypeRegistry>();
-    std::unique_ptr<Engine::AssetSystem> assets;
-    ScreenFixture f(true, 2, [&](ScreenFixture& screen) {
-        assets = std::make_unique<Engine::AssetSystem>(screen.driver.Loop(), types);
-        assets->AddCatalog(EveryLiveOpsIcon(fill));
-    });
+    FilledColumnScreen screen;
+    ScreenFixture& f = screen.f;
     ASSERT_TRUE(f.Card(0).IsSelected());
     const Box card = BoxOf(*f.Card(1).RectTransform());
     f.Shoot("lobby-icons-over-card");
@@ -335,13 +347,47 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
             for (int x = static_cast<int>(icon.left) + 2; x < static_cast<int>(icon.right) - 2; ++x) {
                 const std::uint8_t* at =
                     &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
-                other += at[0] == 0x10 && at[1] == 0xC0 && at[2] == 0x30 ? 0 : 1;
+                other += FilledColumnScreen::IsFill(at) ? 0 : 1;
             }
         }
         EXPECT_EQ(other, 0) << column.Child(slot).Name() << " shows what lies under it";
     }
     EXPECT_GE(overCard, 2) << "the neighbour card lies under the column";
-    assets.reset();
+}
+
+// Between and around the live-ops icons the column stands on its own backing: over the whole part of the
+// right neighbour that peeks in behind the column, each pixel is an icon's or the backing's, so none of the
+// card's panel or texts shows between the icons.
+TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
+    FilledColumnScreen screen;
+    ScreenFixture& f = screen.f;
+    ASSERT_TRUE(f.Card(0).IsSelected());
+    f.Shoot("lobby-column-backing");
+    Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
+    Engine::SceneObject* backing = canvas.Find("GRP_Icons/IMG_Backing");
+    ASSERT_NE(backing, nullptr) << "the column has a backing";
+    const Engine::Color back = backing->GetComponent<Engine::Image>()->Color();
+    ASSERT_EQ(back.a, 1.0f) << "it hides what lies under it";
+    const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
+    Box peek = BoxOf(*f.Card(1).RectTransform());
+    const Box column = BoxOf(backing->TransformAs<Engine::RectTransform>());
+    ASSERT_TRUE(peek.Overlaps(column)) << "the neighbour card lies under the column";
+    peek = {std::max(peek.left, column.left), std::max(peek.bottom, column.bottom),
+            std::min(peek.right, 1080.0f), std::min(peek.top, column.top)};
+    const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+    ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
+    int card = 0;
+    for (int y = static_cast<int>(1920 - peek.top) + 2; y < static_cast<int>(1920 - peek.bottom) - 2; ++y) {
+        for (int x = static_cast<int>(peek.left) + 2; x < static_cast<int>(peek.right) - 2; ++x) {
+            const std::uint8_t* at =
+                &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
+            const bool icon = FilledColumnScreen::IsFill(at);
+            const bool backed = std::abs(at[0] - byte(back.r)) <= 1 && std::abs(at[1] - byte(back.g)) <= 1 &&
+                                std::abs(at[2] - byte(back.b)) <= 1;
+            card += icon || backed ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(card, 0) << "pixels of the peeking card between the icons in " << peek;
 }
 
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
@@ -18,6 +19,7 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/formatting/Culture.h"
 #include "framework/ui/ViewKit.h"
+#include "liveops/contracts/views/EventButtonTemplate.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/kit/LobbyKit.h"
@@ -496,10 +498,11 @@ TEST_F(TopHudTest, TheProfileOpensAtCustomizationAndCountsItsOpeningsAndClosings
 }
 
 // The room's icon column as the social views stack it, with two social icons: the events' buttons (stand-ins
-// for the holders their places load) share one row under them, the golden ball drop's at the column's right
-// end and the pull-tab party's to its left, and both end above the room's gift buttons, whose row stands 370
-// under the column's top.
-TEST_F(TopHudTest, TheEventsButtonsShareARowUnderTheSocialIconsAndEndAboveTheRoomsGiftButtons) {
+// of the top bar's button size for the holders their places load) stack under them, the golden ball drop's
+// first, each inside the column's width (a row reaching left of it lay over the room's top five), a hidden
+// one leaving no gap, and both end above the room's gift buttons, whose row stands 370 under the column's
+// top.
+TEST_F(TopHudTest, TheEventsButtonsStackInsideTheColumnUnderTheSocialIconsAndEndAboveTheRoomsGiftButtons) {
     Open();
     EnterRoom();
     Engine::SceneObject& column = *hud->Object().Find("GRP_IconsHolder");
@@ -517,17 +520,18 @@ TEST_F(TopHudTest, TheEventsButtonsShareARowUnderTheSocialIconsAndEndAboveTheRoo
                                      Engine::ImageType::Simple);
         icon.Object().SetSiblingIndex(index++);
     }
-    Engine::SceneObject& row = *column.Find("GRP_EventButtons/GRP_Row");
-    const auto holder = [&row](const char* place, Engine::Color color) -> Engine::RectTransform& {
-        Engine::RectTransform& made =
-            Framework::ViewKit::PlaceFromTop(row, std::string(place) + "Holder", {0, 0}, {100, 116});
+    for (const char* place : {"Place_GoldenBall", "Place_PullTab"}) {
+        ASSERT_NE(column.Find(place), nullptr) << place << " stands in the column itself";
+    }
+    const auto holder = [&column](const char* place, Engine::Color color) -> Engine::RectTransform& {
+        Engine::RectTransform& made = Framework::ViewKit::PlaceFromTop(
+            column, std::string(place) + "Holder", {0, 0}, EventButtonTemplate::TopBar.size);
         Framework::ViewKit::AddImage(made, "UI/Panel", color);
-        made.Object().SetSiblingIndex(row.Find(place)->SiblingIndex() + 1);
+        made.Object().SetSiblingIndex(column.Find(place)->SiblingIndex() + 1);
         return made;
     };
-    Engine::RectTransform& pullTab = holder("Place_PullTab", Framework::ViewKit::Palette::Teal);
     Engine::RectTransform& goldenBall = holder("Place_GoldenBall", Framework::ViewKit::Palette::Gold);
-    Pass(0.1);
+    Engine::RectTransform& pullTab = holder("Place_PullTab", Framework::ViewKit::Palette::Teal);
     struct Edges {
         float left, bottom, right, top;
     };
@@ -535,15 +539,36 @@ TEST_F(TopHudTest, TheEventsButtonsShareARowUnderTheSocialIconsAndEndAboveTheRoo
         const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
         return Edges{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
     };
-    const Edges at = edges(column);
-    const Edges golden = edges(goldenBall.Object());
-    const Edges pull = edges(pullTab.Object());
-    EXPECT_NEAR(golden.right, at.right, 0.5f) << "the golden ball's at the column's right end";
-    EXPECT_NEAR(pull.right, golden.left - 16, 0.5f) << "the pull-tab's to its left";
-    EXPECT_NEAR(pull.top, golden.top, 0.5f);
-    EXPECT_NEAR(at.top - golden.top, 2 * (100 + 16), 0.5f) << "under the two social icons";
-    EXPECT_LE(at.top - golden.bottom, 370 - 6) << "above the room's gift buttons";
-    Shoot("hud-room-event-buttons");
+    constexpr float Social = 2 * (100 + 16);
+    const float height = EventButtonTemplate::TopBar.size.y;
+    struct Case {
+        const char* picture;
+        bool goldenBall, pullTab;
+        float pullTabDown;  // from the column's top
+    };
+    for (const Case& c : {Case{"hud-room-event-buttons", true, true, Social + height + 16},
+                          Case{"hud-room-event-buttons-pull-tab", false, true, Social}}) {
+        goldenBall.Object().SetActive(c.goldenBall);
+        pullTab.Object().SetActive(c.pullTab);
+        Pass(0.1);
+        const Edges at = edges(column);
+        const Edges golden = edges(goldenBall.Object());
+        const Edges pull = edges(pullTab.Object());
+        for (const auto& [name, shown, box] :
+             {std::tuple{"golden ball", c.goldenBall, golden}, std::tuple{"pull-tab", c.pullTab, pull}}) {
+            if (!shown) {
+                continue;
+            }
+            EXPECT_GE(box.left, at.left - 0.5f) << c.picture << ": the " << name << " inside the column";
+            EXPECT_LE(box.right, at.right + 0.5f) << c.picture << ": the " << name << " inside the column";
+            EXPECT_LE(at.top - box.bottom, 370 - 6) << c.picture << ": the " << name << " above the gifts";
+        }
+        if (c.goldenBall) {
+            EXPECT_NEAR(at.top - golden.top, Social, 0.5f) << "under the two social icons";
+        }
+        EXPECT_NEAR(at.top - pull.top, c.pullTabDown, 0.5f) << c.picture;
+        Shoot(c.picture);
+    }
 }
 
 }  // namespace
