@@ -146,28 +146,28 @@ bool Draw(SDL_Surface* target, const SDL_Rect& clip, const Texels& texels, const
     const std::uint32_t mr = c0.r, mg = c0.g, mb = c0.b, ma = c0.a;
     auto* pixels = static_cast<std::uint8_t*>(target->pixels);
     for (int y = 0; y < box.h; ++y) {
-        std::int64_t w[3] = {row[0], row[1], row[2]};
-        const auto inside = [&w, &bias] {
-            return w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0;
-        };
-        const auto step = [&w, &stepX] {
-            w[0] += stepX[0];
-            w[1] += stepX[1];
-            w[2] += stepX[2];
-        };
-        int x = 0;
-        while (x < box.w && !inside()) {
-            step();
-            ++x;
+        // The row's pixels inside every edge, x in [first, last]: a row crosses the triangle once.
+        std::int64_t first = 0;
+        std::int64_t last = box.w - 1;
+        for (int at = 0; at < 3; ++at) {
+            const std::int64_t start = row[at] + bias[at];
+            if (stepX[at] > 0 && start < 0) {
+                first = std::max(first, (-start + stepX[at] - 1) / stepX[at]);
+            } else if (stepX[at] < 0) {
+                last = start < 0 ? -1 : std::min(last, start / -stepX[at]);
+            } else if (start < 0) {
+                last = -1;
+            }
         }
-        if (x < box.w) {
-            Divide(w[0] * s20x + w[1] * s21x + baseX, area, texelX.value, texelX.rest);
-            Divide(w[0] * s20y + w[1] * s21y + baseY, area, texelY.value, texelY.rest);
+        if (first <= last) {
+            const std::int64_t w0 = row[0] + first * stepX[0];
+            const std::int64_t w1 = row[1] + first * stepX[1];
+            Divide(w0 * s20x + w1 * s21x + baseX, area, texelX.value, texelX.rest);
+            Divide(w0 * s20y + w1 * s21y + baseY, area, texelY.value, texelY.rest);
             auto* out = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(box.y + y) *
                                                                       target->pitch) +
                         box.x;
-            // The pixels inside lie side by side: a row crosses the triangle once.
-            for (; x < box.w && inside(); ++x) {
+            for (std::int64_t x = first; x <= last; ++x) {
                 const std::uint32_t texel =
                     texels.words[static_cast<std::ptrdiff_t>(texelY.value) * texels.pitch + texelX.value];
                 std::uint32_t a = texel >> 24;
@@ -196,7 +196,6 @@ bool Draw(SDL_Surface* target, const SDL_Rect& clip, const Texels& texels, const
                         out[x] = (da << 24) | (dr << 16) | (dg << 8) | db;
                     }
                 }
-                step();
                 texelX.Step(area);
                 texelY.Step(area);
             }
