@@ -7,6 +7,8 @@
 #include <cstring>
 #include <tuple>
 
+#include "platform/engine/render/BlendedTriangles.h"
+
 namespace Tovak::Engine {
 
 namespace {
@@ -344,15 +346,16 @@ void DrawList::Fold() {
     }
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) const {
-    SubmitClipped(renderer, nullptr);
+void DrawList::Submit(SDL_Renderer* renderer, SDL_Surface* surface) const {
+    SubmitClipped(renderer, nullptr, surface);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
 }
 
-void DrawList::Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands) const {
+void DrawList::Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands,
+                      SDL_Surface* surface) const {
     for (const SDL_Rect& band : bands) {
-        SubmitClipped(renderer, &band);
+        SubmitClipped(renderer, &band, surface);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_RenderFlush(renderer);
@@ -463,8 +466,9 @@ std::vector<SDL_Rect> DrawList::ChangedBands(const DrawList& before, int width) 
     return bands;
 }
 
-void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band) const {
+void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band, SDL_Surface* surface) const {
     SDL_Rect clip{0, 0, -1, -1};
+    BlendedTriangles::OnSurface own(renderer, surface);
     for (const Command& command : commands_) {
         SDL_Rect wanted = band != nullptr ? Intersect(command.clip, *band) : command.clip;
         if (band != nullptr && Empty(Intersect(wanted, command.target))) {
@@ -511,6 +515,10 @@ void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band) const
                 break;
             }
             case Kind::Geometry:
+                if (own.Draw(command.texture, command.blend, clip, vertices_.data() + command.firstVertex,
+                             indices_.data() + command.firstIndex, command.indexCount)) {
+                    continue;
+                }
                 if (command.texture != nullptr) {
                     SDL_SetTextureBlendMode(command.texture, command.blend);
                 }
@@ -520,6 +528,7 @@ void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band) const
                                    static_cast<int>(command.indexCount));
                 break;
         }
+        own.Queued();
     }
 }
 

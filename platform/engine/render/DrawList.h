@@ -80,10 +80,13 @@ public:
     // smaller than OccluderPixels are left whole. Run after Fold.
     void CutOpaque();
     // Draws the commands with SDL on its current target and ends the batch; the textures' modulation is
-    // left white. What each command needs (clip, blend, modulation) is set before it.
-    void Submit(SDL_Renderer* renderer) const;
+    // left white. What each command needs (clip, blend, modulation) is set before it. Given the software
+    // renderer's own surface, its blended single triangles are drawn there by BlendedTriangles (the same
+    // pixels, faster).
+    void Submit(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
     // Draws only what lies in the bands (see ChangedBands), each command clipped to each band it meets.
-    void Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands) const;
+    void Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands,
+                SDL_Surface* surface = nullptr) const;
     // The bands of whole rows, width pixels wide, outside which this list draws the same pixels as before
     // did: the rows of the commands either list draws that the other does not draw in the same order (a
     // common subsequence of equal commands leaves the pixels outside the rest as they were). A band holds
@@ -119,7 +122,7 @@ public:
 private:
     // Whether the command draws what the other list's command does (triangles: the same vertices).
     bool SameDrawing(const Command& mine, const DrawList& other, const Command& theirs) const;
-    void SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band) const;
+    void SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band, SDL_Surface* surface) const;
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

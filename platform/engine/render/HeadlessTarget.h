@@ -20,6 +20,7 @@ public:
     HeadlessTarget& operator=(const HeadlessTarget&) = delete;
 
     SDL_Renderer* Renderer() const override { return renderer_; }
+    SDL_Surface* SoftwareSurface() const override { return surface_; }
     int PixelWidth() const override { return width_; }
     int PixelHeight() const override { return height_; }
     // Nothing to show: the picture stays as drawn until the next frame draws over it.

@@ -7,6 +7,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace Tovak::Engine {
 
@@ -17,6 +18,9 @@ public:
     virtual ~IRenderTarget() = default;
 
     virtual SDL_Renderer* Renderer() const = 0;
+    // The ARGB8888 surface SDL's software renderer draws on, for drawing of our own between its commands;
+    // null when the target has none of its own.
+    virtual SDL_Surface* SoftwareSurface() const { return nullptr; }
     // The surface's size in pixels now.
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;

@@ -528,7 +528,7 @@ bool SceneRenderer::Impl::Repeats() const {
 
 void SceneRenderer::Impl::Submit() {
     SDL_RenderSetViewport(sdl, nullptr);
-    list.Submit(sdl);
+    list.Submit(sdl, target.SoftwareSurface());
     std::swap(list, shown);
     drawnOnce = true;
     madeBefore = Made();
@@ -538,7 +538,7 @@ void SceneRenderer::Impl::SubmitBands() {
     const std::vector<SDL_Rect> bands = list.ChangedBands(shown, target.PixelWidth());
     if (!bands.empty()) {
         SDL_RenderSetViewport(sdl, nullptr);
-        list.Submit(sdl, bands);
+        list.Submit(sdl, bands, target.SoftwareSurface());
         target.PresentBands(bands);
     }
     std::swap(list, shown);

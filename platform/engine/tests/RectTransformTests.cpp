@@ -11,7 +11,7 @@ namespace {
 using Testing::Near;
 using Testing::UiFixture;
 
-struct Placement {
+struct Anchoring {
     Vector2 anchorMin;
     Vector2 anchorMax;
     Vector2 pivot;
@@ -29,7 +29,7 @@ TEST(RectTransformTests, AnchorsAndPivotsPlaceTheRectangleInItsParent) {
     };
     struct Case {
         const char* name;
-        Placement placement;
+        Anchoring placement;
         Expected underPanel;
         Expected underCanvas;
     };
@@ -65,7 +65,7 @@ TEST(RectTransformTests, AnchorsAndPivotsPlaceTheRectangleInItsParent) {
     for (const Case& c : cases) {
         for (RectTransform* parent : {&panel, &f.CanvasRect()}) {
             const Expected& expected = parent == &panel ? c.underPanel : c.underCanvas;
-            const Placement& p = c.placement;
+            const Anchoring& p = c.placement;
             RectTransform& rect = UiFixture::AddRect(parent->Object(), c.name, p.anchorMin, p.anchorMax,
                                                      p.pivot, p.position, p.sizeDelta);
             const std::string where =
