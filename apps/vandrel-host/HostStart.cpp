@@ -6,6 +6,7 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
+#include "app/unlockables/DefaultUnlockables.h"
 #include "apps/vandrel-host/HostScenes.h"
 #include "apps/vandrel/Borrowed.h"
 #include "apps/vandrel/ProjectEnd.h"
@@ -69,6 +70,8 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     runtime->assets->AddCatalog(runtime->catalog);
     // The gift view's animations and the gift column's graphics, as the game's room has them.
     Application::Views::GiftTemplates::AddTemplates(*runtime->catalog);
+    // The unlockables (the players' frames) that the start loads, as the game's catalogue holds them.
+    Application::DefaultUnlockables::AddTo(*runtime->catalog);
     const std::filesystem::path state = app.paths->PersistentDataPath();
     // A preferences store holds its folder's lock: the credentials have a folder of their own.
     std::filesystem::create_directories(state / "host");

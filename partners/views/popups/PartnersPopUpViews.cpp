@@ -51,9 +51,11 @@ void PartnersTutorialLobbyPopup::Open() {
     }
 }
 
-void PartnersTutorialLobbyPopup::Close() {
+// Every way out (the cross, LET'S GO, a tap on the lifted button) runs the close animation: the button goes
+// back there, or it would leave the lobby with the pop-up.
+void PartnersTutorialLobbyPopup::PlayCloseAnimation() {
     clicked_->Disconnect();
-    Application::PartnersTutorialLobbyPopup::Close();
+    Application::PartnersTutorialLobbyPopup::PlayCloseAnimation();
     if (Engine::SceneObject* button = button_.Get()) {
         button->SetParent(previousParent_.Get(), false);
         button->SetSiblingIndex(previousSibling_);

@@ -1,7 +1,9 @@
 // The partners lobby button, its place in the lobby and the lobby's tutorial pop-up that lifts it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/api/HttpApiErrorException.h"
@@ -248,6 +250,36 @@ TEST(PartnersLobbyTest, TheTutorialPopUpLiftsTheButtonAndATapOnItPutsItBack) {
     alone.Open();
     EXPECT_EQ(lost.partners->lobbyButton->Parent(), &lost.canvas)
         << "a button without its view is not lifted";
+}
+
+// LET'S GO closes by the confirm step, not by Close: the button went with the pop-up and the lobby lost it.
+TEST(PartnersLobbyTest, EveryWayOutOfTheTutorialPopUpPutsTheButtonBack) {
+    const std::pair<const char*, std::function<void(PartnersTutorialLobbyPopup&, PartnersLobbyButtonView&)>>
+        ways[] = {
+            {"LET'S GO", [](PartnersTutorialLobbyPopup& p,
+                            PartnersLobbyButtonView&) { p._confirmButton->OnClick().Raise(); }},
+            {"the cross", [](PartnersTutorialLobbyPopup& p,
+                             PartnersLobbyButtonView&) { p._closeButton->OnClick().Raise(); }},
+            {"the lifted button",
+             [](PartnersTutorialLobbyPopup&, PartnersLobbyButtonView& b) { b.OnClicked().Raise(); }},
+        };
+    for (const auto& [way, leave] : ways) {
+        LobbyFixture f;
+        Engine::SceneObject& column = f.canvas.CreateChild<Engine::RectTransform>("Column").Object();
+        PartnersLobbyButtonView& button = f.Button();
+        button.Object().SetParent(&column, false);
+        f.partners->lobbyButton = &button.Object();
+        const Engine::Vector3 stood = button.Object().Transform().Position();
+        PartnersTutorialLobbyPopup& popUp =
+            f.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+        popUp.Open();
+        f.driver.StepFrames(5);
+        leave(popUp, button);
+        f.driver.StepFrames(60);
+        EXPECT_EQ(button.Object().Parent(), &column) << way;
+        EXPECT_TRUE(button.Object().ActiveInHierarchy()) << way;
+        EXPECT_FLOAT_EQ(button.Object().Transform().Position().x, stood.x) << way;
+    }
 }
 
 }  // namespace
