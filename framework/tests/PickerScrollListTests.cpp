@@ -90,6 +90,41 @@ TEST(PickerScrollList, DragsAndFlicksSnapToOneItem) {
     }
 }
 
+// A slow frame loop brings a quick drag's press, moves and release several to a frame: the content follows
+// the whole move, from the press on, and the release snaps as it does after a drag of many frames.
+TEST(PickerScrollList, AQuickDragOverFewFramesMovesTheList) {
+    struct Case {
+        const char* what;
+        int start;
+        float distance;  // leftwards, towards the later items
+        int moves;
+        int frames;
+        int centred;
+    };
+    for (const Case& c : {
+             Case{"400 pixels in four moves over two frames", 0, 400, 4, 2, 1},
+             Case{"400 pixels in one frame", 0, 400, 4, 1, 1},
+             Case{"1250 pixels in six moves over three frames", 0, 1250, 6, 3, 2},
+             Case{"400 pixels back over two frames", 2, -400, 4, 2, 1},
+         }) {
+        PickerFixture f;
+        f.picker.ScrollTo(c.start, false);
+        f.selected.clear();
+        f.QuickDrag({700, 960}, {700 - c.distance, 960}, c.moves, c.frames);
+        f.Settle();
+        EXPECT_EQ(f.picker.CenteredIndex(), c.centred) << c.what;
+        EXPECT_EQ(f.selected, std::vector<int>{c.centred}) << c.what;
+    }
+
+    // Mid-drag: the press and a 200-pixel move in one frame leave the content 200 pixels over.
+    PickerFixture f;
+    f.Pointer().PressPointer({700, 960});
+    f.Pointer().MovePointer({500, 960});
+    f.driver.Step();
+    EXPECT_TRUE(f.picker.IsDragging());
+    EXPECT_NEAR(f.ContentX(), -200, 0.01f);
+}
+
 TEST(PickerScrollList, ScrollsToAnIndexAtOnceOrAnimated) {
     PickerFixture f;
     f.scrolls = 0;

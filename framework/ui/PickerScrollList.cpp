@@ -120,11 +120,13 @@ void PickerScrollList::OnBeginDrag(Engine::PointerEventData& eventData) {
     }
     state.dragging = true;
     state.snapping = false;
+    // The content follows the pointer from where it was pressed: a quick drag that is well on its way when
+    // it passes the drag threshold (a few large moves) moves the content as far as the pointer went.
     state.pressLocal = Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                           *view, eventData.position, eventData.PressEventCamera())
+                           *view, eventData.pressPosition, eventData.PressEventCamera())
                            .value_or(Engine::Vector2::Zero());
     state.contentStartX = ContentX();
-    state.layout.BeginDrag(eventData.position, CenteredIndex());
+    state.layout.BeginDrag(eventData.pressPosition, CenteredIndex());
 }
 
 void PickerScrollList::OnDrag(Engine::PointerEventData& eventData) {

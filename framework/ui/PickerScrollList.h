@@ -15,7 +15,8 @@ namespace Tovak::Framework {
 
 // A horizontal carousel that centres one item at a time. Its items are the active direct children of
 // _content, laid out by the list `_itemSpacing` apart (centre to centre) with item 0 centred at scroll 0;
-// the content moves, the items stay where the list put them. A drag moves the content with the pointer;
+// the content moves, the items stay where the list put them. A drag moves the content with the pointer from
+// where it was pressed;
 // let go, it snaps to the nearest item, or to the next one along the swipe when the swipe was fast (at most
 // 10 frames and past `_fastSwipeThreshold` units, as ScrollSnapView counts them), at ScrollSnapView's
 // snapping pace. Every move of the content raises ScrollChanged with its anchored position; each snap

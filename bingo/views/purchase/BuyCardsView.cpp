@@ -234,6 +234,9 @@ void BuyCardsView::MoveBoughtCardsRow() {
 // they cover the cards' place and comes back when they go.
 void BuyCardsView::ShowBoughtRow(bool shown) {
     boughtRowWanted_ = shown;
+    if (!shown) {
+        ++boughtRowHidings_;
+    }
     if (_cardsIcons) {
         _cardsIcons->Object().SetActive(shown && !CardsPlaceCovered());
     }
@@ -697,11 +700,16 @@ void BuyCardsView::AnimateCardsFly(int index) {
                           ? (*packages)[static_cast<std::size_t>(index)].cards_count()
                           : 0;
     Engine::Ref<BuyCardsView> self(this);
-    auto arrive = [self, cards] {
+    auto arrive = [self, cards, hidings = boughtRowHidings_] {
         if (!self || !self->_cardsIcons) {
             return;
         }
         self->PutIconsBack();
+        // The round's first ball (or its count of bingos left) came while the icons flew: the cards are in
+        // play, and the row that stands for cards still to come stays hidden.
+        if (self->boughtRowHidings_ != hidings) {
+            return;
+        }
         self->ShowBoughtRow(true);
         self->_cardsIcons->SetPackage(cards, static_cast<int>(self->BuddyFactor()));
         self->_cardsIcons->SkipCurrentClip();

@@ -226,6 +226,8 @@ private:
     Engine::Ref<Engine::SceneObject> movedBoughtRow_;
     // The bought cards' row stands for bought cards (it shows unless the cards' place is covered).
     bool boughtRowWanted_ = false;
+    // Counts the row's hidings, so that a flight whose round started while it flew lands without the row.
+    int boughtRowHidings_ = 0;
     Engine::NotCopied<Rx::Disposable> _updateLevelDisposable;
     Engine::NotCopied<Rx::Disposable> packageUpdate_;
     Engine::NotCopied<Rx::Disposable> waitForIdle_;

@@ -252,6 +252,19 @@ TEST(BuyCardsViewTests, TheBoughtIconsGoWithTheRoundsFirstBall) {
     }
 }
 
+// The round's first ball while the icons fly: they land back in the panel and the row stays hidden, rather
+// than standing over the bingos-left counter for the whole round.
+TEST(BuyCardsViewTests, IconsThatLandAfterTheRoundsFirstBallLeaveTheRowHidden) {
+    Testing::BuyCardsFixture s;
+    s.Show();
+    s.Play();
+    s.Run(0.5);
+    s.round->ballCalls.Add(12);
+    s.Run(1.5);
+    EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf());
+    EXPECT_EQ(s.view->_buyCardsIcons->GetTransform().LocalPosition().y, 0) << "back in the panel";
+}
+
 TEST(BuyCardsViewTests, BadgesFollowTheMeterPosition) {
     using S = BuyCardsView::ItemState;
     struct Case {

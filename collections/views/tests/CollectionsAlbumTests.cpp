@@ -66,6 +66,39 @@ protected:
         collections->collectionData = nullptr;
     }
 
+    // A finger drawn up the list's middle from a quarter to three quarters of its height: the press, the
+    // even moves and the release, a frame stepped after every `eventsAFrame` of them; then a second.
+    void SwipeUp(const CollectionListAdapter& list, int moves, int eventsAFrame) {
+        const Engine::RectTransform& area = list.Object().TransformAs<Engine::RectTransform>();
+        const auto corners = area.WorldCorners();
+        float low = corners[0].y;
+        float high = corners[0].y;
+        for (const Engine::Vector3& corner : corners) {
+            low = std::min(low, corner.y);
+            high = std::max(high, corner.y);
+        }
+        const float x = area.WorldCenter().x;
+        const auto screen = [&](float share) {
+            return Engine::RectTransformUtility::WorldToScreenPoint(nullptr,
+                                                                    {x, low + share * (high - low), 0});
+        };
+        Engine::Input& input = f.world.Input();
+        for (int event = 0; event <= moves + 1; ++event) {
+            if (event == 0) {
+                input.PressPointer(screen(0.25f));
+            } else if (event <= moves) {
+                input.MovePointer(
+                    screen(0.25f + 0.5f * static_cast<float>(event) / static_cast<float>(moves)));
+            } else {
+                input.ReleasePointer(screen(0.75f));
+            }
+            if ((event + 1) % eventsAFrame == 0) {
+                f.driver.Step();
+            }
+        }
+        Wait(1);
+    }
+
     CollectionsPopUpView& Open() {
         CollectionsPopUpView& view = Instantiate<CollectionsPopUpView>(CollectionsAlbumTemplate::Build());
         view.DoOnOpen();
@@ -105,27 +138,18 @@ TEST_F(CollectionsAlbumTest, ASwipeUpTheListBringsItsLaterSetsIntoView) {
     Album(NineCollections());
     CollectionsPopUpView& view = Open();
     CollectionListAdapter& list = *view._collectionListAdapter;
-    const Engine::RectTransform& area = list.Object().TransformAs<Engine::RectTransform>();
-    const auto corners = area.WorldCorners();
-    float low = corners[0].y;
-    float high = corners[0].y;
-    for (const Engine::Vector3& corner : corners) {
-        low = std::min(low, corner.y);
-        high = std::max(high, corner.y);
-    }
-    const float x = area.WorldCenter().x;
-    const auto screen = [&](float share) {
-        return Engine::RectTransformUtility::WorldToScreenPoint(nullptr, {x, low + share * (high - low), 0});
-    };
-    Engine::Input& input = f.world.Input();
-    input.PressPointer(screen(0.25f));
-    f.driver.Step();
-    for (int move = 1; move <= 20; ++move) {
-        input.MovePointer(screen(0.25f + 0.5f * static_cast<float>(move) / 20));
-        f.driver.Step();
-    }
-    input.ReleasePointer(screen(0.75f));
-    Wait(1);
+    SwipeUp(list, 20, 1);
+    EXPECT_GT(list.GetScrollRect()->Content()->AnchoredPosition().y, 200);
+}
+
+// The same swipe as a slow frame loop brings it, the press and half the moves in one frame and the rest with
+// the release in the next, still scrolls the list.
+TEST_F(CollectionsAlbumTest, AQuickSwipeOverTwoFramesStillScrollsTheList) {
+    f.scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
+    Album(NineCollections());
+    CollectionsPopUpView& view = Open();
+    CollectionListAdapter& list = *view._collectionListAdapter;
+    SwipeUp(list, 8, 5);
     EXPECT_GT(list.GetScrollRect()->Content()->AnchoredPosition().y, 200);
 }
 

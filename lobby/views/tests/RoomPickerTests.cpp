@@ -315,5 +315,20 @@ TEST(LobbyRoomPicker, ASwipeCentresTheNextCard) {
     f.Shoot("carousel-offline-countdown");
 }
 
+// A quick drag as a slow window brings it, 400 pixels in four moves over two frames, centres the next card
+// as a slow one does.
+TEST(LobbyRoomPicker, AQuickDragOverTwoFramesCentresTheNextCard) {
+    RoomsFixture f;
+    f.Open({TestRoom("main", "Lucky Lounge", Api::active, 0, "host-mia"),
+            TestRoom("gold", "Gold Room", Api::active, 0, "host-leo")});
+    f.Centre(0);
+    f.Run(0.5);
+    f.QuickDrag({800, 960}, {400, 960}, 4, 2);
+    f.Run(1.5);
+    EXPECT_FALSE(f.Card(0).IsSelected());
+    EXPECT_TRUE(f.Card(1).IsSelected());
+    f.Shoot("carousel-after-a-quick-drag");
+}
+
 }  // namespace
 }  // namespace Tovak::Application::Testing

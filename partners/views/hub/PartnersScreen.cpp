@@ -65,10 +65,7 @@ void PartnersScreen::Init(std::shared_ptr<IPartnersViewModel> partners,
 
 void PartnersScreen::OnStart() {
     Application::PartnersScreen::OnStart();
-    const IPartnersViewModel::Event event = partners_->ActiveEvent();
-    if (_mainPayoutText) {
-        _mainPayoutText->SetText(event ? PartnersKit::PayoutText(event->main_payout()) : "");
-    }
+    ShowMainPayout();
     ended_ = partners_->HasPartnersEnded();
     for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {
         if (hub) {
@@ -117,7 +114,7 @@ void PartnersScreen::OnStart() {
         OnTutorialChanged();
         if (_tutorialController) {
             *tutorialFinished_ =
-                _tutorialController->OnTutorialFinish().Connect([this] { OnTutorialChanged(); });
+                _tutorialController->OnTutorialFinish().Connect([this] { OnTutorialFinished(); });
             _tutorialController->StartTutorial();
         }
     } else {
@@ -128,6 +125,7 @@ void PartnersScreen::OnStart() {
 
 void PartnersScreen::OnDestroy() {
     tokens_->Dispose();
+    eventReload_->Dispose();
     countdown_->Dispose();
     playerAccepted_->Disconnect();
     collabUpdated_->Disconnect();
@@ -244,8 +242,28 @@ void PartnersScreen::OnTutorialChanged() {
             item->Setup(nullptr);
         }
     }
+    ShowMainPayout();
     RefreshPartnersHubs();
     FollowTokens();
+}
+
+void PartnersScreen::OnTutorialFinished() {
+    // The tutorial's partner, points and tokens were its own, never the player's: the hub shows the real
+    // event at once and again as the server has it now, so what the player has is the real state, fresh.
+    OnTutorialChanged();
+    eventReload_->Set(partners_->GetEventData().Subscribe(
+        [](Rx::Unit) {},
+        [](std::exception_ptr error) {
+            Log::Error("The partners event could not be loaded after the tutorial", error);
+        },
+        [this] { OnTutorialChanged(); }));
+}
+
+void PartnersScreen::ShowMainPayout() {
+    const IPartnersViewModel::Event event = partners_->ActiveEvent();
+    if (_mainPayoutText) {
+        _mainPayoutText->SetText(event ? PartnersKit::PayoutText(event->main_payout()) : "");
+    }
 }
 
 void PartnersScreen::EnterMinigame(const Api::PartnersCollab* collab) {

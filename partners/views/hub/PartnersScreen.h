@@ -99,6 +99,8 @@ private:
     void CollectGrandPrize(const std::string& rewardId);
     void OnEventEnded();
     void OnTutorialChanged();
+    void OnTutorialFinished();
+    void ShowMainPayout();
     void EnterMinigame(const Api::PartnersCollab* collab);
     void OpenMiniGame(const Api::PartnersCollab& collab);
     void OpenInvites();
@@ -132,6 +134,8 @@ private:
     Core::DateTime endTime_;
     Engine::NotCopied<Rx::SerialDisposable> tokens_;
     Engine::NotCopied<Rx::SerialDisposable> countdown_;
+    // The event's reload after the tutorial.
+    Engine::NotCopied<Rx::SerialDisposable> eventReload_;
     Engine::NotCopied<Core::EventConnection> playerAccepted_;
     Engine::NotCopied<Core::EventConnection> collabUpdated_;
     Engine::NotCopied<Core::EventConnection> rewardCollected_;

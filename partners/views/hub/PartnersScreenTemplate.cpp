@@ -110,13 +110,13 @@ PartnersTutorialViewController& BuildTutorial(Engine::SceneObject& content, HubP
     hint._content = &text;
     controller._hintBubble = &hint;
     controller._hintTexts = {
-        "Tap the slot to invite your first partner!",
+        "A practice partnership first: tap the slot to invite a partner!",
         "Accept the invite to become partners.",
         "You are partners now! Open your partnership.",
-        "Spin the wheel with partner tokens to earn points together.",
+        "Spin the wheel with practice tokens to earn points together.",
         "Change your bet to earn more points a spin.",
         "Your points climb this track to the rewards. Close the wheel to go on.",
-        "All set! Fill every slot and complete the partnerships for the grand prize.",
+        "Practice done! Now invite your real partners and fill every slot.",
     };
 
     Engine::RectTransform& hand = Kit::Centred(layer.Object(), "Hand", {10, 10});

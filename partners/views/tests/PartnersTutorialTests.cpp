@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "partners/views/PartnersKit.h"
 #include "partners/views/hub/PartnersTutorialViewController.h"
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/invites/PartnershipEntry.h"
 #include "partners/views/popups/PartnersBubble.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/IPartnersMiniGame.h"
+#include "platform/rx/Subject.h"
 #include "protocol/api/PartnersSuggestionsResponse.pb.h"
 #include "protocol/api/PartnershipInvitesResponse.pb.h"
 
@@ -249,6 +251,58 @@ TEST(PartnersTutorialTest, ASkipAtAnyStepPutsEverythingBackAndMarksTheTutorialSh
     PartnersScreen& hub = plain.OpenHub();
     EXPECT_EQ(hub._tutorialController->Step(), 0);
     EXPECT_FALSE(hub._tutorialController->Object().ActiveInHierarchy()) << "off without the tutorial";
+}
+
+// After the tutorial the hub shows the player's real event: the tutorial's partner and grand prize go at
+// once, and the event is asked of the server again, so that what shows is the real state as it is now.
+TEST(PartnersTutorialTest, AfterTheTutorialTheHubShowsTheRealEventAsTheServerHasIt) {
+    TutorialFixture f;
+    Api::RewardItem& tutorialPrize = *f.Event().add_main_payout();
+    tutorialPrize.set_item_id(Api::ItemId::BingoCredits);
+    tutorialPrize.set_amount(120);
+    Rx::Subject<Rx::Unit> loaded;
+    f.partners->eventData = loaded;
+    PartnersScreen& hub = f.OpenHub();
+    PartnersTutorialViewController& tutorial = *hub._tutorialController;
+    EXPECT_EQ(hub._mainPayoutText->Text(), PartnersKit::PayoutText(f.Event().main_payout()));
+    hub._hubs[0]->_inviteBtn->OnClick().Raise();
+    f.driver.StepFrames(2);
+    Api::BasePlayerInfo& practice = *f.Event().mutable_collabs(0)->mutable_base_partner_info();
+    practice.set_player_id("tutorial");
+    practice.set_display_name("Partner");
+    f.partners->PlayerAccepted().Raise("tutorial");
+    f.driver.StepFrames(2);
+    ASSERT_TRUE(hub._hubs[0]->_partnerView->ActiveSelf());
+
+    // The decorator's switch: from the skip on, the view model answers with the real event.
+    auto real = std::make_shared<Api::PartnersEventResponse>();
+    for (int position = 0; position < 4; ++position) {
+        AddCollab(*real, position, "", 0, 0, {2500});
+    }
+    Api::RewardItem& realPrize = *real->add_main_payout();
+    realPrize.set_item_id(Api::ItemId::Coins);
+    realPrize.set_amount(5000);
+    f.partners->activeEvent = real;
+    tutorial._skipBtn->OnClick().Raise();
+    f.driver.StepFrames(2);
+    EXPECT_FALSE(hub._hubs[0]->_partnerView->ActiveSelf()) << "the practice partner is gone";
+    EXPECT_EQ(hub._mainPayoutText->Text(), PartnersKit::PayoutText(real->main_payout()));
+    EXPECT_EQ(f.partners->eventDataRequests, 1);
+
+    // The server's answer: a friend accepted the player's invite meanwhile, and the balance is the real one.
+    auto answered = std::make_shared<Api::PartnersEventResponse>(*real);
+    Api::BasePlayerInfo& friendInfo = *answered->mutable_collabs(2)->mutable_base_partner_info();
+    friendInfo.set_player_id("friend");
+    friendInfo.set_display_name("Robin");
+    f.partners->activeEvent = answered;
+    f.partners->tokens.SetValue(40);
+    loaded.OnNext(Rx::Unit());
+    loaded.OnCompleted();
+    f.driver.StepFrames(2);
+    EXPECT_TRUE(hub._hubs[2]->_partnerView->ActiveSelf());
+    EXPECT_FALSE(hub._hubs[0]->_partnerView->ActiveSelf());
+    EXPECT_EQ(hub._tokensAmount->Text(), "40");
+    f.Shoot("partners-hub-after-the-tutorial");
 }
 
 // A bubble shown while shown keeps its first timer; a cancelled show stays up until Hide; the text content

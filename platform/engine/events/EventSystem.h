@@ -33,7 +33,9 @@ class PointerInputModule;
 // pointer has moved the drag threshold from the press, the drag handler found at the press begins to drag;
 // when that is another object than the one pressed, the pressed object gets its up and the press can no
 // longer click. The pointer hovers: enter and exit follow it whether or not it is pressed. Until the first
-// pointer event (Input::HasPointer) the pointer is over nothing.
+// pointer event (Input::HasPointer) the pointer is over nothing. A frame that brings a press, moves and a
+// release together sends them in that order: the press where it was fed, the drag up to the release, and
+// the release where it was fed, so a quick drag over few frames drags as far as a slow one.
 class EventSystem final : public Component {
 public:
     static constexpr bool runsEachFrame = false;

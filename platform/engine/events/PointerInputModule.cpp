@@ -49,22 +49,20 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
 
     PointerEventData& data = *pointer_;
     data.Reset();
-    const Vector2 position = input.PointerPosition();
-    data.delta = hasPosition_ ? position - lastPosition_ : Vector2::Zero();
-    data.position = position;
-    lastPosition_ = position;
-    hasPosition_ = true;
     data.scrollDelta = input.ScrollDelta();
     data.button = PointerButton::Left;
-    data.pointerCurrentRaycast = CurrentHit(input, position);
-    SceneObject* currentOver = data.pointerCurrentRaycast.gameObject.Get();
+    castThisFrame_ = false;
 
+    // A slow frame may bring a press, the moves after it and its release at once: the press is taken where
+    // it began, the moves up to the release drag before the release ends the drag, and the moves after the
+    // release only hover. Each step sends the events of its own frame in a quick one.
     if (input.PointerDown()) {
-        HandlePointerExitAndEnter(currentOver);
+        SceneObject* pressedOver = MoveTo(input, input.PointerPressPosition());
+        HandlePointerExitAndEnter(pressedOver);
         if (stopped()) {
             return;
         }
-        ProcessPress(currentOver, unscaledTime);
+        ProcessPress(pressedOver, unscaledTime);
         if (stopped()) {
             // Disabled by the press itself: the press just recorded is ended too.
             Deactivate();
@@ -72,8 +70,14 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
         }
     }
     if (input.PointerUp()) {
-        ProcessRelease(currentOver);
+        SceneObject* releasedOver = MoveTo(input, input.PointerReleasePosition());
+        ProcessDrag();
+        if (stopped()) {
+            return;
+        }
+        ProcessRelease(releasedOver);
     }
+    SceneObject* currentOver = MoveTo(input, input.PointerPosition());
     if (!stopped()) {
         HandlePointerExitAndEnter(currentOver);
     }
@@ -94,12 +98,26 @@ void PointerInputModule::Process(const Input& input, double unscaledTime) {
     }
 }
 
+SceneObject* PointerInputModule::MoveTo(const Input& input, Vector2 position) {
+    PointerEventData& data = *pointer_;
+    data.delta = hasPosition_ ? position - lastPosition_ : Vector2::Zero();
+    data.position = position;
+    lastPosition_ = position;
+    hasPosition_ = true;
+    data.pointerCurrentRaycast = CurrentHit(input, position);
+    return data.pointerCurrentRaycast.gameObject.Get();
+}
+
 RaycastResult PointerInputModule::CurrentHit(const Input& input, Vector2 position) {
     const Cast cast{input.HasPointer(), position, Placement::Version(), Placement::Hits()};
-    const bool acts = input.PointerDown() || input.PointerUp() || pointer_->IsScrolling();
+    // A press, release or scroll casts anew once a frame; the frame's other steps at the same point, over
+    // the same placement, take that cast.
+    const bool acts =
+        !castThisFrame_ && (input.PointerDown() || input.PointerUp() || pointer_->IsScrolling());
     if (!acts && lastCast_ == cast) {
         return lastHit_;
     }
+    castThisFrame_ = true;
     const std::vector<RaycastResult> hits =
         cast.hasPointer ? system_.RaycastAll(position) : std::vector<RaycastResult>();
     lastCast_ = cast;

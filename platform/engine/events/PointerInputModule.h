@@ -27,6 +27,9 @@ public:
     const std::shared_ptr<PointerEventData>& Pointer() const { return pointer_; }
 
 private:
+    // Moves the pointer's data to the position (its delta the move since the last) and casts there; what it
+    // is over now.
+    SceneObject* MoveTo(const Input& input, Vector2 position);
     // What the pointer is over: cast anew unless the pointer neither moved nor pressed, released or scrolled
     // and nothing that places objects or decides what a point hits changed since the last cast (see
     // Placement::Hits), so a still pointer over a still screen costs no ray cast each frame.
@@ -56,6 +59,7 @@ private:
         bool operator==(const Cast&) const = default;
     };
     Cast lastCast_;
+    bool castThisFrame_ = false;
     RaycastResult lastHit_;
 };
 

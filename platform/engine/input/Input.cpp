@@ -83,6 +83,7 @@ void Input::Apply() {
                 pointerPosition_ = event.position;
                 hasPointer_ = true;
                 if (!pointerHeld_) {
+                    pointerPressPosition_ = event.position;
                     pointerDown_ = true;
                     pointerHeld_ = true;
                 }
@@ -91,6 +92,7 @@ void Input::Apply() {
                 pointerPosition_ = event.position;
                 hasPointer_ = true;
                 if (pointerHeld_) {
+                    pointerReleasePosition_ = event.position;
                     pointerUp_ = true;
                     pointerHeld_ = false;
                 }

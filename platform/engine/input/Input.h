@@ -36,6 +36,10 @@ public:
     bool PointerHeld() const { return pointerHeld_; }
     // Where the pointer last was.
     Vector2 PointerPosition() const { return pointerPosition_; }
+    // Where this frame's press and release were fed (the last of each). A slow frame may bring a press, the
+    // moves after it and its release together: the press is still where it began, the release where it ended.
+    Vector2 PointerPressPosition() const { return pointerPressPosition_; }
+    Vector2 PointerReleasePosition() const { return pointerReleasePosition_; }
     // Whether any pointer event has been applied yet: until then the pointer is nowhere (a touch screen
     // untouched, a window the mouse has not entered), and nothing is under it.
     bool HasPointer() const { return hasPointer_; }
@@ -86,6 +90,8 @@ private:
     bool pointerHeld_ = false;
     bool hasPointer_ = false;
     Vector2 pointerPosition_;
+    Vector2 pointerPressPosition_;
+    Vector2 pointerReleasePosition_;
     std::bitset<keyCount> keysDown_;
     std::bitset<keyCount> keysUp_;
     std::bitset<keyCount> keysHeld_;

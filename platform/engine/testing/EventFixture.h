@@ -99,6 +99,9 @@ struct EventFixture : UiFixture {
     }
     // Presses, moves in even steps of a frame each, and releases at the end.
     void Drag(Vector2 from, Vector2 to, int steps);
+    // The same press, even moves and release as a slow frame loop brings them: fed over `frames` frames
+    // (at least 1), several to a frame, the press with the first moves and the release with the last.
+    void QuickDrag(Vector2 from, Vector2 to, int moves, int frames);
 };
 
 }  // namespace Tovak::Engine::Testing

@@ -308,6 +308,45 @@ TEST(EventSystemTests, DragEventsCarryThePositionsAndTheMoveOfEachFrame) {
     EXPECT_EQ(f.dragged.last->pointerDrag.Get(), nullptr);
 }
 
+// A slow frame loop brings a press, its moves and its release several to a frame: the press is still
+// taken where it began, the moves drag before the release ends the drag, and a wobble still clicks.
+TEST(EventSystemTests, ADragFedOverFewFramesDragsAsFarAsOneFedFrameByFrame) {
+    struct Case {
+        const char* name;
+        Vector2 to;
+        int moves;
+        int frames;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {"four moves over two frames",
+         {700, 200},
+         4,
+         2,
+         {"B:Enter", "B:Down", "L:BeginDrag", "B:Up", "L:Drag", "L:Drag", "L:EndDrag", "B:Exit"}},
+        {"four moves over three frames",
+         {700, 200},
+         4,
+         3,
+         {"B:Enter", "B:Down", "L:BeginDrag", "B:Up", "L:Drag", "B:Exit", "L:Drag", "L:Drag", "L:EndDrag"}},
+        {"press, moves and release in one frame",
+         {700, 200},
+         4,
+         1,
+         {"B:Enter", "B:Down", "L:BeginDrag", "B:Up", "L:Drag", "L:EndDrag", "B:Exit"}},
+        {"a wobble in one frame still clicks", {205, 200}, 2, 1, {"B:Enter", "B:Down", "B:Up", "B:Click"}},
+    };
+    for (const Case& c : cases) {
+        DraggedList f;
+        f.QuickDrag({200, 200}, c.to, c.moves, c.frames);
+        EXPECT_EQ(f.journal->Take(), c.expected) << c.name;
+        if (c.expected.size() > 4) {
+            EXPECT_TRUE(Testing::Near(f.dragged.last->pressPosition, {200, 200})) << c.name;
+            EXPECT_TRUE(Testing::Near(f.dragged.last->position, c.to)) << c.name;
+        }
+    }
+}
+
 TEST(EventSystemTests, AHandlerThatKeepsThePressCanTakeItsClickAway) {
     TwoBoxes f;
     f.Press({200, 200});
