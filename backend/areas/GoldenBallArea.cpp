@@ -190,7 +190,8 @@ struct GoldenBallArea::Held {
 GoldenBallArea::GoldenBallArea(BackendState& state, RewardArea& rewards, StoreArea& store)
     : state_(state), rewards_(rewards), held_(std::make_unique<Held>(state.options.seed)) {
     // A validated purchase of the store's golden ball tokens adds them to the running event's balance.
-    store.AddItemGrant([this](Api::ItemId item, std::int64_t amount) -> std::optional<std::int64_t> {
+    store.AddItemGrant([this](const Api::StoreItem&, Api::ItemId item,
+                              std::int64_t amount) -> std::optional<std::int64_t> {
         if (item != Api::GoldenBallTokens || !held_->event) {
             return std::nullopt;
         }
