@@ -15,9 +15,9 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/FeatureEvent.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/StoreArea.h"
-#include "framework/time/DateTimeUtils.h"
 #include "liveops/contracts/GoldenBallCannedEvent.h"
 #include "platform/core/Random.h"
 #include "protocol/api/EventsStatusResponse.pb.h"
@@ -56,11 +56,10 @@ struct GoldenBallArea::Held {
         std::optional<Api::GoldenBallResultResponse> answer;
     };
 
-    std::function<std::int64_t()> now = WallClockSeconds;
+    FeatureEventTime time;
     // The area's own draws, so that the other areas' answers do not move them.
     Core::Random random;
     std::optional<Api::GoldenBallEventResponse> event;
-    std::int64_t end = 0;
     std::map<std::string, Drop> drops;
     // The milestones already queued as rewards.
     std::set<int> milestonesReached;
@@ -73,7 +72,7 @@ struct GoldenBallArea::Held {
     int nextTransaction = 1;
     int results = 0;
 
-    bool Running() const { return event.has_value() && now() < end; }
+    bool Running() const { return event.has_value() && time.Running(); }
 
     Api::GoldenBallEventResponse Make() {
         Api::GoldenBallEventResponse made;
@@ -87,8 +86,7 @@ struct GoldenBallArea::Held {
     // The event as a reply shows it: its end on the area's clock.
     Api::GoldenBallEventResponse Reply() const {
         Api::GoldenBallEventResponse reply = *event;
-        reply.set_end_date(Framework::DateTimeUtils::GetIsoFromDateTime(
-            Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(end))));
+        reply.set_end_date(time.EndText());
         return reply;
     }
 
@@ -190,7 +188,8 @@ struct GoldenBallArea::Held {
 GoldenBallArea::GoldenBallArea(BackendState& state, RewardArea& rewards, StoreArea& store)
     : state_(state), rewards_(rewards), held_(std::make_unique<Held>(state.options.seed)) {
     // A validated purchase of the store's golden ball tokens adds them to the running event's balance.
-    store.AddItemGrant([this](Api::ItemId item, std::int64_t amount) -> std::optional<std::int64_t> {
+    store.AddItemGrant([this](const Api::StoreItem&, Api::ItemId item,
+                              std::int64_t amount) -> std::optional<std::int64_t> {
         if (item != Api::GoldenBallTokens || !held_->event) {
             return std::nullopt;
         }
@@ -279,16 +278,15 @@ void GoldenBallArea::Install(BackendRoutes& routes) {
         }
         return Reply(*drop->second.answer);
     });
-    routes.Complete("/events/status-and-balances", [this](const BackendRequest&, ScriptStep& step) {
-        Api::EventsStatusResponse reply;
-        if (!held_->event || step.reply.status != 200 || !reply.ParseFromString(step.reply.body)) {
-            return;
+    CompleteEventsStatus(routes, [this](Api::EventsStatusResponse& reply) {
+        if (!held_->event) {
+            return false;
         }
         Api::GoldenBallEventStatus& status = *reply.mutable_golden_ball_event_status();
         status.set_event_id(held_->event->event_id());
         status.set_status(held_->Running());
         status.set_tokens_balance(held_->event->golden_ball_tokens_balance());
-        step = Reply(reply);
+        return true;
     });
     state_.AddRoundPart(
         [](const std::string&, Api::RoundRules&) {},
@@ -320,7 +318,7 @@ void GoldenBallArea::Install(BackendRoutes& routes) {
 
 void GoldenBallArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
-    held_->now = std::move(nowUnixSeconds);
+    held_->time.SetClock(std::move(nowUnixSeconds));
 }
 
 void GoldenBallArea::StartEvent(std::int64_t secondsLeft, int tokens) {
@@ -328,7 +326,7 @@ void GoldenBallArea::StartEvent(std::int64_t secondsLeft, int tokens) {
     Held& held = *held_;
     held.event = held.Make();
     held.event->set_golden_ball_tokens_balance(tokens);
-    held.end = held.now() + secondsLeft;
+    held.time.RunFor(secondsLeft);
     held.drops.clear();
     held.milestonesReached.clear();
     held.collected.clear();
@@ -340,7 +338,7 @@ void GoldenBallArea::EndEvent() {
     if (!held.event) {
         return;
     }
-    held.end = held.now() - 1;
+    held.time.Stop();
     Api::BonusReward finish;
     finish.set_type(Api::golden_ball_event_finish_reward);
     finish.mutable_golden_ball_event_finished_reward_data()->set_converted_points(held.event->points());

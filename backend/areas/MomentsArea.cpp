@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <tuple>
@@ -221,21 +222,20 @@ void MomentsArea::Install(BackendRoutes& routes) {
         }
         return packs;
     });
-    store_.OnGranted([this](const Api::StoreItem& item) {
-        if (!held_->status.enabled() && !held_->status.shadow_mode_enabled()) {
-            return;
+    // A product's packs, while the feature or shadow mode is on, come as a `moments_pack_purchase` of that
+    // many packs; none is kept as a balance.
+    store_.AddItemGrant([this](const Api::StoreItem& product, Api::ItemId item,
+                               std::int64_t amount) -> std::optional<std::int64_t> {
+        const bool pack =
+            item == Api::MomentsPackCommon || item == Api::MomentsPackGold || item == Api::MomentsPackAce;
+        if (!pack || (!held_->status.enabled() && !held_->status.shadow_mode_enabled())) {
+            return std::nullopt;
         }
-        int packs = 0;
-        for (const Api::RewardItem& reward : item.bundle().rewards()) {
-            const Api::ItemId id = reward.item_id();
-            if (id == Api::MomentsPackCommon || id == Api::MomentsPackGold || id == Api::MomentsPackAce) {
-                packs += reward.amount();
-            }
+        if (amount > 0) {
+            AddPurchasedPacksLocked(static_cast<int>(amount), "purchase-" + product.item_id() + "-" +
+                                                                  std::to_string(++held_->nextPurchase));
         }
-        if (packs > 0) {
-            AddPurchasedPacksLocked(
-                packs, "purchase-" + item.item_id() + "-" + std::to_string(++held_->nextPurchase));
-        }
+        return 0;
     });
 }
 

@@ -14,8 +14,8 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/FeatureEvent.h"
 #include "backend/areas/RewardArea.h"
-#include "framework/time/DateTimeUtils.h"
 #include "partners/PartnersUtils.h"
 #include "partners/simulation/PartnersSimulationRules.h"
 #include "platform/core/Random.h"
@@ -77,11 +77,10 @@ bool Complete(const Api::PartnersCollab& collab) {
 struct PartnersArea::Held {
     explicit Held(std::uint64_t seed) : random(seed) {}
 
-    std::function<std::int64_t()> now = WallClockSeconds;
+    FeatureEventTime time;
     // The area's own draws, so that the other areas' answers do not move them.
     Core::Random random;
     std::optional<Api::PartnersEventResponse> event;
-    std::int64_t end = 0;
     int tokens = 0;
     bool showOnboarding = false;
     bool grandPrizeQueued = false;
@@ -94,7 +93,7 @@ struct PartnersArea::Held {
     int plays = 0;
     int seenOnboarding = 0;
 
-    bool Running() const { return event.has_value() && now() < end; }
+    bool Running() const { return event.has_value() && time.Running(); }
 
     Api::PartnersCollab* FindCollab(const std::string& collabId) {
         for (Api::PartnersCollab& collab : *event->mutable_collabs()) {
@@ -150,8 +149,7 @@ struct PartnersArea::Held {
         if (!event) {
             return status;
         }
-        status.set_end_time(Framework::DateTimeUtils::GetIsoFromDateTime(
-            Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(end))));
+        status.set_end_time(time.EndText());
         status.set_tokens_balance(tokens);
         status.set_show_red_dot(!invites.empty());
         status.set_show_onboarding(showOnboarding);
@@ -174,15 +172,13 @@ void PartnersArea::Install(BackendRoutes& routes) {
         return Reply(reply);
     });
     routes.Answer("/partners/event-status", [this](const BackendRequest&) { return Reply(held_->Status()); });
-    routes.Complete(
-        "/events/status-and-balances", [this](const BackendRequest&, Net::Testing::ScriptStep& step) {
-            Api::EventsStatusResponse reply;
-            if (!held_->event || step.reply.status != 200 || !reply.ParseFromString(step.reply.body)) {
-                return;
-            }
-            *reply.mutable_partners_event_status() = held_->Status();
-            step = Reply(reply);
-        });
+    CompleteEventsStatus(routes, [this](Api::EventsStatusResponse& reply) {
+        if (!held_->event) {
+            return false;
+        }
+        *reply.mutable_partners_event_status() = held_->Status();
+        return true;
+    });
     routes.Answer("/partners/invites", [this](const BackendRequest& request) {
         Api::PartnershipInvitesRequest asked;
         const Players& invites = held_->invites;
@@ -340,7 +336,7 @@ void PartnersArea::Install(BackendRoutes& routes) {
 
 void PartnersArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
-    held_->now = std::move(nowUnixSeconds);
+    held_->time.SetClock(std::move(nowUnixSeconds));
 }
 
 void PartnersArea::StartEvent(std::int64_t secondsLeft, int tokens, bool showOnboarding) {
@@ -357,7 +353,7 @@ void PartnersArea::StartEvent(std::int64_t secondsLeft, int tokens, bool showOnb
         config.add_fields(field.value);
     }
     config.set_play_tokens_price(TokensPerBet);
-    held.end = held.now() + secondsLeft;
+    held.time.RunFor(secondsLeft);
     held.tokens = tokens;
     held.showOnboarding = showOnboarding;
     held.grandPrizeQueued = false;
@@ -370,7 +366,7 @@ void PartnersArea::EndEvent() {
     if (!held.event) {
         return;
     }
-    held.end = held.now() - 1;
+    held.time.Stop();
     Api::BonusReward finish;
     finish.set_type(Api::partners_event_finish_reward);
     finish.mutable_partners_event_finished_reward_data()->set_converted_tokens(held.tokens);

@@ -14,9 +14,9 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/FeatureEvent.h"
 #include "backend/areas/RewardArea.h"
 #include "framework/api/ApiServerError.h"
-#include "framework/time/DateTimeUtils.h"
 #include "liveops/contracts/PullTabRules.h"
 #include "liveops/pulltab/simulation/PullTabPartyRules.h"
 #include "platform/core/Random.h"
@@ -61,11 +61,10 @@ std::optional<int> TakeFailure(std::vector<int>& statuses) {
 struct PullTabArea::Held {
     explicit Held(std::uint64_t seed) : random(seed) {}
 
-    std::function<std::int64_t()> now = WallClockSeconds;
+    FeatureEventTime time;
     // The area's own draws, so that the other areas' answers do not move them.
     Core::Random random;
     std::optional<Api::PullTabEventResponse> event;
-    std::int64_t end = 0;
     std::set<int> milestonesReached;
     std::vector<int> failPurchases;
     std::vector<int> failReveals;
@@ -75,12 +74,11 @@ struct PullTabArea::Held {
     int cardsDealt = 0;
     int rowsOpened = 0;
 
-    bool Running() const { return event.has_value() && now() < end; }
+    bool Running() const { return event.has_value() && time.Running(); }
 
     Api::PullTabEventResponse Reply() const {
         Api::PullTabEventResponse reply = *event;
-        reply.set_end_date(Framework::DateTimeUtils::GetIsoFromDateTime(
-            Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(end))));
+        reply.set_end_date(time.EndText());
         return reply;
     }
 
@@ -222,16 +220,15 @@ void PullTabArea::Install(BackendRoutes& routes) {
         }
         return Reply(reply);
     });
-    routes.Complete("/events/status-and-balances", [this](const BackendRequest&, ScriptStep& step) {
-        Api::EventsStatusResponse reply;
-        if (!held_->event || step.reply.status != 200 || !reply.ParseFromString(step.reply.body)) {
-            return;
+    CompleteEventsStatus(routes, [this](Api::EventsStatusResponse& reply) {
+        if (!held_->event) {
+            return false;
         }
         Api::PullTabEventStatus& status = *reply.mutable_pull_tab_event_status();
         status.set_event_id(held_->event->event_id());
         status.set_status(held_->Running());
         status.set_tokens_balance(held_->event->tokens_balance());
-        step = Reply(reply);
+        return true;
     });
     // The log-in's table says what a card gives: a table of one entry, so that the multiplier feature stays
     // as it was, carrying the client's default x1 entry with its pull tokens.
@@ -265,7 +262,7 @@ void PullTabArea::Install(BackendRoutes& routes) {
 
 void PullTabArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
-    held_->now = std::move(nowUnixSeconds);
+    held_->time.SetClock(std::move(nowUnixSeconds));
 }
 
 void PullTabArea::StartEvent(std::int64_t secondsLeft, int tokens) {
@@ -285,7 +282,7 @@ void PullTabArea::StartEvent(std::int64_t secondsLeft, int tokens) {
     event.set_tokens_balance(tokens);
     event.set_tokens_balance_limit(TokenLimit);
     held.event = event;
-    held.end = held.now() + secondsLeft;
+    held.time.RunFor(secondsLeft);
     held.milestonesReached.clear();
 }
 

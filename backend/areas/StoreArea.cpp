@@ -277,7 +277,8 @@ void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationRespons
             held = state_.player.Amount(reward.item_id());
         } else {
             for (const ItemGrant& grant : itemGrants_) {
-                if (const std::optional<std::int64_t> balance = grant(reward.item_id(), reward.amount())) {
+                if (const std::optional<std::int64_t> balance =
+                        grant(item, reward.item_id(), reward.amount())) {
                     held = *balance;
                     break;
                 }
@@ -289,13 +290,6 @@ void StoreArea::Grant(const Api::StoreItem& item, Api::PurchaseValidationRespons
             std::min<std::int64_t>(held, std::numeric_limits<std::int32_t>::max())));
         granted.set_uses_incremented_by(reward.amount());
     }
-    for (const auto& hook : onGranted_) {
-        hook(item);
-    }
-}
-
-void StoreArea::OnGranted(std::function<void(const Api::StoreItem&)> hook) {
-    onGranted_.push_back(std::move(hook));
 }
 
 void StoreArea::AddItemGrant(ItemGrant grant) {

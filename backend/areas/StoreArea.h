@@ -35,8 +35,8 @@ struct BackendRequest;
 // with the key the program gives, a transaction validated once: a repeat is refused with code 13,
 // repeated_request) and subscription receipts. What a purchase
 // grants is added to the player, so "inventory/v2" shows it; an item the player's inventory does not keep
-// (the golden ball tokens of `GoldenBallBundle`, a bundle the offers tab does not list) goes to the area that
-// keeps it (`AddItemGrant`).
+// (the golden ball tokens of `GoldenBallBundle`, a bundle the offers tab does not list; the moments packs)
+// goes to the area that keeps it (`AddItemGrant`).
 class StoreArea : public BackendArea {
 public:
     // What the next validations of a receipt meet, one per request, before the normal answer.
@@ -73,8 +73,6 @@ public:
     static constexpr const char* UnreadableCountdownBundle = "com.tovak.storebundle.64";
     void SetUnreadableCountdown(bool unreadable);
     void ScriptValidations(std::vector<Fault> faults);
-    // Told of each item granted to the player, under the state's lock (registered at install).
-    void OnGranted(std::function<void(const Api::StoreItem&)> hook);
     // A product of the catalogue the player bought before this run: its bundle granted and the product among
     // the player's purchases, as a validated receipt leaves them. Throws std::invalid_argument for a product
     // the catalogue does not have.
@@ -87,9 +85,11 @@ public:
     static constexpr const char* GoldenBallBundle = "com.tovak.storebundle.goldenball";
     static constexpr int GoldenBallBundleTokens = 30;
     // What a purchase grants of an item the player's inventory does not keep goes to these handlers (a
-    // feature's area keeping the balance), in order, under the state's lock: the first that takes it answers
-    // the balance it holds then; none answers for an item it does not keep.
-    using ItemGrant = std::function<std::optional<std::int64_t>(Api::ItemId item, std::int64_t amount)>;
+    // feature's area keeping it), with the product bought, in order, under the state's lock: the first that
+    // takes it answers the balance it holds then (0 for an item it turns into something else at once, as the
+    // moments turn packs into pack rewards); none answers for an item it does not keep.
+    using ItemGrant = std::function<std::optional<std::int64_t>(const Api::StoreItem& product,
+                                                                Api::ItemId item, std::int64_t amount)>;
     void AddItemGrant(ItemGrant grant);
     // The transactions validated and granted, in order.
     std::vector<std::string> GrantedTransactions() const;
@@ -115,7 +115,6 @@ private:
     std::set<std::string> validated_;
     std::vector<std::string> granted_;
     std::vector<ItemGrant> itemGrants_;
-    std::vector<std::function<void(const Api::StoreItem&)>> onGranted_;
     int validationRequests_ = 0;
     std::optional<Core::DateTime> now_;
     bool unreadableCountdown_ = false;

@@ -12,6 +12,8 @@
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/areas/MomentsArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/StoreArea.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
@@ -20,6 +22,7 @@
 #include "protocol/api/AndroidPurchaseRequest.pb.h"
 #include "protocol/api/PlayerInventoryResponse.pb.h"
 #include "protocol/api/PurchaseValidationResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/api/StoreResponse.pb.h"
 #include "protocol/api/StoreTimedLimitsResponse.pb.h"
 #include "protocol/api/VirtualCurrencyPurchaseRequest.pb.h"
@@ -213,6 +216,57 @@ TEST_F(StoreAreaTest, TheGoldenBallBundleAddsItsTokensToTheRunningEventsBalance)
     EXPECT_EQ(granted.processed_items(0).uses_incremented_by(), StoreArea::GoldenBallBundleTokens);
     EXPECT_EQ(granted.processed_items(0).remaining_uses(), 4 + StoreArea::GoldenBallBundleTokens);
     EXPECT_EQ(goldenBall.Tokens(), 4 + StoreArea::GoldenBallBundleTokens);
+}
+
+// A product of moments packs, bought while the feature or its shadow mode is on, queues one
+// `moments_pack_purchase` of that many packs, named for the product; bought while both are off, it queues
+// none. The reply names the packs with no balance held.
+TEST_F(StoreAreaTest, APackProductQueuesItsPacksWhileTheMomentsAreOn) {
+    Api::StoreResponse catalog;
+    ASSERT_TRUE(Api::Parse(Send("GET", "store/all-items/").body, catalog));
+    const auto product =
+        std::find_if(catalog.items().begin(), catalog.items().end(), [](const Api::StoreItem& item) {
+            return item.bundle().rewards_size() == 1 &&
+                   item.bundle().rewards(0).item_id() == Api::MomentsPackCommon &&
+                   item.bundle().rewards(0).amount() > 1;
+        });
+    ASSERT_NE(product, catalog.items().end());
+    const int packs = static_cast<int>(product->bundle().rewards(0).amount());
+    const auto purchases = [this] {
+        std::vector<Api::BonusReward> found;
+        const Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+        for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+            if (reward.type() == Api::moments_pack_purchase) {
+                found.push_back(reward);
+            }
+        }
+        return found;
+    };
+    const auto buy = [&](const std::string& transaction) {
+        Api::PurchaseValidationResponse granted;
+        const std::string receipt = Api::Encode(Receipt(product->item_id(), transaction));
+        EXPECT_TRUE(Api::Parse(Send("POST", "store/validate-android-purchase/", receipt).body, granted));
+        EXPECT_EQ(granted.processed_items_size(), 1) << transaction;
+        if (granted.processed_items_size() == 1) {
+            EXPECT_EQ(granted.processed_items(0).uses_incremented_by(), packs) << transaction;
+            EXPECT_EQ(granted.processed_items(0).remaining_uses(), 0) << transaction;
+        }
+    };
+    MomentsArea& moments = backend.Area<MomentsArea>();
+    buy("GPA.1");
+    EXPECT_TRUE(purchases().empty()) << "the moments are off";
+
+    moments.SetStatus(false, true, 0);
+    buy("GPA.2");
+    moments.SetStatus(true, false, 0);
+    buy("GPA.3");
+    const std::vector<Api::BonusReward> queued = purchases();
+    ASSERT_EQ(queued.size(), 2u);
+    for (std::size_t index = 0; index < queued.size(); ++index) {
+        EXPECT_EQ(queued[index].pack_rewards_size(), packs) << index;
+        EXPECT_EQ(queued[index].moments_pack_purchase_reward_data().purchase_id(),
+                  "purchase-" + product->item_id() + "-" + std::to_string(index + 1));
+    }
 }
 
 }  // namespace

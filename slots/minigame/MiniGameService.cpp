@@ -36,9 +36,11 @@
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/rx/Exceptions.h"
 #include "protocol/api/MiniGameResponse.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotLimitService.h"
+#include "slots/minigame/FailedSpin.h"
 #include "slots/minigame/MiniGameReelData.h"
 #include "slots/minigame/ReelItemView.h"
 #include "slots/minigame/ReelView.h"
@@ -60,16 +62,6 @@ bool IsServerCode(const std::exception_ptr& error, int code) {
         return httpError.ApiServerError() && httpError.ApiServerError()->code == code;
     } catch (...) {
         return false;
-    }
-}
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
     }
 }
 
@@ -589,7 +581,7 @@ Rx::Observable<Rx::Unit> MiniGameService::ApplyWinnings() {
         .Do([reset](Rx::Unit) { reset(); })
         .Catch([reset](std::exception_ptr error) {
             reset();
-            Log::Error("The mini game's win display failed: " + Describe(error));
+            Log::Error("The mini game's win display failed: " + Rx::ErrorMessage(error));
             return Rx::Observable<>::ReturnUnit();
         });
 }
@@ -645,9 +637,9 @@ void MiniGameService::OnSpinFailed(const std::exception_ptr& error) {
         return;
     }
     _answers->Add(inventory_->UpdateInventory(false).Subscribe([](Rx::Unit) {}));
-    Log::Error("The mini game's spin failed: " + Describe(error));
-    _spinDisposable->Set(Ended(popUps_->ShowErrorPopUp(Framework::GenericErrorPopupId::MiniGameError, {}))
-                             .Subscribe([this](Rx::Unit) { StopSpin(); }));
+    _spinDisposable->Set(
+        EndFailedSpin("mini game", error, popUps_.get(), Framework::GenericErrorPopupId::MiniGameError, {})
+            .Subscribe([this](Rx::Unit) { StopSpin(); }));
 }
 
 void MiniGameSpinButtonPress::OnPointerDown(Engine::PointerEventData& /*eventData*/) {

@@ -40,6 +40,7 @@
 #include "protocol/common/SlotsConfig.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
+#include "slots/minigame/FailedSpin.h"
 #include "slots/minigame/SlotOutcomeAdapter.h"
 #include "slots/solo/ABaseSlotGameService.h"
 
@@ -53,16 +54,6 @@ using Framework::MiniGameState;
 
 // At most this many sends of each lobby hook per device.
 constexpr int LobbyAnalyticsLimit = 20;
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 std::string GameName(Api::SlotGameId id) {
     switch (id) {
@@ -541,13 +532,9 @@ Rx::Observable<Rx::Unit> SlotContainerService::Spin(int betPerLineIndex) {
             return Rx::Unit{};
         })
         .Catch([this, alive](std::exception_ptr error) {
-            Log::Error("The slot game's spin failed: " + Describe(error));
-            if (alive.expired() || popUps_ == nullptr) {
-                return Rx::Observable<>::Throw<Rx::Unit>(SlotClient::SpinRequestErrorException("SlotSpin"));
-            }
-            return popUps_->ShowErrorPopUp(Framework::GenericErrorPopupId::SomethingWentWrong, {"SlotSpin"})
-                .Concat(Rx::Observable<>::ReturnUnit())
-                .First()
+            // Gone, the container shows no pop-up: the failure is only logged.
+            return MiniGame::EndFailedSpin("slot game", error, alive.expired() ? nullptr : popUps_.get(),
+                                           Framework::GenericErrorPopupId::SomethingWentWrong, {"SlotSpin"})
                 .SelectMany([](Rx::Unit) {
                     return Rx::Observable<>::Throw<Rx::Unit>(
                         SlotClient::SpinRequestErrorException("SlotSpin"));
