@@ -15,6 +15,7 @@
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
@@ -31,13 +32,16 @@
 #include "platform/engine/events/RaycastResult.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/enums.pb.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
 #include "room/views/showgames/TriviaGameView.h"
+#include "room/views/showgames/WedgeViews.h"
 #include "room/views/showgames/WheelGameView.h"
+#include "room/views/showgames/WheelGameWinnerView.h"
 #include "social/views/inbox/InboxHudView.h"
 #include "social/views/inbox/InboxTile.h"
 #include "social/views/inbox/InboxView.h"
@@ -370,6 +374,51 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     const float angle = std::fmod(wheel->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
     EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f);
     EXPECT_EQ(show.StepsSent(), 4U) << "the wheel's winners follow";
+}
+
+// The play program's wheel, in the show's second game: the wedge it stops on, the prize its winners' panel
+// lists and the prize the back end keeps for the player are one amount; the question after it is its own.
+TEST_F(ShowGamesLoopbackTest, TheWheelsWedgeTheListedPrizeAndThePrizeKeptAreOneAmount) {
+    EnterTheRoom();
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
+    const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10) && !done(); ++i) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+        }
+        return done();
+    };
+    using Application::Views::WheelGameView;
+    using Application::Views::WheelGameWinnerView;
+    ASSERT_TRUE(runUntil([&] { return Find<WheelGameView>() != nullptr; }, 80))
+        << Testing::RoundLoopbackClient::Tail(log);
+    auto* wheel = Find<WheelGameView>();
+    const auto index = static_cast<std::size_t>(wheel->SpinIndex());
+    ASSERT_TRUE(runUntil([&] { return wheel->_wedges[index]->_animator->GetBool("win"); }, 15));
+    const std::string wedge = wheel->_wedges[index]->_rewardView->_text->Text();
+    WheelGameWinnerView* winners = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            winners = Find<WheelGameWinnerView>();
+            return winners != nullptr && winners->IsShown();
+        },
+        10))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(winners->_rewardView->_text->Text(), wedge);
+    client.Shoot("show-game-wheel-winners-prize", "room");
+    const Api::RewardsListResponse pending = backend.Area<Backend::RewardArea>().Pending();
+    std::vector<std::string> kept;
+    for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+        if (reward.type() == Api::wheel_game && reward.payout_size() == 1) {
+            kept.push_back(
+                Application::Views::RewardAmountText(reward.payout(0).item_id(), reward.payout(0).amount()));
+        }
+    }
+    EXPECT_THAT(kept, ::testing::ElementsAre(wedge));
+    // The next game is a question of its own: the wheel has gone with its winners and takes none of it.
+    ASSERT_TRUE(runUntil([&] { return Find<Application::Views::TriviaGameView>() != nullptr; }, 60))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(Find<WheelGameView>(), nullptr);
 }
 
 // The question comes over the top bar's icon column, which stands at the room's right over the question's
