@@ -37,6 +37,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/enums.pb.h"
+#include "room/views/chat/AChatView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
 #include "room/views/showgames/TriviaGameView.h"
 #include "room/views/showgames/WedgeViews.h"
@@ -77,6 +78,14 @@ protected:
             client.Frame();
             Sync();
         }
+    }
+    // Steps of `step` seconds, each after the loopback I/O it waits on, until `done` or the span has passed.
+    bool RunUntil(const std::function<bool()>& done, double seconds, double step) {
+        for (int i = 0; i < static_cast<int>(seconds / step) && !done(); ++i) {
+            client.PumpUntil([] { return true; });
+            Run(step);
+        }
+        return done();
     }
     void Sync() {
         const Core::TimeSpan since = client.Driver().Clock().UtcNow() - Core::DateTime::UnixEpoch();
@@ -350,11 +359,7 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     EnterTheRoom();
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
     const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10) && !done(); ++i) {
-            client.PumpUntil([] { return true; });
-            Run(0.1);
-        }
-        return done();
+        return RunUntil(done, seconds, 0.1);
     };
     using Application::Views::TriviaGameView;
     using Application::Views::WheelGameView;
@@ -382,11 +387,7 @@ TEST_F(ShowGamesLoopbackTest, TheWheelsWedgeTheListedPrizeAndThePrizeKeptAreOneA
     EnterTheRoom();
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
     const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10) && !done(); ++i) {
-            client.PumpUntil([] { return true; });
-            Run(0.1);
-        }
-        return done();
+        return RunUntil(done, seconds, 0.1);
     };
     using Application::Views::WheelGameView;
     using Application::Views::WheelGameWinnerView;
@@ -419,6 +420,38 @@ TEST_F(ShowGamesLoopbackTest, TheWheelsWedgeTheListedPrizeAndThePrizeKeptAreOneA
     ASSERT_TRUE(runUntil([&] { return Find<Application::Views::TriviaGameView>() != nullptr; }, 60))
         << Testing::RoundLoopbackClient::Tail(log);
     EXPECT_EQ(Find<WheelGameView>(), nullptr);
+}
+
+// The question's winners going at their finish: the chat slides back in and the panel shrinks away together
+// (half a second); once both are done the chat stands whole at its place and the panel is gone.
+TEST_F(ShowGamesLoopbackTest, AfterTheWinnersHaveGoneTheChatStandsWholeAndTheirPanelIsGone) {
+    EnterTheRoom();
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
+    const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
+        return RunUntil(done, seconds, 0.05);
+    };
+    using Application::Views::TriviaGameView;
+    TriviaGameView* trivia = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            trivia = Find<TriviaGameView>();
+            return trivia != nullptr && trivia->_rewardState->ActiveSelf() && trivia->IsShown();
+        },
+        60))
+        << Testing::RoundLoopbackClient::Tail(log);
+    auto* chat = Find<Application::Views::ChatView>();
+    ASSERT_NE(chat, nullptr);
+    const Engine::RectTransform& panel = chat->Object().TransformAs<Engine::RectTransform>();
+    Run(0.5);
+    EXPECT_FLOAT_EQ(panel.Pivot().x, 1) << "out to the left under the winners";
+    ASSERT_TRUE(runUntil([&] { return !trivia->IsShown(); }, 30));
+    Run(0.3);
+    EXPECT_GT(panel.Pivot().x, 0.05f) << "still sliding in";
+    client.Shoot("show-game-winners-leaving", "room");
+    Run(0.5);
+    EXPECT_FLOAT_EQ(panel.Pivot().x, 0);
+    EXPECT_EQ(Find<TriviaGameView>(), nullptr);
+    client.Shoot("show-game-winners-gone", "room");
 }
 
 // The question comes over the top bar's icon column, which stands at the room's right over the question's
