@@ -15,6 +15,7 @@
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/GoldenBallArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "bingo/BingoService.h"
@@ -31,13 +32,17 @@
 #include "platform/engine/events/RaycastResult.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/enums.pb.h"
+#include "room/views/chat/AChatView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
 #include "room/views/showgames/TriviaGameView.h"
+#include "room/views/showgames/WedgeViews.h"
 #include "room/views/showgames/WheelGameView.h"
+#include "room/views/showgames/WheelGameWinnerView.h"
 #include "social/views/inbox/InboxHudView.h"
 #include "social/views/inbox/InboxTile.h"
 #include "social/views/inbox/InboxView.h"
@@ -73,6 +78,14 @@ protected:
             client.Frame();
             Sync();
         }
+    }
+    // Steps of `step` seconds, each after the loopback I/O it waits on, until `done` or the span has passed.
+    bool RunUntil(const std::function<bool()>& done, double seconds, double step) {
+        for (int i = 0; i < static_cast<int>(seconds / step) && !done(); ++i) {
+            client.PumpUntil([] { return true; });
+            Run(step);
+        }
+        return done();
     }
     void Sync() {
         const Core::TimeSpan since = client.Driver().Clock().UtcNow() - Core::DateTime::UnixEpoch();
@@ -346,11 +359,7 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     EnterTheRoom();
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
     const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10) && !done(); ++i) {
-            client.PumpUntil([] { return true; });
-            Run(0.1);
-        }
-        return done();
+        return RunUntil(done, seconds, 0.1);
     };
     using Application::Views::TriviaGameView;
     using Application::Views::WheelGameView;
@@ -370,6 +379,79 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     const float angle = std::fmod(wheel->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
     EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f);
     EXPECT_EQ(show.StepsSent(), 4U) << "the wheel's winners follow";
+}
+
+// The play program's wheel, in the show's second game: the wedge it stops on, the prize its winners' panel
+// lists and the prize the back end keeps for the player are one amount; the question after it is its own.
+TEST_F(ShowGamesLoopbackTest, TheWheelsWedgeTheListedPrizeAndThePrizeKeptAreOneAmount) {
+    EnterTheRoom();
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
+    const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
+        return RunUntil(done, seconds, 0.1);
+    };
+    using Application::Views::WheelGameView;
+    using Application::Views::WheelGameWinnerView;
+    ASSERT_TRUE(runUntil([&] { return Find<WheelGameView>() != nullptr; }, 80))
+        << Testing::RoundLoopbackClient::Tail(log);
+    auto* wheel = Find<WheelGameView>();
+    const auto index = static_cast<std::size_t>(wheel->SpinIndex());
+    ASSERT_TRUE(runUntil([&] { return wheel->_wedges[index]->_animator->GetBool("win"); }, 15));
+    const std::string wedge = wheel->_wedges[index]->_rewardView->_text->Text();
+    WheelGameWinnerView* winners = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            winners = Find<WheelGameWinnerView>();
+            return winners != nullptr && winners->IsShown();
+        },
+        10))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(winners->_rewardView->_text->Text(), wedge);
+    client.Shoot("show-game-wheel-winners-prize", "room");
+    const Api::RewardsListResponse pending = backend.Area<Backend::RewardArea>().Pending();
+    std::vector<std::string> kept;
+    for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+        if (reward.type() == Api::wheel_game && reward.payout_size() == 1) {
+            kept.push_back(
+                Application::Views::RewardAmountText(reward.payout(0).item_id(), reward.payout(0).amount()));
+        }
+    }
+    EXPECT_THAT(kept, ::testing::ElementsAre(wedge));
+    // The next game is a question of its own: the wheel has gone with its winners and takes none of it.
+    ASSERT_TRUE(runUntil([&] { return Find<Application::Views::TriviaGameView>() != nullptr; }, 60))
+        << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(Find<WheelGameView>(), nullptr);
+}
+
+// The question's winners going at their finish: the chat slides back in and the panel shrinks away together
+// (half a second); once both are done the chat stands whole at its place and the panel is gone.
+TEST_F(ShowGamesLoopbackTest, AfterTheWinnersHaveGoneTheChatStandsWholeAndTheirPanelIsGone) {
+    EnterTheRoom();
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop());
+    const auto runUntil = [this](const std::function<bool()>& done, double seconds) {
+        return RunUntil(done, seconds, 0.05);
+    };
+    using Application::Views::TriviaGameView;
+    TriviaGameView* trivia = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            trivia = Find<TriviaGameView>();
+            return trivia != nullptr && trivia->_rewardState->ActiveSelf() && trivia->IsShown();
+        },
+        60))
+        << Testing::RoundLoopbackClient::Tail(log);
+    auto* chat = Find<Application::Views::ChatView>();
+    ASSERT_NE(chat, nullptr);
+    const Engine::RectTransform& panel = chat->Object().TransformAs<Engine::RectTransform>();
+    Run(0.5);
+    EXPECT_FLOAT_EQ(panel.Pivot().x, 1) << "out to the left under the winners";
+    ASSERT_TRUE(runUntil([&] { return !trivia->IsShown(); }, 30));
+    Run(0.3);
+    EXPECT_GT(panel.Pivot().x, 0.05f) << "still sliding in";
+    client.Shoot("show-game-winners-leaving", "room");
+    Run(0.5);
+    EXPECT_FLOAT_EQ(panel.Pivot().x, 0);
+    EXPECT_EQ(Find<TriviaGameView>(), nullptr);
+    client.Shoot("show-game-winners-gone", "room");
 }
 
 // The question comes over the top bar's icon column, which stands at the room's right over the question's

@@ -8,6 +8,8 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "protocol/common/Friend.pb.h"
 #include "social/contracts/IFriendInviteViewModel.h"
 #include "social/views/friends/FriendRowView.h"
@@ -40,12 +42,14 @@ Row* FindRow(const std::vector<Row*>& rows, const std::string& playerId) {
     return nullptr;
 }
 
-// Plays the row's leave animation, then hides the panel when no row is left; ends with the panel.
+// Plays the row's leave animation, then fits the panel to the rows left and hides it when none is; ends with
+// the panel.
 template <class Rows>
 void LeaveAndHide(Framework::ADisposableView& panel, Rx::Observable<Rx::Unit> leave, Rows rows) {
     Engine::Ref<Engine::SceneObject> object = &panel.Object();
     panel.DisposeOnDestroy().Add(leave.Subscribe([object, rows](const Rx::Unit&) {
         if (Engine::SceneObject* shown = object.Get()) {
+            FitPanelToRows(*shown, rows);
             HidePanelWhenEmpty(*shown, rows);
         }
     }));
@@ -89,6 +93,36 @@ void HidePanelWhenEmpty(Engine::SceneObject& panel, const std::vector<FriendRowV
     panel.SetActive(false);
 }
 
+void FitPanelToRows(Engine::SceneObject& panel, const std::vector<FriendRowView*>& rows) {
+    Engine::SceneObject* content = nullptr;
+    float height = 0;
+    for (FriendRowView* row : rows) {
+        if (row == nullptr) {
+            continue;
+        }
+        content = row->Object().Parent();
+        const auto* rect = row->Object().GetComponent<Engine::RectTransform>();
+        if (row->Object().ActiveSelf() && rect != nullptr) {
+            height += rect->SizeDelta().y;
+        }
+    }
+    auto* box = panel.GetComponent<Engine::RectTransform>();
+    auto* stack = content != nullptr ? content->GetComponent<Engine::RectTransform>() : nullptr;
+    if (box == nullptr || stack == nullptr) {
+        return;
+    }
+    if (const auto* group = content->GetComponent<Engine::VerticalLayoutGroup>()) {
+        for (FriendRowView* row : rows) {
+            if (row != nullptr && row->Object().ActiveSelf()) {
+                height += group->Spacing();
+            }
+        }
+    }
+    const float frame = box->SizeDelta().y - stack->SizeDelta().y;
+    stack->SetSizeDeltaY(height);
+    box->SetSizeDeltaY(frame + height);
+}
+
 // --- Requests ---
 
 void FriendRequestsView::Init(std::shared_ptr<IFriendInviteViewModel> friendInviteViewModel,
@@ -113,6 +147,7 @@ void FriendRequestsView::SetData(const std::vector<Api::Friend>& requests) {
             row.DeclineFriendClicked->Connect([this](const std::string& id) { OnDecline(id); }));
         _friendRequestItemViews.push_back(&row);
     }
+    FitPanelToRows(Object(), AsRows(_friendRequestItemViews));
     Object().SetActive(!requests.empty());
 }
 
@@ -180,6 +215,7 @@ void SuggestedFriendsView::SetData(const std::vector<Api::Friend>& suggestions) 
             row->Object().SetActive(false);
         }
     }
+    FitPanelToRows(Object(), AsRows(Rows()));
     Object().SetActive(!suggestions.empty());
 }
 
@@ -193,11 +229,16 @@ void SuggestedFriendsView::OnHide(const std::string& playerId) {
            AnalyticsHook::friend_suggestion_denied, [this, playerId] { Leave(playerId, false); });
 }
 
-void SuggestedFriendsView::Leave(const std::string& playerId, bool added) {
+std::vector<SuggestedFriendItemView*> SuggestedFriendsView::Rows() const {
     std::vector<SuggestedFriendItemView*> rows;
     for (const Engine::Ref<SuggestedFriendItemView>& slot : _suggestedFriendItemViews) {
         rows.push_back(slot.Get());
     }
+    return rows;
+}
+
+void SuggestedFriendsView::Leave(const std::string& playerId, bool added) {
+    const std::vector<SuggestedFriendItemView*> rows = Rows();
     if (SuggestedFriendItemView* row = FindRow(rows, playerId)) {
         LeaveAndHide(*this, added ? row->Added() : row->Denied(), AsRows(rows));
     }

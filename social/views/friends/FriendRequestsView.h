@@ -86,6 +86,7 @@ private:
     void OnAdd(const std::string& playerId);
     void OnHide(const std::string& playerId);
     void Leave(const std::string& playerId, bool added);
+    std::vector<SuggestedFriendItemView*> Rows() const;
 
     Engine::NotCopied<std::vector<Core::EventConnection>> _rowConnections;
     std::shared_ptr<IFriendInviteViewModel> _friendInviteViewModel;
@@ -94,5 +95,8 @@ private:
 
 // Hides the panel when none of the rows is active.
 void HidePanelWhenEmpty(Engine::SceneObject& panel, const std::vector<FriendRowView*>& rows);
+// Sizes the rows' parent to the rows still active (each with the parent's stack spacing below it) and the
+// panel by as much, so the box holds no blank row; the panels below it in the pop-up's stack follow.
+void FitPanelToRows(Engine::SceneObject& panel, const std::vector<FriendRowView*>& rows);
 
 }  // namespace Tovak::Application

@@ -19,6 +19,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/engine/ui/widgets/ToggleGroup.h"
@@ -305,8 +306,19 @@ std::shared_ptr<Engine::SceneTemplate> BuildFriendsPopUp() {
                                       {450, 110}, Palette::Blue, "Icons/Smile");
     facebook.Object().SetActive(false);
     view._facebookInviteButton = &facebook;
-    view._friendRequestsView = &FriendPanelTemplates::BuildFriendRequestsView(track.Object(), 730);
-    view._suggestedFriendsView = &FriendPanelTemplates::BuildSuggestedFriendsView(track.Object(), 1100);
+    // The requests' box over the suggestions', stacked, so the suggestions follow the requests' box as it
+    // fits the requests left, and move up to its place when it hides.
+    RectTransform& friends = Kit::PlaceFromTop(track.Object(), "GRP_FriendPanels", {0, 730},
+                                               {FriendPanelTemplates::PanelWidth, PanelHeight - 270 - 730});
+    auto& stack = friends.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    stack.SetSpacing(10);
+    stack.SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    stack.SetChildControlWidth(false);
+    stack.SetChildControlHeight(false);
+    stack.SetChildForceExpandWidth(false);
+    stack.SetChildForceExpandHeight(false);
+    view._friendRequestsView = &FriendPanelTemplates::BuildFriendRequestsView(friends.Object(), 0);
+    view._suggestedFriendsView = &FriendPanelTemplates::BuildSuggestedFriendsView(friends.Object(), 0);
     // Drawn last on the track tab, over the rows below the bar.
     BuildTooltip(track.Object(), view);
 

@@ -7,9 +7,11 @@
 
 #include "framework/popups/APopUpView.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/ReferralTrackGoalInfo.pb.h"
 #include "social/views/friends/FriendRequestsView.h"
+#include "social/views/friends/FriendRowView.h"
 #include "social/views/leaderboard/FriendsLeaderboardView.h"
 #include "social/views/popups/FriendsPopUpTemplates.h"
 #include "social/views/popups/ReferralFriendInvitePopupView.h"
@@ -216,6 +218,41 @@ TEST(FriendsPopUp, TheLeaderboardTabClearsTheNewFriendsMarkAndTheInviteButtonsIn
     EXPECT_FALSE(mark.ActiveSelf());
     EXPECT_THAT(*x.viewModel->calls,
                 ElementsAre("InviteNative", "InviteFacebook", "ResetNewFriendsNotification"));
+}
+
+// Accepting and declining requests shrinks their box to the rows left and the suggestions' box follows it up;
+// with no request left the suggestions take the requests' place.
+TEST(FriendsPopUp, TheRequestsBoxFitsTheRequestsLeftAndTheSuggestionsFollowIt) {
+    PopUpFixture x(1, 1);
+    x.viewModel->friendRequests = Friends({"Maya", "Oskar"});
+    x.viewModel->suggestedFriends = Friends({"Greta", "Tomasz", "Ines"});
+    ReferralFriendInvitePopupView& view = x.Open();
+    x.Run(3.2);
+    auto corners = [](const Engine::Component& view) {
+        return view.Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    };
+    FriendRequestsView& requests = *view._friendRequestsView;
+    const auto two = corners(requests);
+    const float requestsTop = two[1].y;
+    const float twoRows = two[1].y - two[0].y;
+    const float gap = two[0].y - corners(*view._suggestedFriendsView)[1].y;
+
+    requests.Rows()[0]->_acceptButton->OnClick().Raise();
+    x.viewModel->updates[0].OnNext(true);
+    x.Run(1);
+    const auto one = corners(requests);
+    EXPECT_FLOAT_EQ(one[1].y, requestsTop);
+    const float oneRow = one[1].y - one[0].y;
+    EXPECT_LT(oneRow, twoRows * 0.75f);
+    EXPECT_FLOAT_EQ(one[0].y - corners(*view._suggestedFriendsView)[1].y, gap);
+    x.Shoot("friends-popup-one-request");
+
+    requests.Rows()[1]->_declineButton->OnClick().Raise();
+    x.viewModel->updates[1].OnNext(true);
+    x.Run(1);
+    EXPECT_FALSE(requests.Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(corners(*view._suggestedFriendsView)[1].y, requestsTop);
+    x.Shoot("friends-popup-no-request");
 }
 
 TEST(FriendsPopUp, Screenshot) {
