@@ -51,6 +51,9 @@ TEST(GoldvaleGameTest, ThreeEqualStripsOfBlockersMixedEntriesAndWilds) {
         "High1", "Blocker", "Wild",  "Blocker", "Low3", "Blocker", "High2", "Blocker", "Low1",   "Blocker",
         "High3", "Blocker", "High2", "Blocker", "Low2", "Blocker", "Low4",  "Blocker", "WildX10"};
     EXPECT_EQ(std::vector<std::string>(strip.begin(), strip.begin() + 19), opening);
+    // A blocker follows each symbol of the opening.
+    EXPECT_EQ(strip[13], "Blocker");
+    EXPECT_EQ(strip[12], "High2");
 }
 
 // A window cell (reel, row) shows entry stop + row: every cell the canned win pays must show the same
