@@ -103,6 +103,19 @@ bool Complete(const Api::MomentsSet& set) {
                        [](const Api::MomentsCard& card) { return card.collected_counter() > 0; });
 }
 
+// The sets packs deal from and the album's completion counts: those the album shows. The set whose pictures
+// no catalogue holds is there for the client's fallback (its album leaves it out), so its cards would reach
+// the player as bare frames of a set the album never shows.
+std::vector<int> CollectedSets(const Api::MomentsAlbumResponse& album) {
+    std::vector<int> sets;
+    for (int s = 0; s < album.sets_size(); ++s) {
+        if (album.sets(s).prefab_address() != MomentsArea::UnknownAddress) {
+            sets.push_back(s);
+        }
+    }
+    return sets;
+}
+
 }  // namespace
 
 struct MomentsArea::Held {
@@ -263,20 +276,23 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
     pack.set_pack_id("moments-pack-" + std::to_string(++held_->nextPack));
     pack.set_trigger_name(trigger);
     const std::string now = Now().ToIsoString();
-    std::uniform_int_distribution<int> pickSet(0, held_->album.sets_size() - 1);
+    const std::vector<int> collected = CollectedSets(held_->album);
+    std::uniform_int_distribution<std::size_t> pickSet(0, collected.empty() ? 0 : collected.size() - 1);
     std::uniform_int_distribution<int> pickCard(0, CardsPerSet - 1);
     // A drawn card is not drawn again in the same pack (while the album has cards it has not dealt in it).
     std::set<std::pair<int, int>> inPack;
-    const std::size_t albumCards = static_cast<std::size_t>(held_->album.sets_size()) * CardsPerSet;
+    const std::size_t albumCards = collected.size() * CardsPerSet;
     for (int i = 0; i < cards; ++i) {
         int setIndex = 0;
         int cardIndex = 0;
         if (!held_->dealtNext.empty()) {
             std::tie(setIndex, cardIndex) = held_->dealtNext.front();
             held_->dealtNext.pop_front();
+        } else if (collected.empty()) {
+            break;
         } else {
             do {
-                setIndex = pickSet(state_.random);
+                setIndex = collected[pickSet(state_.random)];
                 cardIndex = pickCard(state_.random);
             } while (inPack.size() < albumCards && inPack.count({setIndex, cardIndex}) > 0);
         }
@@ -314,8 +330,9 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
             rewards_.AddBonusRewardLocked(completed);
         }
     }
-    if (!held_->albumCompleted && std::all_of(held_->album.sets().begin(), held_->album.sets().end(),
-                                              [](const Api::MomentsSet& set) { return Complete(set); })) {
+    if (!held_->albumCompleted && !collected.empty() &&
+        std::all_of(collected.begin(), collected.end(),
+                    [this](int set) { return Complete(held_->album.sets(set)); })) {
         held_->albumCompleted = true;
         Api::BonusReward completed;
         completed.set_type(Api::moments_album);

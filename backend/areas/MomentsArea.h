@@ -23,11 +23,12 @@ class StoreArea;
 // the active one; 404 for any other id); POST
 // "/moments/mark-set-as-displayed" (clears the set's new marks) and "/moments/get-cards-history" (newest
 // first, pages of ten, the key the index of the next page's first card). Packs carry cards drawn from the
-// seed and counted in the album at once (a first copy marked new, each card in the history): a round
+// seed, of the sets the album shows (never the fifth's, which is there for the client's fallback), and
+// counted in the album at once (a first copy marked new, each card in the history): a round
 // reward's line carries one pack of three cards while the feature or shadow mode is on, the welcome pack
 // (`moments_welcome_pack`, five cards) is queued once the feature is first on, a store bundle's
 // `moments_pack_purchase` carries its packs while the feature or shadow mode is on. A set completed by a pack
-// queues `moments_set`, the album completed `moments_album`.
+// queues `moments_set`, the album completed (every set packs deal from) `moments_album`.
 class MomentsArea : public BackendArea {
 public:
     static constexpr int SetCount = 5;

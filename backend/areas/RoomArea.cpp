@@ -9,6 +9,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/SlotRoomArea.h"
 #include "backend/areas/VideoArea.h"
 #include "net/SocketFrame.h"
 #include "net/testing/LoopbackWebSocketServer.h"
@@ -118,6 +119,9 @@ struct RoomArea::Round {
     std::deque<int> failNextPurchases;
     std::deque<int> failNextJoins;
     int purchasesPaid = 0;
+    // The player's last join was the slot room's: the round's frames are not theirs to hear until the player
+    // joins this room again.
+    bool playerElsewhere = false;
 
     // The next status to answer with alone; none once they are used up.
     static std::optional<int> TakeFailure(std::deque<int>& failures) {
@@ -233,6 +237,8 @@ ScriptStep RoomArea::Join(Round& r, const std::string& gameId, const BackendRequ
     // The cards are the player's: any other bearer (a host watching the room) joins without them.
     if (request.recorded.Header("authorization") != "Bearer " + state_.options.sessionToken) {
         reply.mutable_round_state()->clear_cards();
+    } else {
+        r.playerElsewhere = false;
     }
     // The main room's live show: the viewer's video token and user, and the break clips it plays.
     reply.set_live_show(true);
@@ -254,6 +260,14 @@ void RoomArea::Install(BackendRoutes& routes) {
         routes.Answer("/games/" + gameId + "/join",
                       [this, &r, gameId](const BackendRequest& request) { return Join(r, gameId, request); });
     }
+    // The player's one socket hears the room the player is in, as a server routes its frames by room.
+    routes.Complete(std::string("/games/") + SlotRoomArea::GameId + "/join",
+                    [this, &r](const BackendRequest& request, const ScriptStep& step) {
+                        if (step.reply.status == 200 && request.recorded.Header("authorization") ==
+                                                            "Bearer " + state_.options.sessionToken) {
+                            r.playerElsewhere = true;
+                        }
+                    });
     // Every round's purchase and bingo call: the round id is the middle segment.
     routes.Answer("/rounds/{}/purchase-card-package", [this, &r](const BackendRequest& request) {
         const std::string& id = request.segments.at(0);
@@ -351,7 +365,7 @@ void RoomArea::Install(BackendRoutes& routes) {
             call.set_player_level(state_.player.Level());
             calls.set_bingo_left(r.bingoLeft);
             calls.set_round_id(r.roundId);
-            state_.Send("batched", batched);
+            SendToRoom("batched", batched);
         }
         if (std::exchange(r.delayNextBingoReply, false)) {
             return ScriptStep::Hold();
@@ -425,7 +439,7 @@ void RoomArea::CallBall(int number) {
     for (std::size_t i = r.balls.size() - 1; i > 0 && ball.last_5_balls_size() < 5; --i) {
         ball.add_last_5_balls(r.balls[i - 1]);
     }
-    state_.Send("ball_call", ball);
+    SendToRoom("ball_call", ball);
 }
 
 std::vector<int> RoomArea::BallsCalled() const {
@@ -447,7 +461,7 @@ void RoomArea::CallOthersBingo(const std::string& displayName, int level) {
     r.bingoLeft = std::max(0, r.bingoLeft - 1);
     calls.set_bingo_left(r.bingoLeft);
     calls.set_round_id(r.roundId);
-    state_.Send("batched", batched);
+    SendToRoom("batched", batched);
 }
 
 std::vector<RoundBingo> RoomArea::RoundBingos() const {
@@ -494,7 +508,7 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
     *finished.mutable_scheduled_round()->mutable_round_rules() = Rules();
     state_.FillRules(r.NextRoundId(), *finished.mutable_scheduled_round()->mutable_round_rules());
     finished.set_round_start_time(nextRoundStartIso);
-    state_.Send("round_finished", finished);
+    SendToRoom("round_finished", finished);
 }
 
 void RoomArea::SendChatLine(const std::string& displayName, const std::string& text) {
@@ -503,7 +517,14 @@ void RoomArea::SendChatLine(const std::string& displayName, const std::string& t
     line.set_name(displayName);
     line.set_message(text);
     line.set_player_id("chat-" + displayName);
-    state_.Send("batched", batched);
+    std::lock_guard lock(state_.mutex);
+    SendToRoom("batched", batched);
+}
+
+void RoomArea::SendToRoom(const std::string& type, const google::protobuf::Message& message) const {
+    if (!round_->playerElsewhere) {
+        state_.Send(type, message);
+    }
 }
 
 void RoomArea::SendRaw(const std::string& text) {

@@ -22,6 +22,10 @@ namespace Tovak::Net::Testing {
 struct ScriptStep;
 }  // namespace Tovak::Net::Testing
 
+namespace google::protobuf {
+class Message;
+}  // namespace google::protobuf
+
 namespace Tovak::Backend {
 
 class BackendState;
@@ -155,6 +159,9 @@ private:
     Net::Testing::ScriptStep Join(Round& r, const std::string& gameId, const BackendRequest& request);
     // Server thread: a client frame; true when the socket is to drop.
     bool OnClientFrame(const std::string& text);
+    // Under the state's lock: a frame of the room's round or chat, sent while the player is in the room (its
+    // last join was this room's, not the slot room's).
+    void SendToRoom(const std::string& type, const google::protobuf::Message& message) const;
 
     BackendState& state_;
     std::unique_ptr<Round> round_;

@@ -9,6 +9,8 @@ namespace Tovak::Slots {
 
 namespace {
 
+constexpr int CannedStop = 57;
+
 std::vector<std::string> BuildStrip() {
     // The mixed even entries 0 to 152, one per plan entry (entry = 2 x index).
     Simulators::StripPlan mixed;
@@ -52,8 +54,10 @@ void GoldvaleGame::FillConfig(Api::SlotGameConfig& config) {
 void GoldvaleGame::GenerateSpin(Api::SlotGameSpinResponse& response) {
     response.clear_reel_stops();
     response.clear_outcomes();
-    for (const int stop : {11, 11, 10}) {
-        response.add_reel_stops(stop);
+    // Entry stop + 2 of each reel is the outcome's line cell: entry 59, the "Low2" that stands between the
+    // strip's only three symbols in a row, so the window shows symbols, not blockers, around the paid line.
+    for (int reel = 0; reel < 3; ++reel) {
+        response.add_reel_stops(CannedStop);
     }
     Api::SlotOutcome& outcome = *response.add_outcomes();
     outcome.set_multiplier(20);

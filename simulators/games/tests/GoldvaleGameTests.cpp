@@ -51,9 +51,38 @@ TEST(GoldvaleGameTest, ThreeEqualStripsOfBlockersMixedEntriesAndWilds) {
         "High1", "Blocker", "Wild",  "Blocker", "Low3", "Blocker", "High2", "Blocker", "Low1",   "Blocker",
         "High3", "Blocker", "High2", "Blocker", "Low2", "Blocker", "Low4",  "Blocker", "WildX10"};
     EXPECT_EQ(std::vector<std::string>(strip.begin(), strip.begin() + 19), opening);
-    // On the line the canned stops show entries 13, 13 and 12.
+    // A blocker follows each symbol of the opening.
     EXPECT_EQ(strip[13], "Blocker");
     EXPECT_EQ(strip[12], "High2");
+}
+
+// A window cell (reel, row) shows entry stop + row: every cell the canned win pays must show the same
+// symbol, never a blocker, and the landed reels' rows 1 and 2 (the line read either from the top visible
+// row or below a hidden one) hold symbols.
+TEST(GoldvaleGameTest, TheCannedSpinsStopsShowTheSymbolsItPays) {
+    Api::SlotGameSpinResponse spin;
+    GoldvaleGame::GenerateSpin(spin);
+    const std::vector<std::vector<std::string>>& strips = GoldvaleGame::Strips();
+    ASSERT_EQ(spin.reel_stops_size(), 3);
+    const auto cell = [&](int reel, int row) {
+        const int stop = spin.reel_stops(reel);
+        return strips[static_cast<std::size_t>(reel)][static_cast<std::size_t>((stop + row) % 264)];
+    };
+    ASSERT_EQ(spin.outcomes_size(), 1);
+    const Api::SlotOutcome& outcome = spin.outcomes(0);
+    ASSERT_EQ(outcome.combination_size(), 3);
+    std::vector<std::string> paid;
+    for (const Api::SlotOutcomeSymbol& symbol : outcome.combination()) {
+        paid.push_back(cell(symbol.reel_index(), symbol.reel_position()));
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>(3, paid[0]))) << "one symbol on the line";
+    EXPECT_NE(paid[0], "Blocker");
+    for (int reel = 0; reel < 3; ++reel) {
+        for (int row = 1; row <= 2; ++row) {
+            EXPECT_NE(cell(reel, row), "Blocker") << "reel " << reel << " row " << row;
+        }
+        EXPECT_EQ(cell(reel, 1), cell(0, 1)) << "reel " << reel;
+    }
 }
 
 TEST(GoldvaleGameTest, EverySpinPaysTwentyTimesTheBetOnTheLineCells) {
@@ -63,7 +92,7 @@ TEST(GoldvaleGameTest, EverySpinPaysTwentyTimesTheBetOnTheLineCells) {
     GoldvaleGame::GenerateSpin(second);
     EXPECT_EQ(first.SerializeAsString(), second.SerializeAsString());
     EXPECT_EQ(std::vector<int>(first.reel_stops().begin(), first.reel_stops().end()),
-              (std::vector<int>{11, 11, 10}));
+              (std::vector<int>{57, 57, 57}));
     ASSERT_EQ(first.outcomes_size(), 1);
     const Api::SlotOutcome& outcome = first.outcomes(0);
     EXPECT_EQ(outcome.type(), Api::regular);

@@ -1,0 +1,68 @@
+// The moments packs of the local back end, drawn from the area's script.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/MomentsArea.h"
+#include "backend/areas/RewardArea.h"
+#include "platform/core/TestDriver.h"
+#include "protocol/api/MomentsAlbumResponse.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/CardReward.pb.h"
+#include "protocol/common/MomentsSet.pb.h"
+#include "protocol/common/PackReward.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+int BonusesOf(LocalBackend& backend, Api::BonusRewardType type) {
+    int count = 0;
+    const Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+    for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+        count += reward.type() == type;
+    }
+    return count;
+}
+
+// Packs deal the cards of the sets the album shows, every one of them in time, and never a card of the set
+// whose pictures no catalogue holds (a bare frame of a set the album leaves out); the album is complete once
+// those sets are. A pack larger than those sets' cards still ends.
+TEST(MomentsAreaTest, PacksDealEveryCardOfTheShownSetsAndNoneOfTheSetWithoutPictures) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    MomentsArea& moments = backend.Area<MomentsArea>();
+    moments.SetStatus(true, false, 0);
+    std::set<std::string> shown;
+    const Api::MomentsAlbumResponse album = moments.Album();
+    for (const Api::MomentsSet& set : album.sets()) {
+        if (set.prefab_address() != MomentsArea::UnknownAddress) {
+            shown.insert(set.set_id());
+        }
+    }
+    ASSERT_EQ(shown.size(), 4U);
+
+    std::map<std::string, std::set<std::string>> dealt;
+    const auto deal = [&](int cards) {
+        const Api::PackReward pack = moments.DrawPack(cards, "store");
+        for (const Api::CardReward& card : pack.cards()) {
+            EXPECT_TRUE(shown.count(card.set_id())) << card.card_id();
+            dealt[card.set_id()].insert(card.card_id());
+        }
+    };
+    for (int pack = 0; pack < 400 && BonusesOf(backend, Api::moments_album) == 0; ++pack) {
+        deal(MomentsArea::RoundPackCards);
+    }
+    deal(MomentsArea::SetCount * MomentsArea::CardsPerSet);
+    for (const std::string& set : shown) {
+        EXPECT_EQ(dealt[set].size(), static_cast<std::size_t>(MomentsArea::CardsPerSet)) << set;
+    }
+    EXPECT_EQ(BonusesOf(backend, Api::moments_set), 4);
+    EXPECT_EQ(BonusesOf(backend, Api::moments_album), 1);
+}
+
+}  // namespace
+}  // namespace Tovak::Backend

@@ -1,0 +1,96 @@
+// The room's round frames on the player's socket, as the client reaches the local back end.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/LocalBackend.h"
+#include "backend/areas/RoomArea.h"
+#include "backend/areas/SlotRoomArea.h"
+#include "backend/tests/BackendPost.h"
+#include "backend/tests/RoomSocket.h"
+#include "net/HttpTransport.h"
+#include "net/SocketFrame.h"
+#include "platform/core/TestDriver.h"
+#include "protocol/WireEncoding.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+
+namespace Tovak::Backend {
+namespace {
+
+class RoomAreaTest : public ::testing::Test {
+protected:
+    Net::HttpTransferOutcome Join(const std::string& gameId, const std::string& token) {
+        return Testing::SendAs(driver, transport, backend, token, "POST", "games/" + gameId + "/join",
+                               std::string());
+    }
+    // The types of the frames that reached the socket since the last look, up to a raw fence frame sent
+    // after them (frames arrive in order, so nothing held back can come later).
+    std::vector<std::string> FrameTypesSinceLastLook() {
+        const std::string fence = "fence-" + std::to_string(++fences);
+        backend.Room().SendRaw(fence);
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return !frames.empty() && frames.back() == fence; }));
+        std::vector<std::string> types;
+        for (; seen + 1 < frames.size(); ++seen) {
+            const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(frames[seen]);
+            types.push_back(frame ? frame->type : frames[seen]);
+        }
+        seen = frames.size();
+        return types;
+    }
+    // Every frame of the room's round and its chat.
+    void PlayTheRound() {
+        RoomArea& room = backend.Room();
+        room.CallBall(++ball);
+        room.CallOthersBingo("Rosa");
+        room.SendChatLine("Bob", "Nearly!");
+        room.FinishRound({{"Rosa", 1, 500}}, "2030-01-01T00:00:00.000Z");
+    }
+
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    Testing::RoomSocket socket{driver, backend};
+    std::vector<std::string>& frames = socket.frames;
+    std::size_t seen = 0;
+    int fences = 0;
+    int ball = 0;
+};
+
+// A server routes the room's frames by room: the player in the slot room hears none of the bingo room's
+// round, which the slot room's client could not read, and hears them again on joining the room, whose join
+// carries the round as it stands. A host's join of the room changes nothing for the player.
+TEST_F(RoomAreaTest, TheRoundsFramesReachThePlayerOnlyWhileInTheRoom) {
+    const std::vector<std::string> round{"ball_call", "batched", "batched", "round_finished"};
+    PlayTheRound();
+    EXPECT_EQ(FrameTypesSinceLastLook(), round) << "before any join";
+
+    ASSERT_EQ(Join(backend.GameId(), backend.SessionToken()).statusCode, 200);
+    FrameTypesSinceLastLook();
+    PlayTheRound();
+    EXPECT_EQ(FrameTypesSinceLastLook(), round) << "in the room";
+
+    ASSERT_EQ(Join(SlotRoomArea::GameId, backend.SessionToken()).statusCode, 200);
+    FrameTypesSinceLastLook();
+    PlayTheRound();
+    backend.Room().CallBall(40);
+    EXPECT_EQ(FrameTypesSinceLastLook(), std::vector<std::string>()) << "in the slot room";
+    ASSERT_EQ(Join(backend.GameId(), "host-token-1").statusCode, 200);
+    FrameTypesSinceLastLook();
+    backend.Room().CallBall(41);
+    EXPECT_EQ(FrameTypesSinceLastLook(), std::vector<std::string>()) << "a host joined the room";
+
+    const Net::HttpTransferOutcome back = Join(backend.CodedGameId(), backend.SessionToken());
+    Api::JoinGameNotificationV2 joined;
+    ASSERT_TRUE(Api::Parse(back.body, joined)) << back.statusCode;
+    EXPECT_EQ(
+        std::vector<int>(joined.round_state().ball_calls().begin(), joined.round_state().ball_calls().end()),
+        (std::vector<int>{40, 41}));
+    FrameTypesSinceLastLook();
+    PlayTheRound();
+    EXPECT_EQ(FrameTypesSinceLastLook(), round) << "back in the room";
+}
+
+}  // namespace
+}  // namespace Tovak::Backend
