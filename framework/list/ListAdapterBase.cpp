@@ -19,9 +19,6 @@ namespace {
 // measurement from holding the frame.
 constexpr int MaxRefreshPasses = 8;
 
-// How far from the content's start a row set aside is placed: outside any viewport and screen.
-constexpr float ParkedDistance = 100000;
-
 }  // namespace
 
 ListAdapterBase::~ListAdapterBase() = default;
@@ -240,11 +237,15 @@ bool ListAdapterBase::BindVisible() {
     const auto [first, last] = RangeIn(offset, offset + ViewportSize());
     bool changed = false;
     std::vector<std::unique_ptr<ItemViewsHolder>> kept;
+    // Rows out of sight go to the rows coming into sight first, as they are (still shown), last out first
+    // in, as the bin would hand them back: a line scrolling one row out and another in shows and hides no
+    // object, so the world's structure stays as it was.
+    std::vector<std::unique_ptr<ItemViewsHolder>> leaving;
     for (auto& holder : state.visible) {
         if (holder->ItemIndex >= first && holder->ItemIndex <= last) {
             kept.push_back(std::move(holder));
         } else {
-            Recycle(std::move(holder));
+            leaving.push_back(std::move(holder));
             changed = true;
         }
     }
@@ -257,8 +258,17 @@ bool ListAdapterBase::BindVisible() {
             ++next;
             continue;
         }
-        std::unique_ptr<ItemViewsHolder> holder = Reuse();
-        if (holder == nullptr) {
+        std::unique_ptr<ItemViewsHolder> holder;
+        if (!leaving.empty()) {
+            holder = std::move(leaving.back());
+            leaving.pop_back();
+        } else if (!state.bin.empty()) {
+            holder = std::move(state.bin.back());
+            state.bin.pop_back();
+            if (Engine::RectTransform* root = holder->Root()) {
+                root->Object().SetActive(true);
+            }
+        } else {
             holder = CreateHolder(index);
         }
         holder->ItemIndex = index;
@@ -268,6 +278,9 @@ bool ListAdapterBase::BindVisible() {
         state.visible.push_back(std::move(holder));
         UpdateHolder(bound);
         changed = true;
+    }
+    for (auto& holder : leaving) {
+        Recycle(std::move(holder));
     }
     return changed;
 }
@@ -311,47 +324,9 @@ bool ListAdapterBase::MeasureVisible() {
 
 void ListAdapterBase::Recycle(std::unique_ptr<ItemViewsHolder> holder) {
     if (Engine::RectTransform* root = holder->Root()) {
-        if (Vertical()) {
-            root->SetAnchoredPositionY(ParkedDistance);
-        } else {
-            root->SetAnchoredPositionX(-ParkedDistance);
-        }
+        root->Object().SetActive(false);
     }
-    state_->parked.emplace_back(std::move(holder), state_->lateUpdates);
-}
-
-std::unique_ptr<ItemViewsHolder> ListAdapterBase::Reuse() {
-    State& state = *state_;
-    std::unique_ptr<ItemViewsHolder> holder;
-    if (!state.parked.empty()) {
-        holder = std::move(state.parked.back().first);
-        state.parked.pop_back();
-    } else if (!state.bin.empty()) {
-        holder = std::move(state.bin.back());
-        state.bin.pop_back();
-        if (Engine::RectTransform* root = holder->Root()) {
-            root->Object().SetActive(true);
-        }
-    }
-    return holder;
-}
-
-void ListAdapterBase::HideParked() {
-    State& state = *state_;
-    auto& parked = state.parked;
-    // Oldest first: they stand at the front.
-    std::size_t hidden = 0;
-    while (hidden < parked.size() && parked[hidden].second < state.lateUpdates) {
-        if (Engine::RectTransform* root = parked[hidden].first->Root()) {
-            root->Object().SetActive(false);
-        }
-        state.bin.push_back(std::move(parked[hidden].first));
-        ++hidden;
-    }
-    parked.erase(parked.begin(), parked.begin() + static_cast<std::ptrdiff_t>(hidden));
-    if (hidden > 0) {
-        TrimBin();
-    }
+    state_->bin.push_back(std::move(holder));
 }
 
 void ListAdapterBase::DestroyHolder(ItemViewsHolder& holder) {
@@ -635,8 +610,6 @@ void ListAdapterBase::OnLateUpdate() {
     } else if (state.measurePending || ContentOffset() != state.lastReportedOffset) {
         Refresh();
     }
-    HideParked();
-    ++state.lateUpdates;
 }
 
 void ListAdapterBase::OnDestroy() {
@@ -646,10 +619,6 @@ void ListAdapterBase::OnDestroy() {
         scroll->OnValueChanged().Remove(state.scrollListener);
     }
     state.listened.Reset();
-    for (auto& [holder, since] : state.parked) {
-        DestroyHolder(*holder);
-    }
-    state.parked.clear();
     for (auto* holders : {&state.visible, &state.bin}) {
         for (auto& holder : *holders) {
             DestroyHolder(*holder);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "framework/list/ItemCountChangeMode.h"
@@ -30,11 +28,7 @@ struct VisibleItem {
 
 // A recycling list over the engine's ScrollRect on the same object: the content holds views only for the
 // rows in sight, made from the row template and reused as the list scrolls; a few holders wait aside for
-// reuse (ListParams::recycleBinCapacity). A row that leaves the view is first set aside as it is, still shown
-// but placed far outside the content (ParkedDistance), and the next row that comes into view takes it before
-// any from the bin: a list that takes a line and scrolls it in, frame after frame, shows and hides no object,
-// so the world's structure stays as it was. A row set aside through a whole frame goes to the bin. The
-// content's size is the sum of the rows' sizes, spacing and
+// reuse (ListParams::recycleBinCapacity). The content's size is the sum of the rows' sizes, spacing and
 // padding; a row not measured yet counts with the default size.
 //
 // Rows of different sizes are measured in a second pass: a fill that changes a row's content asks for it
@@ -105,9 +99,7 @@ public:
     int LastVisibleItemIndex() const;
     ItemViewsHolder* GetBaseItemViewsHolderIfVisible(int itemIndex) const;
     // Holders alive now: in sight and waiting for reuse.
-    int HoldersCount() const {
-        return static_cast<int>(state_->visible.size() + state_->parked.size() + state_->bin.size());
-    }
+    int HoldersCount() const { return static_cast<int>(state_->visible.size() + state_->bin.size()); }
 
     // The scrolled distance from the content's start, in layout units, and the most it can be.
     float ContentOffset() const;
@@ -154,9 +146,6 @@ private:
         // In item order.
         std::vector<std::unique_ptr<ItemViewsHolder>> visible;
         std::vector<std::unique_ptr<ItemViewsHolder>> bin;
-        // Rows out of view still shown, last out last, with the count of late updates when they left.
-        std::vector<std::pair<std::unique_ptr<ItemViewsHolder>, std::uint64_t>> parked;
-        std::uint64_t lateUpdates = 0;
         float viewportSize = -1;
         float lastReportedOffset = -1;
         Tween::Tweener smoothScroll;
@@ -185,12 +174,7 @@ private:
     bool BindVisible();
     bool MeasureVisible();
     void PlaceRow(ItemViewsHolder& holder) const;
-    // Sets the row aside, still shown, out of the content's way.
     void Recycle(std::unique_ptr<ItemViewsHolder> holder);
-    // A holder for a row coming into view: one set aside, else one from the bin shown again, else none.
-    std::unique_ptr<ItemViewsHolder> Reuse();
-    // The rows set aside before the last late update are hidden and go to the bin.
-    void HideParked();
     void DestroyHolder(ItemViewsHolder& holder);
     void TrimBin();
     float ComputeScrollTarget(int itemIndex, float viewportOffset, float itemPivot) const;

@@ -184,37 +184,6 @@ TEST(RecyclingList, ALineAppendedAtTheEndBindsOnlyItsRowOnTheRowThatScrolledOutH
     EXPECT_EQ(f.list.counts->created, before.created);
 }
 
-TEST(RecyclingList, RowsScrolledOutStayShownFarOutsideTheViewForAFrameThenAreHidden) {
-    ListFixture f;
-    const auto activeRows = [&f] {
-        std::vector<Engine::SceneObject*> active;
-        for (Engine::SceneObject* row : f.list.GetScrollRect()->Content()->Object().Children()) {
-            if (row->ActiveSelf()) {
-                active.push_back(row);
-            }
-        }
-        return active;
-    };
-    const int holders = f.list.HoldersCount();
-    f.list.GetScrollRect()->Content()->SetAnchoredPositionY(f.list.ContentOffset() + 1500);
-    f.driver.Step();
-    ASSERT_NO_FATAL_FAILURE(f.ExpectRowsInOrder());
-    const std::vector<Engine::SceneObject*> shown = activeRows();
-    ASSERT_GT(shown.size(), static_cast<std::size_t>(f.list.VisibleItemsCount()));
-    const auto visible = f.list.VisibleItems();
-    for (Engine::SceneObject* row : shown) {
-        auto& root = static_cast<Engine::RectTransform&>(row->Transform());
-        const bool inView = std::any_of(visible.begin(), visible.end(),
-                                        [&root](const auto& item) { return item.holder->Root() == &root; });
-        if (!inView) {
-            EXPECT_GE(root.AnchoredPosition().y, 100000) << row->Name();
-        }
-    }
-    f.driver.Step();
-    EXPECT_EQ(activeRows().size(), static_cast<std::size_t>(f.list.VisibleItemsCount()));
-    EXPECT_LE(f.list.HoldersCount(), holders + 2);
-}
-
 TEST(RecyclingList, AViewportResizeMeasuresTheRowsAgainAndKeepsTheFirstVisibleRow) {
     ListFixture f;
     f.list.ScrollTo(2500);
