@@ -237,11 +237,15 @@ bool ListAdapterBase::BindVisible() {
     const auto [first, last] = RangeIn(offset, offset + ViewportSize());
     bool changed = false;
     std::vector<std::unique_ptr<ItemViewsHolder>> kept;
+    // Rows out of sight go to the rows coming into sight first, as they are (still shown), last out first
+    // in, as the bin would hand them back: a line scrolling one row out and another in shows and hides no
+    // object, so the world's structure stays as it was.
+    std::vector<std::unique_ptr<ItemViewsHolder>> leaving;
     for (auto& holder : state.visible) {
         if (holder->ItemIndex >= first && holder->ItemIndex <= last) {
             kept.push_back(std::move(holder));
         } else {
-            Recycle(std::move(holder));
+            leaving.push_back(std::move(holder));
             changed = true;
         }
     }
@@ -255,7 +259,10 @@ bool ListAdapterBase::BindVisible() {
             continue;
         }
         std::unique_ptr<ItemViewsHolder> holder;
-        if (!state.bin.empty()) {
+        if (!leaving.empty()) {
+            holder = std::move(leaving.back());
+            leaving.pop_back();
+        } else if (!state.bin.empty()) {
             holder = std::move(state.bin.back());
             state.bin.pop_back();
             if (Engine::RectTransform* root = holder->Root()) {
@@ -271,6 +278,9 @@ bool ListAdapterBase::BindVisible() {
         state.visible.push_back(std::move(holder));
         UpdateHolder(bound);
         changed = true;
+    }
+    for (auto& holder : leaving) {
+        Recycle(std::move(holder));
     }
     return changed;
 }

@@ -33,6 +33,7 @@ std::unique_ptr<TextRowHolder> TextList::CreateViewsHolder(int itemIndex) {
 }
 
 void TextList::UpdateViewsHolder(TextRowHolder& holder) {
+    ++counts->bound;
     const TextItem& item = (*data)[holder.ItemIndex];
     holder.label->SetText(item.text);
     if (item.hasPendingSizeChange) {

@@ -36,6 +36,7 @@ public:
         int created = 0;
         int destroyed = 0;
         int shifted = 0;
+        int bound = 0;
     };
 
     std::unique_ptr<ListData<TextItem>> data;

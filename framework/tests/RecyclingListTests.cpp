@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/tests/ListTesting.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
@@ -136,6 +139,49 @@ TEST(RecyclingList, AnInsertAtTheEndHoldingTheEndEdgeKeepsTheEndInSight) {
     f.list.data->InsertOne(Rows, {"Newest"}, true);
     EXPECT_NEAR(f.list.ContentSize() - f.list.ContentOffset(), fromEnd, 0.01f);
     ASSERT_NO_FATAL_FAILURE(f.ExpectRowsInOrder());
+}
+
+// Counts the times its row is shown or hidden.
+class ShownChanges final : public Engine::Component {
+public:
+    std::shared_ptr<int> changes;
+
+protected:
+    void OnEnable() override { Count(); }
+    void OnDisable() override { Count(); }
+
+private:
+    void Count() {
+        if (changes) {
+            ++*changes;
+        }
+    }
+};
+
+TEST(RecyclingList, ALineAppendedAtTheEndBindsOnlyItsRowOnTheRowThatScrolledOutHidingAndShowingNothing) {
+    ListFixture f;
+    // Rows of one height: each line appended with the end held moves one row out and brings one in.
+    f.list.data->ResetItems(std::vector<TextItem>(200, TextItem{"A line"}));
+    f.list.GetScrollRect()->SetVerticalNormalizedPosition(0);
+    f.driver.Step();
+    auto changes = std::make_shared<int>(0);
+    for (const auto& row : f.list.VisibleItems()) {
+        row.holder->Root()->Object().AddComponent<ShownChanges>().changes = changes;
+    }
+    *changes = 0;
+    const TextList::Counts before = *f.list.counts;
+    for (int line = 0; line < 10; ++line) {
+        ItemViewsHolder* leaving = f.list.VisibleItems().front().holder;
+        const int newest = f.list.GetItemsCount();
+        f.list.data->InsertOne(newest, {"Line " + std::to_string(line)}, true);
+        f.driver.Step();
+        ASSERT_EQ(f.list.LastVisibleItemIndex(), newest);
+        EXPECT_EQ(f.list.GetBaseItemViewsHolderIfVisible(newest), leaving) << line;
+        ASSERT_NO_FATAL_FAILURE(f.ExpectRowsInOrder());
+    }
+    EXPECT_EQ(*changes, 0);
+    EXPECT_EQ(f.list.counts->bound - before.bound, 10);
+    EXPECT_EQ(f.list.counts->created, before.created);
 }
 
 TEST(RecyclingList, AViewportResizeMeasuresTheRowsAgainAndKeepsTheFirstVisibleRow) {

@@ -2,11 +2,14 @@
 // frame over fakes, the clock moved 1/60 s a frame: the info panel with its counters and the ball strip (a
 // ball every 3 s), the chat taking 2000 lines at 60 a second (its list keeping them all), the gift view
 // playing the room's gifts (one every 2 s: a jackpot, a special and a plain one in turn) into its column,
-// and a follow every second (the panel shows one per 4 s). Headless without drawing (draw 0) and with
-// drawing to the off-screen surface (draw 1). The counters give the frames' mean, median, 95th percentile
-// and worst in milliseconds; the drawn run gives its ratios to the replay of its own frames and to its bare
-// floor (platform/engine/benchmarks/ScreenFloors.h). HostMonitorFrameTimeFloor times that floor alone: SDL
-// drawing as many copies over as many pixels as the drawn screen's frames did on average.
+// and a follow every second (the panel shows one per 4 s). The first arrivals of each kind are played
+// before the timed frames (WarmUpFrames), and the arrivals fall 25 frames after each period's start
+// (ArrivalPhase), so that no frame kept for the replay (every 50th) is a frame in which a ball, a gift or a
+// follow arrives: the replay ratio compares like frames, run to run. Headless without drawing (draw 0) and
+// with drawing to the off-screen surface (draw 1). The counters give the frames' mean, median, 95th
+// percentile and worst in milliseconds; the drawn run gives its ratios to the replay of its own frames and to
+// its bare floor (platform/engine/benchmarks/ScreenFloors.h). HostMonitorFrameTimeFloor times that floor
+// alone: SDL drawing as many copies over as many pixels as the drawn screen's frames did on average.
 //
 //   build/bench/apps/vandrel-host/views/host_views_benchmarks --benchmark_filter=HostMonitorFrameTime
 
@@ -68,6 +71,9 @@ const Core::TimeSpan FrameStep = Core::TimeSpan::FromSeconds(1.0 / 60);
 constexpr int BallFrames = 180;
 constexpr int GiftFrames = 120;
 constexpr int FollowFrames = 60;
+constexpr int ArrivalPhase = 25;
+// A multiple of the periods' common step (60): the timed frames keep the arrivals' phase.
+const int WarmUpFrames = Tovak::Benchmarks::Runs(300, 0);
 
 // The main screen's parts over the fakes.
 struct Monitor {
@@ -141,10 +147,10 @@ struct Monitor {
         line->set_message("Line " + id + ": one more for a full house!");
         line->set_player_level(1 + frame % 30);
         chat->messages.Add(line);
-        if (frame % BallFrames == 0) {
+        if (frame % BallFrames == ArrivalPhase) {
             round->ballCalls.Add(1 + (frame / BallFrames) % 75);
         }
-        if (frame % GiftFrames == 0) {
+        if (frame % GiftFrames == ArrivalPhase) {
             const Api::ItemId kinds[] = {Api::JackpotGift, Api::PartyGift, Api::HeartGift};
             auto gift = std::make_shared<Api::GiftNotification>();
             gift->set_gift_id(kinds[(frame / GiftFrames) % 3]);
@@ -152,7 +158,7 @@ struct Monitor {
             gift->set_player_level(12);
             gifts->giftReceived.Raise(gift);
         }
-        if (frame % FollowFrames == 0) {
+        if (frame % FollowFrames == ArrivalPhase) {
             auto followed = std::make_shared<Api::HostFollowedNotification>();
             followed->set_host_id("h1");
             followed->set_player_name("Follower " + id);
@@ -197,9 +203,12 @@ void HostMonitorFrameTime(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto monitor = std::make_unique<Monitor>(draw);
+        for (int frame = 0; frame < WarmUpFrames; ++frame) {
+            monitor->Frame(frame);
+        }
         state.ResumeTiming();
         const std::vector<double> played = Bench::TimeFrames(
-            AllFrames, [&, frame = 0]() mutable { monitor->Frame(frame++); },
+            AllFrames, [&, frame = WarmUpFrames]() mutable { monitor->Frame(frame++); },
             [&](int frame) {
                 if (draw) {
                     recording.After(frame, *monitor->render.renderer, *monitor->render.target);
@@ -233,7 +242,10 @@ void HostMonitorFrameTimeFloor(benchmark::State& state) {
     std::vector<double> pixels;
     {
         Monitor monitor(true);
-        for (int frame = 0; frame < AllFrames; ++frame) {
+        for (int frame = 0; frame < WarmUpFrames; ++frame) {
+            monitor.Frame(frame);
+        }
+        for (int frame = WarmUpFrames; frame < WarmUpFrames + AllFrames; ++frame) {
             monitor.Frame(frame);
             Engine::Benchmarks::CountLastFrame(*monitor.render.renderer, copies, pixels);
         }
