@@ -60,9 +60,10 @@ constexpr float EventIconsTop = 640;
 constexpr float EventIconsHeight =
     1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - 10 - IconsTop - EventIconsTop;
 
-// The icon column's backing: from the column's top to its live-ops icons' foot, its left edge a little
-// right of the column's.
-constexpr float BackingInset = 8;
+// The icon column's backing: from the column's top to its live-ops icons' foot, its left edge a little left
+// of the column's, so that the pills as wide as the column (the daily bonus's count-down and COLLECT!) stand
+// inside it, and still clear of the centred card's right edge (6 left of the column's).
+constexpr float BackingMargin = 4;
 constexpr float BackingHeight = EventIconsTop + EventIconsHeight;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
@@ -127,8 +128,8 @@ void IconColumn(Engine::SceneObject& canvas) {
     // the carousel's right neighbour peeks in behind the column, and between the icons its panel and texts
     // read as parts of the column. The backing hides them and holds the taps there.
     Engine::RectTransform& backing =
-        Kit::PlaceFromTop(column.Object(), "IMG_Backing", {BackingInset / 2, 0},
-                          {LobbyKit::IconColumnWidth - BackingInset, BackingHeight});
+        Kit::PlaceFromTop(column.Object(), "IMG_Backing", {-BackingMargin / 2, 0},
+                          {LobbyKit::IconColumnWidth + BackingMargin, BackingHeight});
     Kit::AddImage(backing, "UI/Panel", LobbyKit::Bar);
     Engine::LayoutIntent::Declare(
         backing.Object(), Engine::LayoutIntent::LiesOver,

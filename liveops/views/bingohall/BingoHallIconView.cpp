@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "framework/contracts/ShowGameModel.h"
 #include "framework/logging/Log.h"
+#include "liveops/views/SlotRoomState.h"
 #include "platform/engine/graphics/Texture.h"
-#include "protocol/common/enums.pb.h"
 
 namespace Tovak::Views {
 
@@ -40,9 +39,11 @@ void BingoHallIconView::OnStart() {
         DisposeOnDestroy().Add(_openButton->OnClickAsObservable().Subscribe([this] { OnOpenPopUpClick(); }));
     }
     if (applicationService_) {
+        state_ = applicationService_->State();
         connections_->push_back(
             applicationService_->OnStateChanged().Connect([this](Framework::ApplicationState state) {
                 if (state != Framework::ApplicationState::HostGameMode) {
+                    state_ = state;
                     SetBingoHallButtonState();
                 }
             }));
@@ -67,11 +68,8 @@ void BingoHallIconView::OnDestroy() {
 }
 
 void BingoHallIconView::SetBingoHallButtonState() {
-    const std::optional<Framework::ShowGameModel> room = applicationService_
-                                                             ? applicationService_->CurrentRoomGame()
-                                                             : std::optional<Framework::ShowGameModel>();
-    const bool inSlotRoom = room && room->GameType == Api::game_type_slot;
-    Object().SetActive(bingoHallViewModel_->Enabled().Value() && !inSlotRoom);
+    Object().SetActive(bingoHallViewModel_->Enabled().Value() &&
+                       !InSlotRoom(state_, applicationService_.get()));
 }
 
 void BingoHallIconView::SetData() {

@@ -59,6 +59,8 @@ private:
     std::shared_ptr<Application::IBingoHallViewModel> bingoHallViewModel_;
     std::shared_ptr<Application::ILiveOpsPopUps> overlayPopUpViewModel_;
     std::shared_ptr<Framework::IApplicationService> applicationService_;
+    // The navigator's state the icon follows (SlotRoomState).
+    Framework::ApplicationState state_ = Framework::ApplicationState::Lobby;
     std::shared_ptr<Framework::IImageViewModel> imageViewModel_;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
     Engine::NotCopied<Rx::SerialDisposable> iconRequest_;

@@ -1,11 +1,10 @@
 #include "liveops/views/goldenball/GoldenBallDropButtonView.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "framework/contracts/ShowGameModel.h"
 #include "framework/logging/Log.h"
+#include "liveops/views/SlotRoomState.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -92,6 +91,9 @@ void GoldenBallAddressableButtonView::OnStart() {
         Object().SetActive(false);
         return;
     }
+    if (_applicationService) {
+        state_ = _applicationService->State();
+    }
     EventStatusChanged();
     connections_->push_back(
         _goldenBallDropViewModel->EventConfigChanged().Connect([this] { EventStatusChanged(); }));
@@ -99,6 +101,7 @@ void GoldenBallAddressableButtonView::OnStart() {
         connections_->push_back(
             _applicationService->OnStateChanged().Connect([this](Framework::ApplicationState state) {
                 if (state != Framework::ApplicationState::HostGameMode) {
+                    state_ = state;
                     EventStatusChanged();
                 }
             }));
@@ -115,10 +118,7 @@ void GoldenBallAddressableButtonView::EventStatusChanged() {
         Object().SetActive(false);
         return;
     }
-    const std::optional<Framework::ShowGameModel> room = _applicationService
-                                                             ? _applicationService->CurrentRoomGame()
-                                                             : std::optional<Framework::ShowGameModel>();
-    Object().SetActive(!(room && room->GameType == Api::game_type_slot));
+    Object().SetActive(!InSlotRoom(state_, _applicationService.get()));
 }
 
 void GoldenBallAddressableButtonView::AssetLoaded(Engine::SceneObject& instance) {

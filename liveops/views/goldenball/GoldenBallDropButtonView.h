@@ -91,6 +91,8 @@ private:
 
     std::shared_ptr<Application::IGoldenBallDropViewModel> _goldenBallDropViewModel;
     std::shared_ptr<Framework::IApplicationService> _applicationService;
+    // The navigator's state the button follows (SlotRoomState).
+    Framework::ApplicationState state_ = Framework::ApplicationState::Lobby;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/logging/Log.h"
+#include "liveops/views/SlotRoomState.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/tween/Ease.h"
@@ -177,6 +178,9 @@ void PullTabPartyAddressableButtonView::OnStart() {
         Object().SetActive(false);
         return;
     }
+    if (_applicationService) {
+        state_ = _applicationService->State();
+    }
     EventStatusChanged(CurrentStatus());
     // A party started during the session is named by the status before its end is fetched: the place
     // shows when the configuration brings it.
@@ -190,6 +194,7 @@ void PullTabPartyAddressableButtonView::OnStart() {
         connections_->push_back(
             _applicationService->OnStateChanged().Connect([this](Framework::ApplicationState state) {
                 if (state != Framework::ApplicationState::HostGameMode) {
+                    state_ = state;
                     EventStatusChanged(CurrentStatus());
                 }
             }));
@@ -207,10 +212,7 @@ const Api::EventsStatusResponse* PullTabPartyAddressableButtonView::CurrentStatu
 
 void PullTabPartyAddressableButtonView::EventStatusChanged(const Api::EventsStatusResponse* status) {
     const bool ended = Core::FrameLoop::Main().Clock().UtcNow() >= _pullTabPartyViewModel->GetEndTime();
-    const std::optional<Framework::ShowGameModel> room = _applicationService
-                                                             ? _applicationService->CurrentRoomGame()
-                                                             : std::optional<Framework::ShowGameModel>();
-    const bool slotRoom = room && room->GameType == Api::game_type_slot;
+    const bool slotRoom = InSlotRoom(state_, _applicationService.get());
     const bool announced = status != nullptr && status->has_pull_tab_event_status() &&
                            !status->pull_tab_event_status().event_id().empty();
     Object().SetActive(!ended && !slotRoom && announced);

@@ -121,6 +121,8 @@ private:
     std::shared_ptr<Framework::IApplicationService> _applicationService;
     std::shared_ptr<Net::IEventStatusService> _eventStatusService;
     std::shared_ptr<Application::IPullTabPartyViewModel> _pullTabPartyViewModel;
+    // The navigator's state the place follows (SlotRoomState).
+    Framework::ApplicationState state_ = Framework::ApplicationState::Lobby;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
 };
 

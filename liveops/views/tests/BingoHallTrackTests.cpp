@@ -167,6 +167,10 @@ TEST_F(BingoHallIconTest, TheIconFollowsTheFlagAndTheRoomAndItsBadgeTheUnclaimed
     application->PlayGame(slots);
     application->SetState(Framework::ApplicationState::Game);
     EXPECT_FALSE(icon.Object().ActiveSelf()) << "in a slot room";
+    application->SetState(Framework::ApplicationState::Lobby);
+    EXPECT_TRUE(icon.Object().ActiveSelf()) << "back in the lobby, the slot room still the last room played";
+    application->SetState(Framework::ApplicationState::Game);
+    EXPECT_FALSE(icon.Object().ActiveSelf()) << "in the slot room again";
     application->currentRoomGame.reset();
     application->SetState(Framework::ApplicationState::HostGameMode);
     EXPECT_FALSE(icon.Object().ActiveSelf()) << "the host game mode changes nothing";

@@ -56,6 +56,10 @@ TEST_F(EventButtonPlaceTest, EachPlaceShowsWhileItsEventRunsOutsideSlotRooms) {
         application->PlayGame(slots);
         application->SetState(Framework::ApplicationState::Game);
         EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
+        application->SetState(Framework::ApplicationState::Lobby);
+        EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby, the slot room still the last room played";
+        application->SetState(Framework::ApplicationState::Game);
+        EXPECT_FALSE(place.ActiveSelf()) << "in the slot room again";
         application->currentRoomGame.reset();
         application->SetState(Framework::ApplicationState::HostGameMode);
         EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";

@@ -390,6 +390,28 @@ TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
     EXPECT_EQ(card, 0) << "pixels of the peeking card between the icons in " << peek;
 }
 
+// Each place of the column, the icons its features load fill across (the daily bonus's count-down and
+// COLLECT! pills are as wide as the column), stands inside the backing across, clear of its edges: no pill
+// reaches out past the backing's left edge. The backing itself leaves the centred card whole.
+TEST(LobbyScreen, EveryPlaceOfTheColumnStandsInsideItsBackingAcross) {
+    ScreenFixture f;
+    ASSERT_TRUE(f.Card(0).IsSelected());
+    Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
+    Engine::SceneObject* backingObject = canvas.Find("GRP_Icons/IMG_Backing");
+    ASSERT_NE(backingObject, nullptr);
+    const Box backing = BoxOf(backingObject->TransformAs<Engine::RectTransform>());
+    EXPECT_GE(backing.right, 1080.0f) << "out to the screen's edge";
+    const Box card = BoxOf(*f.Card(0).RectTransform());
+    EXPECT_LE(card.right, backing.left) << "the centred card " << card << " beside the backing " << backing;
+    for (const char* path : {"GRP_Icons/Icon_DailyBonus", "GRP_Icons/Icon_RewardedVideo",
+                             "GRP_Icons/Icon_Leaderboard", "GRP_Icons/Icon_Events"}) {
+        Engine::SceneObject* place = canvas.Find(path);
+        ASSERT_NE(place, nullptr) << path;
+        const Box box = BoxOf(place->TransformAs<Engine::RectTransform>());
+        EXPECT_LT(backing.left, box.left) << path << " " << box << " on the backing " << backing;
+    }
+}
+
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
     ScreenFixture f;
     Views::LobbyBottomView& bar = *Screen::FindBottomView(f.scene);

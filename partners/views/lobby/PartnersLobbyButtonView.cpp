@@ -178,9 +178,11 @@ void AddressablePartnersButtonView::OnStart() {
             [this](const Api::EventsStatusResponse&) { UpdateVisibility(); }));
     }
     if (application_) {
+        state_ = application_->State();
         connections_->push_back(
             application_->OnStateChanged().Connect([this](Framework::ApplicationState state) {
                 if (state != Framework::ApplicationState::HostGameMode) {
+                    state_ = state;
                     UpdateVisibility();
                 }
             }));
@@ -196,8 +198,12 @@ void AddressablePartnersButtonView::OnDestroy() {
 void AddressablePartnersButtonView::UpdateVisibility() {
     const auto status = eventStatus_ ? eventStatus_->EventStatus() : nullptr;
     const bool announced = status && !status->partners_event_status().end_time().empty();
+    // The current room stays the last one played after the way back to the lobby: the player is in the slot
+    // room only in a room's game.
     const std::optional<Framework::ShowGameModel> room =
-        application_ ? application_->CurrentRoomGame() : std::optional<Framework::ShowGameModel>();
+        application_ && state_ == Framework::ApplicationState::Game
+            ? application_->CurrentRoomGame()
+            : std::optional<Framework::ShowGameModel>();
     const bool inSlotRoom = room && room->GameType == Api::game_type_slot;
     Object().SetActive(announced && !inSlotRoom);
 }

@@ -98,6 +98,8 @@ private:
     std::shared_ptr<IPartnersViewModel> partners_;
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
     std::shared_ptr<Framework::IApplicationService> application_;
+    // The navigator's state the place follows: the one it is in at the start, then each one it moves to.
+    Framework::ApplicationState state_ = Framework::ApplicationState::Lobby;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
 };
 

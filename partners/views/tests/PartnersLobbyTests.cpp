@@ -115,6 +115,10 @@ TEST(PartnersLobbyTest, TheLobbysPlaceLoadsTheButtonAndHidesInSlotRooms) {
     f.application->PlayGame(slots);
     f.application->SetState(Framework::ApplicationState::Game);
     EXPECT_FALSE(place.ActiveSelf()) << "in a slot room";
+    f.application->SetState(Framework::ApplicationState::Lobby);
+    EXPECT_TRUE(place.ActiveSelf()) << "back in the lobby, the slot room still the last room played";
+    f.application->SetState(Framework::ApplicationState::Game);
+    EXPECT_FALSE(place.ActiveSelf()) << "in the slot room again";
     f.application->currentRoomGame.reset();
     f.application->SetState(Framework::ApplicationState::HostGameMode);
     EXPECT_FALSE(place.ActiveSelf()) << "the host game mode changes nothing";
