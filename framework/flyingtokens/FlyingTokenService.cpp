@@ -158,10 +158,18 @@ FlyingTokenTargetView* FlyingTokenService::GetAnimationTarget(ItemId item) {
             return _luckyCoins.Get();
         case ItemId::Gift:
             return _gift.Get();
+        // The collection events' items land on the overlay's icon when it has one, else on the target that
+        // the event's bar on the screen registered for them.
         case ItemId::EventItem:
-            return _itemCollectionEventIcon.Get();
+            if (_itemCollectionEventIcon) {
+                return _itemCollectionEventIcon.Get();
+            }
+            break;
         case ItemId::AnimalQuestItem:
-            return _animalQuestEventIcon.Get();
+            if (_animalQuestEventIcon) {
+                return _animalQuestEventIcon.Get();
+            }
+            break;
         default:
             break;
     }

@@ -232,6 +232,29 @@ TEST_F(FlyingTokenTest, TargetsByItemAndState) {
     EXPECT_EQ(eventTokens.Amount(), 3);
 }
 
+// The collection events' items have fixed targets in the overlay; without one they land on the target that
+// the event's bar registered, and the fixed one wins when both are there.
+TEST_F(FlyingTokenTest, EventItemsLandOnTheRegisteredTargetWhenNoFixedOneIsSet) {
+    CountingTarget& items = AddCounter("ItemBar", {2, -6, 0});
+    CountingTarget& animals = AddCounter("AnimalBar", {-2, -6, 0});
+    f.Start();
+    f.service.SetAnimationTarget(ItemId::EventItem, items.Object());
+    f.service.SetAnimationTarget(ItemId::AnimalQuestItem, animals.Object());
+    Rx::Disposable one = Send(ItemId::EventItem, 2).Subscribe();
+    Rx::Disposable two = Send(ItemId::AnimalQuestItem, 1).Subscribe();
+    Run(3);
+    EXPECT_EQ(items.Amount(), 2);
+    EXPECT_EQ(animals.Amount(), 1);
+    EXPECT_THAT(memory->Texts(), ::testing::Not(::testing::Contains(::testing::HasSubstr("Cannot find"))));
+
+    CountingTarget& overlay = AddCounter("OverlayItemIcon", {0, 8, 0});
+    f.service._itemCollectionEventIcon = &overlay;
+    Rx::Disposable three = Send(ItemId::EventItem, 1).Subscribe();
+    Run(3);
+    EXPECT_EQ(overlay.Amount(), 1);
+    EXPECT_EQ(items.Amount(), 2);
+}
+
 TEST_F(FlyingTokenTest, TargetHoldsAndPulse) {
     FlyingTokenTargetView& target = f.AddTarget("Coins", {0, 8, 0});
     target.Retain(ItemId::Coins);

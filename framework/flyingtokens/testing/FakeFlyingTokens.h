@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ namespace Tovak::Framework {
 
 // Records "SetStartValues" and "Volley(item, x, y, amount)" (the item's number, the start in whole pixels) in
 // calls, and each volley whole in volleys; each volley's stream is volley, or one that emits at once when it
-// is unset.
+// is unset; the targets registered, by item, in targets.
 class FakeFlyingTokens final : public IFlyingTokenViewModel {
 public:
     struct Volley {
@@ -34,13 +35,16 @@ public:
                                  Engine::Vector2) override {}
     void SpeedUp(float) override {}
     void GrantCoins(int) override {}
-    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
+    void SetAnimationTarget(Api::ItemId item, Engine::SceneObject& target) override {
+        targets[item] = &target;
+    }
     void RetainCoins() override {}
     void ReleaseCoins() override {}
 
     std::optional<Rx::Observable<Rx::Unit>> volley;
     std::vector<std::string> calls;
     std::vector<Volley> volleys;
+    std::map<Api::ItemId, Engine::SceneObject*> targets;
 };
 
 }  // namespace Tovak::Framework

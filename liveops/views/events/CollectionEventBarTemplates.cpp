@@ -7,6 +7,7 @@
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/events/CollectionEventBarView.h"
+#include "liveops/views/events/EventBarTokenTargetView.h"
 #include "liveops/views/events/EventWidgetTemplates.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -64,6 +65,9 @@ View& BuildBar(Engine::SceneObject& root) {
 
     RectTransform& rim = Kit::Place(root, "IMG_Disc", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {Disc, Disc});
     Kit::AddImage(rim, "UI/Circle", Kit::Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
+    auto& tokens = rim.Object().AddComponent<EventBarTokenTargetView>();
+    tokens._target = &rim;
+    view._tokenTarget = &tokens;
     RectTransform& picture = Kit::Centred(rim.Object(), "RAW_Icon", {Disc - 30, Disc - 30});
     auto& raw = picture.Object().AddComponent<Engine::RawImage>();
     raw.SetRaycastTarget(false);
@@ -114,6 +118,8 @@ void AddItemImage(ItemCollectionEventBarView& view, Engine::SceneObject& root) {
     image.SetRaycastTarget(false);
     item.Object().SetActive(false);
     view._itemIconImage = &image;
+    // The items land on the item's own picture.
+    view._tokenTarget->_target = &item;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Canvas.h"
 #include "protocol/EventTypeExtensions.h"
 #include "protocol/TovakEventExtensions.h"
 #include "protocol/common/TovakEvent.pb.h"
@@ -31,13 +32,16 @@ CollectionEventBarView::CollectionEventBarView(const CollectionEventBarView& oth
     : ABaseEventView(other),
       _stageRewardView(other._stageRewardView),
       _stageRewardItem(other._stageRewardItem),
-      _stageGiftReward(other._stageGiftReward) {}
+      _stageGiftReward(other._stageGiftReward),
+      _tokenTarget(other._tokenTarget) {}
 CollectionEventBarView::~CollectionEventBarView() = default;
 
 void CollectionEventBarView::Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
-                                  Di::Optional<Framework::IApplicationService> applicationService) {
+                                  Di::Optional<Framework::IApplicationService> applicationService,
+                                  Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel) {
     ImageViewModel = std::move(imageViewModel);
     _applicationService = std::move(applicationService);
+    _flyingTokenViewModel = std::move(flyingTokenViewModel);
 }
 
 void CollectionEventBarView::OnStart() {
@@ -93,7 +97,27 @@ void CollectionEventBarView::CheckForCollectionEvent() {
 
 void CollectionEventBarView::ChangeBarVisibility(Framework::ApplicationState state,
                                                  const Api::TovakEvent* event) {
-    Object().SetActive(event != nullptr && IsBarActive(state));
+    const bool shown = event != nullptr && IsBarActive(state);
+    Object().SetActive(shown);
+    if (shown) {
+        RegisterTokenTarget(*event);
+    }
+}
+
+void CollectionEventBarView::RegisterTokenTarget(const Api::TovakEvent& event) {
+    const std::optional<Api::ItemId> item =
+        Api::EventTypeExtensions::GetCollectableItemId(event.event_type());
+    if (!item || !_tokenTarget || _flyingTokenViewModel == nullptr) {
+        return;
+    }
+    // The tokens ask the target for its screen point: a bar on a camera's canvas reports through that camera.
+    const Engine::Canvas* canvas = Object().GetComponentInParent<Engine::Canvas>(true);
+    const Engine::Canvas* root = canvas != nullptr ? &canvas->RootCanvas() : nullptr;
+    _tokenTarget->_camera =
+        root != nullptr && root->RenderMode() != Engine::CanvasRenderMode::ScreenSpaceOverlay
+            ? root->WorldCamera()
+            : nullptr;
+    _flyingTokenViewModel->SetAnimationTarget(*item, _tokenTarget->Object());
 }
 
 bool CollectionEventBarView::IsBarActive(Framework::ApplicationState state) const {

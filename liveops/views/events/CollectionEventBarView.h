@@ -7,6 +7,8 @@
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/contracts/ApplicationState.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/flyingtokens/FlyingTokenTargetView.h"
+#include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "framework/images/IImageViewModel.h"
 #include "liveops/views/events/ABaseEventView.h"
 #include "platform/engine/ui/Image.h"
@@ -17,20 +19,25 @@ namespace Tovak::Application::Views {
 // the stage's reward (one item or its unlockable, or a gift box when the stage pays several things). It
 // follows the first running event it matches (an animal quest here), shows while the screen that holds it
 // is the application state's (or in the game state of a regular or speed-bingo room), and hides, keeping its
-// event, when none runs. A tap opens the event's pop-up.
+// event, when none runs. A tap opens the event's pop-up. While it shows, the event's items collected on the
+// cards fly to it.
 class CollectionEventBarView : public ABaseEventView {
 public:
     Engine::Ref<RewardView> _stageRewardView;
     Engine::Ref<DynamicRewardItemView> _stageRewardItem;
     Engine::Ref<Engine::SceneObject> _stageGiftReward;
+    // Where the event's collected items land.
+    Engine::Ref<Framework::FlyingTokenTargetView> _tokenTarget;
 
     void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
-              Di::Optional<Framework::IApplicationService> applicationService);
+              Di::Optional<Framework::IApplicationService> applicationService,
+              Di::Optional<Framework::IFlyingTokenViewModel> flyingTokenViewModel);
     using Level = Di::Level<CollectionEventBarView, ABaseEventView>;
     using Injection = Di::Method<&CollectionEventBarView::Init>;
-    using References = Engine::References<&CollectionEventBarView::_stageRewardView,
-                                          &CollectionEventBarView::_stageRewardItem,
-                                          &CollectionEventBarView::_stageGiftReward>;
+    using References =
+        Engine::References<&CollectionEventBarView::_stageRewardView,
+                           &CollectionEventBarView::_stageRewardItem,
+                           &CollectionEventBarView::_stageGiftReward, &CollectionEventBarView::_tokenTarget>;
 
     CollectionEventBarView();
     CollectionEventBarView(const CollectionEventBarView& other);
@@ -55,6 +62,10 @@ protected:
 private:
     void ChangeBarVisibility(Framework::ApplicationState state, const Api::TovakEvent* event);
     void SetupIcons();
+    // Hands the bar's target to the flying tokens for the event's collectable item.
+    void RegisterTokenTarget(const Api::TovakEvent& event);
+
+    std::shared_ptr<Framework::IFlyingTokenViewModel> _flyingTokenViewModel;
 
     Engine::NotCopied<Rx::SerialDisposable> _titleImageLoading;
 };

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/flyingtokens/FlyingTokenTargetView.h"
+#include "framework/flyingtokens/testing/FakeFlyingTokens.h"
 #include "liveops/views/events/CollectionEventBarTemplates.h"
 #include "liveops/views/events/CollectionEventBarView.h"
 #include "liveops/views/tests/EventViewsFixture.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Scene.h"
+#include "platform/engine/ui/Canvas.h"
 #include "protocol/TovakEventExtensions.h"
 #include "protocol/common/TovakEvent.pb.h"
 
@@ -99,6 +103,41 @@ TEST_F(EventBarTest, OneFrameShowsItsUnlockableAndAFrameWithCoinsShowsTheGiftBox
     bar.SetupReward(frame);
     EXPECT_TRUE(bar._stageGiftReward->ActiveSelf());
     EXPECT_FALSE(bar._stageRewardView->_unlockableRewardItemView->Object().ActiveSelf());
+}
+
+// A shown bar hands its picture to the flying tokens for its event's item, so that the items collected on the
+// cards land where the player sees the event: the item bar on the item's picture, reporting its screen point
+// through the camera of its canvas; a bar hidden in a slot room hands nothing over.
+TEST_F(EventBarTest, AShownBarIsWhereItsEventsItemsLand) {
+    auto tokens = std::make_shared<Framework::FakeFlyingTokens>();
+    container.Bind<Framework::IFlyingTokenViewModel>().FromInstance(
+        std::static_pointer_cast<Framework::IFlyingTokenViewModel>(tokens));
+    application->state = Framework::ApplicationState::Game;
+    Framework::ShowGameModel slot;
+    slot.GameType = Api::game_type_slot;
+    application->currentRoomGame = slot;
+    events->activeEvents = {Collection("animals", Api::animal_quest_event, 2, 5),
+                            Collection("items", Api::item_collection_event, 2, 5)};
+    CollectionEventBarView& animals = Bar<CollectionEventBarView>(BarTemplates::BuildAnimalQuestBar());
+    EXPECT_TRUE(tokens->targets.empty()) << "nothing of a hidden bar shows";
+
+    application->currentRoomGame->GameType = Api::game_type_regular;
+    Engine::SceneObject& roomCanvas = f.scene.CreateObject<Engine::RectTransform>("RoomCanvas").Object();
+    auto& camera = f.scene.CreateObject("RoomCamera").AddComponent<Engine::Camera>();
+    auto& drawn = roomCanvas.AddComponent<Engine::Canvas>();
+    drawn.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    drawn.SetWorldCamera(&camera);
+    ItemCollectionEventBarView& items =
+        Instantiate<ItemCollectionEventBarView>(BarTemplates::BuildItemCollectionBar(), &roomCanvas);
+    f.driver.StepFrames(2);
+    events->iconsRefreshed.Raise();
+
+    ASSERT_TRUE(items._tokenTarget);
+    EXPECT_EQ(tokens->targets[Api::EventItem], &items._tokenTarget->Object());
+    EXPECT_EQ(items._tokenTarget->_target.Get(), &items._itemIconImage->Object().Transform());
+    EXPECT_EQ(items._tokenTarget->_camera.Get(), &camera);
+    EXPECT_EQ(tokens->targets[Api::AnimalQuestItem], &animals._tokenTarget->Object());
+    EXPECT_EQ(animals._tokenTarget->_camera.Get(), nullptr) << "an overlay canvas's world is the screen";
 }
 
 TEST_F(EventBarTest, TheBarsScreenshot) {

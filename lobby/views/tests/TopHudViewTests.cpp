@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -304,6 +306,27 @@ TEST_F(TopHudTest, UnderThePostTutorialLockTheStoreMenuAndProfileWarnAndPlayTheL
     hud->_menuButton->Press();
     EXPECT_THAT(topHud->menuActiveCalls, ElementsAre(true));
     EXPECT_EQ(Taps(), 1);
+}
+
+// In the guided first room the menu is held: a tap shakes the button (so it does not look dead) and opens
+// nothing; the shake ends with the button upright.
+TEST_F(TopHudTest, AHeldMenuTapInTheGuidedRoomShakesTheButton) {
+    Open();
+    EnterRoom();
+    RoomBackdrop();
+    Pass(0.3);
+    postTutorial->isActiveNow = true;
+    postTutorial->isHudLocked = true;
+    Engine::Transform& menu = hud->_postFtueMenuLockedAnimation->Object().Transform();
+    hud->_menuButton->Press();
+    Pass(0.08);
+    const float tilt = menu.LocalEulerAngles().z;
+    EXPECT_GT(std::min(tilt, 360 - tilt), 6.0f) << "the button is tilted mid-shake";
+    Shoot("hud-room-menu-held");
+    Pass(0.5);
+    const float after = menu.LocalEulerAngles().z;
+    EXPECT_LT(std::min(after, 360 - after), 0.5f);
+    EXPECT_TRUE(topHud->menuActiveCalls.empty());
 }
 
 TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterTheTutorialWithAVideo) {
