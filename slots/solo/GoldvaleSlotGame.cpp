@@ -8,11 +8,10 @@ namespace Tovak::Slots {
 
 namespace {
 
-// The third visible row of a reel, below its top row (the stop).
-constexpr int ThirdRow = 2;
-// The reel's window opens at the starting cell with one hidden row above its three visible ones: the line
-// (the second visible row) shows the cell two on.
-constexpr int LineSlot = 2;
+// The line's row: a reel shows its stop in visible row 0 and the cells after it below, so the line (the
+// third visible row, the middle of the five) shows the cell two after the stop, as the outcomes' line cells
+// (reel, 2) read it. A reel opens at its starting cell the same way.
+constexpr int LineRow = 2;
 
 }  // namespace
 
@@ -49,7 +48,7 @@ int GoldvaleSlotGame::GetInitialReelPosition(int reelIndex) {
         return position;
     }
     const SlotGameUtils::Strip& strip = ParsedReels()[static_cast<std::size_t>(reelIndex)];
-    if (!SlotGameUtils::IsBlankCell(*this, SlotGameUtils::SymbolAtPosition(strip, position + LineSlot))) {
+    if (!SlotGameUtils::IsBlankCell(*this, SlotGameUtils::SymbolAtPosition(strip, position + LineRow))) {
         return position;
     }
     return SlotGameUtils::NormalizeReelPosition(strip, position + 1);
@@ -66,7 +65,7 @@ int GoldvaleSlotGame::ThirdRowHash(int reelIndex) const {
         return -1;
     }
     return SlotGameUtils::SymbolAtPosition(ParsedReels()[static_cast<std::size_t>(reelIndex)],
-                                           stops[static_cast<std::size_t>(reelIndex)] + ThirdRow)
+                                           stops[static_cast<std::size_t>(reelIndex)] + LineRow)
         .Hash;
 }
 

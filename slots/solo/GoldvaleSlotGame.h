@@ -60,7 +60,7 @@ protected:
 
 private:
     int HashOf(const std::string& code) const;
-    // The symbol in the third visible row of a base strip's reel after its landing; -1 for none.
+    // The symbol in the third visible row (the line) of a base strip's reel after its landing; -1 for none.
     int ThirdRowHash(int reelIndex) const;
 
     int _blockerSymbolHash = -1;

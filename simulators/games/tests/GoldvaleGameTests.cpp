@@ -57,8 +57,7 @@ TEST(GoldvaleGameTest, ThreeEqualStripsOfBlockersMixedEntriesAndWilds) {
 }
 
 // A window cell (reel, row) shows entry stop + row: every cell the canned win pays must show the same
-// symbol, never a blocker, and the landed reels' rows 1 and 2 (the line read either from the top visible
-// row or below a hidden one) hold symbols.
+// symbol, never a blocker, on the line (row 2), and the landed reels' rows 1 to 3 around it hold symbols.
 TEST(GoldvaleGameTest, TheCannedSpinsStopsShowTheSymbolsItPays) {
     Api::SlotGameSpinResponse spin;
     GoldvaleGame::GenerateSpin(spin);
@@ -77,8 +76,11 @@ TEST(GoldvaleGameTest, TheCannedSpinsStopsShowTheSymbolsItPays) {
     }
     EXPECT_EQ(paid, (std::vector<std::string>(3, paid[0]))) << "one symbol on the line";
     EXPECT_NE(paid[0], "Blocker");
+    for (const Api::SlotOutcomeSymbol& symbol : outcome.combination()) {
+        EXPECT_EQ(symbol.reel_position(), 2) << "reel " << symbol.reel_index();
+    }
     for (int reel = 0; reel < 3; ++reel) {
-        for (int row = 1; row <= 2; ++row) {
+        for (int row = 1; row <= 3; ++row) {
             EXPECT_NE(cell(reel, row), "Blocker") << "reel " << reel << " row " << row;
         }
         EXPECT_EQ(cell(reel, 1), cell(0, 1)) << "reel " << reel;

@@ -31,10 +31,11 @@ bool RunUntilShown(Testing::SoloPackageFixture& game, const std::string& path) {
 TEST(SoloGamePictureTest, GoldvaleOpenAndWinningOnItsLine) {
     Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
                                      {StepperStrip(), StepperStrip(), StepperStrip()});
-    game.host->reelStops = {11, 7, 3};
+    // The line, two cells after each stop, shows entries 12, 8 and 4.
+    game.host->reelStops = {10, 6, 2};
     game.Open();
     game.Shoot("solo-goldvale");
-    const std::vector<SlotCell> line = {{0, 1}, {1, 1}, {2, 1}};
+    const std::vector<SlotCell> line = {{0, 2}, {1, 2}, {2, 2}};
     auto win = Testing::LineWin(0, &line);
     win->multiplier = 20;
     win->combination = line;

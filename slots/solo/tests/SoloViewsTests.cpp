@@ -50,17 +50,25 @@ bool IsBlankCell(const ABaseSlotGameService& game, const ParsedSymbol& cell) {
     return SlotGameUtils::IsBlankCell(game, cell);
 }
 
-TEST(SoloReelViewTest, SunqueensReelsStartAtTheirPositionsAndLandWithEachStopInTheTopRowWithItsViewsInPlace) {
+// An opened reel and a landed one read a stop the same way: the stop's cell in the top row, the next below.
+TEST(SoloReelViewTest, SunqueensReelsOpenAndLandWithEachStopInTheTopRowWithItsViewsInPlace) {
     Testing::SoloPackageFixture game(SoloGameTemplates::BuildSunqueen(), SunqueenStrips());
     game.Open();
     const std::vector<SlotReelView*> reels = Reels(game);
     ASSERT_EQ(reels.size(), 5U);
-    // The strip cell in the first (hidden) slot: 12, 5, 12, the last cell, 0.
+    const std::vector<SlotGameUtils::Strip>& strips = game.game->ParsedReels();
+    // The starting cells 12, 5, 12, -1 (the last cell) and 0 in the top visible row.
     const std::vector<int> initial = {12, 5, 12, 19, 0};
+    std::vector<std::vector<ParsedSymbol>> opened(reels.size());
     for (std::size_t r = 0; r < reels.size(); ++r) {
-        EXPECT_EQ(reels[r]->Position(), initial[r]) << "reel " << r;
+        for (int row = 0; row < 3; ++row) {
+            const std::size_t at = static_cast<std::size_t>((initial[r] + row) % 20);
+            EXPECT_EQ(reels[r]->VisibleEntry(row), strips[r][at]) << "reel " << r << " row " << row;
+            opened[r].push_back(reels[r]->VisibleEntry(row));
+        }
     }
 
+    // Reel 3 lands on the stop it opened at.
     game.host->reelStops = {3, 7, 0, 19, 11};
     game.game->Spin(false);
     // Scatters in view put later reels into anticipation, which lengthens their landing.
@@ -68,10 +76,15 @@ TEST(SoloReelViewTest, SunqueensReelsStartAtTheirPositionsAndLandWithEachStopInT
         game.Run(0.1);
     }
     ASSERT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
-    const std::vector<SlotGameUtils::Strip>& strips = game.game->ParsedReels();
     for (std::size_t r = 0; r < reels.size(); ++r) {
         const SlotReelView& reel = *reels[r];
         EXPECT_FALSE(reel.IsSpinning());
+        if (game.host->reelStops[r] == initial[r]) {
+            for (int row = 0; row < 3; ++row) {
+                EXPECT_EQ(reel.VisibleEntry(row), opened[r][static_cast<std::size_t>(row)])
+                    << "reel " << r << " row " << row << " landed as it opened";
+            }
+        }
         for (int row = 0; row < 3; ++row) {
             const std::size_t at = static_cast<std::size_t>((game.host->reelStops[r] + row) % 20);
             EXPECT_EQ(reel.VisibleEntry(row), strips[r][at]) << "reel " << r << " row " << row;
@@ -114,8 +127,8 @@ TEST(SoloReelViewTest, GoldvalesReelsKeepSymbolsAndBlanksAlternatingThroughEvery
     }
 }
 
-// Before the first spin each reel shows a symbol on the line's row (the second visible row, two cells after
-// the window's hidden top row at the starting cell), whatever its random starting cell.
+// Before the first spin each reel shows a symbol on the line (the third of five visible rows, two cells after
+// the starting cell in the top row), whatever its random starting cell.
 TEST(SoloReelViewTest, GoldvalesReelsOpenWithASymbolOnTheLine) {
     Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
                                      {StepperStrip(), StepperStrip(), StepperStrip()});
@@ -123,7 +136,8 @@ TEST(SoloReelViewTest, GoldvalesReelsOpenWithASymbolOnTheLine) {
     const std::vector<SlotReelView*> reels = Reels(game);
     ASSERT_EQ(reels.size(), 3U);
     for (std::size_t r = 0; r < reels.size(); ++r) {
-        EXPECT_FALSE(IsBlankCell(*game.game, reels[r]->VisibleEntry(1))) << "reel " << r;
+        EXPECT_FALSE(IsBlankCell(*game.game, reels[r]->VisibleEntry(2))) << "reel " << r;
+        EXPECT_TRUE(IsBlankCell(*game.game, reels[r]->VisibleEntry(1))) << "reel " << r;
         const int reel = static_cast<int>(r);
         for (int draw = 0; draw < 40; ++draw) {
             const int position = game.game->GetInitialReelPosition(reel);
@@ -174,6 +188,64 @@ TEST(SoloOutcomeAnimationTest, TheWinningCellsPlayOnViewsLaidOverTheirSymbolsInT
     EXPECT_FALSE(flow.OutcomeAnimation().IsRunning());
     for (const SymbolView* symbol : symbols) {
         EXPECT_TRUE(symbol->Object().ActiveSelf());
+    }
+}
+
+// Goldvale's line is the outcomes' row 2, two cells after each stop: the middle of the reels' window, where
+// the win marks the paid symbols and draws its line.
+TEST(SoloOutcomeAnimationTest, GoldvalesLineWinMarksTheSymbolsTwoCellsAfterTheStopsAcrossTheWindowsMiddle) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    // Entries 2, 6 and 10 (Low1, Low2, Low3) are on the line; the top rows and the bottom rows hold symbols
+    // too, the rows between blanks.
+    game.host->reelStops = {0, 4, 8};
+    const std::vector<SlotCell> line = {{0, 2}, {1, 2}, {2, 2}};
+    auto win = Testing::LineWin(0, &line);
+    win->combination = line;
+    game.host->outcomes = {win};
+    game.Open();
+    game.game->Spin(false);
+    for (int step = 0; step < 300 && game.game->SlotGameState() != SlotGameState::Idle; ++step) {
+        game.Run(0.1);
+    }
+    ASSERT_EQ(game.game->SlotGameState(), SlotGameState::Idle);
+    auto& flow = static_cast<GoldvaleSlotGameService&>(*game.game);
+    ASSERT_EQ(flow.OutcomeAnimation().AnimatedCells(), 3);
+    const auto* window = game.root->Find("Panel/ReelsWindow")->GetComponent<Engine::RectTransform>();
+    ASSERT_NE(window, nullptr);
+    const float middle = window->WorldCenter().y;
+    const std::vector<SlotReelView*> reels = Reels(game);
+    std::vector<SymbolView*> paid;
+    for (std::size_t r = 0; r < reels.size(); ++r) {
+        const int stop = game.host->reelStops[r];
+        SymbolView* symbol = reels[r]->GetSymbolForVisiblePosition(2);
+        ASSERT_NE(symbol, nullptr) << "reel " << r;
+        EXPECT_EQ(symbol->SymbolHash(), game.game->ParsedReels()[r][static_cast<std::size_t>(stop + 2)].Hash)
+            << "reel " << r;
+        EXPECT_NEAR(symbol->GetWorldPosition().y, middle, 1e-3) << "reel " << r;
+        paid.push_back(symbol);
+    }
+    // The cycle hides each paid symbol under its animation view, and no other.
+    std::vector<bool> hidden(paid.size(), false);
+    for (int frame = 0; frame < 80; ++frame) {
+        game.Run(0.05);
+        for (std::size_t r = 0; r < paid.size(); ++r) {
+            hidden[r] = hidden[r] || !paid[r]->Object().ActiveSelf();
+            for (int row : {0, 4}) {
+                if (const SymbolView* other = reels[r]->GetSymbolForVisiblePosition(row)) {
+                    EXPECT_TRUE(other->Object().ActiveSelf()) << "reel " << r << " row " << row;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(hidden, std::vector<bool>(paid.size(), true));
+    // The line's dots sit on the window's middle row.
+    const Engine::SceneObject* drawn = game.root->Find("Panel/ReelsWindow/Lines/Line");
+    ASSERT_NE(drawn, nullptr);
+    for (const Engine::SceneObject* part : drawn->Children()) {
+        if (part->Name() == "Dot") {
+            EXPECT_NEAR(part->GetComponent<Engine::RectTransform>()->WorldCenter().y, middle, 1e-3);
+        }
     }
 }
 

@@ -50,7 +50,8 @@ void SlotReelView::ShowWhenReady() {
     }
     const std::unique_ptr<Strip> strip = std::move(*_initialStrip);
     DespawnAll();
-    _reel->Set(_slotGameService->GetInitialReelPosition(_reelIndex), strip.get());
+    // The starting cell is read as a landing's stop is: it shows in visible row 0.
+    _reel->Set(_slotGameService->GetInitialReelPosition(_reelIndex) - _visibleZeroShift, strip.get());
     _shift = 0;
     _speed = 0;
     _isSymbolUpdateRequired = false;

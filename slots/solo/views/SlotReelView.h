@@ -22,8 +22,9 @@ class SymbolView;
 // One reel column of a solo game: a working copy of its strip (the buffer) under a window of symbol slots,
 // spun forwards up to a speed, stopped, or landed on a target stop along a curve. Slot i shows buffer entry
 // position + i and lies i + shift slot heights below the reel; visible row r is slot r + the first visible
-// slot. Where two strips join, the game's transition hook may add cells. The views come from the game's
-// symbol pools and go back there whenever the scroll passes a slot.
+// slot. A stop, the landing's target or the game's starting cell alike, names the strip cell in visible row
+// 0. Where two strips join, the game's transition hook may add cells. The views come from the game's symbol
+// pools and go back there whenever the scroll passes a slot.
 class SlotReelView final : public Framework::ADisposableView, public ISoloReelView {
 public:
     // Set in the template.

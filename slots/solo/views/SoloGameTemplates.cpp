@@ -61,11 +61,13 @@ struct GameLook {
     std::vector<const char*> fanfares;
     // The paytable's rules, as the game plays.
     const char* rules;
+    // Visible rows of each reel; the reel view has a hidden slot above and below them.
+    int rows = 3;
 };
 
 constexpr float WindowTop = 150;
-constexpr int VisibleRows = 3;
-constexpr int SlotsPerReel = 5;
+// A win's fanfare lies over the reels' top rows, clear of the title and of Goldvale's line.
+constexpr float FanfareMiddle = WindowTop + 85;
 constexpr float ControlsTop = 700;
 
 const Color Gold = Kit::Palette::Gold;
@@ -85,8 +87,8 @@ GameLook Goldvale() {
             Color::FromBytes(0x6D, 0x4C, 0x00),
             3,
             260,
-            170,
-            150,
+            102,
+            96,
             {{"Low1", "\u2665", Rose},
              {"Low2", "\u2666", Sky},
              {"Low3", "\u2663", Leaf},
@@ -101,7 +103,10 @@ GameLook Goldvale() {
              {"Blocker", nullptr, Color::Clear()}},
             {"FanfareWin", "FanfareBigWin", "FanfareHugeWin", "FanfareMegaWin"},
             "One line across the middle row. WILD stands for any symbol; x10 and x20 wilds multiply the "
-            "line's win by 10 and 20. A blank on the line wins nothing."};
+            "line's win by 10 and 20. A blank on the line wins nothing.",
+            // A stop shows in the top row and the line reads the cell two after it: the middle of five rows,
+            // between the symbol cells' blanks.
+            5};
 }
 
 GameLook Sunqueen() {
@@ -307,7 +312,7 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
                                                     Kit::Palette::Purple, Kit::Caption{"i", 52})
                                 .button;
     const float windowWidth = look.reelStep * static_cast<float>(look.reels) + 20;
-    const float windowHeight = look.cellHeight * VisibleRows;
+    const float windowHeight = look.cellHeight * static_cast<float>(look.rows);
     Engine::RectTransform& frame =
         Kit::PlaceFromTop(face, "ReelsFrame", {0, WindowTop - 16}, {windowWidth + 32, windowHeight + 32});
     Kit::AddImage(frame, "UI/Panel", look.frame);
@@ -330,13 +335,14 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
             Kit::Place(window.Object(), "Reel" + std::to_string(reel), {0.5F, 1}, {0.5F, 1}, {0.5F, 0.5F},
                        {x, look.cellHeight / 2}, {look.reelStep, look.cellHeight});
         auto& view = rect.Object().AddComponent<SlotReelView>();
-        view._symbolsCount = SlotsPerReel;
+        view._symbolsCount = look.rows + 2;
         view._reelItemHeight = look.cellHeight;
         view._visibleZeroShift = 1;
         game._reelViews.emplace_back(&view);
     }
     auto& lines = Kit::Inset(window.Object(), "Lines", 0).Object().AddComponent<SlotLinesView>();
-    lines._firstCell = {look.reelStep * -static_cast<float>(look.reels - 1) / 2, look.cellHeight};
+    lines._firstCell = {look.reelStep * -static_cast<float>(look.reels - 1) / 2,
+                        look.cellHeight * static_cast<float>(look.rows - 1) / 2};
     lines._reelStep = look.reelStep;
     lines._rowHeight = look.cellHeight;
     lines._colors = {Red, Sky, Leaf, Amber, Violet, Rose};
@@ -375,7 +381,7 @@ TService& BuildGame(Engine::SceneObject& root, const GameLook& look) {
 
     BuildPaytable(face, game, look);
     for (std::size_t index = 0; index < look.fanfares.size(); ++index) {
-        BuildFanfare(face, look.fanfares[index], index, WindowTop + look.cellHeight / 2, windowWidth + 32);
+        BuildFanfare(face, look.fanfares[index], index, FanfareMiddle, windowWidth + 32);
         game._fanfareViews.emplace_back(
             face.Find(look.fanfares[index])->template GetComponent<FanfareView>());
     }
