@@ -176,8 +176,9 @@ TEST(SlotGameLoadingTest, SunqueensOwnPackageOpensWithItsReelsOnTheHostsStrips) 
     const std::vector<Slots::SlotReelView*> reels =
         game->Object().GetComponentsInChildren<Slots::SlotReelView>(false);
     ASSERT_EQ(reels.size(), 5U);
-    EXPECT_EQ(reels[0]->Position(), 12);
-    EXPECT_EQ(reels[3]->Position(), 14);
+    // A reel opens with its starting cell in its top visible row, the hidden row above it at its position.
+    EXPECT_EQ(reels[0]->Position(), 11);
+    EXPECT_EQ(reels[3]->Position(), 13);
     ASSERT_NE(reels[1]->GetSymbolForVisiblePosition(0), nullptr);
     EXPECT_TRUE(f.popUps->shown.empty());
     // The lobby's input lock leaves the game's own buttons usable, and the mini game's close button, which
