@@ -29,6 +29,7 @@
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/Card.pb.h"
 #include "protocol/common/RoundRules.pb.h"
+#include "protocol/common/StoreItem.pb.h"
 
 namespace Tovak::Backend {
 namespace {

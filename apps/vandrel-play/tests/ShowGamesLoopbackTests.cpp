@@ -36,6 +36,7 @@
 #include "platform/engine/ui/Graphic.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
