@@ -307,8 +307,10 @@ struct SceneRenderer::Impl {
     // The groups' alpha as CanvasGroup::AlphaOf gives it: this object's enabled groups in order, and those
     // above (alpha) unless one of them ignores its parents' groups.
     static float GroupsAlpha(const UiNode& node, float alpha);
-    // The components the frame looks for across the world, found again when anything is added, removed,
-    // shown or hidden (not when things only move). With each canvas, what lies above it (which changes
+    // The components the frame looks for across the world, found again when one of their kind is added,
+    // enabled, disabled, shown, hidden, destroyed or moved (Placement::Drawing; not when other components
+    // come and go, or things only move). Disabled ones on shown objects may be among them: each is asked
+    // whether it is active and enabled as it is drawn. With each canvas, what lies above it (which changes
     // only then too): its root canvas and whether it is one.
     struct FoundCanvas {
         Canvas* canvas;
@@ -731,7 +733,8 @@ SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& o
 }
 
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
-    if (found.version != Placement::Structure()) {
+    if (found.version != Placement::Drawing()) {
+        ++building.worldSearches;
         found.sprites = world.FindObjectsOfType<SpriteRenderer>();
         found.texts = world.FindObjectsOfType<WorldText>();
         std::erase_if(found.texts,
@@ -743,7 +746,7 @@ const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
         for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
             found.canvases.push_back({canvas, &canvas->RootCanvas(), canvas->IsRootCanvas()});
         }
-        found.version = Placement::Structure();
+        found.version = Placement::Drawing();
     }
     return found;
 }

@@ -74,6 +74,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawing(*this);
     if (object_ != nullptr && object_->Scene() != nullptr && !destroyed_) {
         Detail::Lifecycle::RefreshComponent(*this, Detail::Lifecycle::CanStart(*object_));
     }

@@ -99,8 +99,27 @@ void Lifecycle::RefreshComponent(Component& component, bool canStart) {
     }
 }
 
+void Lifecycle::NoteDrawing(const Component& component) {
+    if (component.type_ != nullptr && component.type_->soughtByDrawing) {
+        Placement::DrawingChanged();
+    }
+}
+
+void Lifecycle::NoteDrawingBelow(const SceneObject& object) {
+    for (const auto& component : object.components_) {
+        if (component->type_ != nullptr && component->type_->soughtByDrawing) {
+            Placement::DrawingChanged();
+            return;
+        }
+    }
+    for (const auto& child : object.children_) {
+        NoteDrawingBelow(*child);
+    }
+}
+
 void Lifecycle::Enable(Component& component) {
     component.enabledNow_ = true;
+    NoteDrawing(component);
     if (component.type_->runsEachFrame) {
         World& world = component.object_->scene_->world_;
         world.AddRunning(component);
@@ -113,6 +132,7 @@ void Lifecycle::Enable(Component& component) {
 
 void Lifecycle::Disable(Component& component) {
     component.enabledNow_ = false;
+    NoteDrawing(component);
     if (component.object_ != nullptr && component.object_->scene_ != nullptr) {
         component.object_->scene_->world_.RemoveRunning(component);
     }
@@ -164,6 +184,7 @@ void Lifecycle::DestroySteps(SceneObject& object) {
             const std::shared_ptr<Component> component = object.components_[i];
             component->destroyMarked_ = true;
             component->dying_ = true;
+            NoteDrawing(*component);
             if (component->enabledNow_) {
                 Disable(*component);
             }
@@ -207,6 +228,7 @@ void Lifecycle::DestroyNow(Component& component) {
     component.destroyMarked_ = true;
     component.dying_ = true;
     Placement::StructureChanged();
+    NoteDrawing(component);
     if (component.enabledNow_) {
         Disable(component);
     }

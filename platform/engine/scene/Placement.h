@@ -33,11 +33,20 @@ public:
     static std::uint64_t Hits() { return hits_; }
     static void HitsChanged() { ++hits_; }
 
+    // A count of the structure changes that can change which of the components the renderer looks for
+    // across the world (those whose class sets soughtByDrawing) it finds, or what encloses them: one added,
+    // enabled, disabled (its object shown or hidden with it), destroyed, or moved to another parent with
+    // its object or one above. A frame whose structure changed in other ways (a picture spawned under a
+    // canvas) keeps what it found.
+    static std::uint64_t Drawing() { return drawing_; }
+    static void DrawingChanged() { ++drawing_; }
+
 private:
     // A cache that starts at 0 reads as out of date.
     static inline std::uint64_t version_ = 1;
     static inline std::uint64_t structure_ = 1;
     static inline std::uint64_t hits_ = 1;
+    static inline std::uint64_t drawing_ = 1;
 };
 
 }  // namespace Tovak::Engine

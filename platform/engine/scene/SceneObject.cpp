@@ -251,6 +251,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawingBelow(*this);
     if (scene != scene_) {
         SetSceneRecursively(scene);
     }
@@ -290,6 +291,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
     Component& added = *component;
     components_.push_back(std::move(component));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawing(added);
     if (beforeCreation) {
         try {
             beforeCreation(added);

@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/WorldText.h"
 #include "platform/engine/ui/widgets/Mask.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 
@@ -884,5 +885,75 @@ TEST(SceneRendererTests, ParticlesAreDiscsOfTheirSizeAndColour) {
     EXPECT_EQ(f.At(108 + 30, 192 + 30), Black);
 }
 
+// The world's renderers, texts and canvases are looked for again only when one of them comes, goes, is shown,
+// hidden or moved: pictures spawned under a canvas keep what was found, and each change to one of them shows
+// in the next frame.
+TEST(SceneRendererTests, TheWorldIsSearchedAgainOnlyWhenWhatItDrawsFromComesGoesOrMoves) {
+    RenderFixture f;
+    Camera& camera = f.AddCamera(Color::Blue());
+    camera.SetOrthographicSize(5);
+    // One world unit is 38.4 pixels; a white square of one unit at the middle (108, 192).
+    const auto square = [](SceneObject& object) -> SpriteRenderer& {
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+        return sprite;
+    };
+    square(f.scene.CreateObject("Middle"));
+    SceneObject& spot = f.scene.CreateObject("Spot");
+    spot.Transform().SetPosition({-1.5f, 0, 0});
+    const auto searched = [&f] { return f.renderer->LastFrame().worldSearches; };
+    f.Draw();
+    EXPECT_EQ(searched(), 1u);
+    EXPECT_EQ(f.At(108, 192), White);
+    EXPECT_EQ(f.At(50, 192), Blue);
+    f.Draw();
+    EXPECT_EQ(searched(), 0u);
+
+    // Pictures spawned, shown and hidden under the canvas change the world's structure, not what it draws
+    // from.
+    Image& spawned = AddImage(PlaceAt(f.canvasObject, "Spawned", {0, 0}, {100, 100}), Color::Red());
+    f.Draw();
+    EXPECT_EQ(searched(), 0u);
+    EXPECT_EQ(f.At(5, 380), Red);
+    spawned.Object().SetActive(false);
+    f.Draw();
+    EXPECT_EQ(searched(), 0u);
+    EXPECT_EQ(f.At(5, 380), Blue);
+
+    // A renderer added to a kept object, its object hidden and shown, disabled and destroyed while hidden.
+    SpriteRenderer& added = square(spot);
+    f.Draw();
+    EXPECT_EQ(searched(), 1u);
+    EXPECT_EQ(f.At(50, 192), White);
+    spot.SetActive(false);
+    f.Draw();
+    EXPECT_EQ(f.At(50, 192), Blue);
+    spot.SetActive(true);
+    f.Draw();
+    EXPECT_EQ(f.At(50, 192), White);
+    added.SetEnabled(false);
+    f.Draw();
+    EXPECT_EQ(f.At(50, 192), Blue);
+    spot.SetActive(false);
+    f.Draw();
+    DestroyImmediate(added);
+    spot.SetActive(true);
+    f.Draw();
+    EXPECT_EQ(searched(), 1u);
+    EXPECT_EQ(f.At(50, 192), Blue);
+    EXPECT_EQ(f.At(108, 192), White);
+
+    // A world text under the canvas is drawn by the canvas; moved out of it, by the camera.
+    auto& text =
+        PlaceAt(f.canvasObject, "TMP_World", {100, 20}, {100, 40}).Object().AddComponent<WorldText>();
+    text.SetText("world");
+    f.Draw();
+    EXPECT_EQ(f.renderer->LastFrame().textRuns, 1u);
+    text.Object().SetParent(nullptr);
+    text.GetTransform().SetPosition({0, -3, 0});
+    f.Draw();
+    EXPECT_EQ(searched(), 1u);
+    EXPECT_EQ(f.renderer->LastFrame().textRuns, 1u);
+}
 }  // namespace
 }  // namespace Tovak::Engine
