@@ -65,7 +65,8 @@ public:
     // stepped. A subclass that adds per-frame steps sets it back to true.
     static constexpr bool runsEachFrame = true;
     // Set true by the classes the renderer looks for across the whole world (world renderers, world texts,
-    // canvases): adding, enabling, disabling, destroying or moving one counts in Placement::Drawing.
+    // canvases): adding, destroying or moving one (or enabling one above another) counts in
+    // Placement::Drawing.
     static constexpr bool soughtByDrawing = false;
 
     // The object it sits on; throws MissingReferenceException once the component is destroyed.

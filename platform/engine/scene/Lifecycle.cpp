@@ -105,21 +105,19 @@ void Lifecycle::NoteDrawing(const Component& component) {
     }
 }
 
-void Lifecycle::NoteDrawingBelow(const SceneObject& object) {
+bool Lifecycle::NoteDrawingBelow(const SceneObject& object, const Component* except) {
     for (const auto& component : object.components_) {
-        if (component->type_ != nullptr && component->type_->soughtByDrawing) {
+        if (component.get() != except && component->type_ != nullptr && component->type_->soughtByDrawing) {
             Placement::DrawingChanged();
-            return;
+            return true;
         }
     }
-    for (const auto& child : object.children_) {
-        NoteDrawingBelow(*child);
-    }
+    return std::any_of(object.children_.begin(), object.children_.end(),
+                       [except](const auto& child) { return NoteDrawingBelow(*child, except); });
 }
 
 void Lifecycle::Enable(Component& component) {
     component.enabledNow_ = true;
-    NoteDrawing(component);
     if (component.type_->runsEachFrame) {
         World& world = component.object_->scene_->world_;
         world.AddRunning(component);
@@ -132,7 +130,6 @@ void Lifecycle::Enable(Component& component) {
 
 void Lifecycle::Disable(Component& component) {
     component.enabledNow_ = false;
-    NoteDrawing(component);
     if (component.object_ != nullptr && component.object_->scene_ != nullptr) {
         component.object_->scene_->world_.RemoveRunning(component);
     }

@@ -26,9 +26,10 @@ struct Lifecycle {
     static void Invoke(Component& component, Step step, const char* name);
 
     // Counts a change in Placement::Drawing when the component is of a class the renderer looks for
-    // across the world; the second, when the object or anything below it holds one.
+    // across the world; the second, when the object or anything below it holds one (other than except),
+    // and tells whether it did.
     static void NoteDrawing(const Component& component);
-    static void NoteDrawingBelow(const SceneObject& object);
+    static bool NoteDrawingBelow(const SceneObject& object, const Component* except = nullptr);
 
 private:
     static void Enable(Component& component);

@@ -34,10 +34,10 @@ public:
     static void HitsChanged() { ++hits_; }
 
     // A count of the structure changes that can change which of the components the renderer looks for
-    // across the world (those whose class sets soughtByDrawing) it finds, or what encloses them: one added,
-    // enabled, disabled (its object shown or hidden with it), destroyed, or moved to another parent with
-    // its object or one above. A frame whose structure changed in other ways (a picture spawned under a
-    // canvas) keeps what it found.
+    // across the world (those whose class sets soughtByDrawing, shown or hidden) there are, or what encloses
+    // them: one added, destroyed or moved to another parent with its object or one above, or one enabled or
+    // disabled above another. A frame in which they were only shown, hidden, enabled or disabled, or other
+    // things came and went (pictures spawned under a canvas), keeps what it found.
     static std::uint64_t Drawing() { return drawing_; }
     static void DrawingChanged() { ++drawing_; }
 

@@ -275,6 +275,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     adopted.SetSceneRecursively(scene_);
     children_.push_back(std::move(child));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawingBelow(adopted);
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/SortingGroup.h"
@@ -885,9 +886,9 @@ TEST(SceneRendererTests, ParticlesAreDiscsOfTheirSizeAndColour) {
     EXPECT_EQ(f.At(108 + 30, 192 + 30), Black);
 }
 
-// The world's renderers, texts and canvases are looked for again only when one of them comes, goes, is shown,
-// hidden or moved: pictures spawned under a canvas keep what was found, and each change to one of them shows
-// in the next frame.
+// The world's renderers, texts and canvases are looked for again only when one of them comes, goes or moves,
+// or a canvas above one is enabled or disabled: pictures spawned under a canvas, and renderers shown, hidden,
+// enabled or disabled, keep what was found. Each change shows in the next frame.
 TEST(SceneRendererTests, TheWorldIsSearchedAgainOnlyWhenWhatItDrawsFromComesGoesOrMoves) {
     RenderFixture f;
     Camera& camera = f.AddCamera(Color::Blue());
@@ -901,59 +902,72 @@ TEST(SceneRendererTests, TheWorldIsSearchedAgainOnlyWhenWhatItDrawsFromComesGoes
     square(f.scene.CreateObject("Middle"));
     SceneObject& spot = f.scene.CreateObject("Spot");
     spot.Transform().SetPosition({-1.5f, 0, 0});
-    const auto searched = [&f] { return f.renderer->LastFrame().worldSearches; };
-    f.Draw();
-    EXPECT_EQ(searched(), 1u);
+    // Draws a frame; whether it searched the world, and the pixel at the spot.
+    const auto draw = [&f] {
+        f.Draw();
+        return std::pair{f.renderer->LastFrame().worldSearches, f.At(50, 192)};
+    };
+    const auto blue = std::pair{std::size_t{0}, Blue};
+    const auto white = std::pair{std::size_t{0}, White};
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, Blue));
     EXPECT_EQ(f.At(108, 192), White);
-    EXPECT_EQ(f.At(50, 192), Blue);
-    f.Draw();
-    EXPECT_EQ(searched(), 0u);
+    EXPECT_EQ(draw(), blue);
 
     // Pictures spawned, shown and hidden under the canvas change the world's structure, not what it draws
     // from.
     Image& spawned = AddImage(PlaceAt(f.canvasObject, "Spawned", {0, 0}, {100, 100}), Color::Red());
-    f.Draw();
-    EXPECT_EQ(searched(), 0u);
+    EXPECT_EQ(draw(), blue);
     EXPECT_EQ(f.At(5, 380), Red);
     spawned.Object().SetActive(false);
-    f.Draw();
-    EXPECT_EQ(searched(), 0u);
+    EXPECT_EQ(draw(), blue);
     EXPECT_EQ(f.At(5, 380), Blue);
 
-    // A renderer added to a kept object, its object hidden and shown, disabled and destroyed while hidden.
+    // A renderer added to a kept object; its object hidden and shown, itself disabled and enabled, then
+    // destroyed while hidden.
     SpriteRenderer& added = square(spot);
-    f.Draw();
-    EXPECT_EQ(searched(), 1u);
-    EXPECT_EQ(f.At(50, 192), White);
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, White));
     spot.SetActive(false);
-    f.Draw();
-    EXPECT_EQ(f.At(50, 192), Blue);
+    EXPECT_EQ(draw(), blue);
     spot.SetActive(true);
-    f.Draw();
-    EXPECT_EQ(f.At(50, 192), White);
+    EXPECT_EQ(draw(), white);
     added.SetEnabled(false);
-    f.Draw();
-    EXPECT_EQ(f.At(50, 192), Blue);
+    EXPECT_EQ(draw(), blue);
+    added.SetEnabled(true);
+    EXPECT_EQ(draw(), white);
     spot.SetActive(false);
-    f.Draw();
+    draw();
     DestroyImmediate(added);
     spot.SetActive(true);
-    f.Draw();
-    EXPECT_EQ(searched(), 1u);
-    EXPECT_EQ(f.At(50, 192), Blue);
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, Blue));
     EXPECT_EQ(f.At(108, 192), White);
 
-    // A world text under the canvas is drawn by the canvas; moved out of it, by the camera.
+    // A hidden object with a renderer made and then shown.
+    SceneObject& late = f.scene.CreateObject("Late");
+    late.SetActive(false);
+    late.Transform().SetPosition({-1.5f, 0, 0});
+    square(late);
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, Blue));
+    late.SetActive(true);
+    EXPECT_EQ(draw(), white);
+    late.SetActive(false);
+
+    // A world text under the canvas is drawn by the canvas; with the canvas disabled, or moved out of it, by
+    // the camera.
     auto& text =
         PlaceAt(f.canvasObject, "TMP_World", {100, 20}, {100, 40}).Object().AddComponent<WorldText>();
     text.SetText("world");
-    f.Draw();
-    EXPECT_EQ(f.renderer->LastFrame().textRuns, 1u);
+    const auto runs = [&f] { return f.renderer->LastFrame().textRuns; };
+    draw();
+    EXPECT_EQ(runs(), 1u);
+    f.canvas.SetEnabled(false);
+    EXPECT_EQ(draw().first, 1u);
+    EXPECT_EQ(runs(), 1u);
+    f.canvas.SetEnabled(true);
+    draw();
     text.Object().SetParent(nullptr);
     text.GetTransform().SetPosition({0, -3, 0});
-    f.Draw();
-    EXPECT_EQ(searched(), 1u);
-    EXPECT_EQ(f.renderer->LastFrame().textRuns, 1u);
+    EXPECT_EQ(draw().first, 1u);
+    EXPECT_EQ(runs(), 1u);
 }
 }  // namespace
 }  // namespace Tovak::Engine
