@@ -14,6 +14,7 @@ namespace Tovak::Engine {
 class LineRenderer : public Component {
 public:
     static constexpr bool runsEachFrame = false;
+    static constexpr bool soughtByDrawing = true;
 
     const std::vector<Vector3>& Positions() const { return positions_; }
     void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }

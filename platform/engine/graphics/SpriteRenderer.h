@@ -28,6 +28,8 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 // pivot at the object's origin, tinted by its colour.
 class SpriteRenderer final : public Renderer {
 public:
+    static constexpr bool soughtByDrawing = true;
+
     const std::shared_ptr<Engine::Sprite>& Sprite() const { return sprite_; }
     // A renderer that had no size takes the sprite's.
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite);

@@ -25,6 +25,7 @@ namespace Tovak::Engine {
 class ParticleSystem : public Component {
 public:
     static constexpr bool runsEachFrame = false;
+    static constexpr bool soughtByDrawing = true;
 
     ParticleSystem();
     // A copy has the same modules, and no particles.

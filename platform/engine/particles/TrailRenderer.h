@@ -16,6 +16,7 @@ namespace Tovak::Engine {
 class TrailRenderer : public Component {
 public:
     static constexpr bool runsEachFrame = false;
+    static constexpr bool soughtByDrawing = true;
 
     TrailRenderer();
     // A copy has the same settings, and no points.

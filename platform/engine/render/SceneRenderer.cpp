@@ -307,9 +307,11 @@ struct SceneRenderer::Impl {
     // The groups' alpha as CanvasGroup::AlphaOf gives it: this object's enabled groups in order, and those
     // above (alpha) unless one of them ignores its parents' groups.
     static float GroupsAlpha(const UiNode& node, float alpha);
-    // The components the frame looks for across the world, found again when anything is added, removed,
-    // shown or hidden (not when things only move). With each canvas, what lies above it (which changes
-    // only then too): its root canvas and whether it is one.
+    // The components the frame looks for across the world, hidden and disabled ones too (each is asked
+    // whether it is active and enabled as it is drawn), found again when one of their kind is added,
+    // destroyed or moved, or a canvas above one is enabled or disabled (Placement::Drawing; not when they are
+    // shown, hidden, enabled or disabled, other components come and go, or things only move). With each
+    // canvas, what lies above it (which changes only then too): its root canvas and whether it is one.
     struct FoundCanvas {
         Canvas* canvas;
         const Canvas* root;
@@ -731,19 +733,20 @@ SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& o
 }
 
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
-    if (found.version != Placement::Structure()) {
-        found.sprites = world.FindObjectsOfType<SpriteRenderer>();
-        found.texts = world.FindObjectsOfType<WorldText>();
+    if (found.version != Placement::Drawing()) {
+        ++building.worldSearches;
+        found.sprites = world.FindObjectsOfType<SpriteRenderer>(true);
+        found.texts = world.FindObjectsOfType<WorldText>(true);
         std::erase_if(found.texts,
                       [](const WorldText* text) { return Canvas::Of(text->Object()) != nullptr; });
-        found.particles = world.FindObjectsOfType<ParticleSystem>();
-        found.trails = world.FindObjectsOfType<TrailRenderer>();
-        found.lines = world.FindObjectsOfType<LineRenderer>();
+        found.particles = world.FindObjectsOfType<ParticleSystem>(true);
+        found.trails = world.FindObjectsOfType<TrailRenderer>(true);
+        found.lines = world.FindObjectsOfType<LineRenderer>(true);
         found.canvases.clear();
-        for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
+        for (Canvas* canvas : world.FindObjectsOfType<Canvas>(true)) {
             found.canvases.push_back({canvas, &canvas->RootCanvas(), canvas->IsRootCanvas()});
         }
-        found.version = Placement::Structure();
+        found.version = Placement::Drawing();
     }
     return found;
 }

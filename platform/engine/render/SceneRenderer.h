@@ -84,6 +84,9 @@ public:
         std::size_t composedImages = 0;
         // Strips of one colour kept for flat rectangles.
         std::size_t flatStrips = 0;
+        // Whether the frame looked for the world's renderers, texts and canvases again (1) or kept those
+        // it had found (0).
+        std::size_t worldSearches = 0;
     };
     const FrameStats& LastFrame() const;
     // The commands the last frame drawn gave SDL; its textures are valid until the next frame.

@@ -74,6 +74,10 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     Placement::StructureChanged();
+    // What is found holds the hidden and disabled too; only a canvas's flag counts, for what lies below it.
+    if (type_ != nullptr && type_->soughtByDrawing && object_ != nullptr) {
+        Detail::Lifecycle::NoteDrawingBelow(*object_, this);
+    }
     if (object_ != nullptr && object_->Scene() != nullptr && !destroyed_) {
         Detail::Lifecycle::RefreshComponent(*this, Detail::Lifecycle::CanStart(*object_));
     }

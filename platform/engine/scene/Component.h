@@ -64,6 +64,10 @@ public:
     // Set false by a class without per-frame steps (the transform): its components are never started or
     // stepped. A subclass that adds per-frame steps sets it back to true.
     static constexpr bool runsEachFrame = true;
+    // Set true by the classes the renderer looks for across the whole world (world renderers, world texts,
+    // canvases): adding, destroying or moving one (or enabling one above another) counts in
+    // Placement::Drawing.
+    static constexpr bool soughtByDrawing = false;
 
     // The object it sits on; throws MissingReferenceException once the component is destroyed.
     SceneObject& Object() const;

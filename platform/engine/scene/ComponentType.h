@@ -27,6 +27,8 @@ struct ComponentType {
                                  Di::ISceneObject* owner) = nullptr;
     // Whether it takes part in the per-frame steps (start, update, late update): the class's runsEachFrame.
     bool runsEachFrame = true;
+    // Whether the renderer looks for it across the world: the class's soughtByDrawing.
+    bool soughtByDrawing = false;
 };
 
 namespace Detail {
@@ -66,6 +68,7 @@ const ComponentType& ComponentTypeOf() {
         made.remap = &Detail::Remap<T>;
         made.injectable = &Detail::InjectableOf<T>;
         made.runsEachFrame = T::runsEachFrame;
+        made.soughtByDrawing = T::soughtByDrawing;
         return made;
     }();
     return type;

@@ -63,6 +63,7 @@ SceneObject& Copier::Copy(const SceneObject& original, SceneObject* parent, Scen
         copy.SetSceneRecursively(scene);
         scene->roots_.push_back(std::move(made));
     }
+    Lifecycle::NoteDrawingBelow(copy);
     Lifecycle::Refresh(copy, false);
     if (beforeCreation) {
         try {

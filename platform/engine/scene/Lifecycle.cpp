@@ -99,6 +99,23 @@ void Lifecycle::RefreshComponent(Component& component, bool canStart) {
     }
 }
 
+void Lifecycle::NoteDrawing(const Component& component) {
+    if (component.type_ != nullptr && component.type_->soughtByDrawing) {
+        Placement::DrawingChanged();
+    }
+}
+
+bool Lifecycle::NoteDrawingBelow(const SceneObject& object, const Component* except) {
+    for (const auto& component : object.components_) {
+        if (component.get() != except && component->type_ != nullptr && component->type_->soughtByDrawing) {
+            Placement::DrawingChanged();
+            return true;
+        }
+    }
+    return std::any_of(object.children_.begin(), object.children_.end(),
+                       [except](const auto& child) { return NoteDrawingBelow(*child, except); });
+}
+
 void Lifecycle::Enable(Component& component) {
     component.enabledNow_ = true;
     if (component.type_->runsEachFrame) {
@@ -164,6 +181,7 @@ void Lifecycle::DestroySteps(SceneObject& object) {
             const std::shared_ptr<Component> component = object.components_[i];
             component->destroyMarked_ = true;
             component->dying_ = true;
+            NoteDrawing(*component);
             if (component->enabledNow_) {
                 Disable(*component);
             }
@@ -207,6 +225,7 @@ void Lifecycle::DestroyNow(Component& component) {
     component.destroyMarked_ = true;
     component.dying_ = true;
     Placement::StructureChanged();
+    NoteDrawing(component);
     if (component.enabledNow_) {
         Disable(component);
     }

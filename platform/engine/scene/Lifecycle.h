@@ -25,6 +25,12 @@ struct Lifecycle {
     // Runs one step; a failure is reported on the console with the step, class and object.
     static void Invoke(Component& component, Step step, const char* name);
 
+    // Counts a change in Placement::Drawing when the component is of a class the renderer looks for
+    // across the world; the second, when the object or anything below it holds one (other than except),
+    // and tells whether it did.
+    static void NoteDrawing(const Component& component);
+    static bool NoteDrawingBelow(const SceneObject& object, const Component* except = nullptr);
+
 private:
     static void Enable(Component& component);
     static void Disable(Component& component);

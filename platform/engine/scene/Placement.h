@@ -33,11 +33,20 @@ public:
     static std::uint64_t Hits() { return hits_; }
     static void HitsChanged() { ++hits_; }
 
+    // A count of the structure changes that can change which of the components the renderer looks for
+    // across the world (those whose class sets soughtByDrawing, shown or hidden) there are, or what encloses
+    // them: one added, destroyed or moved to another parent with its object or one above, or one enabled or
+    // disabled above another. A frame in which they were only shown, hidden, enabled or disabled, or other
+    // things came and went (pictures spawned under a canvas), keeps what it found.
+    static std::uint64_t Drawing() { return drawing_; }
+    static void DrawingChanged() { ++drawing_; }
+
 private:
     // A cache that starts at 0 reads as out of date.
     static inline std::uint64_t version_ = 1;
     static inline std::uint64_t structure_ = 1;
     static inline std::uint64_t hits_ = 1;
+    static inline std::uint64_t drawing_ = 1;
 };
 
 }  // namespace Tovak::Engine

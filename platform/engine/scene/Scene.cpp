@@ -38,6 +38,7 @@ SceneObject& Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     adopted.SetSceneRecursively(this);
     roots_.push_back(std::move(root));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawingBelow(adopted);
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }

@@ -251,6 +251,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     parent_ = parent;
     (parent != nullptr ? parent->children_ : scene->roots_).push_back(std::move(self));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawingBelow(*this);
     if (scene != scene_) {
         SetSceneRecursively(scene);
     }
@@ -274,6 +275,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     adopted.SetSceneRecursively(scene_);
     children_.push_back(std::move(child));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawingBelow(adopted);
     Detail::Lifecycle::Refresh(adopted);
     return adopted;
 }
@@ -290,6 +292,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component, const ComponentTy
     Component& added = *component;
     components_.push_back(std::move(component));
     Placement::StructureChanged();
+    Detail::Lifecycle::NoteDrawing(added);
     if (beforeCreation) {
         try {
             beforeCreation(added);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/SortingGroup.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RawImage.h"
+#include "platform/engine/ui/WorldText.h"
 #include "platform/engine/ui/widgets/Mask.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 
@@ -884,5 +886,88 @@ TEST(SceneRendererTests, ParticlesAreDiscsOfTheirSizeAndColour) {
     EXPECT_EQ(f.At(108 + 30, 192 + 30), Black);
 }
 
+// The world's renderers, texts and canvases are looked for again only when one of them comes, goes or moves,
+// or a canvas above one is enabled or disabled: pictures spawned under a canvas, and renderers shown, hidden,
+// enabled or disabled, keep what was found. Each change shows in the next frame.
+TEST(SceneRendererTests, TheWorldIsSearchedAgainOnlyWhenWhatItDrawsFromComesGoesOrMoves) {
+    RenderFixture f;
+    Camera& camera = f.AddCamera(Color::Blue());
+    camera.SetOrthographicSize(5);
+    // One world unit is 38.4 pixels; a white square of one unit at the middle (108, 192).
+    const auto square = [](SceneObject& object) -> SpriteRenderer& {
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 4));
+        return sprite;
+    };
+    square(f.scene.CreateObject("Middle"));
+    SceneObject& spot = f.scene.CreateObject("Spot");
+    spot.Transform().SetPosition({-1.5f, 0, 0});
+    // Draws a frame; whether it searched the world, and the pixel at the spot.
+    const auto draw = [&f] {
+        f.Draw();
+        return std::pair{f.renderer->LastFrame().worldSearches, f.At(50, 192)};
+    };
+    const auto blue = std::pair{std::size_t{0}, Blue};
+    const auto white = std::pair{std::size_t{0}, White};
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, Blue));
+    EXPECT_EQ(f.At(108, 192), White);
+    EXPECT_EQ(draw(), blue);
+
+    // Pictures spawned, shown and hidden under the canvas change the world's structure, not what it draws
+    // from.
+    Image& spawned = AddImage(PlaceAt(f.canvasObject, "Spawned", {0, 0}, {100, 100}), Color::Red());
+    EXPECT_EQ(draw(), blue);
+    EXPECT_EQ(f.At(5, 380), Red);
+    spawned.Object().SetActive(false);
+    EXPECT_EQ(draw(), blue);
+    EXPECT_EQ(f.At(5, 380), Blue);
+
+    // A renderer added to a kept object; its object hidden and shown, itself disabled and enabled, then
+    // destroyed while hidden.
+    SpriteRenderer& added = square(spot);
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, White));
+    spot.SetActive(false);
+    EXPECT_EQ(draw(), blue);
+    spot.SetActive(true);
+    EXPECT_EQ(draw(), white);
+    added.SetEnabled(false);
+    EXPECT_EQ(draw(), blue);
+    added.SetEnabled(true);
+    EXPECT_EQ(draw(), white);
+    spot.SetActive(false);
+    draw();
+    DestroyImmediate(added);
+    spot.SetActive(true);
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, Blue));
+    EXPECT_EQ(f.At(108, 192), White);
+
+    // A hidden object with a renderer made and then shown.
+    SceneObject& late = f.scene.CreateObject("Late");
+    late.SetActive(false);
+    late.Transform().SetPosition({-1.5f, 0, 0});
+    square(late);
+    EXPECT_EQ(draw(), std::pair(std::size_t{1}, Blue));
+    late.SetActive(true);
+    EXPECT_EQ(draw(), white);
+    late.SetActive(false);
+
+    // A world text under the canvas is drawn by the canvas; with the canvas disabled, or moved out of it, by
+    // the camera.
+    auto& text =
+        PlaceAt(f.canvasObject, "TMP_World", {100, 20}, {100, 40}).Object().AddComponent<WorldText>();
+    text.SetText("world");
+    const auto runs = [&f] { return f.renderer->LastFrame().textRuns; };
+    draw();
+    EXPECT_EQ(runs(), 1u);
+    f.canvas.SetEnabled(false);
+    EXPECT_EQ(draw().first, 1u);
+    EXPECT_EQ(runs(), 1u);
+    f.canvas.SetEnabled(true);
+    draw();
+    text.Object().SetParent(nullptr);
+    text.GetTransform().SetPosition({0, -3, 0});
+    EXPECT_EQ(draw().first, 1u);
+    EXPECT_EQ(runs(), 1u);
+}
 }  // namespace
 }  // namespace Tovak::Engine

@@ -41,6 +41,7 @@ enum class CanvasRenderMode {
 class Canvas final : public Component {
 public:
     static constexpr bool runsEachFrame = false;
+    static constexpr bool soughtByDrawing = true;
 
     CanvasRenderMode RenderMode() const { return renderMode_; }
     void SetRenderMode(CanvasRenderMode mode) {

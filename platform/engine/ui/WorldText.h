@@ -10,6 +10,7 @@ namespace Tovak::Engine {
 // points, ten to a world unit, and its rectangle (a rect transform's, if the object has one) in world units.
 class WorldText final : public AText {
 public:
+    static constexpr bool soughtByDrawing = true;
     static constexpr float UnitsPerPointInWorld = 0.1f;
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }

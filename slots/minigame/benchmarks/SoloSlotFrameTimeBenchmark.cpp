@@ -109,17 +109,22 @@ BENCHMARK(SoloSlotFrameTime)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// The bare floor alone, its copies and pixels measured on a cycle of the drawn room.
+// The bare floor alone, its copies and pixels measured on a cycle of the drawn room; with them the share of
+// that cycle's frames that looked for the world's renderers, texts and canvases again ("world_searches").
 void SoloSlotFrameTimeFloor(benchmark::State& state) {
     std::vector<double> copies;
     std::vector<double> pixels;
+    double searches = 0;
+    const int frames = Tovak::Benchmarks::Runs(CycleFrames);
     {
         SpinningRoom room(true);
-        for (int frame = 0; frame < Tovak::Benchmarks::Runs(CycleFrames); ++frame) {
+        for (int frame = 0; frame < frames; ++frame) {
             room.Frame(frame);
             Floors::CountLastFrame(*room.drawing.renderer, copies, pixels);
+            searches += static_cast<double>(room.drawing.renderer->LastFrame().worldSearches);
         }
     }
+    state.counters["world_searches"] = searches / frames;
     SlotClient::Benchmarks::BareFloor bare(Floors::Mean(copies), Floors::Mean(pixels));
     for (auto _ : state) {
         bare.Draw();
