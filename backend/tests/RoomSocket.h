@@ -21,6 +21,9 @@ struct RoomSocket {
         connection = std::make_unique<Net::WebSocketConnection>(backend.SocketUrl(), handlers,
                                                                 Net::WebSocketOptions{});
         EXPECT_TRUE(driver.PumpIoUntil([&] { return open; }));
+        // The server may hear the upgrade's end after the client does: frames sent before it counts the
+        // socket open reach no one.
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return backend.OpenSockets() > 0; }));
     }
 
     bool open = false;
