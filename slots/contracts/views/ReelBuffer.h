@@ -56,6 +56,12 @@ public:
         position = WrapReelIndex(at, Count());
     }
 
+    // A stop, a landing's target or a game's starting cell alike, names the strip cell that rests in the
+    // window's first visible slot: slot 0 shows the cell `firstVisible` before it.
+    static int SlotZeroCell(int stop, int firstVisible, int count) {
+        return WrapReelIndex(stop - firstVisible, count);
+    }
+
     // The cut rule: a strip is cut after (forward) or before a cell only where no tall symbol is split.
     template <class SizeOf>
     static bool CanCutAt(const Entry& entry, const Entry& neighbour, bool forward, const SizeOf& sizeOf) {

@@ -32,11 +32,14 @@ namespace {
 using namespace Testing;
 namespace Templates = SlotReelTemplates;
 
-TEST(SlotReelViewTest, LandsWithTheTargetInTheTopVisibleRowAfterTheDistanceOfTheWindow) {
+TEST(SlotReelViewTest, OpensAndLandsWithTheStopInTheTopVisibleRowAfterTheDistanceOfTheWindow) {
     ReelFixture f(20);
     SlotReelView& reel = f.AddReel(Counting(20), 0);
     f.Step();
-    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{1, 2, 3}));
+    // The starting cell, 0, shows in the top visible row, as a landing's stop does; the hidden slot above
+    // holds the strip's last entry.
+    EXPECT_EQ(ReelFixture::Shown(reel), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(reel.Buffer()[static_cast<std::size_t>(reel.Position())].Index, 19);
 
     const Engine::AnimationCurve linear = Engine::AnimationCurve::Linear(0, 0, 1, 1);
     bool done = false;
@@ -78,18 +81,19 @@ TEST(SlotReelViewTest, DrawsATallSymbolOnceFromItsTopCell) {
         StripOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {7, 0}, {8, 0}, {9, 0}});
     struct Case {
         const char* name;
-        int position;
+        // The starting cell, shown in the top visible row (slot 1).
+        int start;
         // The slot the view is drawn from and what the visible rows answer.
         int drawnFrom;
         std::vector<int> shown;
         int live;
     };
-    for (const Case& c : {Case{"second cell in slot 0", 6, -1, {7, 8, 9}, 5},
-                          Case{"cells in slots 0 and 1", 5, 0, {5, 7, 8}, 4},
-                          Case{"cells in slots 1 and 2", 4, 1, {5, 5, 7}, 4}}) {
+    for (const Case& c : {Case{"second cell in slot 0", 7, -1, {7, 8, 9}, 5},
+                          Case{"cells in slots 0 and 1", 6, 0, {5, 7, 8}, 4},
+                          Case{"cells in slots 1 and 2", 5, 1, {5, 5, 7}, 4}}) {
         SCOPED_TRACE(c.name);
         ReelFixture f(10, {5});
-        f.service.initialPosition = c.position;
+        f.service.initialPosition = c.start;
         SlotReelView& reel = f.AddReel(strip, 0);
         f.Step();
         EXPECT_EQ(f.service.pools[5]->MadeCount() - f.service.pools[5]->IdleCount(), 1);

@@ -62,7 +62,10 @@ void SlotReelView::ShowWhenReady() {
     }
     const Strip strip = std::move(**_initialStrip);
     _initialStrip->reset();
-    SetReelWithoutAnimation(_slotGameService->GetInitialReelPosition(_reelIndex), 0, &strip);
+    // The starting cell is read as a landing's stop is: it shows in visible row 0.
+    SetReelWithoutAnimation(Reel::SlotZeroCell(_slotGameService->GetInitialReelPosition(_reelIndex),
+                                               _visibleZeroShift, static_cast<int>(strip.size())),
+                            0, &strip);
     DespawnAll();
     _isLateSymbolUpdateRequired = true;
     LateSymbolUpdate();
@@ -178,7 +181,7 @@ Rx::Observable<Rx::Unit> SlotReelView::LandToTarget(int target,
     if (strip.empty()) {
         return Rx::Observable<>::ReturnUnit();
     }
-    const int t0 = WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size()));
+    const int t0 = Reel::SlotZeroCell(target, _visibleZeroShift, static_cast<int>(strip.size()));
     const int sign = direction < 0 ? -1 : 1;
     Reel::Built built = JoinStrip(strip, t0, sign > 0);
     const int end = built.target;

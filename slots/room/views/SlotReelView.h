@@ -18,7 +18,8 @@ class SymbolView;
 // One reel column of the room's machine: a working copy of its strip (the buffer) under a window of symbol
 // slots, spun up to a speed, stopped, or landed on a target stop along a curve. Slot i shows buffer entry
 // position + i and lies i + shift slot heights below the reel; visible row r is slot r + the first visible
-// slot. The views come from the reel service's pools and go back there whenever the scroll passes a slot.
+// slot. A stop, the landing's target or the game's starting cell alike, names the strip cell in visible row
+// 0. The views come from the reel service's pools and go back there whenever the scroll passes a slot.
 class SlotReelView final : public Framework::ADisposableView, public ISlotReelView {
 public:
     SlotReelView() = default;

@@ -51,7 +51,9 @@ void SlotReelView::ShowWhenReady() {
     const std::unique_ptr<Strip> strip = std::move(*_initialStrip);
     DespawnAll();
     // The starting cell is read as a landing's stop is: it shows in visible row 0.
-    _reel->Set(_slotGameService->GetInitialReelPosition(_reelIndex) - _visibleZeroShift, strip.get());
+    _reel->Set(Reel::SlotZeroCell(_slotGameService->GetInitialReelPosition(_reelIndex), _visibleZeroShift,
+                                  static_cast<int>(strip->size())),
+               strip.get());
     _shift = 0;
     _speed = 0;
     _isSymbolUpdateRequired = false;
@@ -130,8 +132,8 @@ Rx::Observable<Rx::Unit> SlotReelView::Land(int target, const Engine::AnimationC
     if (strip.empty() || _reel->buffer.empty()) {
         return Rx::Observable<>::ReturnUnit();
     }
-    Reel::Built built = JoinStrip(
-        strip, SlotClient::WrapReelIndex(target - _visibleZeroShift, static_cast<int>(strip.size())));
+    Reel::Built built =
+        JoinStrip(strip, Reel::SlotZeroCell(target, _visibleZeroShift, static_cast<int>(strip.size())));
     const int end = built.target;
     _reel->Install(std::move(built));
     const int start = _reel->position;

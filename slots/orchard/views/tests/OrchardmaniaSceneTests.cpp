@@ -27,6 +27,7 @@
 #include "protocol/common/SlotRoomOutcomeSymbol.pb.h"
 #include "protocol/common/SlotRoomPayRule.pb.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
+#include "slots/contracts/views/ReelTween.h"
 #include "slots/engine/views/IReelsAnticipationView.h"
 #include "slots/orchard/OrchardmaniaSlotGameService.h"
 #include "slots/orchard/views/OrchardBonusSlotView.h"
@@ -47,6 +48,51 @@ namespace {
 struct RoomScene : Testing::ComposedRoom {
     RoomScene() : ComposedRoom({0, 0, 0, 0, 0}) {}
 };
+
+// The code of the symbol a reel shows in a visible row, "(none)" for a blank.
+std::string CodeAt(OrchardmaniaSlotGameService& game, int reel, int row) {
+    const auto view = game._reelViews[static_cast<std::size_t>(reel)]->GetSymbolForVisiblePosition(row);
+    const ISymbolSettings* settings = view != nullptr ? game.GetSettingsForSymbol(view->Index()) : nullptr;
+    return settings != nullptr ? settings->Code() : std::string("(none)");
+}
+
+// The machine's window, reel by reel, top row first.
+std::vector<std::string> Window(OrchardmaniaSlotGameService& game) {
+    std::vector<std::string> codes;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int row = 0; row < 3; ++row) {
+            codes.push_back(CodeAt(game, reel, row));
+        }
+    }
+    return codes;
+}
+
+// A reel's starting cell is read as a landing's stop: the machine opens with cells 12, 5, 12, the strip's
+// last and 0 in the reels' top visible rows, the cells after them below, and landing on those stops shows
+// the same window.
+TEST(OrchardmaniaSceneTest, TheReelsOpenWithTheirStartingCellsInTheTopRowAsALandingOnThemShows) {
+    RoomScene room;
+    OrchardmaniaSlotGameService& game = *room.game;
+    room.render.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    ASSERT_EQ(game.SlotGameState(), SlotGameState::Idle);
+    const ISlotViewModel::Strip& strip = room.model->reels[0];
+    const int count = static_cast<int>(strip.size());
+    std::vector<std::string> expected;
+    for (const int start : {12, 5, 12, -1, 0}) {
+        for (int row = 0; row < 3; ++row) {
+            expected.push_back(strip[static_cast<std::size_t>(WrapReelIndex(start + row, count))]);
+        }
+    }
+    EXPECT_EQ(Window(game), expected);
+
+    room.model->reelStops = {12, 5, 12, count - 1, 0};
+    game.Spin(false);
+    for (int frame = 0; frame < 60 * 60 && game.SlotGameState() != SlotGameState::Idle; ++frame) {
+        room.render.driver.Step();
+    }
+    ASSERT_EQ(game.SlotGameState(), SlotGameState::Idle);
+    EXPECT_EQ(Window(game), expected);
+}
 
 // The room's scene as built, its game over the model's fake: the machine at its start positions and the
 // bonus slot above it with four letters held and the bar at x1.
@@ -124,12 +170,7 @@ TEST(OrchardmaniaSceneTest, ALandedSpinsRandomWildsShowOnTheirCells) {
         cell->set_row(row);
         model->randomWildsPositions.push_back(cell);
     }
-    const auto codeAt = [game](int reel, int row) {
-        const auto view = game->_reelViews[static_cast<std::size_t>(reel)]->GetSymbolForVisiblePosition(row);
-        const ISymbolSettings* settings =
-            view != nullptr ? game->GetSettingsForSymbol(view->Index()) : nullptr;
-        return settings != nullptr ? settings->Code() : std::string("(none)");
-    };
+    const auto codeAt = [game](int reel, int row) { return CodeAt(*game, reel, row); };
     game->Spin(false);
     // The random wilds' anticipation spins every reel long.
     for (int frame = 0; frame < 60 * 60 && game->SlotGameState() != SlotGameState::Idle; ++frame) {
