@@ -38,7 +38,11 @@
 #include "slots/minigame/SlotContainerTemplates.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
 #include "slots/minigame/tests/ReellessSoloGame.h"
+#include "slots/solo/SymbolView.h"
 #include "slots/solo/SymbolViewPool.h"
+#include "slots/solo/views/SlotReelView.h"
+#include "slots/solo/views/SoloGameServices.h"
+#include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::MiniGame {
 namespace {
@@ -86,13 +90,7 @@ protected:
         configs.mutable_ftue();
         configs.set_game_websocket_url(backend.SocketUrl());
         Framework::Config::SetClientConfig(&configs);
-        // Goldvale's package: a game without reels, which the room's context injects.
         assets.AddCatalog(catalog);
-        catalog->Add<Engine::SceneTemplate>("Slot_Goldvale", [] {
-            return Engine::SceneTemplate::Build("Goldvale", [](Engine::SceneObject& root) {
-                root.AddComponent<Testing::ReellessSoloGame>();
-            });
-        });
         Di::Container& room = context->Container();
         std::shared_ptr<Application::SlotContainerService> host = Engine::Shared(container);
         room.Bind<Slots::ISlotGameContainerService, SlotClient::ISlotLimitService>().FromMethod(
@@ -129,6 +127,19 @@ protected:
         backend.ForgetHeldRequests();
         f.driver.PumpIo(std::chrono::seconds(2));
         Framework::Config::ResetToDefaults();
+    }
+
+    // Goldvale's package: a game without reels, which the room's context injects.
+    void AddReellessGoldvale() {
+        catalog->Add<Engine::SceneTemplate>("Slot_Goldvale", [] {
+            return Engine::SceneTemplate::Build("Goldvale", [](Engine::SceneObject& root) {
+                root.AddComponent<Testing::ReellessSoloGame>();
+            });
+        });
+    }
+    Slots::ABaseSlotGameService* LoadedGame() const {
+        return container->_slotGameRootTransform->Object()
+            .GetComponentInChildren<Slots::ABaseSlotGameService>(true);
     }
 
     // The room's mini game as the join carries it, then opened by the round.
@@ -227,6 +238,7 @@ TEST_F(MiniGameBackendTest, ASlotOffItsReelShowsThePopUpAndTheBalanceComesBack) 
 }
 
 TEST_F(MiniGameBackendTest, AGoldvaleSpinIsChargedOnceAndItsTwentyTimesWinCredited) {
+    AddReellessGoldvale();
     auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
     f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
     const std::int64_t before = inventory->Coins().Value();
@@ -259,6 +271,62 @@ TEST_F(MiniGameBackendTest, AGoldvaleSpinIsChargedOnceAndItsTwentyTimesWinCredit
     EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
     spin.Dispose();
     end.Dispose();
+    refreshed.Dispose();
+}
+
+// Goldvale's own package opened in the room, as the slot lobby opens it: the solo game's window of five rows,
+// its line across the middle, and the back end's canned win landing on that line, marked there and paid.
+TEST_F(MiniGameBackendTest, GoldvaleInTheRoomShowsFiveRowsAndItsCannedWinLandsOnTheMiddleLineAndIsPaid) {
+    Slots::SoloGameTemplates::AddTemplates(*catalog);
+    auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    const std::int64_t before = ServerCoins();
+    roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
+    container->PlaySlotGame(Api::goldvale);
+    namespace Package = Slots::SoloGameTemplates;
+    f.driver.StepFrames(static_cast<int>(Package::GoldvaleDownloadSize / Package::DownloadBytesPerFrame) + 2);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    auto* game = dynamic_cast<Slots::GoldvaleSlotGameService*>(LoadedGame());
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
+    const auto* window = game->Object().Find("Panel/ReelsWindow")->GetComponent<Engine::RectTransform>();
+    ASSERT_NE(window, nullptr);
+    const float middle = window->WorldCenter().y;
+    const std::vector<Slots::SlotReelView*> reels =
+        game->Object().GetComponentsInChildren<Slots::SlotReelView>(false);
+    ASSERT_EQ(reels.size(), 3U);
+    for (const Slots::SlotReelView* reel : reels) {
+        EXPECT_NEAR(window->Rect().height, 5 * reel->_reelItemHeight, 1e-3) << "five rows in the window";
+        EXPECT_NEAR(reel->GetSymbolWorldPosition(2).y, middle, 1e-3) << "row 2 across the middle";
+        EXPECT_NE(reel->GetSymbolForVisiblePosition(2), nullptr) << "a symbol on the line";
+    }
+
+    game->Spin(false);
+    for (int step = 0; step < 400 && game->SlotGameState() != Slots::SlotGameState::Idle; ++step) {
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(0.05));
+        f.driver.PumpIoUntil([&] { return Core::IoActivity::InFlight() <= backend.HeldRequests(); },
+                             std::chrono::seconds(2));
+    }
+    ASSERT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
+    ASSERT_EQ(container->Outcomes().size(), 1U);
+    // Each paid cell is on the line, its landed symbol the paid one, its view where the win plays.
+    std::vector<std::string> paid;
+    for (const Slots::SlotCell& cell : container->Outcomes()[0]->Combination()) {
+        EXPECT_EQ(cell.Row, 2) << "reel " << cell.Reel;
+        const Slots::SlotReelView& reel = *reels[static_cast<std::size_t>(cell.Reel)];
+        const Slots::SymbolView* symbol = reel.GetSymbolForVisiblePosition(cell.Row);
+        ASSERT_NE(symbol, nullptr) << "reel " << cell.Reel;
+        EXPECT_NEAR(symbol->GetWorldPosition().y, middle, 1e-3) << "reel " << cell.Reel;
+        paid.push_back(game->GetSettingsForSymbol(symbol->SymbolHash())->Code());
+    }
+    EXPECT_EQ(paid, (std::vector<std::string>(3, "Low2")));
+    EXPECT_EQ(game->OutcomeAnimation().AnimatedCells(), 3);
+    EXPECT_EQ(game->Payout(), 2000);
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(3));
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    EXPECT_EQ(ServerCoins(), before - 100 + 2000);
+    EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
+    EXPECT_TRUE(popUps->errorIds.empty());
     refreshed.Dispose();
 }
 
