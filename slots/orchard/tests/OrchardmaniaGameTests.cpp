@@ -143,10 +143,10 @@ TEST(OrchardmaniaGameTest, TheReelsStartAtTheGamesPositionsOutsideFreeSpins) {
         EXPECT_EQ(game.GetInitialReelPosition(reel), expected[static_cast<std::size_t>(reel)]);
     }
     f.scene.driver.Step();
-    // Reel 3's first slot holds the strip's last entry ("Wild"), so its top visible row the first entry.
+    // A starting cell shows in the top visible row, as a stop does: reel 3's is the strip's last entry.
     const std::shared_ptr<ISlotSymbolView> top = game._reelViews[3]->GetSymbolForVisiblePosition(0);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->Index(), 0);
+    EXPECT_EQ(game.GetSettingsForSymbol(top->Index())->Code(), "Wild");
 }
 
 TEST(OrchardmaniaGameTest, TheBetDecidesWhichJackpotsAndWhetherTheBonusRoundCanBeWon) {
