@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/views/crm/ChainOfferItemView.h"
+#include "economy/views/crm/CountdownPill.h"
 #include "economy/views/crm/CrmChainOfferPopupView.h"
 #include "economy/views/crm/CrmDualOfferPopUpTextView.h"
 #include "economy/views/crm/CrmDualOfferPopupView.h"
@@ -65,15 +66,19 @@ Frame BuildFrame(const char* name, const char* title, Engine::Vector2 panelSize)
     return frame;
 }
 
-// The countdown in a pill, its middle `top` units below the panel's top.
+// The countdown in a pill, its middle `top` units below the panel's top; the pill shows with the countdown's
+// text, so an offer without an end time has neither.
 void PlaceTimer(Frame& frame, float top) {
     Engine::RectTransform& pill = Kit::PlaceFromTop(*frame.panel, "IMG_TimerPill", {0, top - 45}, {440, 90});
     Kit::AddImage(pill, "UI/Button", Night).SetRaycastTarget(false);
     pill.Object().SetAsFirstSibling();
-    auto& timer = frame.panel->Find("TMP_Timer")->TransformAs<Engine::RectTransform>();
+    pill.Object().SetActive(false);
+    Engine::SceneObject& countdown = *frame.panel->Find("TMP_Timer");
+    auto& timer = countdown.TransformAs<Engine::RectTransform>();
     timer.SetAnchoredPosition({0, -top});
     timer.SetSizeDelta({420, 80});
-    frame.panel->Find("TMP_Timer")->GetComponent<Engine::Label>()->SetColor(Gold);
+    countdown.GetComponent<Engine::Label>()->SetColor(Gold);
+    countdown.AddComponent<CountdownPill>()._pill = &pill.Object();
 }
 
 // The picture's frame and the loader over it.

@@ -1,6 +1,7 @@
 // The CRM pop-ups made from their templates, on a 1080 x 1920 canvas over recording fakes.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -84,6 +85,43 @@ TEST(CrmPopupViewTest, APictureThatDoesNotComeClosesThePopUpAsItsCloseControlDoe
         EXPECT_EQ(closes, 1);
         EXPECT_TRUE(view.IsClosed());
         EXPECT_FALSE(Active(view._confirmButton.Get()));
+    }
+}
+
+// An offer without an end time runs no countdown: its pill went on showing, empty and dark, under the
+// picture.
+TEST(CrmPopupViewTest, TheCountdownsPillShowsOnlyWithAnEndTime) {
+    using Shown = std::function<Application::CrmPopupView&(CrmViewsFixture&)>;
+    const std::pair<const char*, Shown> templates[] = {
+        {"plain",
+         [](CrmViewsFixture& f) -> Application::CrmPopupView& {
+             return f.Show<Application::CrmPopupView>(Templates::BuildCrmPopup());
+         }},
+        {"dual offer",
+         [](CrmViewsFixture& f) -> Application::CrmPopupView& {
+             return f.Show<CrmDualOfferPopupView>(Templates::BuildCrmDualOfferPopup());
+         }},
+    };
+    for (const auto& [kind, show] : templates) {
+        for (const bool ends : {false, true}) {
+            SCOPED_TRACE(std::string(kind) + (ends ? ", ending" : ", no end time"));
+            CrmViewsFixture f;
+            Application::CrmPopupView& view = show(f);
+            view.TurnOffPopupUi();
+            view.SetBackgroundImage("https://art.test/welcome.png");
+            view.SetButtonData(Green, "GET COINS");
+            if (ends) {
+                view.Timer->SetEndTime(f.f.driver.Clock().UtcNow() + Core::TimeSpan::FromHours(52));
+            }
+            view.Open();
+            f.Pass(0.6);
+            const Engine::SceneObject& pill = *view.Object().Find("Panel/IMG_TimerPill");
+            EXPECT_EQ(pill.ActiveInHierarchy(), ends);
+            EXPECT_EQ(view.Timer->_timerText->Text(), ends ? "2d 4h" : "");
+            if (!ends && std::string(kind) == "plain") {
+                f.Shoot("crm-popup-without-an-end-time");
+            }
+        }
     }
 }
 

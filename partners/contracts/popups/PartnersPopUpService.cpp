@@ -17,6 +17,10 @@ Rx::Observable<Rx::Unit> PartnersPopUpService::ShowPartners() {
 }
 
 Rx::Observable<Rx::Unit> PartnersPopUpService::ShowPartnersTutorial() {
+    if (tutorialOffered_) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    tutorialOffered_ = true;
     return Show<PartnersTutorialLobbyPopup>(Addresses::PartnersTutorialPopUp);
 }
 

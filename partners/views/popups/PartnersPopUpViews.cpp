@@ -51,6 +51,19 @@ void PartnersTutorialLobbyPopup::Open() {
     }
 }
 
+// LET'S GO taps the lifted button: the hub opens, where the tutorial runs, and the tap closes the pop-up. A
+// button that takes no tap (gone, or busy loading) leaves it to close as confirming does.
+void PartnersTutorialLobbyPopup::Confirm() {
+    Engine::SceneObject* button = button_.Get();
+    PartnersLobbyButtonView* view = button ? button->GetComponent<PartnersLobbyButtonView>() : nullptr;
+    if (view != nullptr && view->_button) {
+        view->_button->Press();
+    }
+    if (!IsClosed()) {
+        Application::PartnersTutorialLobbyPopup::Confirm();
+    }
+}
+
 // Every way out (the cross, LET'S GO, a tap on the lifted button) runs the close animation: the button goes
 // back there, or it would leave the lobby with the pop-up.
 void PartnersTutorialLobbyPopup::PlayCloseAnimation() {

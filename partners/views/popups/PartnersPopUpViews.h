@@ -18,7 +18,7 @@ namespace Tovak::Application::Views {
 // The lobby's first look at the event: what it is, and the lobby button lifted above the pop-up, moved a
 // little towards the screen's middle, with a hand on it. The panel stands aside, so that the lifted button
 // and the hand lie beside it, clear of its texts. A tap on the lifted button opens the hub and closes the
-// pop-up; closing, by any of its buttons, puts the button back.
+// pop-up, and so does LET'S GO; closing, by any way out, puts the button back.
 class PartnersTutorialLobbyPopup : public Application::PartnersTutorialLobbyPopup {
 public:
     static constexpr float ButtonShift = 130;
@@ -35,6 +35,7 @@ public:
     using Injection = Di::Method<&PartnersTutorialLobbyPopup::Init>;
 
     void Open() override;
+    void Confirm() override;
     void PlayCloseAnimation() override;
 
 private:

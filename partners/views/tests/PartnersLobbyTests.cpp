@@ -8,7 +8,10 @@
 
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "partners/contracts/PartnersButtonAddress.h"
+#include "partners/contracts/popups/PartnersPopUpAddresses.h"
+#include "partners/contracts/popups/PartnersPopUpService.h"
 #include "partners/views/lobby/PartnersLobbyButtonView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -284,6 +287,54 @@ TEST(PartnersLobbyTest, EveryWayOutOfTheTutorialPopUpPutsTheButtonBack) {
         EXPECT_TRUE(button.Object().ActiveInHierarchy()) << way;
         EXPECT_FLOAT_EQ(button.Object().Transform().Position().x, stood.x) << way;
     }
+}
+
+// LET'S GO goes where the hand points: the lifted button's tap loads the event and opens the hub, whose
+// tutorial is what ends the onboarding; it closed the pop-up and nothing more, so the offer came back.
+TEST(PartnersLobbyTest, LetsGoOpensTheHubAsATapOnTheLiftedButtonDoes) {
+    LobbyFixture f;
+    PartnersLobbyButtonView& button = f.Button();
+    f.partners->lobbyButton = &button.Object();
+    PartnersTutorialLobbyPopup& popUp =
+        f.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+    popUp.Open();
+    f.driver.StepFrames(5);
+    popUp._confirmButton->OnClick().Raise();
+    f.driver.StepFrames(2);
+    EXPECT_EQ(f.partners->eventDataRequests, 1);
+    EXPECT_EQ(f.popUps->record->shown, std::vector<std::string>{"Partners"});
+    EXPECT_TRUE(popUp.IsClosed());
+
+    // A button busy with a tap before takes none: LET'S GO still closes the pop-up.
+    LobbyFixture busy;
+    PartnersLobbyButtonView& loading = busy.Button();
+    busy.partners->lobbyButton = &loading.Object();
+    PartnersTutorialLobbyPopup& second =
+        busy.Make<PartnersTutorialLobbyPopup>(PartnersTemplates::BuildTutorialLobbyPopup());
+    second.Open();
+    busy.driver.StepFrames(5);
+    loading._button->SetInteractable(false);
+    second._confirmButton->OnClick().Raise();
+    busy.driver.StepFrames(60);
+    EXPECT_TRUE(busy.popUps->record->shown.empty());
+    EXPECT_EQ(loading.Object().Parent(), &busy.canvas) << "closed, the button back";
+}
+
+// The lobby asks for its tutorial pop-up at every visit while the server offers the onboarding, which only
+// the hub's tutorial ends: a player who closed it by its cross met it at each return from a room. It opens
+// once a session; the hub opens at every ask.
+TEST(PartnersLobbyTest, TheLobbysTutorialPopUpOpensOnceASessionHoweverOftenItIsAskedFor) {
+    auto gatekeeper = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
+    PartnersPopUpService popUps(gatekeeper);
+    int yielded = 0;
+    for (int visit = 0; visit < 3; ++visit) {
+        (void)popUps.ShowPartnersTutorial().Subscribe([&yielded](Rx::Unit) { ++yielded; });
+        (void)popUps.ShowPartners().Subscribe([](Rx::Unit) {});
+    }
+    const std::string tutorial(PartnersPopUpAddresses::PartnersTutorialPopUp);
+    const std::string hub(PartnersPopUpAddresses::PartnersMainPopUp);
+    EXPECT_EQ(gatekeeper->addresses, (std::vector<std::string>{tutorial, hub, hub, hub}));
+    EXPECT_EQ(yielded, 3) << "every ask yields, the later ones at once";
 }
 
 }  // namespace

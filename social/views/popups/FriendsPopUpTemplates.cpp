@@ -17,6 +17,7 @@
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
@@ -231,18 +232,28 @@ void BuildTrack(SceneObject& tab, ReferralFriendInvitePopupView& view) {
                                    "Invites 0/0", 46, Color::White());
 }
 
-// The tooltip bubble below the bar: the goal's reward and the counter towards it.
+// The tooltip bubble above the bar, its tip pointing down at the goal it describes: the goal's reward and the
+// counter towards it. Over the major goal, where the pop-up opens with it, it stands between the last mini
+// goal's reward and the panel's edge, under the headline and the information button, covering none of the
+// track; over a mini goal it covers that goal's reward, which it shows, and reaches no other. It is as wide
+// as a mini goal's reward and the gaps beside it.
+constexpr float TooltipTop = 58;
+constexpr Engine::Vector2 TooltipSize = {224, 192};
+
 void BuildTooltip(SceneObject& tab, ReferralFriendInvitePopupView& view) {
-    RectTransform& bubble = Kit::PlaceFromTop(tab, "GRP_GiftBubble", {0, BarTop + 40}, {1, 1});
-    RectTransform& box = Kit::PlaceFromTop(bubble.Object(), "IMG_Bubble", {0, 0}, {320, 240});
+    RectTransform& bubble = Kit::PlaceFromTop(tab, "GRP_GiftBubble", {0, TooltipTop}, {1, 1});
+    RectTransform& box = Kit::PlaceFromTop(bubble.Object(), "IMG_Bubble", {0, 0}, TooltipSize);
     Kit::AddImage(box, "UI/Panel", Palette::Cell);
-    Kit::AddImage(Kit::PlaceFromTop(box.Object(), "IMG_Tip", {0, -22}, {44, 44}), "UI/Circle", Palette::Cell,
-                  Engine::ImageType::Simple);
-    Text(Kit::PlaceFromTop(box.Object(), "TMP_Title", {0, 12}, {290, 44}), "GOAL REWARD", 32,
+    Kit::AddImage(Kit::PlaceFromTop(box.Object(), "IMG_Tip", {0, TooltipSize.y - 22}, {44, 44}), "UI/Circle",
+                  Palette::Cell, Engine::ImageType::Simple);
+    Text(Kit::PlaceFromTop(box.Object(), "TMP_Title", {0, 10}, {204, 38}), "GOAL REWARD", 24,
          Palette::Purple);
-    view._goalTooltipRewardView = &AddRewardRow(box.Object(), "GRP_Reward", {0, 60}, {300, 116}, {140, 116});
+    view._goalTooltipRewardView = &AddRewardRow(box.Object(), "GRP_Reward", {0, 54}, {208, 84}, {98, 84});
     view._friendsCountTextHint =
-        &Text(Kit::PlaceFromTop(box.Object(), "TMP_Hint", {0, 182}, {290, 50}), "0/0", 38, Palette::Ink);
+        &Text(Kit::PlaceFromTop(box.Object(), "TMP_Hint", {0, 142}, {204, 38}), "0/0", 32, Palette::Ink);
+    Engine::LayoutIntent::Declare(
+        box.Object(), Engine::LayoutIntent::LiesOver,
+        "a mini goal's tooltip lies over the reward it shows, for its three seconds");
     box.Object().AddComponent<Engine::Animator>(TooltipController());
     view._goalRewardTooltipAnimator = box.Object().GetComponent<Engine::Animator>();
     view._giftBubule = &bubble;
@@ -319,7 +330,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildFriendsPopUp() {
     stack.SetChildForceExpandHeight(false);
     view._friendRequestsView = &FriendPanelTemplates::BuildFriendRequestsView(friends.Object(), 0);
     view._suggestedFriendsView = &FriendPanelTemplates::BuildSuggestedFriendsView(friends.Object(), 0);
-    // Drawn last on the track tab, over the rows below the bar.
+    // Drawn last on the track tab, over the goals' rewards.
     BuildTooltip(track.Object(), view);
 
     FriendsLeaderboardView& leaderboard =

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/popups/APopUpView.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -202,6 +203,73 @@ TEST(FriendsPopUp, AGoalButtonTogglesItsTooltipWhichClosesByItselfAfterThreeSeco
     view._majorGoalRewardButton->OnClick().Raise();
     x.Run(2);
     EXPECT_EQ(tooltip.GetInteger("state"), 1);
+}
+
+// The pop-up opens with the major goal's tooltip, which stood below the bar over the FACEBOOK button and the
+// log-in bonus's amount. It stands over the major goal now, its tip on the goal, covering nothing of the
+// track; a mini goal's tooltip keeps inside the panel with its tip on that goal. A request accepted meanwhile
+// leaves it open: it goes by itself after its three seconds.
+TEST(FriendsPopUp, TheOpeningsTooltipStandsOverTheMajorGoalAndCoversNothingOfTheTrack) {
+    PopUpFixture x(2, 2);
+    x.viewModel->friendRequests = Friends({"Maya", "Oskar"});
+    x.viewModel->suggestedFriends = Friends({"Greta", "Tomasz", "Ines"});
+    ReferralFriendInvitePopupView& view = x.Open();
+    x.Run(0.4);
+    const auto box = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    };
+    const auto centreX = [&box](const Engine::SceneObject& object) { return box(object).Center().x; };
+    Engine::SceneObject& bubble = view._goalRewardTooltipAnimator->Object();
+    Engine::SceneObject& tip = *bubble.Find("IMG_Tip");
+    Engine::SceneObject& track = *view._giftBubule->Object().Parent();
+    const Engine::Rect tooltip = box(bubble);
+    const Engine::Rect panel = box(*track.Parent());
+    EXPECT_EQ(view._goalRewardTooltipAnimator->GetInteger("state"), 1);
+    EXPECT_NEAR(centreX(tip), centreX(view._majorGoalRewardButton->Object()), 0.5f);
+    EXPECT_LT(tooltip.YMin(), box(view._majorGoalRewardButton->Object()).YMax() + 60)
+        << "right over the goal";
+    std::vector<std::pair<std::string, const Engine::SceneObject*>> parts = {
+        {"headline", track.Find("TMP_Headline")},
+        {"info", &view._popupInfoButton->Object()},
+        {"bar", &view._progressFill->Object()},
+        {"major goal", &view._majorGoalRewardButton->Object()},
+        {"counter", &view._friendsCountText->Object()},
+        {"log-in bonus", track.Find("GRP_LoginReward")},
+        {"invite", &view._nativeInviteButton->Object()},
+        {"facebook", &view._facebookInviteButton->Object()},
+        {"requests", &view._friendRequestsView->Object()},
+    };
+    for (std::size_t i = 0; i < view._rewardItemViews.size(); ++i) {
+        parts.emplace_back("mini goal " + std::to_string(i), &view._rewardItemViews[i]->Object());
+    }
+    for (const auto& [name, part] : parts) {
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_FALSE(tooltip.Overlaps(box(*part))) << name;
+    }
+    EXPECT_TRUE(view._facebookInviteButton->Object().ActiveInHierarchy());
+    x.Shoot("friends-popup-opening-tooltip");
+
+    view._friendRequestsView->Rows()[0]->_acceptButton->OnClick().Raise();
+    x.viewModel->updates[0].OnNext(true);
+    x.Run(1);
+    EXPECT_EQ(view._goalRewardTooltipAnimator->GetInteger("state"), 1) << "a request's tick leaves it open";
+    x.Run(1.7);
+    EXPECT_EQ(view._goalRewardTooltipAnimator->GetInteger("state"), 0) << "gone after its three seconds";
+
+    for (std::size_t i = 0; i < view._miniGoalRewardButtons.size(); ++i) {
+        SCOPED_TRACE(i);
+        view._miniGoalRewardButtons[i]->OnClick().Raise();
+        x.Run(0.4);
+        const Engine::Rect mini = box(bubble);
+        EXPECT_GE(mini.XMin(), panel.XMin());
+        EXPECT_LE(mini.XMax(), panel.XMax());
+        EXPECT_NEAR(centreX(tip), centreX(view._rewardItemViews[i]->Object()), 0.5f);
+        EXPECT_FALSE(mini.Overlaps(box(*track.Find("TMP_Headline"))));
+        if (i == 1) {
+            x.Shoot("friends-popup-mini-goal-tooltip");
+        }
+    }
 }
 
 TEST(FriendsPopUp, TheLeaderboardTabClearsTheNewFriendsMarkAndTheInviteButtonsInvite) {
