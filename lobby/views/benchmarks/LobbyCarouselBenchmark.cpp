@@ -45,6 +45,7 @@
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
@@ -122,17 +123,23 @@ struct LobbyBench {
         renderer->DrawFrame();
     }
 
+    // Whether a frame of the last play drew other than its first (a drag that moves the carousel).
+    bool moved = false;
+
     // Each frame's milliseconds, the pointer moved before it when dragging.
     std::vector<double> Play(int frames, bool drag,
                              Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         Engine::Input& pointer = world.Input();
-        float x = 980;
+        // Pressed on the carousel left of the icon column (whose backing takes the taps at its right edge).
+        float x = 840;
         float step = -24;
         if (drag) {
             pointer.PressPointer({x, 1100});
             Frame();
         }
         std::vector<double> ms;
+        Engine::DrawList first;
+        moved = false;
         for (int frame = 0; frame < frames; ++frame) {
             const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             if (drag) {
@@ -148,6 +155,11 @@ struct LobbyBench {
                     .count());
             if (recording != nullptr) {
                 recording->After(frame, *renderer, *target);
+            }
+            if (frame == 0) {
+                first = renderer->LastDrawList();
+            } else if (!moved && !renderer->LastDrawList().SameAs(first)) {
+                moved = true;
             }
         }
         if (drag) {
@@ -165,6 +177,9 @@ void LobbyCarouselScroll(benchmark::State& state) {
     for (auto _ : state) {
         LobbyBench bench;
         frames = bench.Play(Frames, true, &recording);
+        if (!bench.moved) {
+            state.SkipWithError("the drag did not move the carousel");
+        }
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
     LobbyBench still;
