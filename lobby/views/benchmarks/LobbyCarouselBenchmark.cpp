@@ -36,6 +36,7 @@
 #include "lobby/contracts/testing/FakeLobbyViewModel.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
@@ -62,7 +63,8 @@ void BindFake(Di::Container& container) {
     container.Bind<Contract>().FromInstance(std::static_pointer_cast<Contract>(std::make_shared<Fake>()));
 }
 
-// The lobby scene with eight open rooms of three hosts, drawn by a headless renderer.
+// The lobby scene with eight open rooms, four of them live with one of three hosts, drawn by a headless
+// renderer.
 struct LobbyBench {
     Core::TestDriver driver;
     Engine::World world{driver.Loop()};
@@ -77,13 +79,21 @@ struct LobbyBench {
         world.SetScreenSize(1080, 1920);
         scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
         Views::LobbyScreen::Build(scene);
+        // The hosts on air, each with a name and a picture, as the game's cards show them.
+        hosts = {std::make_shared<Testing::TestHost>("host-mia", "Mia"),
+                 std::make_shared<Testing::TestHost>("host-leo", "Leo", std::vector<std::string>{},
+                                                     Engine::Color::FromBytes(0x29, 0x79, 0xFF)),
+                 std::make_shared<Testing::TestHost>("host-ava", "Ava", std::vector<std::string>{},
+                                                     Engine::Color::FromBytes(0x26, 0xA6, 0x9A))};
+        show->hosts = hosts;
         OnlineCounterMap counts;
         for (int index = 0; index < 8; ++index) {
             ShowRoomViewModel room;
             room.GameId = "room-" + std::to_string(index);
             room.GameName = "Room " + std::to_string(index + 1);
             room.GameState = Api::active;
-            room.LiveHost = index % 2 == 0 ? "host-mia" : "";
+            room.LiveHost =
+                index % 2 == 0 ? hosts[static_cast<std::size_t>(index / 2) % hosts.size()]->Id() : "";
             room.UnlockLevel = index;
             show->rooms.push_back(room);
             counts[room.GameId] = 100 + index;
