@@ -36,6 +36,7 @@
 #include "lobby/contracts/testing/FakeLobbyViewModel.h"
 #include "lobby/views/LobbyScreen.h"
 #include "lobby/views/LobbyViewFactories.h"
+#include "lobby/views/tests/LobbyTestHosts.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
@@ -45,6 +46,7 @@
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
@@ -61,7 +63,8 @@ void BindFake(Di::Container& container) {
     container.Bind<Contract>().FromInstance(std::static_pointer_cast<Contract>(std::make_shared<Fake>()));
 }
 
-// The lobby scene with eight open rooms of three hosts, drawn by a headless renderer.
+// The lobby scene with eight open rooms, four of them live with one of three hosts, drawn by a headless
+// renderer.
 struct LobbyBench {
     Core::TestDriver driver;
     Engine::World world{driver.Loop()};
@@ -76,13 +79,21 @@ struct LobbyBench {
         world.SetScreenSize(1080, 1920);
         scene.CreateObject("EventSystem").AddComponent<Engine::EventSystem>();
         Views::LobbyScreen::Build(scene);
+        // The hosts on air, each with a name and a picture, as the game's cards show them.
+        hosts = {std::make_shared<Testing::TestHost>("host-mia", "Mia"),
+                 std::make_shared<Testing::TestHost>("host-leo", "Leo", std::vector<std::string>{},
+                                                     Engine::Color::FromBytes(0x29, 0x79, 0xFF)),
+                 std::make_shared<Testing::TestHost>("host-ava", "Ava", std::vector<std::string>{},
+                                                     Engine::Color::FromBytes(0x26, 0xA6, 0x9A))};
+        show->hosts = hosts;
         OnlineCounterMap counts;
         for (int index = 0; index < 8; ++index) {
             ShowRoomViewModel room;
             room.GameId = "room-" + std::to_string(index);
             room.GameName = "Room " + std::to_string(index + 1);
             room.GameState = Api::active;
-            room.LiveHost = index % 2 == 0 ? "host-mia" : "";
+            room.LiveHost =
+                index % 2 == 0 ? hosts[static_cast<std::size_t>(index / 2) % hosts.size()]->Id() : "";
             room.UnlockLevel = index;
             show->rooms.push_back(room);
             counts[room.GameId] = 100 + index;
@@ -122,17 +133,23 @@ struct LobbyBench {
         renderer->DrawFrame();
     }
 
+    // Whether a frame of the last play drew other than its first (a drag that moves the carousel).
+    bool moved = false;
+
     // Each frame's milliseconds, the pointer moved before it when dragging.
     std::vector<double> Play(int frames, bool drag,
                              Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         Engine::Input& pointer = world.Input();
-        float x = 980;
+        // Pressed on the carousel left of the icon column (whose backing takes the taps at its right edge).
+        float x = 840;
         float step = -24;
         if (drag) {
             pointer.PressPointer({x, 1100});
             Frame();
         }
         std::vector<double> ms;
+        Engine::DrawList first;
+        moved = false;
         for (int frame = 0; frame < frames; ++frame) {
             const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             if (drag) {
@@ -148,6 +165,11 @@ struct LobbyBench {
                     .count());
             if (recording != nullptr) {
                 recording->After(frame, *renderer, *target);
+            }
+            if (frame == 0) {
+                first = renderer->LastDrawList();
+            } else if (!moved && !renderer->LastDrawList().SameAs(first)) {
+                moved = true;
             }
         }
         if (drag) {
@@ -165,6 +187,9 @@ void LobbyCarouselScroll(benchmark::State& state) {
     for (auto _ : state) {
         LobbyBench bench;
         frames = bench.Play(Frames, true, &recording);
+        if (!bench.moved) {
+            state.SkipWithError("the drag did not move the carousel");
+        }
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
     LobbyBench still;
