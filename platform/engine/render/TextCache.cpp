@@ -39,34 +39,49 @@ TextCache::~TextCache() {
             SDL_DestroyTexture(entry.run.texture);
         }
     }
-    for (auto& [key, entry] : fonts_) {
-        if (entry.font != nullptr) {
-            TTF_CloseFont(entry.font);
+    for (auto& [key, sizes] : fonts_) {
+        for (FontEntry& entry : sizes) {
+            if (entry.font != nullptr) {
+                TTF_CloseFont(entry.font);
+            }
         }
     }
 }
 
+TTF_Font* TextCache::Open(const Face& face, int style, int pixels) {
+    if (!TtfStarted()) {
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(face.bytes->data(), static_cast<int>(face.bytes->size()));
+    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
+    if (font == nullptr) {
+        Core::Console::Error("The font \"" + face.path + "\" cannot be drawn: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontKerning(font, 0);
+    TTF_SetFontStyle(font, style);
+    return font;
+}
+
 TTF_Font* TextCache::FontAt(const Face& face, int style, int pixels) {
-    const FontKey key{face.bytes.get(), style};
-    auto found = fonts_.find(key);
-    if (found == fonts_.end()) {
+    std::vector<FontEntry>& sizes = fonts_[FontKey{face.bytes.get(), style}];
+    auto found = std::find_if(sizes.begin(), sizes.end(), [&](const FontEntry& entry) {
+        return entry.pixels == pixels || (entry.font == nullptr && entry.pixels == 0);
+    });
+    if (found == sizes.end() && sizes.size() >= SizesPerFace) {
+        // The size drawn longest ago moves to this one.
+        found = std::min_element(sizes.begin(), sizes.end(), [](const FontEntry& a, const FontEntry& b) {
+            return a.lastUsed < b.lastUsed;
+        });
+    }
+    if (found == sizes.end()) {
         FontEntry entry;
         entry.bytes = face.bytes;
-        if (TtfStarted()) {
-            SDL_RWops* source =
-                SDL_RWFromConstMem(entry.bytes->data(), static_cast<int>(entry.bytes->size()));
-            entry.font = source != nullptr ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
-            if (entry.font == nullptr) {
-                Core::Console::Error("The font \"" + face.path + "\" cannot be drawn: " + TTF_GetError());
-            } else {
-                entry.pixels = pixels;
-                TTF_SetFontKerning(entry.font, 0);
-                TTF_SetFontStyle(entry.font, style);
-            }
-        }
-        found = fonts_.emplace(key, std::move(entry)).first;
+        entry.font = Open(face, style, pixels);
+        entry.pixels = entry.font != nullptr ? pixels : 0;
+        found = sizes.insert(sizes.end(), std::move(entry));
     }
-    FontEntry& entry = found->second;
+    FontEntry& entry = *found;
     entry.lastUsed = frame_;
     if (entry.font != nullptr && entry.pixels != pixels) {
         if (TTF_SetFontSize(entry.font, pixels) != 0) {
@@ -78,6 +93,15 @@ TTF_Font* TextCache::FontAt(const Face& face, int style, int pixels) {
         entry.pixels = pixels;
     }
     return entry.font;
+}
+
+std::size_t TextCache::OpenFaces() const {
+    std::size_t open = 0;
+    for (const auto& [key, sizes] : fonts_) {
+        open += static_cast<std::size_t>(std::count_if(
+            sizes.begin(), sizes.end(), [](const FontEntry& entry) { return entry.font != nullptr; }));
+    }
+    return open;
 }
 
 SDL_Texture* TextCache::Picture(SDL_Surface* rendered, std::uint32_t alpha) {
@@ -144,7 +168,11 @@ const TextCache::Run* TextCache::Get(const Face& face, bool bold, bool italic, i
         found->second.lastUsed = frame_;
         // Keeps the face open while its runs are drawn.
         if (auto font = fonts_.find(FontKey{face.bytes.get(), style}); font != fonts_.end()) {
-            font->second.lastUsed = frame_;
+            for (FontEntry& entry : font->second) {
+                if (entry.pixels == pixels) {
+                    entry.lastUsed = frame_;
+                }
+            }
         }
         return found->second.run.texture != nullptr ? &found->second.run : nullptr;
     }
@@ -209,14 +237,17 @@ void TextCache::EndFrame() {
         it = next;
     }
     for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (frame_ - it->second.lastUsed > EvictAfterFrames) {
-            if (it->second.font != nullptr) {
-                TTF_CloseFont(it->second.font);
+        std::vector<FontEntry>& sizes = it->second;
+        std::erase_if(sizes, [this](const FontEntry& entry) {
+            if (frame_ - entry.lastUsed <= EvictAfterFrames) {
+                return false;
             }
-            it = fonts_.erase(it);
-        } else {
-            ++it;
-        }
+            if (entry.font != nullptr) {
+                TTF_CloseFont(entry.font);
+            }
+            return true;
+        });
+        it = sizes.empty() ? fonts_.erase(it) : std::next(it);
     }
 }
 

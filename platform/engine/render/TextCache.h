@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,17 +21,21 @@ class FontFile;
 // through SDL2_ttf in that colour (so it is copied as it is, with no modulation), kept while frames keep
 // drawing it. A run not drawn for EvictAfterFrames frames is dropped, and so is a face size not used that
 // long, so a text that changes every frame (a count-down) costs one picture a frame and no more. A face is
-// opened once per style from the font file's bytes in memory and moved to each run's pixel size (a run is
-// drawn once, so the move costs little beside it). The pictures kept are also bounded by size: past
-// MaximumBytes, the runs drawn longest ago go first (never those of the frame being drawn), so a text that
-// fades or scales in, a new picture each frame, holds a megabyte and not two seconds of frames. Kerning
-// is off: runs are placed by the layout's advances, which have none. Main thread only.
+// opened from the font file's bytes in memory once per style and pixel size, up to SizesPerFace sizes of
+// one style; past that the size drawn longest ago is moved to the new one. Each open size keeps SDL2_ttf's
+// glyphs and advances, which a move to another size throws away: a list whose rows draw new texts at a few
+// sizes every frame rasterises each glyph once, not once per text. The pictures kept are also bounded by
+// size: past MaximumBytes, the runs drawn longest ago go first (never those of the frame being drawn), so a
+// text that fades or scales in, a new picture each frame, holds a megabyte and not two seconds of frames.
+// Kerning is off: runs are placed by the layout's advances, which have none. Main thread only.
 class TextCache {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
     static constexpr std::size_t MaximumBytes = 1 << 20;
     // Larger text is drawn at this size and stretched.
     static constexpr int MaximumPixels = 400;
+    // The pixel sizes of one face and style kept open at once (a text scaling in moves the oldest).
+    static constexpr std::size_t SizesPerFace = 8;
 
     struct Run {
         SDL_Texture* texture = nullptr;
@@ -61,13 +66,16 @@ public:
     void EndFrame();
 
     std::size_t RunCount() const { return runs_.size(); }
+    // The faces open, each style and pixel size counted once.
+    std::size_t OpenFaces() const;
     // Runs made since the cache began.
     std::size_t Made() const { return made_; }
     // The bytes of the pictures kept.
     std::size_t Bytes() const { return bytes_; }
 
 private:
-    // Keyed by the mapped file, which each entry keeps, so that its address names no other file meanwhile.
+    // Keyed by the mapped file, which each entry keeps, so that its address names no other file meanwhile,
+    // and the style; each key holds its open sizes.
     using FontKey = std::pair<const FontFile*, int>;
     using RunKey = std::tuple<const FontFile*, int, int, std::uint32_t, std::string>;
     using RunLookup = std::tuple<const FontFile*, int, int, std::uint32_t, std::string_view>;
@@ -90,6 +98,8 @@ private:
     // Drops the runs drawn longest ago, none of this frame, until the pictures fit MaximumBytes.
     void Shrink();
     ::_TTF_Font* FontAt(const Face& face, int style, int pixels);
+    // A face of the style opened at the size, or null (the error written).
+    static ::_TTF_Font* Open(const Face& face, int style, int pixels);
     // The renderer's picture of what SDL2_ttf drew, in ARGB8888, its alpha scaled by the colour's.
     SDL_Texture* Picture(SDL_Surface* rendered, std::uint32_t alpha);
 
@@ -98,7 +108,7 @@ private:
     std::int64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t made_ = 0;
-    std::map<FontKey, FontEntry> fonts_;
+    std::map<FontKey, std::vector<FontEntry>> fonts_;
     Runs runs_;
 };
 

@@ -5,15 +5,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/testing/RenderTesting.h"
+#include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 
@@ -521,6 +526,63 @@ TEST(DrawingCacheTests, TextInAFadingCanvasGroupKeepsItsColourEveryFrame) {
         f.Draw();
         EXPECT_TRUE(Close(f.At(108, 192), ToRgb(Color(0, alpha, 0, 1)))) << alpha;
     }
+}
+
+// The pixels of a text run's picture, copied onto a cleared target and read back.
+std::vector<std::uint32_t> PixelsOf(HeadlessTarget& target, const TextCache::Run& run) {
+    SDL_Renderer* renderer = target.Renderer();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    const SDL_Rect box{0, 0, run.width, run.height};
+    SDL_RenderCopy(renderer, run.texture, nullptr, &box);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(run.width) *
+                                      static_cast<std::size_t>(run.height));
+    SDL_RenderReadPixels(renderer, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), run.width * 4);
+    return pixels;
+}
+
+// Rows drawing new texts at a few sizes in turn each keep their size's face open, and the pictures are those
+// of a face opened afresh for each text; a text stepping through many sizes keeps no more than SizesPerFace
+// faces open, and faces undrawn for a while are closed.
+TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFaceDraws) {
+    auto target = HeadlessTarget::Create(600, 200);
+    ASSERT_NE(target, nullptr);
+    const std::shared_ptr<Font>& font = Font::Default();
+    const TextCache::Face face{font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+    ASSERT_NE(face.bytes, nullptr);
+    TextCache kept(target->Renderer(), true);
+    const int sizes[] = {40, 31, 36, 40, 24};
+    for (int row = 0; row < 12; ++row) {
+        const int pixels = sizes[row % std::size(sizes)];
+        const std::string text = "Player " + std::to_string(row * 37) + " Wq";
+        const TextCache::Run* run = kept.Get(face, false, false, pixels, 0xFFFFFFFFu, text);
+        ASSERT_NE(run, nullptr);
+        const std::vector<std::uint32_t> fromKept = PixelsOf(*target, *run);
+        TextCache fresh(target->Renderer(), true);
+        const TextCache::Run* alone = fresh.Get(face, false, false, pixels, 0xFFFFFFFFu, text);
+        ASSERT_NE(alone, nullptr);
+        EXPECT_EQ(run->width, alone->width) << text;
+        EXPECT_EQ(run->ascent, alone->ascent) << text;
+        EXPECT_EQ(fromKept, PixelsOf(*target, *alone)) << text << " at " << pixels;
+        kept.EndFrame();
+    }
+    EXPECT_EQ(kept.OpenFaces(), 4u);
+
+    // Past SizesPerFace sizes the oldest face is moved to the new size, and draws what a fresh one draws.
+    for (int pixels = 10; pixels < 30; ++pixels) {
+        const TextCache::Run* run = kept.Get(face, false, false, pixels, 0xFFFFFFFFu, "Scaling in");
+        ASSERT_NE(run, nullptr);
+        TextCache fresh(target->Renderer(), true);
+        const TextCache::Run* alone = fresh.Get(face, false, false, pixels, 0xFFFFFFFFu, "Scaling in");
+        ASSERT_NE(alone, nullptr);
+        EXPECT_EQ(PixelsOf(*target, *run), PixelsOf(*target, *alone)) << pixels;
+        kept.EndFrame();
+        EXPECT_LE(kept.OpenFaces(), TextCache::SizesPerFace);
+    }
+    for (std::int64_t frame = 0; frame <= TextCache::EvictAfterFrames; ++frame) {
+        kept.EndFrame();
+    }
+    EXPECT_EQ(kept.OpenFaces(), 0u);
 }
 
 }  // namespace

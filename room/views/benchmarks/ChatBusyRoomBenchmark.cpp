@@ -88,7 +88,9 @@ struct ChatRoom {
             CopyBare(place);
         }
         if (draw) {
+            // The chat is on screen before the timed frames: their first is not its first drawing.
             renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+            renderer->DrawFrame();
         }
     }
 

@@ -105,6 +105,10 @@ struct Screen {
 
     std::vector<double> Fling(Framework::ListAdapterBase& list,
                               Engine::Benchmarks::ScreenRecording* recording = nullptr) {
+        // The screen is on show before the timed frames: their first is not its first drawing.
+        if (renderer) {
+            renderer->DrawFrame();
+        }
         std::vector<double> ms;
         ms.reserve(2 * FramesEachWay);
         for (int frame = 0; frame < 2 * FramesEachWay; ++frame) {
