@@ -52,7 +52,8 @@ namespace Kit = Framework::ViewKit;
 // The lobby starts under the top bar, which the overlay scene draws over it.
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
-constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
+// The auto-daub badge stands left of the banners' page dots, between the banners and the centred card.
+constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::BannerHeight + 6;
 // The icon column's top, and the room for its live-ops icons under the league icon, down to just above the
 // badges over the bottom bar's buttons.
 constexpr float IconsTop = TopHudHeight + 10;
@@ -166,10 +167,10 @@ void IconColumn(Engine::SceneObject& canvas) {
     LiveOpsIcons(column.Object());
 }
 
-// The auto-daub badge at the left edge, under the banners' page dots and above the carousel's left neighbour,
-// scaled to fit beside the centred card.
+// The auto-daub badge at the left edge, under the banners and left of their page dots, scaled to end above
+// the centred card.
 void AutoDaub(Engine::SceneObject& canvas) {
-    constexpr float scale = 0.68f;
+    constexpr float scale = 0.56f;
     constexpr float left = 14;
     constexpr float x = left + AutoDaubBadgeWidth * scale / 2 - 540;
     Engine::RectTransform& badge = Kit::PlaceFromTop(canvas, "GRP_AutoDaub", {x, AutoDaubTop},
