@@ -65,6 +65,9 @@ constexpr float EventIconsHeight =
 // of the column's, so that the pills as wide as the column (the daily bonus's count-down and COLLECT!) stand
 // inside it, and still clear of the centred card's right edge (6 left of the column's).
 constexpr float BackingMargin = 4;
+// The daily bonus's button is as wide as the column, its pills (the count-down, COLLECT!) too: shown a little
+// smaller, they stand clear of the backing's rounded edges on both sides.
+constexpr float DailyBonusScale = 0.9f;
 constexpr float BackingHeight = EventIconsTop + EventIconsHeight;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
@@ -137,6 +140,7 @@ void IconColumn(Engine::SceneObject& canvas) {
         "the column's backing hides the carousel's right neighbour behind the icons");
     Engine::RectTransform& daily =
         Kit::PlaceFromTop(column.Object(), "Icon_DailyBonus", {0, 0}, {LobbyKit::IconColumnWidth, 250});
+    daily.SetLocalScale({DailyBonusScale, DailyBonusScale, 1});
     daily.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(DailyBonusButtonAddress);
     Engine::RectTransform& icon =

@@ -428,7 +428,8 @@ TEST(LobbyScreen, TheRightNeighbourPeeksBetweenTheCentredCardAndTheColumn) {
 
 // Each place of the column, the icons its features load fill across (the daily bonus's count-down and
 // COLLECT! pills are as wide as the column), stands inside the backing across, clear of its edges: no pill
-// reaches out past the backing's left edge. The backing itself leaves the centred card whole.
+// reaches out past the backing's left edge, and the daily bonus's pills keep clear of its rounded right
+// edge. The backing itself leaves the centred card whole.
 TEST(LobbyScreen, EveryPlaceOfTheColumnStandsInsideItsBackingAcross) {
     ScreenFixture f;
     ASSERT_TRUE(f.Card(0).IsSelected());
@@ -446,6 +447,10 @@ TEST(LobbyScreen, EveryPlaceOfTheColumnStandsInsideItsBackingAcross) {
         const Box box = BoxOf(place->TransformAs<Engine::RectTransform>());
         EXPECT_LT(backing.left, box.left) << path << " " << box << " on the backing " << backing;
     }
+    // The daily bonus's pills, as wide as its place, end short of the backing's rounded right edge too.
+    const Box daily = BoxOf(canvas.Find("GRP_Icons/Icon_DailyBonus")->TransformAs<Engine::RectTransform>());
+    EXPECT_GE(daily.left - backing.left, 10) << daily << " on the backing " << backing;
+    EXPECT_GE(backing.right - daily.right, 10) << daily << " on the backing " << backing;
 }
 
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
