@@ -22,6 +22,7 @@
 #include "lobby/views/hud/HudClips.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/kit/LobbyKit.h"
+#include "lobby/views/layout/IconColumnSettle.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/popups/PopUpInputGate.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
@@ -100,6 +101,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     scroll.SetContent(&stack);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    // Let go, the column comes to rest with an icon whole at the frame's top, under the league icon.
+    frame.Object().AddComponent<IconColumnSettle>()._scroll = &scroll;
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
     // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,

@@ -355,6 +355,28 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     EXPECT_GE(overCard, 2) << "the neighbour card lies under the column";
 }
 
+// Scrolled by a drag and let go, the live-ops column comes to rest with an icon's top at its frame's top: no
+// icon stands cut across there, under the league icon.
+TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
+    FilledColumnScreen screen;
+    ScreenFixture& f = screen.f;
+    Engine::SceneObject& column =
+        *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
+    const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
+    const Box before = BoxOf(column.TransformAs<Engine::RectTransform>());
+    ASSERT_GT(before.top - before.bottom, frame.top - frame.bottom) << "more icons than the frame holds";
+    f.Drag({970, 500}, {970, 590}, 6);
+    f.Run(1.5);
+    const Box after = BoxOf(column.TransformAs<Engine::RectTransform>());
+    ASSERT_GT(after.top, before.top + 20) << "scrolled up";
+    for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
+        const Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+        EXPECT_FALSE(icon.bottom < frame.top - 1 && icon.top > frame.top + 1)
+            << column.Child(slot).Name() << " " << icon << " cut at the frame's top " << frame.top;
+    }
+    f.Shoot("lobby-column-scrolled");
+}
+
 // Between and around the live-ops icons the column stands on its own backing: over the whole part of the
 // right neighbour that peeks in behind the column, each pixel is an icon's or the backing's, so none of the
 // card's panel or texts shows between the icons.
