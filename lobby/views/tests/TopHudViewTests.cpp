@@ -374,8 +374,8 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
 TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     inventory->coins.SetValue(5000);
     inventory->diveVoded.SetValue(250);
-    // The bar starts with the application already in the lobby, as a returning player's does.
-    application->state = ApplicationState::Lobby;
+    // The bar starts at the log-in; the lobby that follows the loading comes without a state change.
+    application->state = ApplicationState::LogIn;
     Open();
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_FALSE(Shown(hud->_iconsHolder));
