@@ -22,6 +22,7 @@
 #include "lobby/views/hud/HudClips.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/kit/LobbyKit.h"
+#include "lobby/views/layout/IconColumnSettle.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/popups/PopUpInputGate.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
@@ -52,7 +53,8 @@ namespace Kit = Framework::ViewKit;
 // The lobby starts under the top bar, which the overlay scene draws over it.
 constexpr float BannersTop = TopHudHeight + 20;
 constexpr float RoomsTop = BannersTop + BannerStripTemplate::Height + 20;
-constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::Height + 5;
+// The auto-daub badge stands left of the banners' page dots, between the banners and the centred card.
+constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::BannerHeight + 6;
 // The icon column's top, and the room for its live-ops icons under the league icon, down to just above the
 // badges over the bottom bar's buttons.
 constexpr float IconsTop = TopHudHeight + 10;
@@ -64,6 +66,9 @@ constexpr float EventIconsHeight =
 // of the column's, so that the pills as wide as the column (the daily bonus's count-down and COLLECT!) stand
 // inside it, and still clear of the centred card's right edge (6 left of the column's).
 constexpr float BackingMargin = 4;
+// The daily bonus's button is as wide as the column, its pills (the count-down, COLLECT!) too: shown a little
+// smaller, they stand clear of the backing's rounded edges on both sides.
+constexpr float DailyBonusScale = 0.9f;
 constexpr float BackingHeight = EventIconsTop + EventIconsHeight;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
@@ -96,6 +101,8 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     scroll.SetContent(&stack);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    // Let go, the column comes to rest with an icon whole at the frame's top, under the league icon.
+    frame.Object().AddComponent<IconColumnSettle>()._scroll = &scroll;
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
     // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,
@@ -136,6 +143,7 @@ void IconColumn(Engine::SceneObject& canvas) {
         "the column's backing hides the carousel's right neighbour behind the icons");
     Engine::RectTransform& daily =
         Kit::PlaceFromTop(column.Object(), "Icon_DailyBonus", {0, 0}, {LobbyKit::IconColumnWidth, 250});
+    daily.SetLocalScale({DailyBonusScale, DailyBonusScale, 1});
     daily.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(DailyBonusButtonAddress);
     Engine::RectTransform& icon =
@@ -166,10 +174,10 @@ void IconColumn(Engine::SceneObject& canvas) {
     LiveOpsIcons(column.Object());
 }
 
-// The auto-daub badge at the left edge, under the banners' page dots and above the carousel's left neighbour,
-// scaled to fit beside the centred card.
+// The auto-daub badge at the left edge, under the banners and left of their page dots, scaled to end above
+// the centred card.
 void AutoDaub(Engine::SceneObject& canvas) {
-    constexpr float scale = 0.68f;
+    constexpr float scale = 0.56f;
     constexpr float left = 14;
     constexpr float x = left + AutoDaubBadgeWidth * scale / 2 - 540;
     Engine::RectTransform& badge = Kit::PlaceFromTop(canvas, "GRP_AutoDaub", {x, AutoDaubTop},

@@ -30,9 +30,16 @@ constexpr const char* SwipeTargetPath = "Screen_Bingo/BG/CardsHighlight/Card_Aut
 constexpr int RootMissesBeforeError = 3;
 constexpr Engine::Vector3 LeftSliderOffset{1, 2, 0};
 constexpr Engine::Vector3 RightSliderOffset{-1, 2, 0};
-// The hand's origin is its fingertip: on the purchase button it touches the button's lower right part, where
-// the button shows no label (the credits icon is at its left end, "Play N" about its middle).
-constexpr Engine::Vector3 BuyButtonOffset{1.75f, -0.3f, 0};
+// The hand's origin is its fingertip: on the purchase button it touches the button's upper right part, where
+// the button shows no label (the credits icon is at its left end, "Play N" about its middle); the palm under
+// it then ends above the screen's foot, which the button stands close to.
+constexpr Engine::Vector3 BuyButtonOffset{1.9f, 0.6f, 0};
+// The fingertip on a called number's cell stops at one of the cell's upper corners (in the cell's own
+// units), so the finger leaves the number to read.
+constexpr float CellCorner = 0.36f;
+// Below the cell the fingertip touches its lower edge.
+constexpr float CellEdge = 0.45f;
+constexpr int CardColumns = 5;
 
 }  // namespace
 
@@ -232,7 +239,7 @@ void PostTutorialHints::AddHand() {
         }
         if (cell >= 0) {
             if (Engine::SceneObject* target = CellObject(card, cell)) {
-                PointAt(*target, Framework::HandDirection::UpRight, true);
+                PointAtCell(*target, card, cell);
                 hand_.cardIndex = card;
                 hand_.cellIndex = cell;
                 hand_.currentPoint = Point::Cell;
@@ -295,6 +302,33 @@ void PostTutorialHints::HighlightCards() {
 void PostTutorialHints::PointAt(Engine::SceneObject& target, Framework::HandDirection direction,
                                 bool overlay) {
     hand_.handle = c_.hands->AddHand(target, direction, overlay);
+}
+
+void PostTutorialHints::PointAtCell(Engine::SceneObject& cell, int cardIndex, int cellIndex) {
+    // The hand is wider than a cell, so it lies over cells beside the one it points at; it picks cells with
+    // no number left to daub. The cell is its card's first called one not daubed, so the cells before it (the
+    // rows above, the cells left of it) hold none: the hand comes from the upper left, over them. On the left
+    // card's first column, at the screen's left edge, it hangs below the cell (over the two cells under it
+    // and the one right of the lower), or, when one of those is called, comes from the upper right, over the
+    // row above and the top of the cell to the right.
+    const int row = cellIndex / CardColumns;
+    const int column = cellIndex % CardColumns;
+    const Card& card = (*cards_)[cardIndex];
+    const auto called = [&card](int atRow, int atColumn) {
+        return atRow < CardColumns && atColumn < CardColumns &&
+               card.calledCells[atRow * CardColumns + atColumn];
+    };
+    Framework::HandDirection direction = Framework::HandDirection::Left;
+    Engine::Vector3 corner{-CellCorner, CellCorner, 0};
+    if (cardIndex % 2 == 0 && column == 0) {
+        const bool belowFree = !called(row + 1, 0) && !called(row + 2, 0) && !called(row + 2, 1);
+        direction = belowFree ? Framework::HandDirection::UpRight : Framework::HandDirection::Right;
+        corner = belowFree ? Engine::Vector3{0, -CellEdge, 0} : Engine::Vector3{CellCorner, CellCorner, 0};
+    }
+    PointAt(cell, direction, true);
+    if (hand_.handle) {
+        hand_.handle->SetOffset(corner * cell.Transform().LossyScale().x);
+    }
 }
 
 void PostTutorialHints::RemoveHand() {

@@ -115,6 +115,7 @@ private:
     void AddHand();
     void HighlightCards();
     void PointAt(Engine::SceneObject& target, Framework::HandDirection direction, bool overlay);
+    void PointAtCell(Engine::SceneObject& cell, int cardIndex, int cellIndex);
     void RemoveHand();
     void ShowHands(bool active);
     static int LowestCalledCell(const Card& card);

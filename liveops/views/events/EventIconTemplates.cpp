@@ -45,6 +45,12 @@ constexpr Color PillColor{0.08f, 0.03f, 0.18f, 1};
 constexpr float LobbyScale = 0.8f;
 // The top bar's icons fill the height of its second row.
 constexpr float TopBarScale = 0.38f;
+// There the timer's pill, across the frame's foot, is wider than the frame and its text larger, so that at
+// the bar's scale it reads at the size of the column's countdowns (about 15 px); the icon is as wide as its
+// pill, so that two side by side fill the bar's place beside the inbox without touching.
+constexpr float TopBarPillWidth = 204;
+constexpr float TopBarPillHeight = 58;
+constexpr float TopBarTimerText = 40;
 
 // The icon's animator scales its content, so that a container's scale on the icon itself stays.
 void Scale(Engine::AnimationClip& clip, const AnimationCurve& curve) {
@@ -117,7 +123,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     auto made = Engine::SceneTemplate::Create<RectTransform>("EventIcon");
     Engine::SceneObject& root = made->Root();
     auto& rootRect = root.TransformAs<RectTransform>();
-    rootRect.SetSizeDelta(compact ? Engine::Vector2{Frame, Frame} : Engine::Vector2{IconWidth, IconHeight});
+    rootRect.SetSizeDelta(compact ? Engine::Vector2{TopBarPillWidth, Frame}
+                                  : Engine::Vector2{IconWidth, IconHeight});
     auto& view = root.AddComponent<EventIconView>();
     auto& contentRect = root.CreateChild<RectTransform>("GRP_Content");
     contentRect.SetAnchors({0, 0}, {1, 1});
@@ -148,11 +155,14 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventIcon(bool compact) {
     loading.Object().SetActive(false);
     view._loading = &loading.Object();
 
-    RectTransform& timerHolder = Kit::PlaceFromTop(content, "GRP_Timer", {0, top + Frame - 34}, {172, 46});
-    RectTransform& pill = Kit::Centred(timerHolder.Object(), "IMG_Pill", {172, 46});
+    const Engine::Vector2 pillSize =
+        compact ? Engine::Vector2{TopBarPillWidth, TopBarPillHeight} : Engine::Vector2{172, 46};
+    RectTransform& timerHolder =
+        Kit::PlaceFromTop(content, "GRP_Timer", {0, top + Frame - pillSize.y + 12}, pillSize);
+    RectTransform& pill = Kit::Centred(timerHolder.Object(), "IMG_Pill", pillSize);
     Kit::AddImage(pill, "UI/Pill", PillColor).SetRaycastTarget(false);
-    Engine::Label& timerText =
-        Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", 14), "", 28, Color::White());
+    Engine::Label& timerText = Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Timer", compact ? 3 : 14), "",
+                                             compact ? TopBarTimerText : 28, Color::White());
     timerText.SetWordWrapping(false);
     auto& timer = timerHolder.Object().AddComponent<EventIconTimerView>();
     timer._timerText = &timerText;
@@ -196,7 +206,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder() {
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
     auto& layout = root.AddComponent<Engine::HorizontalLayoutGroup>();
-    layout.SetSpacing(6);
+    layout.SetSpacing(4);
     layout.SetChildAlignment(Engine::TextAnchor::UpperRight);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);

@@ -16,6 +16,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/rx/Subject.h"
 #include "protocol/TovakEventExtensions.h"
 
@@ -267,6 +268,40 @@ TEST_F(EventIconTest, EachLobbyIconKeepsItsPillsInItsOwnSlotAndNothingShowsThrou
     }
     EXPECT_THAT(ShowingThrough(behind, pills), Each(0));
     Shoot("events-column-slots");
+}
+
+// The top bar's place beside the inbox (160 x 72) holds two events' icons side by side, apart and inside it
+// across, each timer's text whole in its pill at a size that reads on the screen (15 px or more, as the
+// column's countdowns).
+TEST_F(EventIconTest, TheTopBarsTwoIconsStandApartInTheirPlaceWithTimersThatRead) {
+    Backdrop("ROOM");
+    // The widest countdowns: hours and minutes, days and hours.
+    events->activeEvents = {Event("cards", Api::staged_event, 1, 3, "2024-01-01T23:58:00.000Z").Stage(1),
+                            Event("bingo", Api::basic_event, 0, 5, "2024-01-08T23:58:00.000Z")};
+    Engine::RectTransform& bar = Kit::PlaceFromTop(canvas, "GRP_EventIcons", {200, 1200}, {160, 72});
+    EventIconHolderView& holder =
+        Instantiate<EventIconHolderView>(Templates::BuildTopBarHolder(), &bar.Object());
+    Wait(1);
+    ASSERT_EQ(holder.Icons().size(), 2U);
+    const Box place = BoxOf(bar.Object());
+    std::vector<Box> icons;
+    for (const EventIconView* icon : holder.Icons()) {
+        const Engine::SceneObject& pill = *icon->Object().Find("GRP_Content/GRP_Timer/IMG_Pill");
+        const Box box = BoxOf(pill);
+        const Engine::Label& text = *pill.Find("TMP_Timer")->GetComponent<Engine::Label>();
+        const float scale = pill.Transform().LossyScale().x;
+        EXPECT_FALSE(text.Text().empty()) << icon->GetEventId();
+        EXPECT_GE(text.FontSize() * scale, 15) << icon->GetEventId() << " \"" << text.Text() << "\"";
+        EXPECT_FALSE(text.IsTruncated()) << icon->GetEventId() << " \"" << text.Text() << "\"";
+        EXPECT_LE(text.PreferredWidth() * scale, box.right - box.left) << icon->GetEventId();
+        EXPECT_TRUE(box.left >= place.left && box.right <= place.right)
+            << icon->GetEventId() << " pill " << box.left << "-" << box.right << " in " << place.left << "-"
+            << place.right;
+        icons.push_back(box);
+    }
+    EXPECT_LT(std::min(icons[0].right, icons[1].right), std::max(icons[0].left, icons[1].left))
+        << "the two pills apart";
+    Shoot("events-top-bar");
 }
 
 TEST_F(EventIconTest, TheColumnScreenshot) {

@@ -206,6 +206,11 @@ void TopHudView::OnStart() {
         .Subscribe(on([](TopHudView& hud, Rx::Unit) { hud.Object().SetActive(false); }))
         .AddTo(disposables);
     SetShown(_iconsHolder, false);
+    // In the lobby the icon column holds the events' icons: the bar's copy waits for a room. The bar starts
+    // at the log-in, and the loading's end brings the lobby without a state change.
+    if (!_applicationService->IsAnyGameState()) {
+        SetShown(_eventIconHolder, false);
+    }
     Rx::Observable<>::FromEvent(_applicationService->OnStateChanged())
         .Subscribe(on([](TopHudView& hud, ApplicationState state) { hud.OnApplicationStateChanged(state); }))
         .AddTo(disposables);

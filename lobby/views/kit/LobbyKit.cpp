@@ -113,8 +113,9 @@ void MakePopUpAnimated(Engine::SceneObject& root) {
 }
 
 Framework::PickerScrollList& PickerBand(Engine::SceneObject& parent, std::string name, float top,
-                                        float height, float spacing) {
-    Engine::RectTransform& band = Kit::PlaceFromTop(parent, std::move(name), {0, top}, {1080, height});
+                                        float height, float spacing, float width) {
+    Engine::RectTransform& band =
+        Kit::PlaceFromTop(parent, std::move(name), {width / 2 - 540, top}, {width, height});
     band.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
     auto& content = band.Object().CreateChild<Engine::RectTransform>("Content");
     content.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -77,11 +77,12 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& parent, std::string name, std::str
 // folded away until it opens.
 void MakePopUpAnimated(Engine::SceneObject& root);
 
-// A full-width carousel band under `parent`, its top edge `top` units below the parent's top: a picker
-// scroll list whose items, `spacing` apart, go under the band's centred "Content" child, and a clear image
-// that takes the drags beginning between the items.
+// A carousel band under `parent`, from the screen's left edge `width` across (the whole width by default),
+// its top edge `top` units below the parent's top: a picker scroll list whose items, `spacing` apart, go
+// under the band's centred "Content" child, and a clear image that takes the drags beginning between the
+// items.
 Framework::PickerScrollList& PickerBand(Engine::SceneObject& parent, std::string name, float top,
-                                        float height, float spacing);
+                                        float height, float spacing, float width = 1080);
 
 // Drawn pictures (LobbyPictures.cpp).
 // A smiling face on a soft violet disc: the picture of a host who has none.

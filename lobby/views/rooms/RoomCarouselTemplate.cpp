@@ -17,7 +17,8 @@ namespace Tovak::Application::Views::RoomCarouselTemplate {
 
 Parts Build(Engine::SceneObject& parent, float top) {
     Parts parts;
-    Framework::PickerScrollList& scroll = LobbyKit::PickerBand(parent, "GRP_Rooms", top, Height, Spacing);
+    Framework::PickerScrollList& scroll =
+        LobbyKit::PickerBand(parent, "GRP_Rooms", top, Height, Spacing, Width);
     Engine::RectTransform& content = *scroll._content;
     Engine::SceneObject& band = scroll.Object();
     Engine::LayoutIntent::Declare(band, Engine::LayoutIntent::SlidesInOut,

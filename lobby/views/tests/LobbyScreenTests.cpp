@@ -355,6 +355,28 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     EXPECT_GE(overCard, 2) << "the neighbour card lies under the column";
 }
 
+// Scrolled by a drag and let go, the live-ops column comes to rest with an icon's top at its frame's top: no
+// icon stands cut across there, under the league icon.
+TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
+    FilledColumnScreen screen;
+    ScreenFixture& f = screen.f;
+    Engine::SceneObject& column =
+        *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
+    const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
+    const Box before = BoxOf(column.TransformAs<Engine::RectTransform>());
+    ASSERT_GT(before.top - before.bottom, frame.top - frame.bottom) << "more icons than the frame holds";
+    f.Drag({970, 500}, {970, 590}, 6);
+    f.Run(1.5);
+    const Box after = BoxOf(column.TransformAs<Engine::RectTransform>());
+    ASSERT_GT(after.top, before.top + 20) << "scrolled up";
+    for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
+        const Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+        EXPECT_FALSE(icon.bottom < frame.top - 1 && icon.top > frame.top + 1)
+            << column.Child(slot).Name() << " " << icon << " cut at the frame's top " << frame.top;
+    }
+    f.Shoot("lobby-column-scrolled");
+}
+
 // Between and around the live-ops icons the column stands on its own backing: over the whole part of the
 // right neighbour that peeks in behind the column, each pixel is an icon's or the backing's, so none of the
 // card's panel or texts shows between the icons.
@@ -390,9 +412,46 @@ TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
     EXPECT_EQ(card, 0) << "pixels of the peeking card between the icons in " << peek;
 }
 
+// The carousel lies left of the icon column, centred under the banners, so that its right neighbour peeks in
+// between the centred card and the column, apart from both: the neighbour's own panel shows there.
+TEST(LobbyScreen, TheRightNeighbourPeeksBetweenTheCentredCardAndTheColumn) {
+    ScreenFixture f;
+    ASSERT_TRUE(f.Card(0).IsSelected());
+    f.Shoot("lobby-right-neighbour-peeks");
+    Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
+    const Box backing = BoxOf(canvas.Find("GRP_Icons/IMG_Backing")->TransformAs<Engine::RectTransform>());
+    const Box banners = BoxOf(canvas.Find("GRP_Banners")->TransformAs<Engine::RectTransform>());
+    const Box centred = BoxOf(*f.Card(0).RectTransform());
+    const Box neighbour = BoxOf(*f.Card(1).RectTransform());
+    EXPECT_NEAR((centred.left + centred.right) / 2, (banners.left + banners.right) / 2, 1)
+        << "the card " << centred << " under the banners " << banners;
+    EXPECT_GT(neighbour.left, centred.right) << "the neighbour " << neighbour << " apart from " << centred;
+    EXPECT_GE(backing.left - neighbour.left, 40)
+        << "the neighbour " << neighbour << " peeks left of " << backing;
+    // Across the peek, at the neighbour's middle height, its panel rather than the lobby's backdrop.
+    const Engine::Color backdrop = Framework::ViewKit::Palette::Background;
+    const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
+    const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+    const int y = static_cast<int>(1920 - (neighbour.top + neighbour.bottom) / 2);
+    int shown = 0;
+    int across = 0;
+    for (int x = static_cast<int>(neighbour.left) + 4; x < static_cast<int>(backing.left) - 2;
+         ++x, ++across) {
+        const std::uint8_t* at =
+            &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
+        shown += std::abs(at[0] - byte(backdrop.r)) + std::abs(at[1] - byte(backdrop.g)) +
+                             std::abs(at[2] - byte(backdrop.b)) >
+                         6
+                     ? 1
+                     : 0;
+    }
+    EXPECT_EQ(shown, across) << "the neighbour's panel across its peek";
+}
+
 // Each place of the column, the icons its features load fill across (the daily bonus's count-down and
 // COLLECT! pills are as wide as the column), stands inside the backing across, clear of its edges: no pill
-// reaches out past the backing's left edge. The backing itself leaves the centred card whole.
+// reaches out past the backing's left edge, and the daily bonus's pills keep clear of its rounded right
+// edge. The backing itself leaves the centred card whole.
 TEST(LobbyScreen, EveryPlaceOfTheColumnStandsInsideItsBackingAcross) {
     ScreenFixture f;
     ASSERT_TRUE(f.Card(0).IsSelected());
@@ -410,6 +469,10 @@ TEST(LobbyScreen, EveryPlaceOfTheColumnStandsInsideItsBackingAcross) {
         const Box box = BoxOf(place->TransformAs<Engine::RectTransform>());
         EXPECT_LT(backing.left, box.left) << path << " " << box << " on the backing " << backing;
     }
+    // The daily bonus's pills, as wide as its place, end short of the backing's rounded right edge too.
+    const Box daily = BoxOf(canvas.Find("GRP_Icons/Icon_DailyBonus")->TransformAs<Engine::RectTransform>());
+    EXPECT_GE(daily.left - backing.left, 10) << daily << " on the backing " << backing;
+    EXPECT_GE(backing.right - daily.right, 10) << daily << " on the backing " << backing;
 }
 
 TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
@@ -442,8 +505,8 @@ TEST(LobbyScreen, TheBottomBarOpensItsFeaturesAndHidesMomentsWhileTheyAreOff) {
 }
 
 // The moments button's info line and countdown stand over the bar, under the icon column's right end and
-// the centred room card's right corner: the column's icons, all shown, and the card with its rim end above
-// them.
+// beside the centred room card's right corner: the column's icons, all shown, and the card with its rim end
+// above them.
 TEST(LobbyScreen, TheIconColumnAndTheCentredRoomCardEndAboveTheBadgesOverTheBottomBar) {
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     std::unique_ptr<Engine::AssetSystem> assets;
@@ -477,8 +540,7 @@ TEST(LobbyScreen, TheIconColumnAndTheCentredRoomCardEndAboveTheBadgesOverTheBott
     EXPECT_GE(column.bottom, rise.top) << column << " over " << rise;
     const Box card =
         BoxOf(canvas.Find("GRP_Rooms/Content/ShowRoom_Main/IMG_Glow")->TransformAs<Engine::RectTransform>());
-    ASSERT_TRUE(rise.left < card.right && card.left < rise.right)
-        << "the badge stands under the card's corner";
+    // The card, left of the column, ends above the badges too, wherever they stand across.
     EXPECT_GE(card.bottom, rise.top) << card << " over " << rise;
     f.Shoot("lobby-icons-over-moments");
     assets.reset();

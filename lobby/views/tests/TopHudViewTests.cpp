@@ -374,9 +374,12 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
 TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     inventory->coins.SetValue(5000);
     inventory->diveVoded.SetValue(250);
+    // The bar starts at the log-in; the lobby that follows the loading comes without a state change.
+    application->state = ApplicationState::LogIn;
     Open();
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_FALSE(Shown(hud->_iconsHolder));
+    EXPECT_FALSE(Shown(hud->_eventIconHolder)) << "in the lobby from the start: the column holds the events";
     EXPECT_FALSE(Shown(hud->_luckyCoins));
 
     moments->momentsAvailableForPlayer = true;
@@ -385,6 +388,7 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     RoomBackdrop();
     EXPECT_TRUE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_iconsHolder));
+    EXPECT_TRUE(Shown(hud->_eventIconHolder));
     EXPECT_TRUE(Shown(hud->_momentsButton));
     EXPECT_TRUE(Shown(hud->_collectionsButton));
     EXPECT_TRUE(Shown(hud->_coins));
