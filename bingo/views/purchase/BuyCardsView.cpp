@@ -158,7 +158,7 @@ void BuyCardsView::SubscribeToRound() {
     BingoViewModel->BingoLeft()
         .Subscribe([self](int left) {
             if (self && left > 0) {
-                self->ShowBoughtRow(false);
+                self->TakeBoughtRowFor(self->BingoViewModel->RoundId());
             }
         })
         .AddTo(DisposeOnDestroy());
@@ -166,7 +166,7 @@ void BuyCardsView::SubscribeToRound() {
     // too, since a count of bingos left that the join already gave is not given again by that ball.
     BingoViewModel->BallCalls()
         .ObserveAdd()
-        .Subscribe(guarded([](BuyCardsView& view) { view.ShowBoughtRow(false); }))
+        .Subscribe(guarded([](BuyCardsView& view) { view.TakeBoughtRowFor(view.BingoViewModel->RoundId()); }))
         .AddTo(DisposeOnDestroy());
     services_.collections->IsCollectionsRunning()
         .Subscribe(guarded([](BuyCardsView& view) { view.SetBadgesState(); }))
@@ -239,6 +239,20 @@ void BuyCardsView::ShowBoughtRow(bool shown) {
     }
     if (_cardsIcons) {
         _cardsIcons->Object().SetActive(shown && !CardsPlaceCovered());
+    }
+}
+
+bool BuyCardsView::BoughtRowIsFor(const std::optional<std::string>& round) const {
+    if (!boughtRowRound_) {
+        return true;
+    }
+    const bool boughtInIt = round.value_or("") == boughtRowRound_->whileRound;
+    return boughtRowRound_->next ? !boughtInIt : boughtInIt;
+}
+
+void BuyCardsView::TakeBoughtRowFor(const std::optional<std::string>& round) {
+    if (BoughtRowIsFor(round)) {
+        ShowBoughtRow(false);
     }
 }
 
@@ -634,6 +648,7 @@ void BuyCardsView::PurchasePackage(int index, bool nextRound, bool silent) {
         AudioService->PlaySound(Framework::AudioItem::CardPurchase);
     }
     _purchaseInProgress = true;
+    purchaseRound_ = BoughtRound{BingoViewModel->RoundId().value_or(""), nextRound};
     if (_animator && _animator->GetInteger("state") != 0) {
         _animator->SetInteger("state", 1);
     }
@@ -699,14 +714,17 @@ void BuyCardsView::AnimateCardsFly(int index) {
     const int cards = packages && index < static_cast<int>(packages->size())
                           ? (*packages)[static_cast<std::size_t>(index)].cards_count()
                           : 0;
+    // From here the row stands for these cards, in the air or landed.
+    boughtRowRound_ = purchaseRound_;
     Engine::Ref<BuyCardsView> self(this);
     auto arrive = [self, cards, hidings = boughtRowHidings_] {
         if (!self || !self->_cardsIcons) {
             return;
         }
         self->PutIconsBack();
-        // The round's first ball (or its count of bingos left) came while the icons flew: the cards are in
-        // play, and the row that stands for cards still to come stays hidden.
+        // The cards' round started (its first ball, its count of bingos left) or ended while the icons flew:
+        // the row that stands for cards still to come stays hidden. The end of the round they were bought
+        // in, for the next, leaves it.
         if (self->boughtRowHidings_ != hidings) {
             return;
         }
@@ -726,11 +744,16 @@ void BuyCardsView::AnimateCardsFly(int index) {
 }
 
 void BuyCardsView::OnRoundFinished() {
+    SetBadgesState();
+    // Cards bought in this round for the next stay on the row, whether their icons landed or still fly.
+    if (!BoughtRowIsFor(BingoViewModel->RoundId())) {
+        return;
+    }
     if (_cardsIcons) {
         _cardsIcons->SetPackage(0, 1);
     }
     ShowBoughtRow(false);
-    SetBadgesState();
+    boughtRowRound_.reset();
 }
 
 void BuyCardsView::OnBingoBuddyStateChanged() {

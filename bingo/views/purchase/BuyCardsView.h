@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/contracts/IPlayerViewModel.h"
@@ -211,6 +212,10 @@ private:
     void Later(Rx::Disposable disposable) { DisposeOnDestroy().Add(std::move(disposable)); }
     void MoveBoughtCardsRow();
     void ShowBoughtRow(bool shown);
+    // The round's start (its first ball, its count of bingos left) or its end: the row, flying or landed,
+    // goes when its cards are that round's; cards bought for the round after it stay.
+    void TakeBoughtRowFor(const std::optional<std::string>& round);
+    bool BoughtRowIsFor(const std::optional<std::string>& round) const;
     bool CardsPlaceCovered() const;
     void OnCardsPlaceCovered(bool covered);
 
@@ -228,6 +233,14 @@ private:
     bool boughtRowWanted_ = false;
     // Counts the row's hidings, so that a flight whose round started while it flew lands without the row.
     int boughtRowHidings_ = 0;
+    // Whose cards the row stands for: those bought in the round then running (`next`: for the round after
+    // it); set as a purchase starts, kept from its flight on.
+    struct BoughtRound {
+        std::string whileRound;
+        bool next = false;
+    };
+    std::optional<BoughtRound> purchaseRound_;
+    std::optional<BoughtRound> boughtRowRound_;
     Engine::NotCopied<Rx::Disposable> _updateLevelDisposable;
     Engine::NotCopied<Rx::Disposable> packageUpdate_;
     Engine::NotCopied<Rx::Disposable> waitForIdle_;

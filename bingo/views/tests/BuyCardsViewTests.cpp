@@ -265,6 +265,43 @@ TEST(BuyCardsViewTests, IconsThatLandAfterTheRoundsFirstBallLeaveTheRowHidden) {
     EXPECT_EQ(s.view->_buyCardsIcons->GetTransform().LocalPosition().y, 0) << "back in the panel";
 }
 
+// Cards bought in a round for the next: the round's end takes neither their icons still in flight nor the row
+// they landed on; the first ball of the round they were bought for does. Cards of the round that ends go
+// with it, in the flight or landed.
+TEST(BuyCardsViewTests, TheRoundsEndLeavesTheRowOfCardsBoughtForTheNextWhetherTheyLandedOrNot) {
+    struct Case {
+        const char* name;
+        CardBuyRound buyFor;
+        double endAfter;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"for the next round, the end in the flight", CardBuyRound::Next, 0.5, true},
+        {"for the next round, the end after the landing", CardBuyRound::Next, 1.5, true},
+        {"for this round, the end in the flight", CardBuyRound::Current, 0.5, false},
+        {"for this round, the end after the landing", CardBuyRound::Current, 1.5, false},
+    };
+    for (const Case& c : cases) {
+        Testing::BuyCardsFixture s;
+        s.round->cardBuyRound = c.buyFor;
+        s.Show();
+        s.view->SelectPackage(2);
+        s.Run(0.1);
+        s.Play();
+        s.Run(c.endAfter);
+        s.round->roundFinished.Raise();
+        s.Run(2 - c.endAfter);
+        ASSERT_EQ(s.view->_cardsIcons->Object().ActiveSelf(), c.kept) << c.name;
+        if (!c.kept) {
+            continue;
+        }
+        EXPECT_EQ(s.view->_cardsIcons->ShownCount(), 4) << c.name;
+        s.round->roundId = "round-2";
+        s.round->ballCalls.Add(7);
+        EXPECT_FALSE(s.view->_cardsIcons->Object().ActiveSelf()) << c.name << ": the next round's first ball";
+    }
+}
+
 TEST(BuyCardsViewTests, BadgesFollowTheMeterPosition) {
     using S = BuyCardsView::ItemState;
     struct Case {

@@ -11,6 +11,10 @@
 #include "platform/engine/scene/References.h"
 #include "room/contracts/IShowGameViewModel.h"
 
+namespace Tovak::Api {
+enum ShowGameId : int;
+}  // namespace Tovak::Api
+
 namespace Tovak::Application::Views {
 
 // The base of the live-show game views (trivia, wheel, wheel winners): the animator's "show" and
@@ -32,6 +36,11 @@ public:
 
     // Set by the service after it made the view: true leaves the dimming backdrop off.
     bool IsTransparentBackground = false;
+    // The kind of game whose setting made the view, set by the service with it (no_show_game until then).
+    // The service's events go to every view up; each view takes only its own kind's notifications, so a
+    // wheel left up never takes a trivia's question, nor a trivia's winners view a wheel's.
+    Api::ShowGameId GameKind{};
+    bool IsOwnGame(Api::ShowGameId kind) const { return kind == GameKind; }
     void SetTransparentBackground(bool transparent) { IsTransparentBackground = transparent; }
 
     // Takes the dimming backdrop away.

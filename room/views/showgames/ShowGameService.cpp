@@ -57,7 +57,9 @@ Step Gap(double seconds) {
     return Rx::Observable<>::TimerFrame(1).AsUnitObservable();
 }
 
-Step OneFrame() { return Rx::Observable<>::TimerFrame(1).AsUnitObservable(); }
+Step OneFrame() {
+    return Rx::Observable<>::TimerFrame(1).AsUnitObservable();
+}
 
 // A gap less the chain's lateness (the time it waited for a pop-up); what the gap cannot absorb stays for
 // the next one.
@@ -69,7 +71,9 @@ Step LateGap(double seconds, std::shared_ptr<double> late) {
     });
 }
 
-double GameTime() { return Core::FrameLoop::Main().Time(); }
+double GameTime() {
+    return Core::FrameLoop::Main().Time();
+}
 
 Step Chain(std::vector<Step> steps) {
     return Rx::Observable<>::Concat(std::move(steps)).Catch([](std::exception_ptr error) {
@@ -78,11 +82,17 @@ Step Chain(std::vector<Step> steps) {
     });
 }
 
-Core::DateTime Now() { return Framework::DateTimeHelper::UtcServerTime(); }
+Core::DateTime Now() {
+    return Framework::DateTimeHelper::UtcServerTime();
+}
 
-Core::DateTime ParseTime(const std::string& text) { return Framework::DateTimeUtils::ParseFromIso(text); }
+Core::DateTime ParseTime(const std::string& text) {
+    return Framework::DateTimeUtils::ParseFromIso(text);
+}
 
-double Seconds(Core::TimeSpan span) { return span.TotalSeconds(); }
+double Seconds(Core::TimeSpan span) {
+    return span.TotalSeconds();
+}
 
 }  // namespace
 
@@ -91,8 +101,9 @@ void ShowGameService::Init(std::shared_ptr<Net::IShowGameApiService> showGameApi
                            std::shared_ptr<IFeaturesUnlockService> featuresUnlock,
                            std::shared_ptr<IPostTutorialService> postTutorial,
                            std::shared_ptr<ITutorialViewModel> tutorial,
-                           std::shared_ptr<IWaitingFlowsService> waitingFlows, std::shared_ptr<IChatService> chat,
-                           std::shared_ptr<IRewardViewModel> rewards, std::shared_ptr<IPlayerViewModel> player,
+                           std::shared_ptr<IWaitingFlowsService> waitingFlows,
+                           std::shared_ptr<IChatService> chat, std::shared_ptr<IRewardViewModel> rewards,
+                           std::shared_ptr<IPlayerViewModel> player,
                            std::shared_ptr<Di::Instantiator> instantiator,
                            Di::Optional<Framework::IOverlayPopUpViewModel> popUps,
                            Di::Optional<BingoClient::IBingoPopUpViewModel> roundPopUps) {
@@ -121,8 +132,9 @@ void ShowGameService::Initialize() {
             try {
                 (this->*handler)(notification);
             } catch (const Core::FormatException&) {
-                Framework::Log::Error(Core::Format("ShowGameService::{0}(): a time is not in the ISO form", name),
-                                      std::current_exception());
+                Framework::Log::Error(
+                    Core::Format("ShowGameService::{0}(): a time is not in the ISO form", name),
+                    std::current_exception());
             }
         };
     };
@@ -162,7 +174,8 @@ bool ShowGameService::AreConditionsSatisfying() const {
 }
 
 Rx::Observable<Rx::Unit> ShowGameService::WaitForBingoRoundRoutine() const {
-    const Rx::ReadOnlyReactiveProperty<bool> inProgress = miniGameContainer_->IsRoundFinishRoutineInProgress();
+    const Rx::ReadOnlyReactiveProperty<bool> inProgress =
+        miniGameContainer_->IsRoundFinishRoutineInProgress();
     if (!inProgress.Value()) {
         return Rx::Observable<>::ReturnUnit();
     }
@@ -199,7 +212,8 @@ void ShowGameService::SetRoomChromeShown(bool shown) {
     miniGameContainer_->SetRoundTimerActive(shown);
 }
 
-void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGameNotification>& notification) {
+void ShowGameService::OnShowGameTriggered(
+    const std::shared_ptr<Api::LiveShowGameNotification>& notification) {
     const Core::DateTime now = Now();
     Framework::Log::Info("ShowGameService::OnShowGameTriggered(): " + notification->server_time() + " / " +
                          now.ToIsoString());
@@ -235,8 +249,8 @@ void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGam
     const double finishGap = finishDelay - (startGap + answerGap);
     Framework::Log::Info(Core::Format("startGameDelay / startAnswerDelay / finishGameDelay = {0} / {1} / {2}",
                                       startDelay, answerDelay, finishDelay));
-    Framework::Log::Info(Core::Format("startGameGap / startAnswerGap / finishGameGap = {0} / {1} / {2}", startGap,
-                                      answerGap, finishGap));
+    Framework::Log::Info(Core::Format("startGameGap / startAnswerGap / finishGameGap = {0} / {1} / {2}",
+                                      startGap, answerGap, finishGap));
 
     const Api::ShowGameId id = notification->id();
     const GameNotification game = notification;
@@ -269,7 +283,8 @@ void ShowGameService::OnShowGameTriggered(const std::shared_ptr<Api::LiveShowGam
     _triggerChainDisposable->Set(Chain(std::move(steps)).Subscribe([](Rx::Unit) {}));
 }
 
-void ShowGameService::OnShowGameCompleted(const std::shared_ptr<Api::LiveShowGameResultNotification>& notification) {
+void ShowGameService::OnShowGameCompleted(
+    const std::shared_ptr<Api::LiveShowGameResultNotification>& notification) {
     const Core::DateTime now = Now();
     Framework::Log::Info("ShowGameService::OnShowGameCompleted(): " + notification->server_time() + " / " +
                          now.ToIsoString());
@@ -331,13 +346,14 @@ void ShowGameService::OnShowGameRewarded(
     }
     const Core::DateTime startWinnerTime = ParseTime(notification->start_time());
     const Core::DateTime finishWinnerTime = ParseTime(notification->finish_time());
-    Framework::Log::Info(Core::Format("DateTime.UtcNow = {0} : startWinnerTime / finishWinnerTime = {1} / {2}",
-                                      now.ToIsoString(), startWinnerTime.ToIsoString(),
-                                      finishWinnerTime.ToIsoString()));
+    Framework::Log::Info(
+        Core::Format("DateTime.UtcNow = {0} : startWinnerTime / finishWinnerTime = {1} / {2}",
+                     now.ToIsoString(), startWinnerTime.ToIsoString(), finishWinnerTime.ToIsoString()));
     _rewardsChainDisposable->Set(Rx::Disposable());
     const double startSpan = Seconds(startWinnerTime - now);
     const double finishSpan = Seconds(finishWinnerTime - now);
-    Framework::Log::Info(Core::Format("startWinnerTime / finishWinnerTime = {0} / {1}", startSpan, finishSpan));
+    Framework::Log::Info(
+        Core::Format("startWinnerTime / finishWinnerTime = {0} / {1}", startSpan, finishSpan));
     if (finishSpan < MinimumFinishSeconds) {
         Framework::Log::Info(WinnersFinished);
         return;
@@ -376,7 +392,8 @@ void ShowGameService::OnShowGameRewarded(
         }),
         // A failed fetch completes without a value: the pending prize-wheel rewards are not shown then.
         Rx::Observable<>::Defer([this, playerWon] {
-            const Step fetched = playerWon ? rewards_->FetchRewards().Take(1) : Rx::Observable<>::ReturnUnit();
+            const Step fetched =
+                playerWon ? rewards_->FetchRewards().Take(1) : Rx::Observable<>::ReturnUnit();
             std::shared_ptr<IRewardViewModel> rewards = rewards_;
             return fetched.SelectMany([rewards](Rx::Unit) { return rewards->ShowPendingWheelGameRewards(); });
         }),
@@ -402,7 +419,8 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState) {
 void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int chain) {
     const auto found = _showGameSettingsMap.find(id);
     if (found == _showGameSettingsMap.end()) {
-        Framework::Log::Error(Core::Format("Can't find settings for show game: id={0}", static_cast<int>(id)));
+        Framework::Log::Error(
+            Core::Format("Can't find settings for show game: id={0}", static_cast<int>(id)));
         return;
     }
     const ShowGameSetting& setting = found->second;
@@ -414,8 +432,18 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int c
         return;
     }
     Engine::Ref<AShowGameView>& active = isGameState ? _activeGameInstance : _activeWinnerInstance;
-    if (active) {
+    if (active && active->IsOwnGame(id)) {
         return;
+    }
+    const bool replacing = static_cast<bool>(active);
+    if (replacing) {
+        // Another kind's view is still up (a wheel stays after its spin until its winners): the newer game
+        // takes its place, or its question would never show.
+        Framework::Log::Info(Core::Format(
+            "CreateShowGame(): the {0} view of show game id={1} goes for id={2}",
+            isGameState ? "game" : "winners", static_cast<int>(active->GameKind), static_cast<int>(id)));
+        active->Object().Destroy();
+        active = nullptr;
     }
     Engine::Transform* parent = isGameState && !setting.IsCanvasGame ? _showGameRootTransform.Get()
                                                                      : _showGameRootCanvasTransform.Get();
@@ -424,15 +452,19 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int c
     Engine::SceneObject* object = Engine::SceneObject::From(made.get());
     AShowGameView* view = object != nullptr ? object->GetComponent<AShowGameView>() : nullptr;
     if (view == nullptr) {
-        Framework::Log::Error(Core::Format("The template of show game id={0} holds no show-game view",
-                                           static_cast<int>(id)));
+        Framework::Log::Error(
+            Core::Format("The template of show game id={0} holds no show-game view", static_cast<int>(id)));
         if (object != nullptr) {
             object->Destroy();
+        }
+        if (replacing && !_activeGameInstance && !_activeWinnerInstance) {
+            SetShowGameActive(false);
         }
         return;
     }
     active = view;
     (isGameState ? _activeGameChain : _activeWinnerChain) = chain;
+    view->GameKind = id;
     view->IsTransparentBackground = setting.TransparentBackground;
     SetShowGameActive(true);
 }
@@ -510,7 +542,8 @@ void ShowGameService::SetPopUpsHeld(bool held) {
     _popUpsHeld = held;
 }
 
-Rx::Observable<Rx::Unit> ShowGameService::WaitForOpenPopUps(std::shared_ptr<double> late, double limit) const {
+Rx::Observable<Rx::Unit> ShowGameService::WaitForOpenPopUps(std::shared_ptr<double> late,
+                                                            double limit) const {
     const auto anyOpen = [popUps = popUps_, roundPopUps = roundPopUps_] {
         return (popUps != nullptr && popUps->IsAnyPopupOpened()) ||
                (roundPopUps != nullptr && roundPopUps->IsAnyPopupOpened());
@@ -531,7 +564,8 @@ Rx::Observable<Rx::Unit> ShowGameService::WaitForOpenPopUps(std::shared_ptr<doub
 
 void ShowGameService::OnBallCalled(const std::shared_ptr<Api::BallCallNotification>&) {
     if (_activeGameInstance || _activeWinnerInstance) {
-        Framework::Log::Warn("OnBallCalled(): Bingo round is started, but LiveShow Game is still active, destroy.");
+        Framework::Log::Warn(
+            "OnBallCalled(): Bingo round is started, but LiveShow Game is still active, destroy.");
         DestroyShowGame();
     }
 }

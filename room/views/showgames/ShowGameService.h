@@ -91,7 +91,8 @@ public:
     Core::DateTime FinishGameTime() const override { return FinishGameTime_; }
     Rx::Observable<Rx::Unit> SendAnswer(int answerIndex) override;
 
-    // Makes the game view (isGameState) or the winners view of the kind, unless one is already there.
+    // Makes the game view (isGameState) or the winners view of the kind, unless one of that kind is already
+    // there; one of another kind goes for it.
     void CreateShowGame(Api::ShowGameId id, bool isGameState);
     // Destroys both views; the chains go on.
     virtual void DestroyShowGame();

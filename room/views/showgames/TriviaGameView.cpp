@@ -43,14 +43,22 @@ void TriviaGameView::OnStart() {
     IShowGameViewModel& games = *ShowGameViewModel;
     Rx::CompositeDisposable& disposables = DisposeOnDestroy();
     Rx::Observable<>::FromEvent(games.ShowGameTriggered())
+        .Where([this](const IShowGameViewModel::GameNotification& game) { return IsOwnGame(game->id()); })
         .Subscribe([this](const IShowGameViewModel::GameNotification& game) { Show(game); })
         .AddTo(disposables);
-    Rx::Observable<>::FromEvent(games.UnlockGame()).Subscribe([this](Rx::Unit) { Unlock(); }).AddTo(disposables);
+    Rx::Observable<>::FromEvent(games.UnlockGame())
+        .Subscribe([this](Rx::Unit) { Unlock(); })
+        .AddTo(disposables);
     Rx::Observable<>::FromEvent(games.LockGame()).Subscribe([this](Rx::Unit) { Lock(); }).AddTo(disposables);
     Rx::Observable<>::FromEvent(games.ShowGameCompleted())
+        .Where(
+            [this](const IShowGameViewModel::ResultNotification& result) { return IsOwnGame(result->id()); })
         .Subscribe([this](const IShowGameViewModel::ResultNotification& result) { ShowResult(result); })
         .AddTo(disposables);
     Rx::Observable<>::FromEvent(games.ShowGameRewarded())
+        .Where([this](const IShowGameViewModel::WinnersNotification& winners) {
+            return IsOwnGame(winners->id());
+        })
         .Subscribe([this](const IShowGameViewModel::WinnersNotification& winners) { ShowWinners(winners); })
         .AddTo(disposables);
     Rx::Observable<>::FromEvent(games.HideGame()).Subscribe([this](Rx::Unit) { Hide(); }).AddTo(disposables);
@@ -69,8 +77,9 @@ void TriviaGameView::OnStart() {
 std::size_t TriviaGameView::ItemCount(int answers) const {
     const std::size_t count = static_cast<std::size_t>(std::max(0, answers));
     if (count > _answerItemViews.size()) {
-        Framework::Log::Error(Core::Format("TriviaGameView: {0} answers for {1} answer items; the rest are left out",
-                                           count, _answerItemViews.size()));
+        Framework::Log::Error(
+            Core::Format("TriviaGameView: {0} answers for {1} answer items; the rest are left out", count,
+                         _answerItemViews.size()));
         return _answerItemViews.size();
     }
     return count;
@@ -176,14 +185,15 @@ void TriviaGameView::OnAnswerClicked(int index) {
     }
     _answerIndex = index;
     ShowGameViewModel->SendAnswer(index)
-        .Subscribe([](Rx::Unit) {},
-                   [this, index](std::exception_ptr error) {
-                       if (RefusedByServer(error) && _answerIndex == index) {
-                           Framework::Log::Warn(Core::Format("TriviaGameView: the answer {0} was refused", index));
-                           _answerIndex = -1;
-                       }
-                   },
-                   [] {})
+        .Subscribe(
+            [](Rx::Unit) {},
+            [this, index](std::exception_ptr error) {
+                if (RefusedByServer(error) && _answerIndex == index) {
+                    Framework::Log::Warn(Core::Format("TriviaGameView: the answer {0} was refused", index));
+                    _answerIndex = -1;
+                }
+            },
+            [] {})
         .AddTo(DisposeOnDestroy());
     PlaySound(Framework::AudioItem::ButtonTap, 0);
 }
@@ -209,15 +219,17 @@ void TriviaGameView::ShowResult(const IShowGameViewModel::ResultNotification& no
     Framework::SafeSetActive(_tooltip, false);
     const std::size_t count = ItemCount(trivia.answers_size());
     if (trivia.percents_size() < static_cast<int>(count)) {
-        Framework::Log::Error(Core::Format("TriviaGameView: {0} shares for {1} answers; the missing ones read 0",
-                                           trivia.percents_size(), count));
+        Framework::Log::Error(
+            Core::Format("TriviaGameView: {0} shares for {1} answers; the missing ones read 0",
+                         trivia.percents_size(), count));
     }
     const int correct = trivia.correct_answer();
     for (std::size_t i = 0; i < count; ++i) {
         if (TriviaAnswerItemView* item = _answerItemViews[i].Get()) {
             const int index = static_cast<int>(i);
             item->Object().SetActive(true);
-            const float share = index < trivia.percents_size() ? static_cast<float>(trivia.percents(index)) : 0;
+            const float share =
+                index < trivia.percents_size() ? static_cast<float>(trivia.percents(index)) : 0;
             item->SetResult(index, _answerIndex, index == correct, share);
         }
     }
@@ -236,8 +248,8 @@ void TriviaGameView::ShowResult(const IShowGameViewModel::ResultNotification& no
 void TriviaGameView::ShowWinners(const IShowGameViewModel::WinnersNotification& notification) {
     Framework::Log::Debug("ShowWinners(): " + std::to_string(notification->winners_size()));
     if (_winnerItemTemplate != nullptr && _instantiator != nullptr) {
-        AddWinnerRows(WinnerRows::Split(*notification), *_instantiator, *_winnerItemTemplate, _rewardFirstRow.Get(),
-                      _rewardSecondRow.Get(),
+        AddWinnerRows(WinnerRows::Split(*notification), *_instantiator, *_winnerItemTemplate,
+                      _rewardFirstRow.Get(), _rewardSecondRow.Get(),
                       [](WinnerItemView& item, const Api::RewardWinner& winner) { item.Show(winner); });
     }
     Show(false);

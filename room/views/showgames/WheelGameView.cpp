@@ -34,16 +34,20 @@ void WheelGameView::OnStart() {
     AShowGameView::OnStart();
     Rx::CompositeDisposable& disposables = DisposeOnDestroy();
     Rx::Observable<>::FromEvent(ShowGameViewModel->ShowGameTriggered())
+        .Where([this](const IShowGameViewModel::GameNotification& game) { return IsOwnGame(game->id()); })
         .Subscribe([this](const IShowGameViewModel::GameNotification& game) { Show(game); })
         .AddTo(disposables);
-    Rx::Observable<>::FromEvent(ShowGameViewModel->HideGame()).Subscribe([this](Rx::Unit) { Hide(); }).AddTo(disposables);
+    Rx::Observable<>::FromEvent(ShowGameViewModel->HideGame())
+        .Subscribe([this](Rx::Unit) { Hide(); })
+        .AddTo(disposables);
 }
 
 template <class Items>
 bool WheelGameView::Fill(const Items& items, const char* kind) {
     if (static_cast<std::size_t>(items.size()) > _wedges.size()) {
-        Framework::Log::Error(Core::Format("WheelGameView: {0} {1} wedges for a wheel of {2}; the game is skipped",
-                                           items.size(), kind, _wedges.size()));
+        Framework::Log::Error(
+            Core::Format("WheelGameView: {0} {1} wedges for a wheel of {2}; the game is skipped",
+                         items.size(), kind, _wedges.size()));
         return false;
     }
     for (int i = 0; i < items.size(); ++i) {
@@ -58,8 +62,9 @@ void WheelGameView::Show(const IShowGameViewModel::GameNotification& notificatio
     const Api::WheelGameData& wheel = notification->wheel_game_data();
     const int index = wheel.winning_index();
     if (index < 0 || static_cast<std::size_t>(index) >= _wedges.size()) {
-        Framework::Log::Error(Core::Format("WheelGameView: winning index {0} outside the {1} wedges; the game is skipped",
-                                           index, _wedges.size()));
+        Framework::Log::Error(
+            Core::Format("WheelGameView: winning index {0} outside the {1} wedges; the game is skipped",
+                         index, _wedges.size()));
         return;
     }
     _spinIndex = index;
@@ -89,15 +94,14 @@ void WheelGameView::Show(const IShowGameViewModel::GameNotification& notificatio
             _isBigWin = false;
             break;
         default:
-            Framework::Log::Error(Core::Format("Unexpected Wheel Game Type: {0}", static_cast<int>(wheel.wheel_type())));
+            Framework::Log::Error(
+                Core::Format("Unexpected Wheel Game Type: {0}", static_cast<int>(wheel.wheel_type())));
             break;
     }
     if (!filled) {
         return;
     }
-    Rx::Observable<>::Concat(Appear(), Spin())
-        .Subscribe([](Rx::Unit) {})
-        .AddTo(DisposeOnDestroy());
+    Rx::Observable<>::Concat(Appear(), Spin()).Subscribe([](Rx::Unit) {}).AddTo(DisposeOnDestroy());
 }
 
 Rx::Observable<Rx::Unit> WheelGameView::Appear() {
@@ -122,8 +126,9 @@ void WheelGameView::AppearInternal() {
 }
 
 Rx::Observable<Rx::Unit> WheelGameView::Spin() {
-    return Rx::Observable<>::Concat(Wait(BeforeSpinSeconds), CreateObservableSpin(), Wait(BeforeRewardsSeconds),
-                                    CreateObservableRewards(), Wait(BeforeDisappearSeconds))
+    return Rx::Observable<>::Concat(Wait(BeforeSpinSeconds), CreateObservableSpin(),
+                                    Wait(BeforeRewardsSeconds), CreateObservableRewards(),
+                                    Wait(BeforeDisappearSeconds))
         .DoOnCompleted([this] { Disappear(); });
 }
 
@@ -137,13 +142,14 @@ Rx::Observable<Rx::Unit> WheelGameView::CreateObservableSpin() {
             tween = Tween::DOLocalRotate(*_wheelTransform, {0, 0, -total}, _wheelSpinDuration,
                                          Tween::RotateMode::FastBeyond360);
             Framework::ApplyEaseSettings(tween, _easeSetting);
-            tween.OnStart([this] {
-                     if (_isVisible && AudioService && _spinSoundAudioClip) {
-                         AudioService->PlaySoundAsObservable(_spinSoundAudioClip, 0, SpinSoundVolume, 1, false)
-                             .Subscribe([](Rx::Unit) {})
-                             .AddTo(DisposeOnDestroy());
-                     }
-                 })
+            tween
+                .OnStart([this] {
+                    if (_isVisible && AudioService && _spinSoundAudioClip) {
+                        AudioService->PlaySoundAsObservable(_spinSoundAudioClip, 0, SpinSoundVolume, 1, false)
+                            .Subscribe([](Rx::Unit) {})
+                            .AddTo(DisposeOnDestroy());
+                    }
+                })
                 .OnComplete([this, observer] {
                     _previousValue = 0;
                     observer.OnNext(Rx::Unit());

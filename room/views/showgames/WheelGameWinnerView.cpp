@@ -43,9 +43,14 @@ void WheelGameWinnerView::OnStart() {
     AShowGameView::OnStart();
     Rx::CompositeDisposable& disposables = DisposeOnDestroy();
     Rx::Observable<>::FromEvent(ShowGameViewModel->ShowGameRewarded())
+        .Where([this](const IShowGameViewModel::WinnersNotification& winners) {
+            return IsOwnGame(winners->id());
+        })
         .Subscribe([this](const IShowGameViewModel::WinnersNotification& winners) { ShowWinners(winners); })
         .AddTo(disposables);
-    Rx::Observable<>::FromEvent(ShowGameViewModel->HideGame()).Subscribe([this](Rx::Unit) { Hide(); }).AddTo(disposables);
+    Rx::Observable<>::FromEvent(ShowGameViewModel->HideGame())
+        .Subscribe([this](Rx::Unit) { Hide(); })
+        .AddTo(disposables);
 }
 
 bool WheelGameWinnerView::IsPlayer(const Api::RewardWinner& winner) const {
@@ -67,11 +72,13 @@ void WheelGameWinnerView::ShowWinners(const IShowGameViewModel::WinnersNotificat
         SetRewards(notification->winners(0), notification->jackpot(), notification->big_win());
     }
     if (_winnerItemTemplate != nullptr && _instantiator != nullptr) {
-        AddWinnerRows(WinnerRows::Split(*notification), *_instantiator, *_winnerItemTemplate, _rewardFirstRow.Get(),
-                      _rewardSecondRow.Get(), [this](WinnerItemView& item, const Api::RewardWinner& winner) {
+        AddWinnerRows(WinnerRows::Split(*notification), *_instantiator, *_winnerItemTemplate,
+                      _rewardFirstRow.Get(), _rewardSecondRow.Get(),
+                      [this](WinnerItemView& item, const Api::RewardWinner& winner) {
                           item.Show(winner);
                           if (IsPlayer(winner)) {
-                              Logging::GlobalContext::Set(ValueOnWheelProperty, static_cast<std::int64_t>(winner.place()));
+                              Logging::GlobalContext::Set(ValueOnWheelProperty,
+                                                          static_cast<std::int64_t>(winner.place()));
                           }
                       });
     }

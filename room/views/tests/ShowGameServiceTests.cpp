@@ -43,7 +43,9 @@ protected:
         AShowGameView::OnStart();
         journal->push_back(name + " started");
         *connection_ = ShowGameViewModel->ShowGameTriggered().Connect(
-            [this](const IShowGameViewModel::GameNotification&) { journal->push_back(name + " saw Triggered"); });
+            [this](const IShowGameViewModel::GameNotification&) {
+                journal->push_back(name + " saw Triggered");
+            });
     }
     void OnDestroy() override {
         journal->push_back("-" + name);
@@ -68,7 +70,8 @@ class ShowGameServiceTest : public ::testing::Test, public ShowGameFixture {
 public:
     void SetUp() override {
         Start({{Api::trivia, true, false, Recording("game", calls), Recording("winners", calls)},
-               {Api::show_game_wheel, false, true, Recording("wheel", calls), Recording("wheel winners", calls)}});
+               {Api::show_game_wheel, false, true, Recording("wheel", calls),
+                Recording("wheel winners", calls)}});
         watched.push_back(service->ShowGameTriggered().Connect([this](const auto&) { Record("Triggered"); }));
         watched.push_back(service->UnlockGame().Connect([this] { Record("Unlock"); }));
         watched.push_back(service->LockGame().Connect([this] { Record("Lock"); }));
@@ -89,7 +92,9 @@ public:
         }
         return kept;
     }
-    void Push(const std::shared_ptr<Api::LiveShowGameNotification>& game) { api->showGameTriggered.Raise(game); }
+    void Push(const std::shared_ptr<Api::LiveShowGameNotification>& game) {
+        api->showGameTriggered.Raise(game);
+    }
     void Push(const std::shared_ptr<Api::LiveShowGameResultNotification>& result) {
         api->showGameCompleted.Raise(result);
     }
@@ -162,8 +167,7 @@ const ChainCase ChainCases[] = {
     {"a pop-up left open past the answers: the view comes at the finish, unlocked and locked at once",
      700,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
-         return {{0,
-                  [&t] {
+         return {{0, [&t] {
                       t.popUps->anyOpened = true;
                       t.Push(t.Game(Api::trivia, -1, 3, 10));
                   }}};
@@ -187,8 +191,7 @@ const ChainCase ChainCases[] = {
     {"a round pop-up left open past the answers: the view comes at the finish anyway",
      700,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
-         return {{0,
-                  [&t] {
+         return {{0, [&t] {
                       t.roundPopUps->anyOpen = true;
                       t.Push(t.Game(Api::trivia, -1, 3, 10));
                   }}};
@@ -221,8 +224,7 @@ const ChainCase ChainCases[] = {
      420,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
          return {{0, [&t] { t.Push(t.Game(Api::show_game_wheel, -1, 0, 2)); }},
-                 {200,
-                  [&t] {
+                 {200, [&t] {
                       auto winners = t.Winners(Api::show_game_wheel, 0, 2);
                       winners->add_winners()->set_player_id("player-8");
                       t.Push(winners);
@@ -233,6 +235,15 @@ const ChainCase ChainCases[] = {
       "f202 wheel winners started", "f202 HideChatPanel", "f202 Rewarded", "f322 ShowChatPanel", "f322 Hide",
       "f352 TryToUpdateLevelStates", "f352 ShowPendingWheelGameRewards", "f352 -wheel",
       "f352 -wheel winners"}},
+    {"a trivia while the wheel is still up after its spin: the wheel goes for the question's view",
+     220,
+     [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
+         return {{0, [&t] { t.Push(t.Game(Api::show_game_wheel, -1, 0, 2)); }},
+                 {200, [&t] { t.Push(t.Game(Api::trivia, -1, 3, 10)); }}};
+     },
+     {"f0 PostponeAnimations", "f1 +wheel", "f2 wheel started", "f2 HideChatPanel", "f2 Triggered",
+      "f2 wheel saw Triggered", "f3 Unlock", "f200 PostponeAnimations", "f201 +game", "f201 -wheel",
+      "f202 game started", "f202 HideChatPanel", "f202 Triggered", "f202 game saw Triggered"}},
     {"a trivia's winners ending under a newer wheel leave it and the chat hidden for its own winners",
      430,
      [](ShowGameServiceTest& t) -> std::map<int, std::function<void()>> {
@@ -305,7 +316,8 @@ TEST_F(ShowGameServiceTest, ThePostTutorialHandsGoOffOnceAndBackOnWithTheDestroy
     other.api->showGameTriggered.Raise(other.Game(Api::trivia, -1, 1, 10));
     other.service->Dispose();
     other.service = nullptr;
-    EXPECT_THAT(*other.calls, ElementsAre("SetHandsActive(false, 0)", "PostponeAnimations", "SetHandsActive(true, 0)"));
+    EXPECT_THAT(*other.calls,
+                ElementsAre("SetHandsActive(false, 0)", "PostponeAnimations", "SetHandsActive(true, 0)"));
 }
 
 // Nothing new of the overlay or the round screen opens over a show game: their pop-ups are held back from
@@ -362,10 +374,11 @@ TEST_F(ShowGameServiceTest, ARoundPopUpAskedForUnderAShowGameOpensAfterTheViewAn
                  {30, [&asked] { asked = true; }},
                  {60, [this] { Push(Result(Api::trivia, 1.5)); }}});
     gatekeeper.Dispose();
-    EXPECT_THAT(Steps(), ElementsAre("f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel",
-                                     "f2 Triggered", "f2 game saw Triggered", "f60 PostponeAnimations",
-                                     "f61 HideChatPanel", "f61 Completed", "f151 ShowChatPanel", "f151 Hide",
-                                     "f181 TryToUpdateLevelStates", "f181 round pop-up opens", "f181 -game"));
+    EXPECT_THAT(Steps(),
+                ElementsAre("f0 PostponeAnimations", "f1 +game", "f2 game started", "f2 HideChatPanel",
+                            "f2 Triggered", "f2 game saw Triggered", "f60 PostponeAnimations",
+                            "f61 HideChatPanel", "f61 Completed", "f151 ShowChatPanel", "f151 Hide",
+                            "f181 TryToUpdateLevelStates", "f181 round pop-up opens", "f181 -game"));
 }
 
 TEST_F(ShowGameServiceTest, ShowGamesWaitForTheTutorialAndTheGuidesFourthStep) {
@@ -414,11 +427,9 @@ TEST_F(ShowGameServiceTest, TheRewardsAreFetchedOnceForThePlayersIdOrForTheExact
         bool fetched;
     };
     const std::vector<Case> cases{
-        {{{"player-7", "Someone"}}, true},
-        {{{"player-9", "Mia"}}, false},  // a namesake with an id of its own
-        {{{"", "Mia"}, {"", "Mia"}}, true},
-        {{{"", "mia"}}, false},
-        {{}, false},
+        {{{"player-7", "Someone"}}, true},  {{{"player-9", "Mia"}}, false},  // a namesake with an id of its
+                                                                             // own
+        {{{"", "Mia"}, {"", "Mia"}}, true}, {{{"", "mia"}}, false},         {{}, false},
     };
     for (const Case& c : cases) {
         calls->clear();

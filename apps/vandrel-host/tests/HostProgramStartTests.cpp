@@ -1,0 +1,149 @@
+// The hosts' program's own start (StartHostApplication) as vandrel-host runs it: headless under RunApp, on
+// the local back end, and with no back end to reach.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/composition/ProjectContext.h"
+#include "apps/vandrel-host/HostMainScreen.h"
+#include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel/AppHost.h"
+#include "apps/vandrel/GameConnection.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/HostArea.h"
+#include "framework/Config.h"
+#include "framework/logging/testing/LogCapture.h"
+#include "host/HostApplicationService.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scenes/SceneLoader.h"
+#include "protocol/common/Round.pb.h"
+
+namespace Tovak::Apps {
+namespace {
+
+using Framework::Config;
+using Framework::ConsoleLevel;
+using ::testing::Each;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+// One run of the program, headless, in a data folder of its own; the console's lines kept.
+struct HostProgramRun {
+    using Until = std::function<bool(Application::ProjectContext&)>;
+
+    Core::TempDirectory folder;
+    Framework::LogCapture console;
+    bool ended = false;
+    bool hostSceneOpened = false;
+    int frames = 0;
+
+    ~HostProgramRun() {
+        Config::IsHostApplication = false;
+        Config::ResetToDefaults();
+    }
+
+    // Runs the program on the connection until `until` holds (the loop then ends) or for `maxFrames` frames;
+    // `beforeStart` sees the program's context first (the back end admits its device).
+    int Run(const GameConnection& connection, int maxFrames, Until until,
+            const std::function<void(AppContext&)>& beforeStart = {}) {
+        AppOptions options;
+        options.dataDir = folder / "data";
+        options.window = false;
+        options.frames = maxFrames;
+        return RunApp(options, {"Vandrel Host", "vandrel-host"}, [&](AppContext& app) {
+            if (beforeStart) {
+                beforeStart(app);
+            }
+            Application::ProjectContext& project = StartHostApplication(app, connection);
+            app.loop.AddPhaseHandler(Core::FramePhase::Update, [this, &app, &project, until] {
+                ++frames;
+                hostSceneOpened = hostSceneOpened || HostScene(project) != nullptr;
+                if (!ended && until(project)) {
+                    ended = true;
+                    app.loop.Quit();
+                }
+            });
+        });
+    }
+
+    static Engine::Scene* HostScene(Application::ProjectContext& project) {
+        return project.Scenes().GetSceneByName("HostScene");
+    }
+
+    static bool MainScreenOnAJoinedRoom(Application::ProjectContext& project) {
+        Engine::Scene* scene = HostScene(project);
+        if (scene == nullptr) {
+            return false;
+        }
+        Engine::SceneObject* canvas = scene->FindRoot(HostApplication::HostMainScreen::CanvasName);
+        Di::Context* context = project.Scenes().ContextOf(*scene);
+        const auto monitor = context != nullptr
+                                 ? context->Container().TryResolve<HostApplication::HostApplicationService>()
+                                 : nullptr;
+        return canvas != nullptr && canvas->ActiveInHierarchy() && monitor != nullptr &&
+               !monitor->Round().round_id().empty();
+    }
+
+    std::vector<std::string> Lines(ConsoleLevel level) const {
+        std::vector<std::string> lines;
+        for (const Framework::LoggedLine& line : console.Lines()) {
+            if (line.level == level) {
+                lines.push_back(line.text);
+            }
+        }
+        return lines;
+    }
+};
+
+TEST(HostProgramStart, OnTheLocalBackEndTheMainScreenComesUpOnTheFirstRoomWithNothingLoggedAsAnError) {
+    Backend::LocalBackend backend;
+    HostProgramRun run;
+    const int code =
+        run.Run(GameConnection::ForTestEnvironment(backend.Environment(), backend.CertificatePem()), 20000,
+                &HostProgramRun::MainScreenOnAJoinedRoom, [&backend](AppContext& app) {
+                    backend.Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(),
+                                                                      "h1", "Anna Host");
+                });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(run.ended) << "no main screen on a joined room after " << run.frames << " frames";
+    EXPECT_THAT(run.Lines(ConsoleLevel::Error), IsEmpty());
+    EXPECT_THAT(run.Lines(ConsoleLevel::Exception), IsEmpty());
+    EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+// No back end at its address: each of the ten log-ins is refused and logged, no main screen comes, and after
+// the tenth the program goes back to its start screen and stays up there, its loop ending as it should.
+TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedAndTheTenthLeavesTheStartScreenUp) {
+    GameConnection connection;
+    {
+        Backend::LocalBackend gone;
+        connection = GameConnection::ForTestEnvironment(gone.Environment(), gone.CertificatePem());
+    }
+    HostProgramRun run;
+    bool mainScreen = false;
+    const int code = run.Run(connection, 12000, [&run, &mainScreen](Application::ProjectContext& project) {
+        mainScreen = mainScreen || HostProgramRun::MainScreenOnAJoinedRoom(project);
+        const std::vector<Engine::Scene*> loaded = project.Scenes().LoadedScenes();
+        return run.hostSceneOpened && loaded.size() == 1 && loaded.front()->Name() == "Start";
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(run.ended) << "not back on the start screen after " << run.frames << " frames";
+    EXPECT_FALSE(mainScreen);
+    const std::vector<std::string> errors = run.Lines(ConsoleLevel::Error);
+    EXPECT_EQ(errors.size(),
+              static_cast<std::size_t>(HostApplication::HostApplicationService::ConnectAttempts));
+    EXPECT_THAT(errors, Each(HasSubstr("The log-in or the join failed")));
+    EXPECT_THAT(run.Lines(ConsoleLevel::Exception), Each(HasSubstr("Connection refused")));
+}
+
+}  // namespace
+}  // namespace Tovak::Apps
