@@ -27,6 +27,7 @@
 #include "protocol/api/PurchaseCardRequest.pb.h"
 #include "protocol/api/PurchaseCardResponse.pb.h"
 #include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::Backend {
 
@@ -204,6 +205,15 @@ Api::RoundState RoomArea::CurrentRoundState() const {
     state.set_round_start_time(r.roundStartIso);
     for (int ball : r.balls) {
         state.add_ball_calls(ball);
+    }
+    // The round's bingos so far, in place order, as their pushes named them: a join into a running round
+    // shows its winners in their places.
+    for (const RoundBingo& bingo : r.bingos) {
+        Api::BingoCall& call = *state.add_bingo_calls();
+        call.set_display_name(bingo.displayName);
+        call.set_place(bingo.place);
+        call.set_player_id(bingo.player ? state_.player.id : OthersId(bingo.place));
+        call.set_player_level(bingo.level);
     }
     state.set_bingo_left(r.bingoLeft);
     state.set_active_round_entry_allowed(true);

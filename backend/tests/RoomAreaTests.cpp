@@ -16,6 +16,7 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -141,6 +142,44 @@ TEST_F(RoomAreaTest, EachSocketHearsTheRoundWhileItsBearerIsInTheRoom) {
             EXPECT_EQ(FrameTypesSinceLastLook(*listeners[i].socket, listeners[i].looked), c.heard[i])
                 << listeners[i].name << ", " << c.where;
         }
+    }
+}
+
+// A join into a running round carries the round's bingos so far in place order, so a late joiner's winners
+// panel shows each in its place; a join after the round's end carries none of the finished round's.
+TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
+    struct Case {
+        const char* when;
+        std::vector<std::string> bingosBefore;
+        bool finishBefore;
+        std::vector<std::string> joined;
+    };
+    const std::vector<Case> cases{
+        {"before any bingo", {}, false, {}},
+        {"after the first", {"Rosa"}, false, {"1 Rosa other-1"}},
+        {"after three",
+         {"Bob", "Mireille"},
+         false,
+         {"1 Rosa other-1", "2 Bob other-2", "3 Mireille other-3"}},
+        {"in the next round", {}, true, {}},
+        {"after the next round's first", {"Tom"}, false, {"1 Tom other-1"}},
+    };
+    for (const Case& c : cases) {
+        if (c.finishBefore) {
+            backend.Room().FinishRound({{"Rosa", 1, 500}}, "2030-01-01T00:00:00.000Z");
+        }
+        for (const std::string& name : c.bingosBefore) {
+            backend.Room().CallOthersBingo(name);
+        }
+        const Net::HttpTransferOutcome outcome = Join(backend.GameId(), backend.SessionToken());
+        Api::JoinGameNotificationV2 reply;
+        ASSERT_TRUE(Api::Parse(outcome.body, reply)) << c.when << ": " << outcome.statusCode;
+        std::vector<std::string> joined;
+        for (const Api::BingoCall& call : reply.round_state().bingo_calls()) {
+            joined.push_back(std::to_string(call.place()) + " " + call.display_name() + " " +
+                             call.player_id());
+        }
+        EXPECT_EQ(joined, c.joined) << c.when;
     }
 }
 

@@ -41,12 +41,7 @@ void GameInfoView::OnStart() {
         })
         .AddTo(DisposeOnDestroy());
     SetRoundUiActive(false);
-    if (_bingoCallsHistory) {
-        _bingoCallsHistory->ClearPanel();
-    }
-    if (_bingoCallsRegular) {
-        _bingoCallsRegular->ClearPanel();
-    }
+    ClearPanels();
     BingoViewModel->BingoLeft()
         .Subscribe([self](int left) {
             if (self && self->_bingoCallsLeft) {
@@ -70,13 +65,17 @@ void GameInfoView::OnStart() {
 void GameInfoView::ClearRoundInfo() {
     SetRoundUiActive(false);
     ClearQueue();
+    ClearPanels();
+    WaitForRoundStart();
+}
+
+void GameInfoView::ClearPanels() {
     if (_bingoCallsHistory) {
         _bingoCallsHistory->ClearPanel();
     }
     if (_bingoCallsRegular) {
         _bingoCallsRegular->ClearPanel();
     }
-    WaitForRoundStart();
 }
 
 void GameInfoView::ClearQueue() {
@@ -131,6 +130,10 @@ void GameInfoView::SetRoundUiActive(bool active) {
 }
 
 void GameInfoView::OnBingoCallsInitialized(const IBingoViewModel::BingoCallList& calls, int bingoPool) {
+    // A join's list is the round's bingos as they stand: it replaces what the panels showed, so a join into
+    // a running round (or again into the same one) shows each winner once, in its place.
+    ClearQueue();
+    ClearPanels();
     for (const std::shared_ptr<const Api::BingoCall>& call : calls) {
         if (call) {
             _bingoCallsQueue->push_back(*call);
