@@ -62,16 +62,21 @@ protected:
         BingoSceneFixture::TearDown();
     }
 
-    // One push of the bingo calls of other players at the places, with the bingos left after them.
-    void Bingos(int firstPlace, int lastPlace) {
-        Api::BingoCallNotification push;
-        push.set_round_id("round-1");
+    // Other players' bingo calls at the places, "Player <place>" each.
+    static void AddBingos(google::protobuf::RepeatedPtrField<Api::BingoCall>& calls, int firstPlace,
+                          int lastPlace) {
         for (int place = firstPlace; place <= lastPlace; ++place) {
-            Api::BingoCall& call = *push.add_bingo_calls();
+            Api::BingoCall& call = *calls.Add();
             call.set_place(place);
             call.set_player_id("player-" + std::to_string(place + 100));
             call.set_display_name("Player " + std::to_string(place));
         }
+    }
+    // One push of the bingo calls of other players at the places, with the bingos left after them.
+    void Bingos(int firstPlace, int lastPlace) {
+        Api::BingoCallNotification push;
+        push.set_round_id("round-1");
+        AddBingos(*push.mutable_bingo_calls(), firstPlace, lastPlace);
         push.set_bingo_left(BingoPool - lastPlace);
         bingoApi->CallBingos(push);
     }
@@ -286,12 +291,7 @@ TEST_F(RoundInformationOverRoundServiceTest, AJoinIntoARunningRoundShowsItsWinne
     for (const Case& c : cases) {
         Api::RoundState state = StateOf("round-1", "round-2", -30);
         state.add_ball_calls(7);
-        for (int place = 1; place <= c.joinedWith; ++place) {
-            Api::BingoCall& call = *state.add_bingo_calls();
-            call.set_place(place);
-            call.set_player_id("player-" + std::to_string(place + 100));
-            call.set_display_name("Player " + std::to_string(place));
-        }
+        AddBingos(*state.mutable_bingo_calls(), 1, c.joinedWith);
         state.set_bingo_left(BingoPool - c.joinedWith);
         state.set_bingo_pool(BingoPool - c.joinedWith);
         bingoApi->Join(state);
