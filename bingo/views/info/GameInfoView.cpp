@@ -41,7 +41,12 @@ void GameInfoView::OnStart() {
         })
         .AddTo(DisposeOnDestroy());
     SetRoundUiActive(false);
-    ClearPanels();
+    if (_bingoCallsHistory) {
+        _bingoCallsHistory->ClearPanel();
+    }
+    if (_bingoCallsRegular) {
+        _bingoCallsRegular->ClearPanel();
+    }
     BingoViewModel->BingoLeft()
         .Subscribe([self](int left) {
             if (self && self->_bingoCallsLeft) {
@@ -65,17 +70,13 @@ void GameInfoView::OnStart() {
 void GameInfoView::ClearRoundInfo() {
     SetRoundUiActive(false);
     ClearQueue();
-    ClearPanels();
-    WaitForRoundStart();
-}
-
-void GameInfoView::ClearPanels() {
     if (_bingoCallsHistory) {
         _bingoCallsHistory->ClearPanel();
     }
     if (_bingoCallsRegular) {
         _bingoCallsRegular->ClearPanel();
     }
+    WaitForRoundStart();
 }
 
 void GameInfoView::ClearQueue() {
@@ -130,10 +131,6 @@ void GameInfoView::SetRoundUiActive(bool active) {
 }
 
 void GameInfoView::OnBingoCallsInitialized(const IBingoViewModel::BingoCallList& calls, int bingoPool) {
-    // A join's list is the round's bingos as they stand: it replaces what the panels showed, so a join into
-    // a running round (or again into the same one) shows each winner once, in its place.
-    ClearQueue();
-    ClearPanels();
     for (const std::shared_ptr<const Api::BingoCall>& call : calls) {
         if (call) {
             _bingoCallsQueue->push_back(*call);

@@ -52,8 +52,6 @@ protected:
 private:
     void ClearRoundInfo();
     void ClearQueue();
-    // Empties both bingo panels.
-    void ClearPanels();
     void WaitForRoundStart();
     void StartRound();
     void SetRoundUiActive(bool active);
