@@ -1,8 +1,15 @@
 #include "backend/BackendRoutes.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace Tovak::Backend {
+
+std::string BearerOf(const BackendRequest& request) {
+    constexpr std::string_view prefix = "Bearer ";
+    const std::string authorization = request.recorded.Header("authorization").value_or("");
+    return authorization.starts_with(prefix) ? authorization.substr(prefix.size()) : std::string();
+}
 
 namespace {
 

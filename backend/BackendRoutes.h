@@ -16,6 +16,9 @@ struct BackendRequest {
     std::vector<std::string> segments;
 };
 
+// The bearer token of the request's authorization; empty without one.
+std::string BearerOf(const BackendRequest& request);
+
 // The back end's REST routes: a path ("/inventory/v2") or a pattern whose "{}" segments match any one
 // segment ("/rounds/{}/bingo-call"). An exact path wins over a pattern; patterns are tried in the order
 // they were added. The query is not part of the path. A route one area answers may be completed by others:

@@ -28,11 +28,24 @@ std::string BackendState::SocketUrl() const {
     return socket_.BaseUrl() + "socket";
 }
 
-void BackendState::Send(const std::string& type, const google::protobuf::Message& message) const {
+namespace {
+
+std::string FrameText(const std::string& type, const google::protobuf::Message& message) {
     Net::SocketFrame frame;
     frame.type = type;
     frame.payload = Core::Base64::Encode(Api::Encode(message));
-    socket_.Send(frame.ToJson());
+    return frame.ToJson();
+}
+
+}  // namespace
+
+void BackendState::Send(const std::string& type, const google::protobuf::Message& message) const {
+    socket_.Send(FrameText(type, message));
+}
+
+void BackendState::SendTo(const std::vector<std::uint64_t>& sockets, const std::string& type,
+                          const google::protobuf::Message& message) const {
+    socket_.SendTo(sockets, FrameText(type, message));
 }
 
 void BackendState::FillJoin(Api::JoinGameNotificationV2& reply) const {

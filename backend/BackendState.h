@@ -95,6 +95,9 @@ public:
     std::string SocketUrl() const;
     // A frame of the type with the message as its payload, to every open room socket.
     void Send(const std::string& type, const google::protobuf::Message& message) const;
+    // A frame of the type with the message as its payload, to each open room socket of the numbers.
+    void SendTo(const std::vector<std::uint64_t>& sockets, const std::string& type,
+                const google::protobuf::Message& message) const;
     // A raw text frame to every open room socket.
     void SendRaw(const std::string& text) const;
     Net::Testing::LoopbackWebSocketServer& Socket() const { return socket_; }

@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -37,13 +36,6 @@ Api::ChatMessage Player(const std::string& id, const std::string& name, const st
     Api::ChatMessage line = Bot(name, text, level);
     line.set_player_id(id);
     return line;
-}
-
-// The bearer token of the request; empty without one.
-std::string BearerOf(const BackendRequest& request) {
-    constexpr std::string_view prefix = "Bearer ";
-    const std::string authorization = request.recorded.Header("authorization").value_or("");
-    return authorization.starts_with(prefix) ? authorization.substr(prefix.size()) : std::string();
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/FeatureEvent.h"
 #include "backend/areas/RewardArea.h"
-#include "framework/time/DateTimeUtils.h"
 #include "protocol/api/AndroidPurchaseRequest.pb.h"
 #include "protocol/api/DailyBonusResponse.pb.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -18,11 +18,6 @@
 
 namespace Tovak::Backend {
 namespace {
-
-std::string IsoOf(std::int64_t unixSeconds) {
-    return Framework::DateTimeUtils::GetIsoFromDateTime(
-        Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(unixSeconds)));
-}
 
 void AddItem(google::protobuf::RepeatedPtrField<Api::RewardItem>& items, Api::ItemId item, int amount) {
     Api::RewardItem& added = *items.Add();
@@ -50,7 +45,7 @@ struct DailyBonusArea::Held {
         Api::DailyBonusResponse state;
         state.set_can_collect(CanCollect());
         if (!CanCollect()) {
-            state.set_next_reward_time(IsoOf(NextBonus()));
+            state.set_next_reward_time(IsoOfUnixSeconds(NextBonus()));
         }
         AddItem(*state.mutable_reward(), Api::Coins, DailyCoins);
         AddItem(*state.mutable_reward(), Api::BingoCredits, DailyCredits);
@@ -64,7 +59,7 @@ struct DailyBonusArea::Held {
             boost.set_progress(streak);
             boost.set_max_progress(StreakLength);
             if (premiumRunning) {
-                boost.set_end_time(IsoOf(premiumEnd));
+                boost.set_end_time(IsoOfUnixSeconds(premiumEnd));
             }
         }
         return state;
@@ -201,7 +196,7 @@ void DailyBonusArea::AddLogInBonusRewards(int day, int calendarDay) {
     }
     {
         const std::lock_guard lock(state_.mutex);
-        today.mutable_seven_days_reward_data()->set_next_reward_time(IsoOf(held_->now() + Day));
+        today.mutable_seven_days_reward_data()->set_next_reward_time(IsoOfUnixSeconds(held_->now() + Day));
     }
     rewards_.AddBonusReward(today);
     for (const Api::CalendarRewardPayRule& rule : rules.calendar_reward()) {

@@ -10,6 +10,11 @@
 
 namespace Tovak::Backend {
 
+std::string IsoOfUnixSeconds(std::int64_t unixSeconds) {
+    return Framework::DateTimeUtils::GetIsoFromDateTime(
+        Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(unixSeconds)));
+}
+
 FeatureEventTime::FeatureEventTime() : now_(WallClockSeconds) {}
 
 void FeatureEventTime::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
@@ -29,8 +34,7 @@ bool FeatureEventTime::Running() const {
 }
 
 std::string FeatureEventTime::EndText() const {
-    return Framework::DateTimeUtils::GetIsoFromDateTime(
-        Framework::DateTimeUtils::ConvertFromUnixTimestamp(static_cast<double>(end_)));
+    return IsoOfUnixSeconds(end_);
 }
 
 void CompleteEventsStatus(BackendRoutes& routes, std::function<bool(Api::EventsStatusResponse&)> fill) {

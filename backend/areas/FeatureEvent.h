@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+
+#include "backend/areas/RewardArea.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Api {
 class EventsStatusResponse;
@@ -13,7 +17,11 @@ namespace Tovak::Backend {
 class BackendRoutes;
 
 // What the areas of the feature events (the golden ball drop, the pull-tab party, the partners) share: the
-// event's time on the area's own clock, and the event's line in "/events/status-and-balances".
+// event's time on the area's own clock, its answer to "event-data", its end, and the event's line in
+// "/events/status-and-balances". An area's held state has an optional `event`, its `time` and a `Reply()`.
+
+// Unix seconds as the replies write a time: ISO 8601 in UTC ("2026-01-01T01:00:00.000Z").
+std::string IsoOfUnixSeconds(std::int64_t unixSeconds);
 
 // An event's end on its area's clock (the system's unless a test sets one); it runs until then, and not at
 // all before the first run is set.
@@ -26,7 +34,7 @@ public:
     // Ended a second ago.
     void Stop();
     bool Running() const;
-    // The end as the replies write it: ISO 8601 in UTC ("2026-01-01T01:00:00.000Z").
+    // The end as the replies write it (IsoOfUnixSeconds).
     std::string EndText() const;
 
 private:
@@ -35,6 +43,28 @@ private:
     std::function<std::int64_t()> now_;
     std::int64_t end_ = 0;
 };
+
+// The held event as "event-data" answers it: its reply, or without an event an empty one (an empty id, which
+// the client reads as none).
+template <class Held>
+auto EventReplyOf(const Held& held) {
+    using Response = decltype(held.Reply());
+    return held.event ? held.Reply() : Response();
+}
+
+// Ends the held event under the lock, if there is one: its time stops, and the finish reward that `finish`
+// writes (resetting what the end takes) goes to the player's rewards.
+template <class Held, class Finish>
+void EndFeatureEvent(std::mutex& mutex, Held& held, RewardArea& rewards, Finish finish) {
+    const std::lock_guard lock(mutex);
+    if (!held.event) {
+        return;
+    }
+    held.time.Stop();
+    Api::BonusReward reward;
+    finish(reward);
+    rewards.AddBonusRewardLocked(reward);
+}
 
 // Completes the answers of "/events/status-and-balances": a 200 whose body reads is handed to `fill`, which
 // writes the area's event into it and answers whether it did (not while the area has no event); the answer is

@@ -204,13 +204,8 @@ GoldenBallArea::GoldenBallArea(BackendState& state, RewardArea& rewards, StoreAr
 GoldenBallArea::~GoldenBallArea() = default;
 
 void GoldenBallArea::Install(BackendRoutes& routes) {
-    routes.Answer("/golden-ball/event-data", [this](const BackendRequest&) {
-        if (!held_->event) {
-            // No event: an empty id, which the client reads as none.
-            return Reply(Api::GoldenBallEventResponse());
-        }
-        return Reply(held_->Reply());
-    });
+    routes.Answer("/golden-ball/event-data",
+                  [this](const BackendRequest&) { return Reply(EventReplyOf(*held_)); });
     routes.Answer("/golden-ball/drop", [this](const BackendRequest& request) {
         Held& held = *held_;
         if (!held.failDrops.empty()) {
@@ -334,17 +329,12 @@ void GoldenBallArea::StartEvent(std::int64_t secondsLeft, int tokens) {
 }
 
 void GoldenBallArea::EndEvent() {
-    const std::lock_guard lock(state_.mutex);
     Held& held = *held_;
-    if (!held.event) {
-        return;
-    }
-    held.time.Stop();
-    Api::BonusReward finish;
-    finish.set_type(Api::golden_ball_event_finish_reward);
-    finish.mutable_golden_ball_event_finished_reward_data()->set_converted_points(held.event->points());
-    SetItem(*finish.add_payout(), Api::Coins, held.event->points() * CoinsPerPoint);
-    rewards_.AddBonusRewardLocked(finish);
+    EndFeatureEvent(state_.mutex, held, rewards_, [&held](Api::BonusReward& finish) {
+        finish.set_type(Api::golden_ball_event_finish_reward);
+        finish.mutable_golden_ball_event_finished_reward_data()->set_converted_points(held.event->points());
+        SetItem(*finish.add_payout(), Api::Coins, held.event->points() * CoinsPerPoint);
+    });
 }
 
 void GoldenBallArea::SetTokens(int tokens) {
@@ -394,7 +384,7 @@ void GoldenBallArea::HoldNextResultReply() {
 
 Api::GoldenBallEventResponse GoldenBallArea::Event() const {
     const std::lock_guard lock(state_.mutex);
-    return held_->event ? held_->Reply() : Api::GoldenBallEventResponse();
+    return EventReplyOf(*held_);
 }
 
 int GoldenBallArea::Tokens() const {

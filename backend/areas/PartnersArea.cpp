@@ -361,20 +361,15 @@ void PartnersArea::StartEvent(std::int64_t secondsLeft, int tokens, bool showOnb
 }
 
 void PartnersArea::EndEvent() {
-    const std::lock_guard lock(state_.mutex);
     Held& held = *held_;
-    if (!held.event) {
-        return;
-    }
-    held.time.Stop();
-    Api::BonusReward finish;
-    finish.set_type(Api::partners_event_finish_reward);
-    finish.mutable_partners_event_finished_reward_data()->set_converted_tokens(held.tokens);
-    Api::RewardItem& coins = *finish.add_payout();
-    coins.set_item_id(Api::Coins);
-    coins.set_amount(held.tokens * CoinsPerLeftToken);
-    rewards_.AddBonusRewardLocked(finish);
-    held.tokens = 0;
+    EndFeatureEvent(state_.mutex, held, rewards_, [&held](Api::BonusReward& finish) {
+        finish.set_type(Api::partners_event_finish_reward);
+        finish.mutable_partners_event_finished_reward_data()->set_converted_tokens(held.tokens);
+        Api::RewardItem& coins = *finish.add_payout();
+        coins.set_item_id(Api::Coins);
+        coins.set_amount(held.tokens * CoinsPerLeftToken);
+        held.tokens = 0;
+    });
 }
 
 void PartnersArea::AddPartnerPoints(int position, int points) {

@@ -132,13 +132,8 @@ PullTabArea::PullTabArea(BackendState& state, RewardArea& rewards)
 PullTabArea::~PullTabArea() = default;
 
 void PullTabArea::Install(BackendRoutes& routes) {
-    routes.Answer("/pull-tab/event-data", [this](const BackendRequest&) {
-        if (!held_->event) {
-            // No event: an empty id, which the client reads as none.
-            return Reply(Api::PullTabEventResponse());
-        }
-        return Reply(held_->Reply());
-    });
+    routes.Answer("/pull-tab/event-data",
+                  [this](const BackendRequest&) { return Reply(EventReplyOf(*held_)); });
     routes.Answer("/pull-tab/purchase-cards", [this](const BackendRequest& request) {
         Held& held = *held_;
         if (const std::optional<int> status = TakeFailure(held.failPurchases)) {
@@ -340,7 +335,7 @@ void PullTabArea::RefuseNextReveal(int code, std::string detail) {
 
 Api::PullTabEventResponse PullTabArea::Event() const {
     const std::lock_guard lock(state_.mutex);
-    return held_->event ? held_->Reply() : Api::PullTabEventResponse();
+    return EventReplyOf(*held_);
 }
 
 int PullTabArea::Tokens() const {

@@ -15,6 +15,7 @@
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "platform/core/Base64.h"
 #include "platform/core/Digest.h"
+#include "platform/url/UrlText.h"
 #include "protocol/ItemIdExtensions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BallCallNotification.pb.h"
@@ -26,6 +27,7 @@
 #include "protocol/api/PurchaseCardRequest.pb.h"
 #include "protocol/api/PurchaseCardResponse.pb.h"
 #include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::Backend {
 
@@ -57,6 +59,11 @@ Api::RoundRules Rules() {
     package->set_cards_count(kPackageCards);
     package->set_credits_cost(kPackageCredits);
     return rules;
+}
+
+// The player id of another player's bingo at the place.
+std::string OthersId(int place) {
+    return "other-" + std::to_string(place);
 }
 
 // Whether the daubs, all on called numbers (the free centre counts as called), complete a row, a column
@@ -119,9 +126,9 @@ struct RoomArea::Round {
     std::deque<int> failNextPurchases;
     std::deque<int> failNextJoins;
     int purchasesPaid = 0;
-    // The player's last join was the slot room's: the round's frames are not theirs to hear until the player
-    // joins this room again.
-    bool playerElsewhere = false;
+    // The bearers whose last join was the slot room's: their sockets hear none of the round's frames until
+    // they join this room again.
+    std::set<std::string> bearersElsewhere;
 
     // The next status to answer with alone; none once they are used up.
     static std::optional<int> TakeFailure(std::deque<int>& failures) {
@@ -199,6 +206,15 @@ Api::RoundState RoomArea::CurrentRoundState() const {
     for (int ball : r.balls) {
         state.add_ball_calls(ball);
     }
+    // The round's bingos so far, in place order, as their pushes named them: a join into a running round
+    // shows its winners in their places.
+    for (const RoundBingo& bingo : r.bingos) {
+        Api::BingoCall& call = *state.add_bingo_calls();
+        call.set_display_name(bingo.displayName);
+        call.set_place(bingo.place);
+        call.set_player_id(bingo.player ? state_.player.id : OthersId(bingo.place));
+        call.set_player_level(bingo.level);
+    }
     state.set_bingo_left(r.bingoLeft);
     state.set_active_round_entry_allowed(true);
     // The room runs rounds without end: the next one is on sale already.
@@ -235,11 +251,11 @@ ScriptStep RoomArea::Join(Round& r, const std::string& gameId, const BackendRequ
     reply.set_game_id(gameId);
     *reply.mutable_round_state() = CurrentRoundState();
     // The cards are the player's: any other bearer (a host watching the room) joins without them.
-    if (request.recorded.Header("authorization") != "Bearer " + state_.options.sessionToken) {
+    const std::string bearer = BearerOf(request);
+    if (bearer != state_.options.sessionToken) {
         reply.mutable_round_state()->clear_cards();
-    } else {
-        r.playerElsewhere = false;
     }
+    r.bearersElsewhere.erase(bearer);
     // The main room's live show: the viewer's video token and user, and the break clips it plays.
     reply.set_live_show(true);
     reply.set_agora_token(ViewerToken);
@@ -260,12 +276,11 @@ void RoomArea::Install(BackendRoutes& routes) {
         routes.Answer("/games/" + gameId + "/join",
                       [this, &r, gameId](const BackendRequest& request) { return Join(r, gameId, request); });
     }
-    // The player's one socket hears the room the player is in, as a server routes its frames by room.
+    // Each bearer's sockets hear the room the bearer is in, as a server routes its frames by room.
     routes.Complete(std::string("/games/") + SlotRoomArea::GameId + "/join",
-                    [this, &r](const BackendRequest& request, const ScriptStep& step) {
-                        if (step.reply.status == 200 && request.recorded.Header("authorization") ==
-                                                            "Bearer " + state_.options.sessionToken) {
-                            r.playerElsewhere = true;
+                    [&r](const BackendRequest& request, const ScriptStep& step) {
+                        if (step.reply.status == 200) {
+                            r.bearersElsewhere.insert(BearerOf(request));
                         }
                     });
     // Every round's purchase and bingo call: the round id is the middle segment.
@@ -455,7 +470,7 @@ void RoomArea::CallOthersBingo(const std::string& displayName, int level) {
     Api::BingoCall& call = *calls.add_bingo_calls();
     call.set_display_name(displayName);
     call.set_place(r.NextPlace());
-    call.set_player_id("other-" + std::to_string(call.place()));
+    call.set_player_id(OthersId(call.place()));
     call.set_player_level(level);
     r.bingos.push_back(RoundBingo{displayName, call.place(), level, false});
     r.bingoLeft = std::max(0, r.bingoLeft - 1);
@@ -482,7 +497,7 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
         added.set_player_level(winner.level);
         // A place the player's bingo took is the player's, as the others' are theirs.
         const bool player = r.PlayerHolds(winner.place);
-        added.set_player_id(player ? state_.player.id : "other-" + std::to_string(winner.place));
+        added.set_player_id(player ? state_.player.id : OthersId(winner.place));
         Api::RewardItem& credits = *added.add_rewards();
         credits.set_item_id(Api::BingoCredits);
         credits.set_amount(winner.amount);
@@ -522,9 +537,23 @@ void RoomArea::SendChatLine(const std::string& displayName, const std::string& t
 }
 
 void RoomArea::SendToRoom(const std::string& type, const google::protobuf::Message& message) const {
-    if (!round_->playerElsewhere) {
-        state_.Send(type, message);
+    std::vector<std::uint64_t> inRoom;
+    for (const Net::Testing::LoopbackWebSocketServer::Connection& socket :
+         state_.Socket().OpenConnections()) {
+        if (InRoom(socket.target)) {
+            inRoom.push_back(socket.id);
+        }
     }
+    state_.SendTo(inRoom, type, message);
+}
+
+bool RoomArea::InRoom(const std::string& socketTarget) const {
+    if (Url::UrlText::QueryValue(socketTarget, "game_id") == SlotRoomArea::GameId) {
+        return false;
+    }
+    // A socket naming no token is the player's, as a test's or the tour's bare socket is.
+    const std::string token = Url::UrlText::QueryValue(socketTarget, "token").value_or("");
+    return !round_->bearersElsewhere.contains(token.empty() ? state_.options.sessionToken : token);
 }
 
 void RoomArea::SendRaw(const std::string& text) {

@@ -11,6 +11,7 @@
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/HostArea.h"
 #include "backend/tests/BackendPost.h"
+#include "backend/tests/RoomSocket.h"
 #include "net/HttpTransport.h"
 #include "net/SocketFrame.h"
 #include "net/WebSocketConnection.h"
@@ -37,22 +38,16 @@ protected:
     Net::HttpTransferOutcome Post(const std::string& path, const std::optional<std::string>& body) {
         return Testing::PostTo(driver, transport, backend, path, body);
     }
-    void OpenSocket() {
-        Net::WebSocketHandlers handlers;
-        handlers.onOpen = [this] { open = true; };
-        handlers.onMessage = [this](const std::string& text) { frames.push_back(text); };
-        socket = std::make_unique<Net::WebSocketConnection>(backend.SocketUrl(), handlers,
-                                                            Net::WebSocketOptions{});
-        ASSERT_TRUE(driver.PumpIoUntil([&] { return open; }));
-    }
+    void OpenSocket() { socket = std::make_unique<Testing::RoomSocket>(driver, backend); }
     void SendLine(const std::string& text) {
         bool written = false;
-        socket->Send(Testing::ChatLineFrame(text), [&](bool done) { written = done; });
+        socket->connection->Send(Testing::ChatLineFrame(text), [&](bool done) { written = done; });
         ASSERT_TRUE(driver.PumpIoUntil([&] { return written; }));
     }
     // The next frame of the type, its payload read as the message.
     template <class T>
     std::optional<T> Next(const std::string& type) {
+        const std::vector<std::string>& frames = socket->frames;
         EXPECT_TRUE(driver.PumpIoUntil([&] { return seen < frames.size(); })) << "no frame of " << type;
         while (seen < frames.size()) {
             const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(frames[seen++]);
@@ -69,9 +64,7 @@ protected:
     Core::TestDriver driver;
     LocalBackend backend;
     Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
-    std::unique_ptr<Net::WebSocketConnection> socket;
-    bool open = false;
-    std::vector<std::string> frames;
+    std::unique_ptr<Testing::RoomSocket> socket;
     std::size_t seen = 0;
 };
 

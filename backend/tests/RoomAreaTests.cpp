@@ -1,6 +1,7 @@
 // The room's round frames on the player's socket, as the client reaches the local back end.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/common/BingoCall.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -25,20 +27,23 @@ protected:
         return Testing::SendAs(driver, transport, backend, token, "POST", "games/" + gameId + "/join",
                                std::string());
     }
-    // The types of the frames that reached the socket since the last look, up to a raw fence frame sent
-    // after them (frames arrive in order, so nothing held back can come later).
-    std::vector<std::string> FrameTypesSinceLastLook() {
+    // The types of the frames that reached the socket since its last look, up to a raw fence frame sent
+    // after them (frames arrive in order, so nothing held back can come later); fences are left out.
+    std::vector<std::string> FrameTypesSinceLastLook(Testing::RoomSocket& at, std::size_t& looked) {
         const std::string fence = "fence-" + std::to_string(++fences);
         backend.Room().SendRaw(fence);
-        EXPECT_TRUE(driver.PumpIoUntil([&] { return !frames.empty() && frames.back() == fence; }));
+        const std::vector<std::string>& heard = at.frames;
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return !heard.empty() && heard.back() == fence; }));
         std::vector<std::string> types;
-        for (; seen + 1 < frames.size(); ++seen) {
-            const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(frames[seen]);
-            types.push_back(frame ? frame->type : frames[seen]);
+        for (; looked < heard.size(); ++looked) {
+            const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(heard[looked]);
+            if (frame || !heard[looked].starts_with("fence-")) {
+                types.push_back(frame ? frame->type : heard[looked]);
+            }
         }
-        seen = frames.size();
         return types;
     }
+    std::vector<std::string> FrameTypesSinceLastLook() { return FrameTypesSinceLastLook(socket, seen); }
     // Every frame of the room's round and its chat.
     void PlayTheRound() {
         RoomArea& room = backend.Room();
@@ -90,6 +95,92 @@ TEST_F(RoomAreaTest, TheRoundsFramesReachThePlayerOnlyWhileInTheRoom) {
     FrameTypesSinceLastLook();
     PlayTheRound();
     EXPECT_EQ(FrameTypesSinceLastLook(), round) << "back in the room";
+}
+
+// Each socket hears the room its bearer is in: a host joined on the same back end keeps hearing the round
+// while the player is in the slot room, and the player's sockets, bare or named, hear none of it there. A
+// socket naming the slot room never hears the bingo room's round.
+TEST_F(RoomAreaTest, EachSocketHearsTheRoundWhileItsBearerIsInTheRoom) {
+    const std::string player = "&token=" + backend.SessionToken() + "&source=client";
+    const std::string roomOf = "?game_id=" + backend.GameId();
+    struct Listener {
+        const char* name;
+        std::string query;
+        std::unique_ptr<Testing::RoomSocket> socket;
+        std::size_t looked = 0;
+    };
+    std::vector<Listener> listeners;
+    listeners.push_back({"the player's bare socket", "", nullptr});
+    listeners.push_back({"the player's room socket", roomOf + player, nullptr});
+    listeners.push_back(
+        {"the player's slot room socket", std::string("?game_id=") + SlotRoomArea::GameId + player, nullptr});
+    listeners.push_back({"the host's socket", roomOf + "&token=host-token-1&source=client", nullptr});
+    for (Listener& listener : listeners) {
+        listener.socket = std::make_unique<Testing::RoomSocket>(driver, backend, listener.query);
+    }
+    ASSERT_EQ(Join(backend.GameId(), "host-token-1").statusCode, 200);
+
+    const std::vector<std::string> round{"ball_call", "batched", "batched", "round_finished"};
+    const std::vector<std::string> none;
+    struct Case {
+        const char* where;
+        std::string gameId;
+        std::vector<std::vector<std::string>> heard;
+    };
+    const std::vector<Case> cases{
+        {"the player in the room", backend.GameId(), {round, round, none, round}},
+        {"the player in the slot room", SlotRoomArea::GameId, {none, none, none, round}},
+        {"the player back in the coded room", backend.CodedGameId(), {round, round, none, round}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Join(c.gameId, backend.SessionToken()).statusCode, 200) << c.where;
+        for (Listener& listener : listeners) {
+            FrameTypesSinceLastLook(*listener.socket, listener.looked);
+        }
+        PlayTheRound();
+        for (std::size_t i = 0; i < listeners.size(); ++i) {
+            EXPECT_EQ(FrameTypesSinceLastLook(*listeners[i].socket, listeners[i].looked), c.heard[i])
+                << listeners[i].name << ", " << c.where;
+        }
+    }
+}
+
+// A join into a running round carries the round's bingos so far in place order, so a late joiner's winners
+// panel shows each in its place; a join after the round's end carries none of the finished round's.
+TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
+    struct Case {
+        const char* when;
+        std::vector<std::string> bingosBefore;
+        bool finishBefore;
+        std::vector<std::string> joined;
+    };
+    const std::vector<Case> cases{
+        {"before any bingo", {}, false, {}},
+        {"after the first", {"Rosa"}, false, {"1 Rosa other-1"}},
+        {"after three",
+         {"Bob", "Mireille"},
+         false,
+         {"1 Rosa other-1", "2 Bob other-2", "3 Mireille other-3"}},
+        {"in the next round", {}, true, {}},
+        {"after the next round's first", {"Tom"}, false, {"1 Tom other-1"}},
+    };
+    for (const Case& c : cases) {
+        if (c.finishBefore) {
+            backend.Room().FinishRound({{"Rosa", 1, 500}}, "2030-01-01T00:00:00.000Z");
+        }
+        for (const std::string& name : c.bingosBefore) {
+            backend.Room().CallOthersBingo(name);
+        }
+        const Net::HttpTransferOutcome outcome = Join(backend.GameId(), backend.SessionToken());
+        Api::JoinGameNotificationV2 reply;
+        ASSERT_TRUE(Api::Parse(outcome.body, reply)) << c.when << ": " << outcome.statusCode;
+        std::vector<std::string> joined;
+        for (const Api::BingoCall& call : reply.round_state().bingo_calls()) {
+            joined.push_back(std::to_string(call.place()) + " " + call.display_name() + " " +
+                             call.player_id());
+        }
+        EXPECT_EQ(joined, c.joined) << c.when;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "net/testing/LoopbackWebSocketServer.h"
 
+#include <algorithm>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/strand.hpp>
 
@@ -66,6 +68,16 @@ void LoopbackWebSocketServer::Send(const std::string& text) {
     impl_->ForEachOpen([text](Impl::ISession& session) { session.Send(text); });
 }
 
+void LoopbackWebSocketServer::SendTo(std::uint64_t id, const std::string& text) {
+    SendTo(std::vector<std::uint64_t>{id}, text);
+}
+
+void LoopbackWebSocketServer::SendTo(const std::vector<std::uint64_t>& ids, const std::string& text) {
+    impl_->ForEachOpen(
+        [text](Impl::ISession& session) { session.Send(text); },
+        [&ids](std::uint64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); });
+}
+
 void LoopbackWebSocketServer::Close(std::uint16_t code, const std::string& reason) {
     websocket::close_reason closeReason(static_cast<websocket::close_code>(code), reason);
     impl_->ForEachOpen([closeReason](Impl::ISession& session) { session.Close(closeReason); });
@@ -113,6 +125,15 @@ std::size_t LoopbackWebSocketServer::OpenCount() const {
 std::size_t LoopbackWebSocketServer::OpenedCount() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->opened;
+}
+
+std::vector<LoopbackWebSocketServer::Connection> LoopbackWebSocketServer::OpenConnections() const {
+    std::lock_guard lock(impl_->mutex);
+    std::vector<Connection> connections;
+    for (const Impl::OpenSession& item : impl_->open) {
+        connections.push_back(item.connection);
+    }
+    return connections;
 }
 
 std::vector<std::uint16_t> LoopbackWebSocketServer::ClientCloseCodes() const {

@@ -53,8 +53,20 @@ public:
     // Drops the connection, without a close frame, when a client frame matches (it is recorded first).
     void DropOnClientFrame(std::function<bool(const std::string&)> matches);
 
+    // An open connection: its number (from 1, in the order the connections opened) and its upgrade's
+    // target (path and query), by which a test or the back end tells whose it is.
+    struct Connection {
+        std::uint64_t id = 0;
+        std::string target;
+    };
+
     // A text frame to every open connection.
     void Send(const std::string& text);
+    // A text frame to the connection of the number, if it is still open.
+    void SendTo(std::uint64_t id, const std::string& text);
+    // A text frame to each open connection of the numbers; frames to one connection keep their order
+    // whichever of the sends carried them.
+    void SendTo(const std::vector<std::uint64_t>& ids, const std::string& text);
     // A close frame with the code and reason to every open connection.
     void Close(std::uint16_t code, const std::string& reason);
     // Drops every connection without a close frame.
@@ -72,6 +84,7 @@ public:
     // The connections open now, and all that have been opened.
     std::size_t OpenCount() const;
     std::size_t OpenedCount() const;
+    std::vector<Connection> OpenConnections() const;
     // The client's text frames, in arrival order.
     std::vector<std::string> Frames() const;
     // The codes of the client's close frames, in arrival order (0 for a close without a code).

@@ -100,22 +100,29 @@ struct LoopbackWebSocketServer::Impl {
         return matches && matches(text);
     }
 
-    void Opened(const std::shared_ptr<ISession>& session) {
+    // Server thread: an upgrade accepted, the connection numbered in order of opening.
+    void Opened(const std::shared_ptr<ISession>& session, std::string target) {
         std::lock_guard lock(mutex);
-        open.push_back(session);
         ++opened;
+        open.push_back(OpenSession{session, Connection{opened, std::move(target)}});
     }
     void Ended(const ISession* session) {
         std::lock_guard lock(mutex);
-        std::erase_if(open, [session](const auto& item) { return item.get() == session; });
+        std::erase_if(open, [session](const OpenSession& item) { return item.session.get() == session; });
     }
 
-    template <class F>
-    void ForEachOpen(F action) {
+    // The action on the server's thread for each connection open now that the filter takes (by its id).
+    template <class F, class Taken = bool (*)(std::uint64_t)>
+    void ForEachOpen(
+        F action, Taken taken = [](std::uint64_t) { return true; }) {
         std::vector<std::shared_ptr<ISession>> sessions;
         {
             std::lock_guard lock(mutex);
-            sessions = open;
+            for (const OpenSession& item : open) {
+                if (taken(item.connection.id)) {
+                    sessions.push_back(item.session);
+                }
+            }
         }
         for (auto& session : sessions) {
             asio::post(io, [session, action] { action(*session); });
@@ -135,8 +142,12 @@ struct LoopbackWebSocketServer::Impl {
     std::function<bool(const std::string&)> dropOn;
     std::vector<std::string> targets;
     std::vector<std::string> frames;
-    std::vector<std::shared_ptr<ISession>> open;
-    std::size_t opened = 0;
+    struct OpenSession {
+        std::shared_ptr<ISession> session;
+        Connection connection;
+    };
+    std::vector<OpenSession> open;
+    std::uint64_t opened = 0;
     std::vector<std::shared_ptr<ISession>> held;
     std::vector<std::uint16_t> closeCodes;
     int refusalStatus = 403;

@@ -38,7 +38,7 @@ void LoopbackWebSocketServer::Impl::Session<Stream>::Accept() {
                 session->server_.closeCodes.push_back(static_cast<std::uint16_t>(session->ws_.reason().code));
             }
         });
-        self->server_.Opened(self);
+        self->server_.Opened(self, std::string(self->request_.target()));
         Core::WakeMainThread();
         if (!self->server_.options.deaf) {
             self->Read();

@@ -62,16 +62,21 @@ protected:
         BingoSceneFixture::TearDown();
     }
 
-    // One push of the bingo calls of other players at the places, with the bingos left after them.
-    void Bingos(int firstPlace, int lastPlace) {
-        Api::BingoCallNotification push;
-        push.set_round_id("round-1");
+    // Other players' bingo calls at the places, "Player <place>" each.
+    static void AddBingos(google::protobuf::RepeatedPtrField<Api::BingoCall>& calls, int firstPlace,
+                          int lastPlace) {
         for (int place = firstPlace; place <= lastPlace; ++place) {
-            Api::BingoCall& call = *push.add_bingo_calls();
+            Api::BingoCall& call = *calls.Add();
             call.set_place(place);
             call.set_player_id("player-" + std::to_string(place + 100));
             call.set_display_name("Player " + std::to_string(place));
         }
+    }
+    // One push of the bingo calls of other players at the places, with the bingos left after them.
+    void Bingos(int firstPlace, int lastPlace) {
+        Api::BingoCallNotification push;
+        push.set_round_id("round-1");
+        AddBingos(*push.mutable_bingo_calls(), firstPlace, lastPlace);
         push.set_bingo_left(BingoPool - lastPlace);
         bingoApi->CallBingos(push);
     }
@@ -259,6 +264,53 @@ TEST_F(RoundInformationOverRoundServiceTest, BingoCallsFillTheWinnersThenCollaps
     EXPECT_FALSE(info->IsPacing());
     EXPECT_EQ(info->_bingoCallsLeft->_bingosLeftText->Text(), std::to_string(BingoPool - 37));
     EXPECT_EQ(Logged("ERROR", ""), std::vector<std::string>{});
+}
+
+// A join into a running round shows its bingos so far at once, each at its place and in its slot, and the
+// live ones after them follow on; a join again into the same round replaces what the panel showed.
+TEST_F(RoundInformationOverRoundServiceTest, AJoinIntoARunningRoundShowsItsWinnersSoFarInTheirPlaces) {
+    struct Case {
+        const char* when;
+        int joinedWith;
+        int pushedAfter;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases{
+        {"a join after three bingos", 3, 0, {"3 Player 3", "2 Player 2", "1 Player 1"}},
+        {"a join after three, a fourth pushed",
+         3,
+         1,
+         {"4 Player 4", "3 Player 3", "2 Player 2", "1 Player 1"}},
+        {"the same round joined again", 4, 0, {"4 Player 4", "3 Player 3", "2 Player 2", "1 Player 1"}},
+        {"a join after seven",
+         7,
+         0,
+         {"7 Player 7", "6 Player 6", "5 Player 5", "4 Player 4", "3 Player 3", "2 Player 2"}},
+        {"a join before any bingo, two pushed", 0, 2, {"2 Player 2", "1 Player 1"}},
+    };
+    for (const Case& c : cases) {
+        Api::RoundState state = StateOf("round-1", "round-2", -30);
+        state.add_ball_calls(7);
+        AddBingos(*state.mutable_bingo_calls(), 1, c.joinedWith);
+        state.set_bingo_left(BingoPool - c.joinedWith);
+        state.set_bingo_pool(BingoPool - c.joinedWith);
+        bingoApi->Join(state);
+        driver.Step();
+        for (int place = c.joinedWith + 1; place <= c.joinedWith + c.pushedAfter; ++place) {
+            Bingos(place, place);
+            Advance(1);
+        }
+        std::vector<std::string> shown;
+        for (const auto& item : Winners().Pool()) {
+            if (item->Object().ActiveSelf()) {
+                shown.push_back(item->_placeText->Text() + " " + item->_nameText->Text());
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.when;
+        if (!shown.empty() && static_cast<int>(shown.size()) < BingoCallsWinnerView::PanelWinnersCount) {
+            EXPECT_EQ(SlotOf(*Winners().Pool().front()), 6 - static_cast<int>(shown.size())) << c.when;
+        }
+    }
 }
 
 }  // namespace
