@@ -158,6 +158,15 @@ struct WorldItem {
     static constexpr std::size_t MaxSteps = 4;
     std::array<Step, MaxSteps> steps{};
     std::size_t sequence;
+    // Its place among its camera's items before they are sorted.
+    std::size_t at = 0;
+
+    // Items of one group stay together: the group's place (the farther first), then the group, then their
+    // steps inside it. The sequence ends every key, so no two items sort as equal.
+    static bool Before(const WorldItem& a, const WorldItem& b) {
+        return std::tie(a.layer, a.order, b.depth, a.groupRank, a.steps, a.sequence) <
+               std::tie(b.layer, b.order, a.depth, b.groupRank, b.steps, b.sequence);
+    }
 };
 
 }  // namespace
@@ -267,6 +276,14 @@ struct SceneRenderer::Impl {
         EndFrame();
     }
     void DrawCamera(Camera& camera, const std::vector<WorldItem>& items);
+    // Sorts a camera's items into their drawing order: the order of its last frame when that order still
+    // sorts them (each item before the next, the camera's items as many), else a sort.
+    void SortKept(const Camera& camera, std::vector<WorldItem>& seen);
+    // By camera, its items' places before the last sort in the order it gave; cleared past MaxKeptOrders
+    // cameras (gone cameras leave theirs).
+    static constexpr std::size_t MaxKeptOrders = 16;
+    std::unordered_map<const Camera*, std::vector<std::size_t>> orders;
+    std::vector<WorldItem> sorted;
     void DrawWorldItem(const WorldItem& item, const Projection& projection);
     void DrawCanvas(Canvas& canvas, const Projection& projection);
     // Draws the object and what is below it; alpha is the canvas groups' above it.
@@ -572,26 +589,40 @@ std::vector<WorldItem> SceneRenderer::Impl::CollectWorldItems() {
     std::vector<WorldItem> items;
     std::size_t sequence = 0;
     std::unordered_map<const SortingGroup*, std::size_t> groupRanks;
+    // A group's layer, order and rank, read once for the run of its items that come one after another.
+    struct Enclosing {
+        Around around;
+        std::size_t rank = 0;
+        WorldItem::Step outermost;
+        std::array<WorldItem::Step, WorldItem::MaxSteps> steps{};
+    } last;
     auto add = [&](WorldItem::Kind kind, Component& component, const std::string& layerName, int order) {
         WorldItem item{kind, &component, LayerIndex(layerName), order, 0, nullptr, 0, {}, sequence++};
         const Around& enclosing = AroundOf(component.Object());
         const auto& chain = enclosing.groups;
         const std::size_t depth = enclosing.depth;
         if (depth > 0) {
-            const auto rankOf = [&](const SortingGroup* group) {
-                return groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
-            };
             const SortingGroup* outermost = chain[depth - 1];
-            item.group = outermost;
-            item.groupRank = rankOf(outermost);
-            std::size_t step = 0;
-            for (std::size_t inner = depth - 1; inner-- > 0;) {
-                item.steps[step++] = {LayerIndex(chain[inner]->SortingLayerName()),
-                                      chain[inner]->SortingOrder(), rankOf(chain[inner])};
+            if (last.around.depth != depth || last.around.groups != chain) {
+                const auto rankOf = [&](const SortingGroup* group) {
+                    return groupRanks.try_emplace(group, groupRanks.size() + 1).first->second;
+                };
+                last.around = enclosing;
+                last.rank = rankOf(outermost);
+                last.steps = {};
+                std::size_t step = 0;
+                for (std::size_t inner = depth - 1; inner-- > 0;) {
+                    last.steps[step++] = {LayerIndex(chain[inner]->SortingLayerName()),
+                                          chain[inner]->SortingOrder(), rankOf(chain[inner])};
+                }
+                last.outermost = {LayerIndex(outermost->SortingLayerName()), outermost->SortingOrder(), 0};
             }
-            item.steps[step] = {item.layer, item.order, 0};
-            item.layer = LayerIndex(outermost->SortingLayerName());
-            item.order = outermost->SortingOrder();
+            item.group = outermost;
+            item.groupRank = last.rank;
+            item.steps = last.steps;
+            item.steps[depth - 1] = {item.layer, item.order, 0};
+            item.layer = last.outermost.layer;
+            item.order = last.outermost.order;
         }
         items.push_back(item);
     };
@@ -652,6 +683,8 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
     const Vector3 eye = camera.GetTransform().Position();
     const Vector3 forward = camera.GetTransform().Forward();
     std::vector<WorldItem> seen;
+    const Component* lastAnchor = nullptr;
+    float lastDepth = 0;
     for (const WorldItem& item : items) {
         if (!camera.RendersLayer(item.component->Object().Layer())) {
             continue;
@@ -665,6 +698,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
                 }
                 WorldItem atPlane = item;
                 atPlane.depth = canvas.RootCanvas().PlaneDistance();
+                atPlane.at = seen.size();
                 seen.push_back(atPlane);
                 continue;
             }
@@ -672,20 +706,53 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, const std::vector<WorldItem
         WorldItem placed = item;
         const Component& anchor =
             item.group != nullptr ? static_cast<const Component&>(*item.group) : *item.component;
-        placed.depth = Vector3::Dot(anchor.GetTransform().Position() - eye, forward);
+        // The items of a sorting group (a card's cells and numbers) come one after another and share the
+        // group's place: it is read once for them. The place is the world matrix's, which drawing the item
+        // reads too, so it is worked out once for the frame (the same sums as Transform::Position).
+        if (&anchor != lastAnchor) {
+            lastAnchor = &anchor;
+            const Matrix4x4 toWorld = anchor.GetTransform().LocalToWorldMatrix();
+            lastDepth = Vector3::Dot(Vector3{toWorld(0, 3), toWorld(1, 3), toWorld(2, 3)} - eye, forward);
+        }
+        placed.depth = lastDepth;
+        placed.at = seen.size();
         seen.push_back(placed);
     }
-    // Items of one group stay together: the group's place (the farther first), then the group, then their
-    // steps inside it.
-    auto before = [](const WorldItem& a, const WorldItem& b) {
-        return std::tie(a.layer, a.order, b.depth, a.groupRank, a.steps, a.sequence) <
-               std::tie(b.layer, b.order, a.depth, b.groupRank, b.steps, b.sequence);
-    };
-    std::stable_sort(seen.begin(), seen.end(), before);
+    SortKept(camera, seen);
     for (const WorldItem& item : seen) {
         DrawWorldItem(item, projection);
     }
     PopClip();
+}
+
+void SceneRenderer::Impl::SortKept(const Camera& camera, std::vector<WorldItem>& seen) {
+    if (orders.size() > MaxKeptOrders) {
+        orders.clear();
+    }
+    std::vector<std::size_t>& order = orders[&camera];
+    const bool finite = std::all_of(seen.begin(), seen.end(),
+                                    [](const WorldItem& item) { return std::isfinite(item.depth); });
+    if (finite && order.size() == seen.size()) {
+        // No two items sort as equal, so the one order in which each comes before the next is the sort's.
+        sorted.clear();
+        for (const std::size_t at : order) {
+            sorted.push_back(seen[at]);
+        }
+        bool kept = true;
+        for (std::size_t index = 1; index < sorted.size() && kept; ++index) {
+            kept = WorldItem::Before(sorted[index - 1], sorted[index]);
+        }
+        if (kept) {
+            seen.swap(sorted);
+            ++building.keptOrders;
+            return;
+        }
+    }
+    std::stable_sort(seen.begin(), seen.end(), WorldItem::Before);
+    order.clear();
+    for (const WorldItem& item : seen) {
+        order.push_back(item.at);
+    }
 }
 
 void SceneRenderer::Impl::DrawWorldItem(const WorldItem& item, const Projection& projection) {

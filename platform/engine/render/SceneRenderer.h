@@ -87,6 +87,8 @@ public:
         // Whether the frame looked for the world's renderers, texts and canvases again (1) or kept those
         // it had found (0).
         std::size_t worldSearches = 0;
+        // The cameras whose items were drawn in the order of their last frame, not sorted again.
+        std::size_t keptOrders = 0;
     };
     const FrameStats& LastFrame() const;
     // The commands the last frame drawn gave SDL; its textures are valid until the next frame.

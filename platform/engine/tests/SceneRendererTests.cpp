@@ -487,6 +487,81 @@ TEST(SceneRendererTests, WorldRenderersDrawBySortingLayerOrderDistanceAndGroup) 
     }
 }
 
+// The drawing order of the last frame is kept only while it still sorts the frame's renderers: each change
+// below shows the next frame, and a frame that changes nothing keeps the order.
+TEST(SceneRendererTests, AKeptDrawingOrderGivesWayToAReorderAMoveOrASwapTheNextFrame) {
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    struct Card {
+        SceneObject* holder;
+        SortingGroup* group;
+        std::vector<SceneObject*> squares;
+    };
+    // Cards of squares over the middle of the screen, each card a sorting group as a bingo card is.
+    auto card = [&](const char* name, int order, std::initializer_list<Color> colors) {
+        SceneObject& holder = f.scene.CreateObject(name);
+        Card made{&holder, &holder.AddComponent<SortingGroup>(), {}};
+        made.group->SetSortingOrder(order);
+        int own = 0;
+        for (const Color color : colors) {
+            SceneObject& square = holder.CreateChild("Square");
+            auto& renderer = square.AddComponent<SpriteRenderer>();
+            renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 2));
+            renderer.SetColor(color);
+            renderer.SetSortingOrder(own++);
+            made.squares.push_back(&square);
+        }
+        return made;
+    };
+    Card red = card("Red", 1, {Color::Green(), Color::Red()});
+    Card blue = card("Blue", 2, {Color::Blue()});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Rgb seen;
+        // Whether the camera's order was kept.
+        std::size_t kept;
+    };
+    const Step steps[] = {
+        {"the first frame sorts", [] {}, Blue, 0},
+        {"an unchanged frame keeps the order", [] {}, Blue, 1},
+        {"a group's order raised", [&] { red.group->SetSortingOrder(3); }, Red, 0},
+        {"kept again", [] {}, Red, 1},
+        {"a renderer's order inside its group",
+         [&] { red.squares[0]->GetComponent<SpriteRenderer>()->SetSortingOrder(5); }, Green, 0},
+        {"groups at one order: the nearer on top",
+         [&] {
+             red.group->SetSortingOrder(2);
+             red.holder->Transform().SetPosition({0, 0, 4});
+             blue.holder->Transform().SetPosition({0, 0, 1});
+         },
+         Blue, 0},
+        {"a move alone",
+         [&] {
+             blue.holder->Transform().SetPosition({0, 0, 6});
+         },
+         Green, 0},
+        // As many renderers as before, so last frame's order is tried, and found not to sort them.
+        {"one renderer hidden, another added",
+         [&] {
+             red.squares[0]->SetActive(false);
+             SceneObject& square = red.holder->CreateChild("Late");
+             auto& renderer = square.AddComponent<SpriteRenderer>();
+             renderer.SetSprite(Sprite::Create(Texture::White(), {0, 0, 4, 4}, {0.5f, 0.5f}, 2));
+             renderer.SetColor(Color::White());
+             renderer.SetSortingOrder(9);
+         },
+         White, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        f.Draw();
+        EXPECT_EQ(f.At(108, 192), step.seen);
+        EXPECT_EQ(f.renderer->LastFrame().keptOrders, step.kept);
+    }
+}
+
 // A group inside another sorts among the outer group's renderers: a strip (order 13) with its bar at 4 and
 // its newest ball in a group of order 10 draws the ball over the bar, and both over a loose panel at 12.
 TEST(SceneRendererTests, ANestedGroupSortsInsideItsOuterGroup) {
