@@ -22,15 +22,31 @@ Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color
     return image;
 }
 
+namespace {
+
+// The button on the rectangle, tinting its disc.
+Engine::Button& Press(Engine::RectTransform& rect, Engine::Image& face) {
+    auto& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    return button;
+}
+
+}  // namespace
+
 Engine::Button& AddIconButton(Engine::RectTransform& rect, Engine::Color disc, const char* icon,
                               float iconSide, std::string iconName) {
     Engine::Image& face = AddImage(rect, "UI/Circle", disc, Engine::ImageType::Simple);
     AddImage(Centred(rect.Object(), std::move(iconName), {iconSide, iconSide}), icon, Engine::Color::White(),
              Engine::ImageType::Simple)
         .SetRaycastTarget(false);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    return button;
+    return Press(rect, face);
+}
+
+Engine::Button& AddMarkButton(Engine::RectTransform& rect, Engine::Color disc, std::string mark,
+                              float markSize, std::string markName) {
+    Engine::Image& face = AddImage(rect, "UI/Circle", disc, Engine::ImageType::Simple);
+    AddLabel(Inset(rect.Object(), std::move(markName), 4), std::move(mark), markSize, Engine::Color::White());
+    return Press(rect, face);
 }
 
 PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look) {

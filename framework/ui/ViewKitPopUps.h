@@ -29,6 +29,11 @@ Engine::Image& Fill(Engine::SceneObject& parent, std::string name, Engine::Color
 Engine::Button& AddIconButton(Engine::RectTransform& rect, Engine::Color disc, const char* icon,
                               float iconSide, std::string iconName = "Icon");
 
+// The same with a bold white mark (a letter: "i", "?") of the size over the disc, inset 4 from its sides,
+// instead of an icon.
+Engine::Button& AddMarkButton(Engine::RectTransform& rect, Engine::Color disc, std::string mark,
+                              float markSize, std::string markName = "TMP_Mark");
+
 // The look of a pop-up's frame: the panel's size and place, its colour and gold rim, and the backdrop under
 // it.
 struct PopUpFrameLook {

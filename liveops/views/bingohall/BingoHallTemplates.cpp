@@ -5,6 +5,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "liveops/views/bingohall/BingoHallAgentPopUpView.h"
 #include "liveops/views/bingohall/BingoHallHeaderView.h"
 #include "liveops/views/bingohall/BingoHallIconView.h"
@@ -88,23 +89,16 @@ SceneObject& Frame(SceneObject& root, Framework::APopUpView& view, const std::st
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, height + 16});
-    Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
-    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {Width, height});
-    Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Panel);
-    SceneObject& panel = panelRect.Object();
+    SceneObject& panel =
+        Kit::AddPopUpFrame(root,
+                           {.size = {Width, height}, .rimBorder = 8, .backdrop = Dim, .panelName = "Panel"})
+            .panel.Object();
     header = &Header(panel);
     Line(Kit::PlaceFromTop(panel, "TMP_Title", {0, 196}, {Width - 80, 70}), title, 50, Kit::Palette::Gold);
 
-    RectTransform& close = Kit::PlaceFromTop(panel, "BTN_Close", {Width / 2 - 60, 24}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {52, 52}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = close.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    view._closeButton = &button;
+    view._closeButton =
+        &Kit::AddIconButton(Kit::PlaceFromTop(panel, "BTN_Close", {Width / 2 - 60, 24}, {96, 96}),
+                            Kit::Palette::Pink, "Icons/Close", 52);
 
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Rim"));
     return panel;

@@ -7,6 +7,7 @@
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "liveops/views/events/EventWidgetTemplates.h"
 #include "liveops/views/popups/CollectionEventPopupView.h"
 #include "liveops/views/popups/EventPopUpView.h"
@@ -39,22 +40,9 @@ constexpr float CollectionHeight = 1800;
 constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
-RectTransform& Stretched(Engine::SceneObject& parent, std::string name) {
-    auto& rect = parent.CreateChild<RectTransform>(std::move(name));
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
-}
-
 Engine::Button& AddCloseButton(Engine::SceneObject& panel) {
-    RectTransform& close = Kit::PlaceFromTop(panel, "BTN_Close", {Width / 2 - 24, -44}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {52, 52}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& button = close.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    return button;
+    return Kit::AddIconButton(Kit::PlaceFromTop(panel, "BTN_Close", {Width / 2 - 24, -44}, {96, 96}),
+                              Kit::Palette::Pink, "Icons/Close", 52);
 }
 
 // The body: the stage, the task's picture and text, the bar, the badge and the payout.
@@ -95,13 +83,7 @@ using EventWidgetTemplates::ShownController;
 
 Engine::Button& AddRoundButton(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 at,
                                float size, Color color, const std::string& text) {
-    RectTransform& rect = Kit::PlaceFromTop(parent, name, at, {size, size});
-    Engine::Image& disc = Kit::AddImage(rect, "UI/Circle", color, Engine::ImageType::Simple);
-    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Mark", 4), text, size * 0.56f, Color::White(),
-                  Engine::FontStyle::Bold);
-    auto& button = rect.Object().AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&disc);
-    return button;
+    return Kit::AddMarkButton(Kit::PlaceFromTop(parent, name, at, {size, size}), color, text, size * 0.56f);
 }
 
 // What is still to win in the whole event: its items in three slots and the avatar frame beside them, with
@@ -221,12 +203,12 @@ View& BuildPopUp(Engine::SceneObject& root, float height, Engine::SceneObject*& 
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Stretched(root, "Backdrop").Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, height + 16});
-    Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
-    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {Width, height});
-    Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Panel);
-    Engine::SceneObject& panel = panelRect.Object();
+    Engine::SceneObject& panel = Kit::AddPopUpFrame(root, {.size = {Width, height},
+                                                           .rimBorder = 8,
+                                                           .backdrop = Dim,
+                                                           .backdropSprite = nullptr,
+                                                           .panelName = "Panel"})
+                                     .panel.Object();
     auto& view = root.AddComponent<View>();
 
     RectTransform& frame = Kit::PlaceFromTop(panel, "GRP_Picture", {0, 30}, {Width - 60, 390});

@@ -3,6 +3,7 @@
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
@@ -26,12 +27,10 @@ Engine::SceneObject& Build(Engine::SceneObject& root, Framework::APopUpView& vie
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Kit::AddImage(Kit::Inset(root, "Backdrop", 0), "UI/Panel", Dim);
-    RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, height + 16});
-    Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);
-    RectTransform& panelRect = Kit::Centred(rim.Object(), "Panel", {Width, height});
-    Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Panel);
-    Engine::SceneObject& panel = panelRect.Object();
+    Engine::SceneObject& panel =
+        Kit::AddPopUpFrame(root,
+                           {.size = {Width, height}, .rimBorder = 8, .backdrop = Dim, .panelName = "Panel"})
+            .panel.Object();
 
     RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {Width - 160, 124});
     Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);

@@ -472,11 +472,6 @@ void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band, SDL_S
     for (const Command& command : commands_) {
         SDL_Rect wanted = band != nullptr ? Intersect(command.clip, *band) : command.clip;
         if (band != nullptr && Empty(Intersect(wanted, command.target))) {
-            if (command.kind == Kind::Fill) {
-                // Triangles without a texture draw in the blend mode the last fill set, as in the whole
-                // list.
-                SDL_SetRenderDrawBlendMode(renderer, command.blend);
-            }
             continue;
         }
         if (band != nullptr && DrawnWhole(command)) {
@@ -519,8 +514,11 @@ void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band, SDL_S
                              indices_.data() + command.firstIndex, command.indexCount)) {
                     continue;
                 }
+                // SDL blends triangles without a texture in the renderer's draw blend mode.
                 if (command.texture != nullptr) {
                     SDL_SetTextureBlendMode(command.texture, command.blend);
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer, command.blend);
                 }
                 SDL_RenderGeometry(renderer, command.texture, vertices_.data() + command.firstVertex,
                                    static_cast<int>(command.vertexCount),

@@ -85,7 +85,7 @@ void Append(DrawList& into, const DrawList& from, const DrawList::Command& comma
         case DrawList::Command::Kind::Geometry:
             into.Geometry(command.clip, texture, from.Vertices().data() + command.firstVertex,
                           static_cast<int>(command.vertexCount), from.Indices().data() + command.firstIndex,
-                          static_cast<int>(command.indexCount));
+                          static_cast<int>(command.indexCount), command.blend);
             break;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -436,6 +437,52 @@ TEST(DrawListTests, AListDrawnInTheBandsWhereItChangedLeavesThePixelsOfTheWholeL
     fill(again, start);
     EXPECT_TRUE(again.ChangedBands(same, 216).empty());
     SDL_DestroyTexture(checker);
+}
+
+// Triangles without a texture (particles, trails) are drawn in their own blend mode, not in the one the
+// fill before them left on the renderer: half-transparent ones over an unblended fill are blended (or added),
+// drawn whole and in the band where they moved.
+TEST(DrawListTests, TrianglesWithoutATextureAreDrawnInTheirOwnBlendModeAfterAnUnblendedFill) {
+    auto target = HeadlessTarget::Create(216, 384);
+    SDL_Renderer* renderer = target->Renderer();
+    const SDL_Rect screen{0, 0, 216, 384};
+    const auto fill = [&](DrawList& list, float x, SDL_BlendMode blend) {
+        list.Clear();
+        list.Fill(screen, screen, {0, 0, 200, 255}, SDL_BLENDMODE_NONE);
+        const SDL_Vertex vertices[3] = {{{x, 100}, {255, 0, 0, 128}, {0, 0}},
+                                        {{x + 60, 100}, {255, 0, 0, 128}, {0, 0}},
+                                        {{x, 160}, {255, 0, 0, 128}, {0, 0}}};
+        const int indices[3] = {0, 1, 2};
+        list.Geometry(screen, nullptr, vertices, 3, indices, 3, blend);
+    };
+    struct Case {
+        const char* name;
+        SDL_BlendMode blend;
+        SDL_Color expected;
+    };
+    const std::vector<Case> cases = {
+        {"blended", SDL_BLENDMODE_BLEND, {128, 0, 100, 255}},
+        {"added", SDL_BLENDMODE_ADD, {128, 0, 200, 255}},
+    };
+    const auto expectAt = [&](int x, int y, SDL_Color expected, const std::string& name) {
+        const std::vector<std::uint8_t> pixels = target->ReadPixels();
+        const std::size_t at = (static_cast<std::size_t>(y) * 216 + static_cast<std::size_t>(x)) * 4;
+        ASSERT_LT(at + 3, pixels.size()) << name;
+        EXPECT_NEAR(pixels[at], expected.r, 2) << name;
+        EXPECT_NEAR(pixels[at + 1], expected.g, 2) << name;
+        EXPECT_NEAR(pixels[at + 2], expected.b, 2) << name;
+    };
+    for (const Case& c : cases) {
+        DrawList before;
+        fill(before, 20, c.blend);
+        before.Submit(renderer);
+        expectAt(35, 115, c.expected, std::string(c.name) + ", whole");
+        DrawList after;
+        fill(after, 120, c.blend);
+        after.Submit(renderer, after.ChangedBands(before, 216));
+        expectAt(135, 115, c.expected, std::string(c.name) + ", in the band");
+        expectAt(35, 115, {0, 0, 200, 255}, std::string(c.name) + ", where it was");
+    }
 }
 
 // A target that still shows the last frame, counting what it is asked to show.
