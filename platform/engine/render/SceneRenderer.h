@@ -48,11 +48,12 @@ public:
     // A target that shows the last frame rests after RestAfter frames in a row repeated it: from then on,
     // until a frame differs or an event comes to the target (input, the window), only every LookEvery-th
     // frame is gathered and compared, so an idle window costs little more than its loop's logic, and a
-    // change that comes of itself (a timer's text) shows at most LookEvery - 1 frames late. Frames that
-    // change one after another are each drawn; a target that does not show the last frame (headless), and
-    // a renderer whose frames are read, draw every frame.
+    // change that comes of itself (a timer's text) shows at most LookEvery - 1 frames late: 150 ms at 60
+    // frames a second, under what a player notices of a countdown's tick or a timer's next minute. Frames
+    // that change one after another are each drawn; a target that does not show the last frame (headless),
+    // and a renderer whose frames are read, draw every frame.
     static constexpr int RestAfter = 6;
-    static constexpr int LookEvery = 6;
+    static constexpr int LookEvery = 10;
     SceneRenderer(World& world, IRenderTarget& target, bool drawEachFrame = true);
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
