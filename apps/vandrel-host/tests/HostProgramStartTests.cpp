@@ -25,7 +25,17 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "protocol/api/BallCallNotification.pb.h"
+#include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/HostAppNotification.pb.h"
+#include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/api/LiveShowNotification.pb.h"
+#include "protocol/api/RoundFinishedNotification.pb.h"
+#include "protocol/api/RoundStartTimeChanged.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
+#include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::Apps {
 namespace {
