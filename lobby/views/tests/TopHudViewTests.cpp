@@ -408,8 +408,12 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_inboxHud));
     EXPECT_TRUE(Shown(hud->_diveVoded));
     EXPECT_FALSE(Shown(hud->_momentsButton)) << "no moments in a slot room";
+    EXPECT_FALSE(Shown(hud->_eventIconHolder)) << "the slot room keeps the events' icons hidden";
     Pass(0.3);
     Shoot("hud-slot-room");
+    EnterRoom();
+    EXPECT_TRUE(Shown(hud->_eventIconHolder)) << "a bingo room after the slot room shows them again";
+    EnterRoom(Api::game_type_slot);
 
     topHud->ShowTopHud(false);
     application->SetState(ApplicationState::HostGameMode);
@@ -424,6 +428,39 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_coins));
     EXPECT_FALSE(Shown(hud->_collectionsButton));
+}
+
+// The guided first room comes straight from the loading (or from the lobby's Play) with no state change: its
+// bar shows the events' icons as a room's does, and the lobby after it leaves them to the column.
+TEST_F(TopHudTest, TheGuidedRoomsBarShowsTheEventsIconsAndTheLobbyAfterItDoesNot) {
+    struct Case {
+        const char* name;
+        ApplicationState atStart;
+        bool playedAfterStart;
+    };
+    for (const Case& c : {Case{"from the loading", ApplicationState::LogIn, true},
+                          Case{"from the lobby's Play", ApplicationState::Lobby, true},
+                          Case{"the bar made in the guided room", ApplicationState::Tutorial, false}}) {
+        SCOPED_TRACE(c.name);
+        application->state = c.atStart;
+        Open();
+        if (c.playedAfterStart) {
+            EXPECT_FALSE(Shown(hud->_eventIconHolder));
+            tutorial->onTutorialPlayed.Raise();
+            application->state = ApplicationState::Tutorial;
+        }
+        f.driver.Step();
+        EXPECT_TRUE(Shown(hud->_eventIconHolder));
+        if (c.atStart == ApplicationState::LogIn) {
+            RoomBackdrop();
+            Pass(0.3);
+            Shoot("hud-guided-room");
+        }
+        application->SetState(ApplicationState::Lobby);
+        EXPECT_FALSE(Shown(hud->_eventIconHolder)) << "the lobby's column holds the events";
+        hud->Object().Destroy();
+        f.driver.Step();
+    }
 }
 
 // A room's own screens take the view: hidden there, the whole bar goes (the menu, the balance and the room's
