@@ -339,19 +339,26 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
-    // Shown, the banner hangs clear of the credits' icon and of their "+", its caption inside it.
-    const auto apart = [](const Engine::RectTransform& a, const Engine::RectTransform& b) {
+    // Shown, the banner stands clear of the credits' pill (its icon and "+" in it), of the egg badge's place
+    // (its "!" at the top right corner), of the collections button and of the events' icons, its caption
+    // inside it.
+    const auto apart = [](const Engine::RectTransform& a, const Engine::SceneObject& b) {
         const auto box = [](const Engine::RectTransform& rect) {
             const auto corners = rect.WorldCorners();
             return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
         };
-        return !box(a).Overlaps(box(b));
+        return !box(a).Overlaps(box(*b.GetComponent<Engine::RectTransform>()));
     };
     const auto& banner = *hud->_bingoCreditsFreeButton->Object().GetComponent<Engine::RectTransform>();
-    EXPECT_TRUE(apart(banner, *hud->_bingoCredits->_target->Object().GetComponent<Engine::RectTransform>()))
-        << "the icon";
-    EXPECT_TRUE(apart(banner, *hud->_bingoCreditsButton->Object().GetComponent<Engine::RectTransform>()))
-        << "the +";
+    for (const auto& [name, object] :
+         std::initializer_list<std::pair<const char*, const Engine::SceneObject*>>{
+             {"the credits' pill", &hud->_bingoCredits->Object()},
+             {"the egg badge", hud->Object().Find("GRP_EggsNotification")},
+             {"the collections button", hud->_collectionsButton.Get()},
+             {"the events' icons", hud->_eventIconHolder.Get()}}) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(apart(banner, *object)) << name;
+    }
     EXPECT_TRUE(FitsItsWidth(*banner.Object().GetComponentInChildren<Engine::Label>()));
     Pass(5.05);
     EXPECT_FALSE(Free()) << "at 10 s";
