@@ -148,19 +148,20 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._boostCreditsButton = boostersButton;
     hud._diveVodedButton = bucksPlus;
 
-    // The free-credits banner hangs from the bingo credits' lower edge under their figure, between the icon
-    // and the "+", above the second row; its animator grows it while "Free" is set.
-    constexpr float FreeWidth = 140;
+    // The free-credits banner stands just under the bingo credits' pill, in the strip above the second row,
+    // right of the egg badge's "!" (which reaches x 730) and left of the events' icons' place under the "+";
+    // its animator grows it while "Free" is set.
+    constexpr float FreeLeft = 146;
+    constexpr float FreeTop = 82;
+    constexpr float FreeWidth = 118;
     Engine::RectTransform& free =
-        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {86, 58}, {FreeWidth, 54});
+        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {FreeLeft, FreeTop}, {FreeWidth, 36});
     free.SetPivot({0.5f, 1});
-    free.SetAnchoredPosition({86 + FreeWidth / 2, -58});
+    free.SetAnchoredPosition({FreeLeft + FreeWidth / 2, -FreeTop});
     Engine::Image& freeFace = Kit::AddImage(free, "UI/Pill", Kit::Palette::Pink);
-    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 10), "FREE!", 30, Color::White())
+    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 2), "FREE!", 26, Color::White())
         .SetWordWrapping(false);
     free.SetLocalScale({0, 0, 1});
-    Engine::LayoutIntent::Declare(free.Object(), Engine::LayoutIntent::LiesOver,
-                                  "the free-credits badge hangs over the bingo credits' lower edge");
     auto& freeButton = free.Object().AddComponent<Engine::Button>();
     freeButton.SetTargetGraphic(&freeFace);
     hud._bingoCreditsFreeButton = &freeButton;

@@ -192,6 +192,8 @@ void TopHudView::OnStart() {
                 hud._fadePanel->Object().SetActive(true);
             }
             hud.EnableBuyButton(false);
+            // The guided room comes without a state change: its bar shows the events' icons as a room's does.
+            SetShown(hud._eventIconHolder, true);
         }))
         .AddTo(disposables);
     Rx::Observable<>::FromEvent(_tutorialViewModel->OnTutorialFinished())
@@ -207,8 +209,9 @@ void TopHudView::OnStart() {
         .AddTo(disposables);
     SetShown(_iconsHolder, false);
     // In the lobby the icon column holds the events' icons: the bar's copy waits for a room. The bar starts
-    // at the log-in, and the loading's end brings the lobby without a state change.
-    if (!_applicationService->IsAnyGameState()) {
+    // at the log-in, and the loading's end brings the lobby (or the guided room) without a state change.
+    if (!_applicationService->IsAnyGameState() &&
+        _applicationService->State() != ApplicationState::Tutorial) {
         SetShown(_eventIconHolder, false);
     }
     Rx::Observable<>::FromEvent(_applicationService->OnStateChanged())
@@ -318,10 +321,13 @@ void TopHudView::UpdateCollectionsEntry() {
     SetShown(_collectionsButton, _applicationService->IsAnyGameState() && !_eggsViewModel->HasEggToOpen());
 }
 
-void TopHudView::SetMomentsButtonState(bool inGame) {
+bool TopHudView::InSlotRoom() const {
     const auto room = _applicationService->CurrentRoomGame();
-    const bool slotRoom = room.has_value() && room->GameType == Api::game_type_slot;
-    SetShown(_momentsButton, inGame && !slotRoom && _momentsViewModel->MomentsAvailableForPlayer() &&
+    return room.has_value() && room->GameType == Api::game_type_slot;
+}
+
+void TopHudView::SetMomentsButtonState(bool inGame) {
+    SetShown(_momentsButton, inGame && !InSlotRoom() && _momentsViewModel->MomentsAvailableForPlayer() &&
                                  _momentsViewModel->Album() != nullptr);
 }
 
@@ -336,7 +342,8 @@ void TopHudView::OnApplicationStateChanged(ApplicationState state) {
     } else {
         const bool active = state != ApplicationState::Lobby;
         EnableBuyButton(active);
-        SetShown(_eventIconHolder, active);
+        // The slot room keeps the events' icons hidden, as the icons' own refresh does there.
+        SetShown(_eventIconHolder, active && !(state == ApplicationState::Game && InSlotRoom()));
         SetShown(_bingoCreditsFreeButton, active);
         SetShown(_iconsHolder, active);
         SetMomentsButtonState(active);
@@ -348,9 +355,7 @@ void TopHudView::OnApplicationStateChanged(ApplicationState state) {
 
 void TopHudView::UpdateCurrencyState(ApplicationState state) {
     if (state != ApplicationState::HostGameMode) {
-        const auto room = _applicationService->CurrentRoomGame();
-        const bool slotRoom =
-            state == ApplicationState::Game && room.has_value() && room->GameType == Api::game_type_slot;
+        const bool slotRoom = state == ApplicationState::Game && InSlotRoom();
         SetShown(_coins, !slotRoom);
         SetShown(_bingoCredits, !slotRoom);
         SetShown(_boosters, !slotRoom);

@@ -132,6 +132,8 @@ private:
     void HideRestOfTheBar();
     bool ShowRestOfTheBar();
     void UpdateCollectionsEntry();
+    // The room being played or last played is a slot room.
+    bool InSlotRoom() const;
     void OnMenuButton();
     void OnProfileButton();
     bool IsLocked() const;

@@ -339,19 +339,26 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
-    // Shown, the banner hangs clear of the credits' icon and of their "+", its caption inside it.
-    const auto apart = [](const Engine::RectTransform& a, const Engine::RectTransform& b) {
+    // Shown, the banner stands clear of the credits' pill (its icon and "+" in it), of the egg badge's place
+    // (its "!" at the top right corner), of the collections button and of the events' icons, its caption
+    // inside it.
+    const auto apart = [](const Engine::RectTransform& a, const Engine::SceneObject& b) {
         const auto box = [](const Engine::RectTransform& rect) {
             const auto corners = rect.WorldCorners();
             return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
         };
-        return !box(a).Overlaps(box(b));
+        return !box(a).Overlaps(box(*b.GetComponent<Engine::RectTransform>()));
     };
     const auto& banner = *hud->_bingoCreditsFreeButton->Object().GetComponent<Engine::RectTransform>();
-    EXPECT_TRUE(apart(banner, *hud->_bingoCredits->_target->Object().GetComponent<Engine::RectTransform>()))
-        << "the icon";
-    EXPECT_TRUE(apart(banner, *hud->_bingoCreditsButton->Object().GetComponent<Engine::RectTransform>()))
-        << "the +";
+    for (const auto& [name, object] :
+         std::initializer_list<std::pair<const char*, const Engine::SceneObject*>>{
+             {"the credits' pill", &hud->_bingoCredits->Object()},
+             {"the egg badge", hud->Object().Find("GRP_EggsNotification")},
+             {"the collections button", hud->_collectionsButton.Get()},
+             {"the events' icons", hud->_eventIconHolder.Get()}}) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(apart(banner, *object)) << name;
+    }
     EXPECT_TRUE(FitsItsWidth(*banner.Object().GetComponentInChildren<Engine::Label>()));
     Pass(5.05);
     EXPECT_FALSE(Free()) << "at 10 s";
@@ -408,8 +415,12 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_inboxHud));
     EXPECT_TRUE(Shown(hud->_diveVoded));
     EXPECT_FALSE(Shown(hud->_momentsButton)) << "no moments in a slot room";
+    EXPECT_FALSE(Shown(hud->_eventIconHolder)) << "the slot room keeps the events' icons hidden";
     Pass(0.3);
     Shoot("hud-slot-room");
+    EnterRoom();
+    EXPECT_TRUE(Shown(hud->_eventIconHolder)) << "a bingo room after the slot room shows them again";
+    EnterRoom(Api::game_type_slot);
 
     topHud->ShowTopHud(false);
     application->SetState(ApplicationState::HostGameMode);
@@ -424,6 +435,39 @@ TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
     EXPECT_FALSE(Shown(hud->_buyButton));
     EXPECT_TRUE(Shown(hud->_coins));
     EXPECT_FALSE(Shown(hud->_collectionsButton));
+}
+
+// The guided first room comes straight from the loading (or from the lobby's Play) with no state change: its
+// bar shows the events' icons as a room's does, and the lobby after it leaves them to the column.
+TEST_F(TopHudTest, TheGuidedRoomsBarShowsTheEventsIconsAndTheLobbyAfterItDoesNot) {
+    struct Case {
+        const char* name;
+        ApplicationState atStart;
+        bool playedAfterStart;
+    };
+    for (const Case& c : {Case{"from the loading", ApplicationState::LogIn, true},
+                          Case{"from the lobby's Play", ApplicationState::Lobby, true},
+                          Case{"the bar made in the guided room", ApplicationState::Tutorial, false}}) {
+        SCOPED_TRACE(c.name);
+        application->state = c.atStart;
+        Open();
+        if (c.playedAfterStart) {
+            EXPECT_FALSE(Shown(hud->_eventIconHolder));
+            tutorial->onTutorialPlayed.Raise();
+            application->state = ApplicationState::Tutorial;
+        }
+        f.driver.Step();
+        EXPECT_TRUE(Shown(hud->_eventIconHolder));
+        if (c.atStart == ApplicationState::LogIn) {
+            RoomBackdrop();
+            Pass(0.3);
+            Shoot("hud-guided-room");
+        }
+        application->SetState(ApplicationState::Lobby);
+        EXPECT_FALSE(Shown(hud->_eventIconHolder)) << "the lobby's column holds the events";
+        hud->Object().Destroy();
+        f.driver.Step();
+    }
 }
 
 // A room's own screens take the view: hidden there, the whole bar goes (the menu, the balance and the room's
