@@ -3,7 +3,6 @@
 #include <string>
 
 #include "apps/vandrel-host/views/info/HostInfoView.h"
-#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/ChatMessageExtensions.h"
 #include "protocol/common/ChatMessage.pb.h"
@@ -17,6 +16,7 @@ void HostChatItemViewsHolder::CollectViews() {
     if (Engine::SceneObject* badge = root.Find("GRP_Avatar/bg_level")) {
         _levelBackImage = badge->GetComponent<Engine::Image>();
     }
+    _levelGroup = root.Find("GRP_Avatar/GRP_Level");
     if (Engine::SceneObject* highlight = root.Find("TMP_Name/Nameplate_1")) {
         _selectedState = highlight;
         SetIsSelected(false);
@@ -43,6 +43,10 @@ void HostChatItemViewsHolder::SetDataInternal(const Api::ChatMessage& message) {
     if (_avatar && _avatar->_avatarImage) {
         _avatar->_avatarImage->SetColor(_avatarImageInitColor);
     }
+    ShowLevelBadge(message.player_level() > 0);
+    if (PlayerLevelText) {
+        PlayerLevelText->SetColor(_playerLevelTextInitColor);
+    }
     const std::string text = Engine::RichText::Escape(message.message());
     if (message.message_type() == Api::player_joined_message) {
         if (MessageText) {
@@ -62,9 +66,7 @@ void HostChatItemViewsHolder::SetDataInternal(const Api::ChatMessage& message) {
             MessageText->SetColor(_botMessageColor);
             MessageText->SetText(MessageText->Text() + "<b>" + name + ":</b> " + text);
         }
-        if (PlayerLevelText) {
-            PlayerLevelText->SetColor(_botMessageColor);
-        }
+        // The level's number keeps its own colour so that it reads on the badge.
         if (Engine::Image* badge = _levelBackImage.Get()) {
             badge->SetColor(_botMessageColor);
         }
@@ -81,9 +83,6 @@ void HostChatItemViewsHolder::SetDataInternal(const Api::ChatMessage& message) {
             MessageText->Text() +
             (newcomer ? "<b><color=yellow>" + name + ":</color></b> " : "<b>" + name + ":</b> ") + text);
     }
-    if (PlayerLevelText) {
-        PlayerLevelText->SetColor(_playerLevelTextInitColor);
-    }
     if (Engine::Image* badge = _levelBackImage.Get()) {
         badge->SetColor(newcomer ? NewcomerBadgeColor : Engine::Color::White());
     }
@@ -97,9 +96,16 @@ void HostChatItemViewsHolder::SetBotLooks() {
     SetFrame(Api::PlayerFrameWhite, 0);
     SetNameplate(Api::None);
     ReleaseIconHandle();
-    SetIcon(Engine::DrawnSprites::Find("UI/Panel"));
-    if (_avatar && _avatar->_avatarImage) {
-        _avatar->_avatarImage->SetColor(Engine::Color::White());
+    // The avatar's own face, as a player without a picture has.
+    SetIcon(std::shared_ptr<Engine::Sprite>());
+}
+
+void HostChatItemViewsHolder::ShowLevelBadge(bool shown) {
+    if (Engine::Image* badge = _levelBackImage.Get()) {
+        badge->Object().SetActive(shown);
+    }
+    if (Engine::SceneObject* level = _levelGroup.Get()) {
+        level->SetActive(shown);
     }
 }
 

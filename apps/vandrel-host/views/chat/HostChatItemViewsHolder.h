@@ -7,13 +7,14 @@
 
 namespace Tovak::HostApplication::Views {
 
-// One row of the host's chat: bot lines in the bot colour with a plain white avatar, newcomers' names (at or
-// below the newcomers' threshold, HostInfoView::Settings) in yellow with a yellow level badge, join lines as
-// their text alone, and a selection highlight that the newcomers list toggles.
+// One row of the host's chat: bot lines in the bot colour (a light red that reads on the dark panel) with the
+// avatar's own face in a white frame, newcomers' names (at or below the newcomers' threshold,
+// HostInfoView::Settings) in yellow with a yellow level badge, join lines as their text alone, and a
+// selection highlight that the newcomers list toggles. A line without a level shows no level badge.
 class HostChatItemViewsHolder : public Application::Views::GameChatItemViewsHolder {
 public:
     static constexpr Engine::Color NewcomerBadgeColor = Engine::Color(1, 0.92156863f, 0.015686275f, 1);
-    static constexpr Engine::Color DefaultBotMessageColor = Engine::Color(1, 0, 0, 0.5f);
+    static constexpr Engine::Color DefaultBotMessageColor = Engine::Color::FromBytes(255, 138, 128);
 
     void CollectViews() override;
 
@@ -23,6 +24,8 @@ public:
 
     Engine::Ref<Engine::SceneObject> _selectedState;
     Engine::Ref<Engine::Image> _levelBackImage;
+    // The level badge's number ("GRP_Avatar/GRP_Level").
+    Engine::Ref<Engine::SceneObject> _levelGroup;
     Engine::Color _botMessageColor = DefaultBotMessageColor;
 
 protected:
@@ -30,6 +33,7 @@ protected:
 
 private:
     void SetBotLooks();
+    void ShowLevelBadge(bool shown);
 
     Engine::Color _messageTextInitColor;
     Engine::Color _playerLevelTextInitColor;

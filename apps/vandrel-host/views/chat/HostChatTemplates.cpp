@@ -35,7 +35,14 @@ using Engine::Color;
 
 constexpr float RowFont = 32;
 constexpr float AvatarSize = 88;
-constexpr float TextLeft = 124;
+constexpr float AvatarLeft = 18;
+constexpr float AvatarGroupSize = AvatarSize + 8;
+constexpr float BadgeSize = 50;
+// The badge's centre sits this far in from the avatar group's lower right corner; it hangs out beyond it.
+constexpr float BadgeInset = 8;
+// Every text line of a row, wrapped ones too, starts this far right of the level badge.
+constexpr float BadgeGap = 14;
+constexpr float TextLeft = AvatarLeft + AvatarGroupSize - BadgeInset + BadgeSize / 2 + BadgeGap;
 constexpr float TitleHeight = 70;
 constexpr Color Glass = Color(0.06f, 0.03f, 0.14f, 0.88f);
 constexpr Color RowTint = Color(1, 1, 1, 0.06f);
@@ -85,7 +92,8 @@ void AddPanelBack(Engine::SceneObject& object) {
 
 // The avatar, the level badge ("bg_level") and its number, at "GRP_Avatar".
 void BuildAvatar(Engine::SceneObject& row) {
-    Engine::RectTransform& group = TopLeft(row, "GRP_Avatar", {18, 12}, {AvatarSize + 8, AvatarSize + 8});
+    Engine::RectTransform& group =
+        TopLeft(row, "GRP_Avatar", {AvatarLeft, 12}, {AvatarGroupSize, AvatarGroupSize});
     IgnoreLayout(group);
     Engine::RectTransform& avatarRect =
         Kit::Centred(group.Object(), "ProfileAvatar", {AvatarSize, AvatarSize});
@@ -97,12 +105,12 @@ void BuildAvatar(Engine::SceneObject& row) {
     Engine::RectTransform& ring = Kit::Centred(avatarRect.Object(), "IMG_Frame", {AvatarSize, AvatarSize});
     avatar._frameImage = &Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 
-    Engine::RectTransform& badge =
-        Kit::Place(group.Object(), "bg_level", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-8, 10}, {50, 50});
+    Engine::RectTransform& badge = Kit::Place(group.Object(), "bg_level", {1, 0}, {1, 0}, {0.5f, 0.5f},
+                                              {-BadgeInset, 10}, {BadgeSize, BadgeSize});
     Kit::AddImage(badge, "UI/Circle", Color::White(), Engine::ImageType::Simple);
-    Engine::RectTransform& level =
-        Kit::Place(group.Object(), "GRP_Level", {1, 0}, {1, 0}, {0.5f, 0.5f}, {-8, 10}, {50, 50});
-    Kit::AddLabel(Kit::Centred(level.Object(), "TMP_Level", {50, 38}), "", 26, Kit::Palette::Ink);
+    Engine::RectTransform& level = Kit::Place(group.Object(), "GRP_Level", {1, 0}, {1, 0}, {0.5f, 0.5f},
+                                              {-BadgeInset, 10}, {BadgeSize, BadgeSize});
+    Kit::AddLabel(Kit::Centred(level.Object(), "TMP_Level", {BadgeSize, 38}), "", 26, Kit::Palette::Ink);
 }
 
 // A row: the name line (sizing the selection highlight behind the name), the message line and the avatar.

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
@@ -109,10 +111,10 @@ TEST(HostChatViewsTest, EachListTakesItsOwnTypeAndRowsReadAsTheHostNeeds) {
          {Verified(Line("1", "host-ivy", "Ivy", "Welcome!", 42)),
           Line("2", "bot", "Lucky", "<b>good</b> luck", 12), Line("3", "p-tom", "Tom", "first time!", 5),
           Line("4", "p-ola", "Ola", "hi", 6), Line("5", "p-eve", "<color=red>Eve</color>", "<i>hey</i>", 30),
-          JoinLine("6", "p-ann", "<b>Ann</b>")}) {
+          JoinLine("6", "p-ann", "<b>Ann</b>"), Line("7", "", "Luck", "B-7 is my number", 0)}) {
         s.chat->messages.Add(line);
     }
-    ASSERT_EQ(s.main->ChatList()->Count(), 5) << "the join line goes to the newcomers list only";
+    ASSERT_EQ(s.main->ChatList()->Count(), 6) << "the join line goes to the newcomers list only";
     ASSERT_EQ(s.newcomers->ChatList()->Count(), 1);
     const Engine::Color white = Engine::Color::White();
     const Engine::Color yellow = Views::HostChatItemViewsHolder::NewcomerBadgeColor;
@@ -121,7 +123,10 @@ TEST(HostChatViewsTest, EachListTakesItsOwnTypeAndRowsReadAsTheHostNeeds) {
         int index;
         std::string message;
         Engine::Color badge;
+        bool badgeShown = true;
     };
+    const Engine::Color levelInk = s.RowOf(*s.main, 3).PlayerLevelText->Color();
+    const std::shared_ptr<Engine::Sprite> ownFace = s.RowOf(*s.main, 3)._avatar->GetIcon();
     for (const Row& row : std::vector<Row>{
              {0, "    <b>Ivy:</b> Welcome!", white},
              {1, "<b>Lucky:</b> " + Engine::RichText::Escape("<b>good</b> luck"), bot},
@@ -131,13 +136,22 @@ TEST(HostChatViewsTest, EachListTakesItsOwnTypeAndRowsReadAsTheHostNeeds) {
               "<b>" + Engine::RichText::Escape("<color=red>Eve</color>") + ":</b> " +
                   Engine::RichText::Escape("<i>hey</i>"),
               white},
+             {5, "<b>Luck:</b> B-7 is my number", bot, false},
          }) {
         Views::HostChatItemViewsHolder& shown = s.RowOf(*s.main, row.index);
         EXPECT_EQ(shown.MessageText->Text(), row.message) << row.index;
         EXPECT_EQ(shown._levelBackImage->Color(), row.badge) << row.index;
+        EXPECT_EQ(shown._levelBackImage->Object().ActiveSelf(), row.badgeShown) << row.index;
+        EXPECT_EQ(shown._levelGroup->ActiveSelf(), row.badgeShown) << row.index;
+        EXPECT_EQ(shown.PlayerLevelText->Color(), levelInk) << row.index << ": the level's number reads";
     }
-    EXPECT_EQ(s.RowOf(*s.main, 1).MessageText->Color(), bot) << "a bot's line in the bot colour";
-    EXPECT_EQ(s.RowOf(*s.main, 1)._avatar->_avatarImage->Color(), white) << "a plain white avatar";
+    for (int index : {1, 5}) {
+        Views::HostChatItemViewsHolder& shown = s.RowOf(*s.main, index);
+        EXPECT_EQ(shown.MessageText->Color(), bot) << "a bot's line in the bot colour";
+        EXPECT_EQ(shown._avatar->GetIcon(), ownFace) << "a bot wears the avatar's own face";
+        EXPECT_EQ(shown._avatar->_avatarImage->Color(), s.RowOf(*s.main, 3)._avatar->_avatarImage->Color());
+    }
+    EXPECT_GE(bot.a, 1.0f) << "a bot's line is not faded into the panel";
     EXPECT_EQ(s.RowOf(*s.main, 2).MessageText->Color(), s.RowOf(*s.main, 3).MessageText->Color());
     EXPECT_EQ(s.RowOf(*s.newcomers, 0).MessageText->Text(),
               Engine::RichText::Escape("<b>Ann</b> joined the room"));
@@ -290,12 +304,46 @@ TEST(HostChatViewsTest, TheNewcomersThresholdIsReadOnceAndKeptAcrossARestart) {
     Views::HostInfoView::Settings::UsePreferences(nullptr);
 }
 
+// Horizontal extent of a rect in the canvas.
+std::pair<float, float> Span(const Engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    float left = corners[0].x;
+    float right = corners[0].x;
+    for (const auto& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+    }
+    return {left, right};
+}
+
+TEST(HostChatViewsTest, AWrappedLineKeepsItsLeftEdgeClearOfTheLevelBadge) {
+    HostChatFixture s;
+    s.chat->messages.Add(Verified(Line("1", "host-anna", "Anna Host",
+                                       "That's the round, well played! Cards ready for the next one.", 99)));
+    Views::HostChatItemViewsHolder& row = s.RowOf(*s.main, 0);
+    s.f.driver.Step();
+    const auto& message = row.MessageText->Object().TransformAs<Engine::RectTransform>();
+    ASSERT_GT(message.Rect().height, 2.5f * 32) << "the line wraps to three lines";
+    const auto [textLeft, textRight] = Span(message);
+    const auto [badgeLeft, badgeRight] =
+        Span(row._levelBackImage->Object().TransformAs<Engine::RectTransform>());
+    const auto [avatarLeft, avatarRight] = Span(row._avatar->Object().TransformAs<Engine::RectTransform>());
+    EXPECT_GE(textLeft - badgeRight, 10) << "the badge keeps a gap to every line of the text";
+    EXPECT_GT(textLeft, avatarRight);
+    const auto [iconLeft, iconRight] =
+        Span(row.Root()->Object().Find("Icons/Icon_verified")->TransformAs<Engine::RectTransform>());
+    EXPECT_GE(iconLeft - badgeRight, 8) << "the verified badge stands in the text's column";
+}
+
 TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
     HostChatFixture s;
     for (const auto& line :
          {Verified(Line("1", "host-ivy", "Ivy", "Welcome to the hall, everyone!", 42)),
-          Line("2", "bot", "Lucky", "Good luck all!", 12), Line("3", "p-tom", "Tom", "first time here!", 3),
+          Line("2", "bot", "Lucky", "Good luck all!", 12), Line("11", "", "Luck", "B-7 is my number", 0),
+          Line("3", "p-tom", "Tom", "first time here!", 3),
           Line("4", "p-mara", "Mara", "Two more for a line...", 17),
+          Verified(Line("10", "host-anna", "Anna Host",
+                        "That's the round, well played! Cards ready for the next one.", 99)),
           Line("5", "p-long", "Bartholomew Montgomery-Fitzgerald the Third", "Hello from far away", 6),
           Line("6", "p-eve", "<color=red>Eve</color>", "<b>hi</b> there", 9), JoinLine("7", "p-ann", "Ann"),
           JoinLine("8", "p-kim", "Kim"), JoinLine("9", "p-bo", "Bo")}) {
@@ -304,7 +352,7 @@ TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
     s.Tap(*s.newcomers, 1);
     s.Run(0.3);
     s.Shoot("host-chat");
-    s.Tap(*s.main, 5);
+    s.Tap(*s.main, 7);
     s.Run(0.3);
     s.Shoot("host-player-panel");
     s.info->_muteButton->OnClick().Raise();
