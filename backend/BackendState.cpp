@@ -48,6 +48,20 @@ void BackendState::SendTo(const std::vector<std::uint64_t>& sockets, const std::
     socket_.SendTo(sockets, FrameText(type, message));
 }
 
+void BackendState::SendToRoom(const std::string& type, const google::protobuf::Message& message) const {
+    if (!roomRule_) {
+        Send(type, message);
+        return;
+    }
+    std::vector<std::uint64_t> inRoom;
+    for (const Net::Testing::LoopbackWebSocketServer::Connection& socket : socket_.OpenConnections()) {
+        if (roomRule_(socket.target)) {
+            inRoom.push_back(socket.id);
+        }
+    }
+    SendTo(inRoom, type, message);
+}
+
 void BackendState::FillJoin(Api::JoinGameNotificationV2& reply) const {
     for (const JoinPart& part : joinParts_) {
         part(reply);

@@ -100,6 +100,12 @@ public:
                 const google::protobuf::Message& message) const;
     // A raw text frame to every open room socket.
     void SendRaw(const std::string& text) const;
+    // Whether the socket of an upgrade's target is in the bingo room: the room area sets it at install.
+    using RoomRule = std::function<bool(const std::string& socketTarget)>;
+    void SetRoomRule(RoomRule rule) { roomRule_ = std::move(rule); }
+    // Under the lock: a frame of the bingo room (its round, chat, show games, video breaks) to the open
+    // sockets in the room, as a server routes its frames by room; to every socket while no rule is set.
+    void SendToRoom(const std::string& type, const google::protobuf::Message& message) const;
     Net::Testing::LoopbackWebSocketServer& Socket() const { return socket_; }
 
     // What other areas add to the room's join reply and how they take the client's room frames of a type
@@ -150,6 +156,7 @@ private:
     };
     std::vector<RoundParts> roundParts_;
     std::vector<RoundEndPart> roundEndParts_;
+    RoomRule roomRule_;
 };
 
 }  // namespace Tovak::Backend

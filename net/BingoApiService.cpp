@@ -140,7 +140,7 @@ bool BingoApiService::ParseMessage(Api::WebsocketNotificationTypes type, const s
                                                              &Bingo::showGameScheduled_)},
     };
     if (!routes.Dispatch(*this, type, payload)) {
-        ThrowUnroutedNotification(type);
+        WarnUnroutedNotification(ClassName(), type);
     }
     return true;
 }

@@ -1,14 +1,13 @@
 #include "net/NotificationRoutes.h"
 
-#include <stdexcept>
+#include "protocol/WebsocketNotificationTypesExtensions.h"
 
 namespace Tovak::Net {
 
-void ThrowUnroutedNotification(Api::WebsocketNotificationTypes type) {
-    throw std::out_of_range(
-        "Specified argument was out of the range of valid values. (Parameter 'type')\n"
-        "Actual value was " +
-        std::to_string(static_cast<int>(type)) + ".");
+void WarnUnroutedNotification(const std::string& service, Api::WebsocketNotificationTypes type) {
+    const std::string name = Api::WebsocketNotificationTypesExtensions::GetWireName(type);
+    Framework::Log::Warn(service + " dropped a " + (name.empty() ? "nameless" : name) + " frame (type " +
+                         std::to_string(static_cast<int>(type)) + "), which it does not handle");
 }
 
 }  // namespace Tovak::Net

@@ -63,8 +63,8 @@ std::function<void(TService&, const std::string&)> RaiseLogged(std::string_view 
     };
 }
 
-// What a socket service does with a notification type that neither it nor its base routes: the frame is
-// refused with the type's number, which the socket's frame handler logs.
-[[noreturn]] void ThrowUnroutedNotification(Api::WebsocketNotificationTypes type);
+// What a socket service does with a notification type that neither it nor its base routes (a frame meant for
+// another room, say): one warning line naming the service and the type, and the frame is dropped.
+void WarnUnroutedNotification(const std::string& service, Api::WebsocketNotificationTypes type);
 
 }  // namespace Tovak::Net

@@ -271,6 +271,7 @@ ScriptStep RoomArea::Join(Round& r, const std::string& gameId, const BackendRequ
 
 void RoomArea::Install(BackendRoutes& routes) {
     Round& r = *round_;
+    state_.SetRoomRule([this](const std::string& socketTarget) { return InRoom(socketTarget); });
     // The coded room plays the same round: its code is the lobby's to check.
     for (const std::string& gameId : {state_.options.gameId, state_.options.codedGameId}) {
         routes.Answer("/games/" + gameId + "/join",
@@ -380,7 +381,7 @@ void RoomArea::Install(BackendRoutes& routes) {
             call.set_player_level(state_.player.Level());
             calls.set_bingo_left(r.bingoLeft);
             calls.set_round_id(r.roundId);
-            SendToRoom("batched", batched);
+            state_.SendToRoom("batched", batched);
         }
         if (std::exchange(r.delayNextBingoReply, false)) {
             return ScriptStep::Hold();
@@ -454,7 +455,7 @@ void RoomArea::CallBall(int number) {
     for (std::size_t i = r.balls.size() - 1; i > 0 && ball.last_5_balls_size() < 5; --i) {
         ball.add_last_5_balls(r.balls[i - 1]);
     }
-    SendToRoom("ball_call", ball);
+    state_.SendToRoom("ball_call", ball);
 }
 
 std::vector<int> RoomArea::BallsCalled() const {
@@ -476,7 +477,7 @@ void RoomArea::CallOthersBingo(const std::string& displayName, int level) {
     r.bingoLeft = std::max(0, r.bingoLeft - 1);
     calls.set_bingo_left(r.bingoLeft);
     calls.set_round_id(r.roundId);
-    SendToRoom("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 std::vector<RoundBingo> RoomArea::RoundBingos() const {
@@ -523,7 +524,7 @@ void RoomArea::FinishRound(const std::vector<ScriptedWinner>& winners, const std
     *finished.mutable_scheduled_round()->mutable_round_rules() = Rules();
     state_.FillRules(r.NextRoundId(), *finished.mutable_scheduled_round()->mutable_round_rules());
     finished.set_round_start_time(nextRoundStartIso);
-    SendToRoom("round_finished", finished);
+    state_.SendToRoom("round_finished", finished);
 }
 
 void RoomArea::SendChatLine(const std::string& displayName, const std::string& text) {
@@ -533,18 +534,7 @@ void RoomArea::SendChatLine(const std::string& displayName, const std::string& t
     line.set_message(text);
     line.set_player_id("chat-" + displayName);
     std::lock_guard lock(state_.mutex);
-    SendToRoom("batched", batched);
-}
-
-void RoomArea::SendToRoom(const std::string& type, const google::protobuf::Message& message) const {
-    std::vector<std::uint64_t> inRoom;
-    for (const Net::Testing::LoopbackWebSocketServer::Connection& socket :
-         state_.Socket().OpenConnections()) {
-        if (InRoom(socket.target)) {
-            inRoom.push_back(socket.id);
-        }
-    }
-    state_.SendTo(inRoom, type, message);
+    state_.SendToRoom("batched", batched);
 }
 
 bool RoomArea::InRoom(const std::string& socketTarget) const {

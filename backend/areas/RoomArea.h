@@ -159,8 +159,6 @@ private:
     Net::Testing::ScriptStep Join(Round& r, const std::string& gameId, const BackendRequest& request);
     // Server thread: a client frame; true when the socket is to drop.
     bool OnClientFrame(const std::string& text);
-    // Under the state's lock: a frame of the room's round or chat, to the sockets in the room.
-    void SendToRoom(const std::string& type, const google::protobuf::Message& message) const;
     // Under the state's lock: whether the socket of the upgrade's target is in the room: it names no other
     // room (the slot room) and its bearer's last join was not the slot room's.
     bool InRoom(const std::string& socketTarget) const;

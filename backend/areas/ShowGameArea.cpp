@@ -106,7 +106,7 @@ void ShowGameArea::SendTrivia(const Trivia& trivia) {
     }
     data.set_round_id(round);
     data.set_winner_rule(trivia.rule);
-    state_.Send("live_show_game_notification", game);
+    state_.SendToRoom("live_show_game_notification", game);
 }
 
 void ShowGameArea::SendTriviaResult(double resultTime) {
@@ -132,7 +132,7 @@ void ShowGameArea::SendTriviaResult(double resultTime) {
     for (const int count : votes) {
         data.add_percents(total > 0 ? static_cast<int>(std::lround(100.0 * count / total)) : 0);
     }
-    state_.Send("live_show_game_result_notification", result);
+    state_.SendToRoom("live_show_game_result_notification", result);
 }
 
 void ShowGameArea::SendWinners(int id, double start, double finish, bool playerWon, const std::string& prize,
@@ -160,7 +160,7 @@ void ShowGameArea::SendWinners(int id, double start, double finish, bool playerW
         winner.set_place(place++);
         winner.set_reward(prize);
     }
-    state_.Send("live_show_game_winners_notification", winners);
+    state_.SendToRoom("live_show_game_winners_notification", winners);
 }
 
 void ShowGameArea::SendTriviaWinners(double start, double finish) {
@@ -192,7 +192,7 @@ int ShowGameArea::SendWheel(const Wheel& wheel) {
         item.set_big_win(i == BigWinWedge);
         item.set_jackpot(i == JackpotWedge);
     }
-    state_.Send("live_show_game_notification", game);
+    state_.SendToRoom("live_show_game_notification", game);
     return winningIndex_;
 }
 
@@ -230,7 +230,7 @@ void ShowGameArea::SendWheelWinners(double start, double finish) {
     Api::RewardItem& prize = *first.add_rewards();
     prize.set_item_id(Api::Coins);
     prize.set_amount(coins);
-    state_.Send("live_show_game_winners_notification", winners);
+    state_.SendToRoom("live_show_game_winners_notification", winners);
 }
 
 std::vector<int> ShowGameArea::Answers() const {

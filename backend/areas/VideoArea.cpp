@@ -177,22 +177,27 @@ void VideoArea::ChangeBreakList(const std::vector<std::string>& videos) {
     for (const auto& video : videos) {
         push.add_videos(video);
     }
-    state_.Send("video_round_break_list_changed_notification", push);
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("video_round_break_list_changed_notification", push);
 }
 
 void VideoArea::ScheduleBreak() {
-    state_.Send("video_round_break_scheduled_notification", Api::VideoRoundBreakScheduledNotification());
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("video_round_break_scheduled_notification",
+                      Api::VideoRoundBreakScheduledNotification());
 }
 
 void VideoArea::StartBreak(const std::string& roundStartIso, bool clips) {
     Api::VideoRoundBreakStartNotification push;
     push.set_round_start_time(roundStartIso);
     push.set_is_video_round_break(clips);
-    state_.Send("video_round_break_start_notification", push);
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("video_round_break_start_notification", push);
 }
 
 void VideoArea::StopBreak() {
-    state_.Send("video_round_break_stop_notification", Api::VideoRoundBreakStopNotification());
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("video_round_break_stop_notification", Api::VideoRoundBreakStopNotification());
 }
 
 }  // namespace Tovak::Backend

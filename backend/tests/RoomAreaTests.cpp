@@ -1,6 +1,7 @@
 // The room's round frames on the player's socket, as the client reaches the local back end.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/SlotRoomArea.h"
+#include "backend/areas/VideoArea.h"
 #include "backend/tests/BackendPost.h"
 #include "backend/tests/RoomSocket.h"
 #include "net/HttpTransport.h"
@@ -180,6 +183,44 @@ TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
                              call.player_id());
         }
         EXPECT_EQ(joined, c.joined) << c.when;
+    }
+}
+
+// The room's show games and video breaks follow the room as its round does: the player in the slot room
+// hears none of them, whose client has no use for them, and a host in the room hears each.
+TEST_F(RoomAreaTest, TheRoomsShowGamesAndBreaksReachOnlyTheSocketsInTheRoom) {
+    Testing::RoomSocket host(driver, backend, "?game_id=" + backend.GameId() + "&token=host-token-1");
+    std::size_t hostLooked = 0;
+    ASSERT_EQ(Join(backend.GameId(), "host-token-1").statusCode, 200);
+    ShowGameArea& shows = backend.Area<ShowGameArea>();
+    VideoArea& video = backend.Area<VideoArea>();
+    struct Case {
+        const char* type;
+        std::function<void()> send;
+    };
+    const std::vector<Case> cases{
+        {"live_show_game_notification", [&] { shows.SendTrivia({}); }},
+        {"live_show_game_result_notification", [&] { shows.SendTriviaResult(10); }},
+        {"live_show_game_winners_notification", [&] { shows.SendTriviaWinners(10, 20); }},
+        {"live_show_game_notification", [&] { shows.SendWheel({}); }},
+        {"live_show_game_winners_notification", [&] { shows.SendWheelWinners(20, 30); }},
+        {"video_round_break_list_changed_notification", [&] { video.ChangeBreakList({"Break10.mp4"}); }},
+        {"video_round_break_scheduled_notification", [&] { video.ScheduleBreak(); }},
+        {"video_round_break_start_notification", [&] { video.StartBreak("2030-01-01T00:00:00.000Z"); }},
+        {"video_round_break_stop_notification", [&] { video.StopBreak(); }},
+    };
+    for (const char* gameId : {SlotRoomArea::GameId, "room"}) {
+        const bool inRoom = std::string(gameId) == "room";
+        ASSERT_EQ(Join(inRoom ? backend.GameId() : gameId, backend.SessionToken()).statusCode, 200);
+        FrameTypesSinceLastLook();
+        FrameTypesSinceLastLook(host, hostLooked);
+        for (const Case& c : cases) {
+            c.send();
+            const std::vector<std::string> heard{c.type};
+            EXPECT_EQ(FrameTypesSinceLastLook(), inRoom ? heard : std::vector<std::string>())
+                << c.type << ", the player in " << gameId;
+            EXPECT_EQ(FrameTypesSinceLastLook(host, hostLooked), heard) << c.type << ", the host";
+        }
     }
 }
 

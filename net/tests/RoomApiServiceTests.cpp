@@ -145,12 +145,15 @@ TEST_F(BingoApiTest, RoomNotificationsReachTheirEvents) {
     EXPECT_EQ(CountLines("INFO|LiveShowNotification - {\"status\":\"finished\"}"), 1u);
 }
 
-TEST_F(BingoApiTest, FramesThatNeitherLevelReadsAreLoggedAsOutOfRangeAndDropped) {
+// A frame type that neither level reads (one of another room's, say) is one warning line and dropped: no
+// exception, and the frames after it are read.
+TEST_F(BingoApiTest, FramesThatNeitherLevelReadsAreAWarningAndDropped) {
     Make();
     Join();
     SendAndWait({Frame("bingo_call", std::string()), Frame("not_set", std::string("raw")),
                  Frame("ball_call", Ball(9))});
-    EXPECT_EQ(CountLines("(Parameter 'type')"), 1u);
+    EXPECT_EQ(CountLines("WARN|BingoApiService dropped a bingo_call frame (type "), 1u);
+    EXPECT_EQ(CountLines("Exception"), 0u);
     EXPECT_EQ(CountLines("ERROR|NotSetNotification - BingoApiService\nPayload == raw"), 1u);
     EXPECT_EQ(balls, std::vector<int>{9});
 }

@@ -46,8 +46,9 @@ inline constexpr float CardsPlaceTop = 818;
 inline constexpr float CardsPlaceScale = 0.56f;
 // The canvas's sorting order: under the room's chat band (59) and the card purchase panel (60).
 inline constexpr int CanvasOrder = 58;
-// The controls' row, from the top: over the backdrop's foot, above the follow toggle and the boosters.
-inline constexpr float ControlsTop = 1372;
+// The controls' row, from the top: over the backdrop's foot and clear above the round's bingos-left disc,
+// the follow toggle and the boosters.
+inline constexpr float ControlsTop = 1330;
 
 void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
 

@@ -40,7 +40,7 @@ bool SlotApiService::ParseMessage(Api::WebsocketNotificationTypes type, const st
                                                  "SlotRoomUpdateNotification - ", &Slot::gameUpdated_)},
     };
     if (!routes.Dispatch(*this, type, payload)) {
-        Net::ThrowUnroutedNotification(type);
+        Net::WarnUnroutedNotification(ClassName(), type);
     }
     return true;
 }

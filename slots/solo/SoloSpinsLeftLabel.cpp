@@ -20,6 +20,10 @@ void SetSpinsLeft(Engine::AText* label, const SlotClient::ISlotLimitService* lim
 
 void SoloSpinsLeftLabel::Start(SoloSpinFlow& game, Engine::Ref<Engine::AText> label,
                                std::shared_ptr<SlotClient::ISlotLimitService> limit) {
+    // No auto spin runs at the start: the label waits hidden for the first.
+    if (Engine::AText* text = label.Get()) {
+        text->Object().SetActive(false);
+    }
     SetSpinsLeft(label.Get(), limit.get());
     _connection = game.OnStartSpinAny.Connect([label, limit](bool isAutoSpin) {
         Engine::AText* text = label.Get();

@@ -17,8 +17,8 @@ namespace Tovak::Slots {
 
 class SoloSpinFlow;
 
-// A solo game's "spins left {0}" label: set at the game's start, then at every spin's start shown only for an
-// auto spin, which sets it again with the spins left after the engine counted the spin.
+// A solo game's "spins left {0}" label: set and hidden at the game's start, then at every spin's start shown
+// only for an auto spin, which sets it again with the spins left after the engine counted the spin.
 class SoloSpinsLeftLabel {
 public:
     void Start(SoloSpinFlow& game, Engine::Ref<Engine::AText> label,

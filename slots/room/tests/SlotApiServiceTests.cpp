@@ -123,7 +123,7 @@ protected:
     std::vector<bool> closing;
 };
 
-TEST_F(SlotApiServiceTest, FramesCountOnlyOnceJoinedAndABingoFrameIsRefused) {
+TEST_F(SlotApiServiceTest, FramesCountOnlyOnceJoinedAndABingoFrameIsDroppedWithAWarning) {
     session->token = "session-secret";
     auto answer = QueueReply();
     join.Watch(service->JoinGame("room-slots")).AddTo(subscriptions);
@@ -142,10 +142,16 @@ TEST_F(SlotApiServiceTest, FramesCountOnlyOnceJoinedAndABingoFrameIsRefused) {
 
     Api::BallCallNotification ball;
     ball.set_ball_call(3);
-    SendAndWait({Frame("slot_room_update_notification", Closing()), Frame("ball_call", ball)});
+    // The bingo room's frames, should they come, are dropped with a warning each.
+    SendAndWait({Frame("slot_room_update_notification", Closing()), Frame("ball_call", ball),
+                 Frame("live_show_game_notification", std::string())});
     EXPECT_EQ(closing, std::vector<bool>{true});
     EXPECT_EQ(CountLines("SlotRoomUpdateNotification - "), 1u);
-    EXPECT_GE(CountLines("Actual value was 1."), 1u) << "the ball call is refused as out of range";
+    EXPECT_EQ(CountLines("WARN|SlotApiService dropped a ball_call frame (type 1), which it does not handle"),
+              1u)
+        << "the ball call is dropped with a warning";
+    EXPECT_EQ(CountLines("WARN|SlotApiService dropped a live_show_game_notification frame (type 24)"), 1u);
+    EXPECT_EQ(CountLines("Exception"), 0u);
     EXPECT_EQ(CountLines("session-secret"), 0u) << "the socket address is never logged";
 }
 

@@ -111,7 +111,8 @@ TEST(GoldvaleSlotGameTest, AnAnticipatedReelPlaysTheAnticipationSound) {
         << testing::PrintToString(f.audio->calls);
 }
 
-// The label counts the spins left of an auto-spin series and hides for a manual spin.
+// The label counts the spins left of an auto-spin series and hides for a manual spin; at the opening, with no
+// auto spin running, it is hidden.
 TEST(GoldvaleSlotGameTest, TheSpinsLeftLabelShowsOnlyForAutoSpinsAfterTheyAreCounted) {
     SoloSpinFixture<TestGoldvale> f(10);
     auto& label = f.scene.scene.CreateObject<Engine::RectTransform>("TMP_SpinsLeft")
@@ -120,6 +121,7 @@ TEST(GoldvaleSlotGameTest, TheSpinsLeftLabelShowsOnlyForAutoSpinsAfterTheyAreCou
     f.game->_spinLeftText = &label;
     f.Open();
     EXPECT_EQ(label.Text(), "spins left 10");
+    EXPECT_FALSE(label.Object().ActiveSelf()) << "at the opening";
     f.game->Spin(false);
     EXPECT_FALSE(label.Object().ActiveSelf());
     f.Run(10);
