@@ -251,6 +251,8 @@ TEST(GoldenBallDropSimulationServiceTest, BumpersChargeByOneAndTheirCompletionsE
 // The scene's tester opens the pop-up at the first load; a drop from it costs the multiplier, its ball
 // lands and scores, and the controls come back.
 TEST(GoldenBallSceneTest, TheTesterOpensThePopUpOnTheCannedEventAndADropLandsAndScores) {
+    // The ball leaves its tube at a drawn offset: a fixed seed keeps its path, and so the run, the same.
+    Core::Random::Shared().Reseed(7);
     MockSceneFixture f;
     f.Open(GoldenBallSceneName);
     f.driver.RunFor(TimeSpan::FromSeconds(1));
