@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/FrameLoop.h"
+#include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -46,6 +47,9 @@ void IconTops(const Engine::SceneObject& node, std::vector<float>& tops) {
 }  // namespace
 
 void IconColumnSettle::OnLateUpdate() {
+    if (restingAt_ == Engine::Placement::Version()) {
+        return;
+    }
     Engine::ScrollRect* scroll = _scroll.Get();
     Engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
     const auto* frame = scroll != nullptr
@@ -60,6 +64,7 @@ void IconColumnSettle::OnLateUpdate() {
     const float offset = Top(*content) - frameTop;
     const float reach = (Top(*content) - Bottom(*content)) - (frameTop - Bottom(*frame));
     if (reach <= Near) {
+        restingAt_ = Engine::Placement::Version();
         return;
     }
     std::vector<float> tops;
@@ -72,6 +77,7 @@ void IconColumnSettle::OnLateUpdate() {
         }
     }
     if (std::fabs(target - offset) <= Near) {
+        restingAt_ = Engine::Placement::Version();
         return;
     }
     scroll->StopMovement();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Ref.h"
 
@@ -23,6 +25,11 @@ public:
 
 protected:
     void OnLateUpdate() override;
+
+private:
+    // The placement count of the last frame that found the column at rest: until anything moves again, the
+    // next frames would find the same, so they look no further.
+    std::uint64_t restingAt_ = 0;
 };
 
 }  // namespace Tovak::Application::Views
