@@ -6,8 +6,6 @@
 #include "bingo/GameMonoInstaller.h"
 #include "bingo/views/CardViewCollectionsArt.h"
 #include "bingo/views/RoundScreenComposition.h"
-#include "bingo/views/info/InfoTemplates.h"
-#include "bingo/views/info/NextRoundInfoView.h"
 #include "bingo/views/tutorial/TutorialRoundTemplate.h"
 #include "collections/CollectionsFeature.h"
 #include "collections/eggs/EggsFeature.h"
@@ -50,8 +48,6 @@
 #include "room/views/gifts/GiftTemplates.h"
 #include "room/views/showgames/ShowGameMonoInstaller.h"
 #include "slots/SlotsFeature.h"
-#include "slots/minigame/CardsPlaceCover.h"
-#include "slots/minigame/MiniGameRoomComposition.h"
 #include "social/SocialFeature.h"
 #include "social/SocialSceneRows.h"
 #include "social/views/SocialViewsFeature.h"
@@ -66,29 +62,6 @@ namespace RoomScreen = Application::Views::RoomScreenComposition;
 // Over the overlay's top bar (40), under its side menu (45).
 constexpr int RoomClosingHintSortingOrder = 42;
 
-// The line telling how many bingos remain before the next round, over the top of the slots' panels while
-// one without an announcement of its own covers the cards (the lobby or a loaded solo game).
-void AddNextRoundInfo(Engine::Scene& scene) {
-    namespace Slots = Application::MiniGameRoomComposition;
-    Application::CardsPlaceCover* cover = Slots::FindCover(scene);
-    if (cover == nullptr) {
-        return;
-    }
-    BingoClient::NextRoundInfoView& view =
-        BingoClient::BuildNextRoundInfo(Slots::AddNextRoundInfoHolder(scene));
-    Slots::FollowHeading(*cover, view._nextRoundInfoText->Object(),
-                         [view = Engine::Ref<BingoClient::NextRoundInfoView>(&view)](bool shown) {
-                             if (!view) {
-                                 return;
-                             }
-                             if (shown) {
-                                 view->OnMiniGameOpened();
-                             } else {
-                                 view->OnMiniGameClosed();
-                             }
-                         });
-}
-
 // The round screen with the live room's parts behind and over it, and the hint of a closing room, which
 // slides down from under the top bar and goes with the room.
 void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scene&)) {
@@ -97,7 +70,6 @@ void BuildRoomScreen(Engine::Scene& scene, void (*buildRoundScreen)(Engine::Scen
         RoomScreen::Add(scene, *camera);
         RoundScreen::SeeThroughBackdrop(scene);
         SlotClient::AddMiniGame(scene, *camera);
-        AddNextRoundInfo(scene);
     }
     Engine::SceneObject& hint = scene.CreateObject<Engine::RectTransform>("Canvas_RoomClosingHint").Object();
     hint.AddComponent<Engine::Canvas>().SetSortingOrder(RoomClosingHintSortingOrder);

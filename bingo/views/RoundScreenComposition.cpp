@@ -65,8 +65,11 @@ constexpr float SeeThroughBandAlpha = 0.55f;
 constexpr int PurchasePanelOrder = 60;
 // The buddy's panels above the boosters panel, clear of the auto-daub badge.
 constexpr float BuddyRow = 3.0f;
-// The bingos-left counter's place on the boosters panel's group: above the panel, left of its middle.
-constexpr Engine::Vector3 BingosLeftPlace{0.2f, 1.85f, 0};
+// The bingos-left counter's place on the boosters panel's group, left of its middle, in the room's bottom
+// row between the follow toggle and the auto-daub badge: its top clear under the buddy's row, where the cards'
+// place ends (the slots' cover takes that place between rounds), its foot over the panel's rim. One place,
+// with the slots over the cards or not.
+constexpr Engine::Vector3 BingosLeftPlace{0.2f, 1.61f, 0};
 // The rules buttons' middle, level with the boosters panel, left of its tray (7.2 units wide) and inside the
 // screen's left edge (5.4 units from the middle).
 constexpr float RulesX = -4.5f;

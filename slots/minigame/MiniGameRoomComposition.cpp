@@ -1,8 +1,6 @@
 #include "slots/minigame/MiniGameRoomComposition.h"
 
-#include <functional>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "framework/ui/ViewKit.h"
@@ -21,6 +19,7 @@
 #include "slots/minigame/CardsPlaceCover.h"
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/MiniGameTemplates.h"
+#include "slots/minigame/NextRoundHeading.h"
 #include "slots/minigame/SlotContainerMonoInstaller.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
@@ -46,6 +45,10 @@ constexpr float ReelsWindowMiddle = 440;
 // The lobby's icons: three across its row.
 constexpr float IconTop = 20;
 constexpr float IconSpacing = 330;
+// The next round's heading: one line across the backdrop's top, over the panels' top.
+constexpr float HeadingWidth = 1000;
+constexpr float HeadingHeight = 48;
+constexpr float HeadingSize = 36;
 
 float WorldY(float fromTop) {
     return (ReferenceHeight / 2 - fromTop) / LayoutUnitsPerWorldUnit;
@@ -111,26 +114,25 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     };
     addTo(cover._covers, {container.Object().Find("Panel"), &container._slotGameRootTransform->Object()});
     addTo(cover._headedCovers, {miniGame.Object().Find("Panel"), miniGame._miniGameBroken.Get()});
-}
 
-Engine::SceneObject& AddNextRoundInfoHolder(Engine::Scene& scene) {
-    Engine::SceneObject& holder = scene.CreateObject("GRP_NextRoundInfo");
-    holder.Transform().SetLocalPosition({0, WorldY(NextRoundInfoLine), 0});
-    holder.AddComponent<Engine::SortingGroup>().SetSortingOrder(CanvasOrder);
-    return holder;
-}
-
-void FollowHeading(CardsPlaceCover& cover, Engine::SceneObject& line, std::function<void(bool)> changed) {
-    line.SetActive(cover.IsHeadingWanted());
+    // The next round's heading over the panels that print none of their own, shown while one covers the
+    // cards.
+    auto& heading = cover.Object().AddComponent<MiniGame::NextRoundHeading>();
+    heading._text = &Kit::AddLabel(
+        Kit::PlaceFromTop(canvasObject, "TMP_NextRoundInfo", {0, NextRoundInfoLine - HeadingHeight / 2},
+                          {HeadingWidth, HeadingHeight}),
+        "", HeadingSize, Kit::Palette::Gold);
+    heading.SetShown(cover.IsHeadingWanted());
     (void)cover.HeadingChanged().Add(
-        [line = Engine::Ref<Engine::SceneObject>(&line), changed = std::move(changed)](bool wanted) {
-            if (Engine::SceneObject* shown = line.Get()) {
-                shown->SetActive(wanted);
-            }
-            if (changed) {
-                changed(wanted);
+        [heading = Engine::Ref<MiniGame::NextRoundHeading>(&heading)](bool wanted) {
+            if (heading) {
+                heading->SetShown(wanted);
             }
         });
+}
+
+MiniGame::NextRoundHeading* FindNextRoundHeading(Engine::Scene& scene) {
+    return FindIn<MiniGame::NextRoundHeading>(scene, ServicesName);
 }
 
 SlotContainerService* FindContainer(Engine::Scene& scene) {

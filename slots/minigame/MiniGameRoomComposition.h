@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace Tovak::Di {
 class Container;
 }  // namespace Tovak::Di
@@ -14,6 +12,7 @@ class SceneObject;
 
 namespace Tovak::MiniGame {
 class MiniGameService;
+class NextRoundHeading;
 }  // namespace Tovak::MiniGame
 
 namespace Tovak::Application {
@@ -28,16 +27,19 @@ class SlotContainerService;
 //     with its three icons (Goldvale, Sunqueen, the mini game), the root of a loaded solo game and the mini
 //     game's panel over a backdrop that shows while one of them is open; "GRP_SlotControls" over the buddy's
 //     row, just above the boosters row, the lobby's and the mini game's
-//     round-screen controls; "GRP_LobbyBubbles", the icons' level hints over the row;
+//     round-screen controls; "GRP_LobbyBubbles", the icons' level hints over the row; "TMP_NextRoundInfo",
+//     the next round's heading over the panels that print none of their own (NextRoundHeading);
 //   "MiniGameWorld": the mini game's two reels in the world, level with the reels' window of its panel;
-//   "SlotsServices": the CardsPlaceCover over the panels.
+//   "SlotsServices": the CardsPlaceCover over the panels, and the heading's NextRoundHeading, which reads
+//     the round through the mini game's container and shows while the cover wants it.
 //
 // The room's MiniGame row (BindMiniGame) finds the two services in the loading scene and composes them with
 // SlotContainerMonoInstaller.
 namespace MiniGameRoomComposition {
 
 // The cards' place on the 1080 x 1920 reference, under the room's chat band: its backdrop down over the
-// cards' bingo buttons to the follow toggle's row, a line of the round's own at its top (NextRoundInfoLine),
+// cards' bingo buttons to the follow toggle's row (the round's bottom row, with its bingos-left disc, stays
+// clear under it), the next round's heading at its top (NextRoundInfoLine),
 // then the panels' top and their scale (the mini game's face is 1000 x 980 layout units).
 inline constexpr float BackdropTop = 770;
 inline constexpr float BackdropHeight = 700;
@@ -52,16 +54,10 @@ inline constexpr float ControlsTop = 1330;
 
 void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
 
-// The round's next-round line over the slots' panels: its holder, "GRP_NextRoundInfo", at NextRoundInfoLine
-// in the canvas's order, for the round's view to be built in (before or after Add).
-Engine::SceneObject& AddNextRoundInfoHolder(Engine::Scene& scene);
-// The line shows while the cover wants the round's heading (a panel without an announcement of its own
-// covers the cards) and is hidden otherwise, from now on; `changed` hears each change after the line.
-void FollowHeading(CardsPlaceCover& cover, Engine::SceneObject& line, std::function<void(bool)> changed = {});
-
 // Parts of the added scene; null where they were not added.
 SlotContainerService* FindContainer(Engine::Scene& scene);
 MiniGame::MiniGameService* FindMiniGame(Engine::Scene& scene);
+MiniGame::NextRoundHeading* FindNextRoundHeading(Engine::Scene& scene);
 CardsPlaceCover* FindCover(Engine::Scene& scene);
 
 // The room scene's MiniGame row: the slot container and the mini game of the loading scene, composed by

@@ -42,6 +42,7 @@
 #include "slots/contracts/ISlotLimitService.h"
 #include "slots/minigame/FailedSpin.h"
 #include "slots/minigame/MiniGameReelData.h"
+#include "slots/minigame/NextRoundAnnouncement.h"
 #include "slots/minigame/ReelItemView.h"
 #include "slots/minigame/ReelView.h"
 
@@ -336,20 +337,7 @@ void MiniGameService::UpdateMiniGameStateInternal() {
 }
 
 void MiniGameService::UpdateAnnouncements() {
-    std::string number;
-    std::string unit;
-    if (container_->IsRoundStarted()) {
-        const int left = container_->BingoLeft().Value();
-        number = std::to_string(left);
-        unit = left > 1 ? "BINGOS" : "BINGO";
-    } else {
-        const Core::TimeSpan remaining =
-            container_->RoundStartTime() - Core::FrameLoop::Main().Clock().UtcNow();
-        const auto seconds = std::max<std::int64_t>(static_cast<std::int64_t>(remaining.TotalSeconds()), 0);
-        number = std::to_string(seconds);
-        unit = seconds > 1 ? "SECONDS" : "SECOND";
-    }
-    SetAnnouncement(Core::Format("NEXT ROUND STARTS IN <b><size=110%>{0} {1}</b>", number, unit));
+    SetAnnouncement(NextRoundAnnouncement(*container_, Core::FrameLoop::Main().Clock().UtcNow()));
 }
 
 void MiniGameService::SetAnnouncement(const std::string& text) {

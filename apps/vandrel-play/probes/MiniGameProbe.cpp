@@ -1,12 +1,13 @@
 #include "apps/vandrel-play/probes/MiniGameProbe.h"
 
 #include "apps/vandrel-play/UiScreenPoints.h"
-#include "bingo/views/info/NextRoundInfoView.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/AText.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "slots/minigame/MiniGameService.h"
+#include "slots/minigame/NextRoundHeading.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/views/SlotLobbyMiniGameIconView.h"
 
@@ -51,9 +52,8 @@ bool MiniGameProbe::GetReadyShown() const {
 }
 
 bool MiniGameProbe::NextRoundLineShown() const {
-    const auto* line = scope_.world.FindObjectOfType<BingoClient::NextRoundInfoView>(true);
-    return line != nullptr && line->_nextRoundInfoText &&
-           line->_nextRoundInfoText->Object().ActiveInHierarchy();
+    const auto* heading = scope_.world.FindObjectOfType<MiniGame::NextRoundHeading>(true);
+    return heading != nullptr && heading->_text && heading->_text->Object().ActiveInHierarchy();
 }
 
 std::optional<Engine::Vector2> MiniGameProbe::MiniGameIcon() const {

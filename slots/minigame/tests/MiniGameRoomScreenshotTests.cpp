@@ -1,24 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bingo/views/RoundScreenComposition.h"
-#include "bingo/views/info/InfoTemplates.h"
-#include "bingo/views/info/NextRoundInfoView.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/injection/SceneInjection.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
 #include "protocol/api/SlotGameSpinResponse.pb.h"
 #include "protocol/common/ClientConfig.pb.h"
@@ -28,6 +34,7 @@
 #include "slots/minigame/CardsPlaceCover.h"
 #include "slots/minigame/MiniGameRoomComposition.h"
 #include "slots/minigame/MiniGameService.h"
+#include "slots/minigame/NextRoundHeading.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
 #include "slots/minigame/tests/RoomWithSlots.h"
@@ -37,6 +44,43 @@ namespace Tovak::Application {
 namespace {
 
 using Testing::RoomWithSlots;
+
+// Screen pixels from the top-left corner, as the pictures read.
+Engine::Rect FromTop(Engine::Vector3 a, Engine::Vector3 b) {
+    return Engine::Rect::MinMaxRect(std::min(a.x, b.x), 1920 - std::max(a.y, b.y), std::max(a.x, b.x),
+                                    1920 - std::min(a.y, b.y));
+}
+
+// What the sprites of the world under the object cover on the screen, shown or not.
+Engine::Rect SpritesOnScreen(const Engine::Camera& camera, const Engine::SceneObject& object) {
+    Engine::Rect all;
+    bool first = true;
+    for (const Engine::SpriteRenderer* sprite :
+         object.GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+        const Engine::Bounds bounds = sprite->WorldBounds();
+        const Engine::Rect one =
+            FromTop(camera.WorldToScreenPoint(bounds.Min()), camera.WorldToScreenPoint(bounds.Max()));
+        all = first ? one
+                    : Engine::Rect::MinMaxRect(
+                          std::min(all.XMin(), one.XMin()), std::min(all.YMin(), one.YMin()),
+                          std::max(all.XMax(), one.XMax()), std::max(all.YMax(), one.YMax()));
+        first = false;
+    }
+    return all;
+}
+
+// A rectangle of the slots' canvas on the screen.
+Engine::Rect RectOnScreen(const Engine::Camera& camera, const Engine::SceneObject& object) {
+    const std::array<Engine::Vector3, 4> corners =
+        object.GetComponent<Engine::RectTransform>()->WorldCorners();
+    return FromTop(camera.WorldToScreenPoint(corners[0]), camera.WorldToScreenPoint(corners[2]));
+}
+
+std::string Describe(const Engine::Rect& r) {
+    return "x " + std::to_string(static_cast<int>(r.XMin())) + ".." +
+           std::to_string(static_cast<int>(r.XMax())) + ", y " + std::to_string(static_cast<int>(r.YMin())) +
+           ".." + std::to_string(static_cast<int>(r.YMax()));
+}
 
 // Between rounds the lobby and then the mini game take the cards' place; the cover follows what is open and
 // clears when the round engine disables the mini game.
@@ -71,6 +115,89 @@ TEST(MiniGameRoomTest, TheLobbyAndTheMiniGameTakeTheCardsPlaceInTheRoom) {
     EXPECT_FALSE(cover.IsCovered());
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(headings, (std::vector<bool>{true, false}));
+}
+
+// The round's bingos-left disc stands in the room's bottom row, the same with the slots over the cards or
+// not: whole on the screen, clear below the cards' place (the buddy's row) and the slots' backdrop, and
+// clear of the lobby's controls, the follow toggle and the auto-daub badge beside it.
+TEST(MiniGameRoomTest, TheBingosLeftDiscStandsWholeAndClearOfTheSlotsCoverAndTheRoundsRow) {
+    RoomWithSlots room;
+    room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+    room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+    room.f.driver.StepFrames(3);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    room.SetRoundAwake(true);
+    const Engine::Camera& camera = *Engine::Camera::Main(room.f.world);
+    Engine::SceneObject& round = *room.f.scene.FindRoot("Game_Bingo");
+    Engine::SceneObject& slots = *room.f.scene.FindRoot("Canvas_MiniGame");
+    const Engine::Rect disc =
+        SpritesOnScreen(camera, *round.Find("Screen_Bingo/GRP_Boosters/GRP_BingosLeft"));
+    EXPECT_TRUE(disc.XMin() >= 0 && disc.XMax() <= 1080 && disc.YMin() >= 0 && disc.YMax() <= 1920)
+        << Describe(disc);
+    ASSERT_TRUE(slots.Find("IMG_CardsPlaceBackdrop")->ActiveInHierarchy());
+    std::vector<std::pair<std::string, Engine::Rect>> others{
+        {"the backdrop", RectOnScreen(camera, *slots.Find("IMG_CardsPlaceBackdrop"))},
+        {"BACK TO CARDS", RectOnScreen(camera, room.container->_backToCardsButton->Object())},
+        {"TO SLOTS", RectOnScreen(camera, room.container->_playSlotsGameButton->Object())},
+        {"the follow toggle",
+         RectOnScreen(camera, *room.f.scene.FindRoot("Canvas_Chat")->Find("GRP_HostFollow"))}};
+    for (const char* part : {"GRP_BuddyState", "GRP_BuddyCards", "GRP_BuddySwitch", "GRP_AutoDaub"}) {
+        others.emplace_back(
+            part, SpritesOnScreen(camera, *round.Find(std::string("Screen_Bingo/GRP_Boosters/") + part)));
+    }
+    for (const auto& [name, rect] : others) {
+        EXPECT_FALSE(disc.Overlaps(rect))
+            << "the disc (" << Describe(disc) << ") and " << name << " (" << Describe(rect) << ")";
+    }
+    room.SetRoundAwake(false);
+}
+
+// The heading over the lobby reads as the mini game's announcement at each moment of the round: the bingos
+// left while it runs, the seconds to the next one's start after it; the mini game, opened, prints the same
+// words itself and the heading goes.
+TEST(MiniGameRoomTest, TheLobbysHeadingCountsTheRoundsBingosThenTheSecondsToTheNextRound) {
+    RoomWithSlots room;
+    MiniGame::NextRoundHeading& heading = *MiniGameRoomComposition::FindNextRoundHeading(room.f.scene);
+    Framework::FakeMiniGameContainerService& round = *room.roundEngine;
+    round.isRoundStarted = true;
+    round.bingoLeft.SetValue(30);
+    round.miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+    round.miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+    room.f.driver.StepFrames(3);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    ASSERT_TRUE(heading._text->Object().ActiveInHierarchy());
+    const auto reads = [&heading](const std::string& words) {
+        return heading._text->Text() == "NEXT ROUND STARTS IN <b><size=110%>" + words + "</b>";
+    };
+    EXPECT_TRUE(reads("30 BINGOS")) << heading._text->Text();
+    room.Shoot("mini-game-room-lobby-heading");
+
+    struct Moment {
+        const char* what;
+        bool started;
+        int bingoLeft;
+        double secondsToStart;
+        const char* words;
+    };
+    for (const Moment& m :
+         {Moment{"a running round", true, 2, 0, "2 BINGOS"}, Moment{"its last bingo", true, 1, 0, "1 BINGO"},
+          Moment{"the round ended", true, 0, 0, "0 BINGO"},
+          Moment{"the next round's countdown", false, 40, 25.5, "24 SECONDS"},
+          Moment{"its last second", false, 40, 2.5, "1 SECOND"},
+          Moment{"its start passed with no ball yet", false, 40, -2, "0 SECOND"}}) {
+        SCOPED_TRACE(m.what);
+        round.isRoundStarted = m.started;
+        round.bingoLeft.SetValue(m.bingoLeft);
+        round.roundStartTime = room.f.driver.Clock().UtcNow().AddSeconds(m.secondsToStart);
+        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1.05));
+        EXPECT_TRUE(reads(m.words)) << heading._text->Text();
+    }
+
+    room.container->PlayMiniGame();
+    room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1.2));
+    ASSERT_TRUE(room.container->IsMiniGameOpen());
+    EXPECT_FALSE(heading._text->Object().ActiveInHierarchy());
+    EXPECT_EQ(room.miniGame->_announcementText->Text(), "NEXT ROUND STARTS IN <b><size=110%>0 SECOND</b>");
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "bingo/views/RoundScreenComposition.h"
-#include "bingo/views/info/InfoTemplates.h"
-#include "bingo/views/info/NextRoundInfoView.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
@@ -30,6 +28,7 @@
 #include "slots/minigame/CardsPlaceCover.h"
 #include "slots/minigame/MiniGameRoomComposition.h"
 #include "slots/minigame/MiniGameService.h"
+#include "slots/minigame/NextRoundHeading.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
 #include "slots/minigame/tests/SlotsConfigFixture.h"
@@ -46,10 +45,6 @@ struct RoomWithSlots {
         BingoClient::RoundScreenComposition::Build(f.scene);
         Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(f.scene);
         Views::RoomScreenComposition::Add(f.scene, camera);
-        // Shown as the game shows it: while a panel without a heading of its own covers the cards.
-        Engine::SceneObject& line =
-            BingoClient::BuildNextRoundInfo(MiniGameRoomComposition::AddNextRoundInfoHolder(f.scene))
-                ._nextRoundInfoText->Object();
         // The round's own views stay asleep (they have no round to show); they wake only to be drawn.
         for (Engine::SceneObject* root : f.scene.Roots()) {
             root->SetActive(false);
@@ -58,7 +53,6 @@ struct RoomWithSlots {
         MiniGameRoomComposition::Add(f.scene, camera);
         container = MiniGameRoomComposition::FindContainer(f.scene);
         miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
-        MiniGameRoomComposition::FollowHeading(*MiniGameRoomComposition::FindCover(f.scene), line);
         inventory->level.SetValue(2);
         inventory->coins.SetValue(5000);
         // Without the inventory the container starts no download (the pictures need no asset system).
@@ -69,6 +63,8 @@ struct RoomWithSlots {
                        std::shared_ptr<Framework::IAudioService>(audio), {}, {}, {}, {}, {}, {}, {},
                        std::shared_ptr<SlotClient::ISlotLimitService>(Engine::Shared(container)), {});
         miniGame->Initialize();
+        MiniGameRoomComposition::FindNextRoundHeading(f.scene)->Init(
+            MiniGame::MiniGameService::Container(asContainer));
         f.driver.Step();
         api->configReceived.Raise(
             std::make_shared<Net::MiniGameConfiguration>(MiniGame::CannedConfiguration()));
