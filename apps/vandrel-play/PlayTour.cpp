@@ -1469,6 +1469,9 @@ public:
     std::vector<TourStep> SoloSlotSteps();
     std::vector<TourStep> SlotDownloadSteps();
     std::vector<TourStep> GuidedSlotLobbySteps();
+    std::vector<TourStep> GuidedHandOnCellSteps();
+    std::vector<TourStep> MenuAfterTheGuidedRoomSteps();
+    bool CallOnTheFirstCard(const std::vector<int>& cells);
     std::vector<TourStep> SunqueenFreeSpinsSteps();
     std::vector<TourStep> PlayerMessageSteps();
     std::vector<TourStep> HostCameoSteps();
@@ -1774,6 +1777,8 @@ private:
     std::vector<int> balls_;
     int called_ = 0;
     int daubed_ = 0;
+    // The first card's cells called for the guide's hand so far.
+    std::size_t handCells_ = 0;
     bool othersCalled_ = false;
     // The card whose bingo was called: its place shows once the claim's reply or the round's winners give
     // it.
@@ -2543,6 +2548,58 @@ std::vector<TourStep> PlayTour::GuidedSlotLobbySteps() {
     return steps;
 }
 
+// The guide's hand on a called number: in the guided first room the left card's second row's first two
+// cells and the one under the first are called and left undaubed; after the idle seconds the hand hangs
+// above the first of them, pointing down, clear of the other two (the faults' tour plays the room unguided).
+std::vector<TourStep> PlayTour::GuidedHandOnCellSteps() {
+    std::vector<TourStep> steps = {
+        CodedRoomEntered("guided-hand-on-cell-room", RoundCountDownSeconds),
+        {.name = "guided-hand-on-cell-cards", .play = [this] { return BuyCards(); }},
+        {.name = "guided-hand-on-cell-balls",
+         .play =
+             [this] {
+                 return CallOnTheFirstCard({6, 10, 5});
+             }},
+    };
+    if (!options_.faults) {
+        steps.push_back({.name = "guided-hand-on-cell",
+                         .picture = true,
+                         .until = [this] { return guide_.HandOn("Cell_05"); },
+                         .settle = 0.5});
+    }
+    return steps;
+}
+
+// The room a player enters after the guided first room (played to its end, the lobby reached by the side
+// menu): in its round, once the first ball is in, the top bar's menu button opens the side menu.
+std::vector<TourStep> PlayTour::MenuAfterTheGuidedRoomSteps() {
+    return {
+        // The league's table closing over the lobby takes the room card's tap until it has gone.
+        {.name = "menu-after-guided-room-lobby", .until = [this] { return WatchLobby(); }, .settle = 2},
+        MainRoomEntered("menu-after-guided-room-room"),
+        // The cards bought in the first room's break are this round's; without them Play buys.
+        {.name = "menu-after-guided-room-cards",
+         .play =
+             [this] {
+                 auto round = round_.Round();
+                 if (round != nullptr && round->Cards().Count() > 0) {
+                     return true;
+                 }
+                 if (const auto at = round_.PlayButton()) {
+                     Hands().Tap(*at);
+                     WaitFor(1);
+                 }
+                 return false;
+             }},
+        {.name = "menu-after-guided-room-ball", .play = [this] { return CallOnTheFirstCard({0}); }},
+        {.name = "menu-after-guided-room",
+         .picture = true,
+         .tap = [this] { return lobby_.MenuButton(); },
+         .until = [this] { return lobby_.BackToLobbyButton().has_value(); },
+         .settle = 0.8},
+    };
+}
+
 // The table of the tour: a new player's game, in order. A stop with a start begins a group of stops that
 // runs on its own from that fresh start; the stops after it, up to the next start, go on from it.
 const std::vector<TourStop>& Table() {
@@ -2599,6 +2656,14 @@ const std::vector<TourStop>& Table() {
         {.name = "guided-slot-lobby",
          .start = &GuidedSlotLobbyStart,
          .steps = &PlayTour::GuidedSlotLobbySteps},
+        // The guide's hand on a called number in the guided first room.
+        {.name = "guided-hand-on-cell",
+         .start = &GuidedSlotLobbyStart,
+         .steps = &PlayTour::GuidedHandOnCellSteps},
+        // The side menu in the round of the room after the guided one.
+        {.name = "menu-after-guided-room",
+         .start = &AfterTheGuidedRoom,
+         .steps = &PlayTour::MenuAfterTheGuidedRoomSteps},
     };
     return table;
 }
@@ -2891,6 +2956,21 @@ bool PlayTour::PlayBalls(bool daub) {
     backend_.Room().CallBall(balls_[static_cast<std::size_t>(called_++)]);
     // Left undaubed, a called number brings the guide's prompt after 1.3 s.
     WaitFor(daub ? 1 : 2);
+    return false;
+}
+
+// Once the round has started with cards: the numbers at those cells of the first card, a ball a second, each
+// left undaubed; true once the last one is in.
+bool PlayTour::CallOnTheFirstCard(const std::vector<int>& cells) {
+    auto round = round_.Round();
+    if (round == nullptr || Now() < round->RoundStartTime() || round->Cards().Count() == 0) {
+        return false;
+    }
+    if (handCells_ == cells.size()) {
+        return static_cast<std::size_t>(round->BallCalls().Count()) >= cells.size();
+    }
+    backend_.Room().CallBall(round->Cards()[0]->Cells().at(static_cast<std::size_t>(cells[handCells_++])));
+    WaitFor(1);
     return false;
 }
 

@@ -234,6 +234,12 @@ FreshStart GuidedSlotLobbyStart(const PlayTourOptions& options) {
     return start;
 }
 
+FreshStart AfterTheGuidedRoom(const PlayTourOptions& options) {
+    FreshStart start = AfterTheStore(options);
+    start.replay.insert(start.replay.end(), {"room", "guided-round", "round-end", "show-games", "back"});
+    return start;
+}
+
 FreshStart SlotRoomStart(const PlayTourOptions&) {
     FreshStart start = StoreDone(true);
     start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {

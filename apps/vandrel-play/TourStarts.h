@@ -89,8 +89,11 @@ FreshStart SoloSlotStart(const PlayTourOptions& options);
 // The same player for the games' packages downloading as the room opens (none is on the device yet).
 FreshStart SlotDownloadStart(const PlayTourOptions& options);
 // The player the store leaves, as for the coded room's guided first round, without timed events (their
-// pop-ups after the purchase would cover the slot lobby).
+// pop-ups after the purchase would cover the slot lobby, or the guide's hand on a called number).
 FreshStart GuidedSlotLobbyStart(const PlayTourOptions& options);
+// The player the rooms' stops leave: the guided first room played to its end, the round's end, the show's
+// games and the way back to the lobby, replayed (with the back end's faults, the room unguided).
+FreshStart AfterTheGuidedRoom(const PlayTourOptions& options);
 
 // A returning player past the tutorial (rounds played before, so the lobby runs its pop-ups), logging in
 // without the screen, the day's bonus collected, the timed events off, with the back end's canned operators'

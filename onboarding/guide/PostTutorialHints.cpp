@@ -40,6 +40,8 @@ constexpr float CellCorner = 0.36f;
 // Below the cell the fingertip touches its lower edge.
 constexpr float CellEdge = 0.45f;
 constexpr int CardColumns = 5;
+// The upright hand turned over: it hangs above its target, pointing down.
+constexpr Engine::Vector3 PointingDown{180, 0, 0};
 
 }  // namespace
 
@@ -309,8 +311,9 @@ void PostTutorialHints::PointAtCell(Engine::SceneObject& cell, int cardIndex, in
     // no number left to daub. The cell is its card's first called one not daubed, so the cells before it (the
     // rows above, the cells left of it) hold none: the hand comes from the upper left, over them. On the left
     // card's first column, at the screen's left edge, it hangs below the cell (over the two cells under it
-    // and the one right of the lower), or, when one of those is called, comes from the upper right, over the
-    // row above and the top of the cell to the right.
+    // and the one right of the lower), or, when one of those is called, hangs above it pointing down, over
+    // the row above alone (its cells come before the called one; the card's header over the first row): the
+    // cell to the right, which may be called, stays clear.
     const int row = cellIndex / CardColumns;
     const int column = cellIndex % CardColumns;
     const Card& card = (*cards_)[cardIndex];
@@ -320,13 +323,18 @@ void PostTutorialHints::PointAtCell(Engine::SceneObject& cell, int cardIndex, in
     };
     Framework::HandDirection direction = Framework::HandDirection::Left;
     Engine::Vector3 corner{-CellCorner, CellCorner, 0};
+    bool fromAbove = false;
     if (cardIndex % 2 == 0 && column == 0) {
         const bool belowFree = !called(row + 1, 0) && !called(row + 2, 0) && !called(row + 2, 1);
-        direction = belowFree ? Framework::HandDirection::UpRight : Framework::HandDirection::Right;
-        corner = belowFree ? Engine::Vector3{0, -CellEdge, 0} : Engine::Vector3{CellCorner, CellCorner, 0};
+        direction = Framework::HandDirection::UpRight;
+        fromAbove = !belowFree;
+        corner = Engine::Vector3{0, belowFree ? -CellEdge : CellEdge, 0};
     }
     PointAt(cell, direction, true);
     if (hand_.handle) {
+        if (fromAbove) {
+            hand_.handle->Object().Transform().SetLocalEulerAngles(PointingDown);
+        }
         hand_.handle->SetOffset(corner * cell.Transform().LossyScale().x);
     }
 }

@@ -37,11 +37,12 @@ constexpr Vector2 BannerSize = {1040, 152};
 // The mini game's prompt and its OK button, at the bottom while the round waits.
 constexpr float MiniGameBannerTop = 1500;
 // The purchase prompt sits over the round's ball strip, empty until the first ball: under the top bar (250),
-// left of its icon column (from 964) and above the room's chat (from 425); clear of the purchase panel's bet
-// row, its PLAY button and the hand pointing at it.
+// left of its icon column (from 964) and on one line well above the room's chat (from 425), so that the row
+// the chat's list cuts at its top does not read as lying under it; clear of the purchase panel's bet row, its
+// PLAY button and the hand pointing at it.
 constexpr float PurchaseBannerTop = 262;
 constexpr float PurchaseBannerX = -62;
-constexpr Vector2 PurchaseBannerSize = {880, 140};
+constexpr Vector2 PurchaseBannerSize = {880, 96};
 
 // A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
 // when none is given).
@@ -91,7 +92,7 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
     SceneObject& overlay = Kit::Inset(canvas, "GRP_Overlay", 0).Object();
     view._camera = &overlay;
     view._step2Graphics = &Banner(overlay, "GRP_Step2", {PurchaseBannerX, PurchaseBannerTop},
-                                  PurchaseBannerSize, "Get your cards for the round: tap PLAY!");
+                                  PurchaseBannerSize, "Get your cards: tap PLAY!");
     SceneObject& step3 = Banner(overlay, "GRP_Step3", {0, MiniGameBannerTop}, {960, 270},
                                 "Play the mini game while you wait for the round!", 130);
     view._step3Graphics = &step3;

@@ -110,13 +110,17 @@ TEST(PostTutorialOverlayLayout, TheCardsPromptsLieUnderTheCardsAndClearOfTheBoos
 }
 
 // The purchase prompt lies over the ball strip: under the top bar, left of its icon column and above the
-// room's chat.
+// room's chat, with a band of the room between it and the chat's list, so that the row the list cuts at its
+// top does not read as lying under the prompt.
 TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheChatAndTheIconColumnClear) {
     OverlayFixture f;
     const Box box = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", "GRP_Overlay/GRP_Step2"));
     const Box chat = f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomChatComposition::PanelName));
+    const Box lines = f.OfCameraCanvas(
+        f.Find("Canvas_Chat", (std::string(Views::RoomChatComposition::PanelName) + "/List").c_str()));
     EXPECT_FALSE(box.Overlaps(chat)) << Text(box) << ", chat " << Text(chat);
     EXPECT_GE(box.YMin(), chat.YMax() + 10) << Text(box) << " a margin over the chat " << Text(chat);
+    EXPECT_GE(box.YMin(), lines.YMax() + 48) << Text(box) << " a band over the chat's lines " << Text(lines);
     EXPECT_LE(box.YMax(), 1920 - Views::TopHudHeight) << Text(box);
     EXPECT_LE(box.XMax() + 20, IconColumnLeft) << Text(box);
     EXPECT_GE(box.XMin(), 0) << Text(box);
