@@ -72,9 +72,13 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look) 
     Engine::RectTransform& panel = bordered ? Centred(outer.Object(), look.panelName, look.size) : outer;
     AddImage(panel, "UI/Panel", look.panel);
     if (look.rim && !bordered) {
-        AddImage(Stretch(panel.Object(), "IMG_Rim"), "UI/Frame", *look.rim).SetRaycastTarget(false);
+        AddImage(Stretch(panel.Object(), look.rimName), "UI/Frame", *look.rim).SetRaycastTarget(false);
     }
     return {backdrop, panel};
+}
+
+PopUpFrameLook RimmedPopUpLook(Engine::Vector2 size) {
+    return {.size = size, .rimBorder = PopUpRimBorder, .backdrop = PopUpDim, .panelName = "Panel"};
 }
 
 }  // namespace Tovak::Framework::ViewKit

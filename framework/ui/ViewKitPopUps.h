@@ -41,9 +41,10 @@ struct PopUpFrameLook {
     // The panel's top edge this far below the root's top middle; centred on the root when none.
     std::optional<float> top{};
     Engine::Color panel = Palette::Panel;
-    // A rim ("UI/Frame", named "IMG_Rim") over the panel's edge, under whatever the panel holds; none when
+    // A rim ("UI/Frame", named `rimName`) over the panel's edge, under whatever the panel holds; none when
     // none.
     std::optional<Engine::Color> rim = Palette::Gold;
+    std::string rimName = "IMG_Rim";
     // With a border, the rim is rather a panel ("UI/Panel", named "Rim") that much wider on each side, under
     // the panel, which is its child, so that what moves or scales the rim carries the panel with it.
     std::optional<float> rimBorder{};
@@ -55,6 +56,16 @@ struct PopUpFrameLook {
     std::string backdropName = "Backdrop";
     std::string panelName = "IMG_Panel";
 };
+
+// The dim the features' pop-ups lay over the screen.
+inline constexpr Engine::Color PopUpDim = Engine::Color(0.05f, 0.02f, 0.12f, 0.8f);
+// How wide the gold rim stands round the panel of a rimmed pop-up.
+inline constexpr float PopUpRimBorder = 8;
+
+// The look of the features' rimmed pop-ups: the panel "Panel" of the size, centred in a gold rim
+// `PopUpRimBorder` wide (its "Rim", which their opening animation scales), over `PopUpDim` drawn with the
+// panel sprite. A pop-up changes only what differs in its own.
+PopUpFrameLook RimmedPopUpLook(Engine::Vector2 size);
 
 // The parts of a pop-up's frame, for the template to fill.
 struct PopUpFrame {

@@ -9,6 +9,7 @@
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/assets/AddressableViews.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/ui/IconScrollSettle.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/contracts/ILobbyViewModel.h"
@@ -22,7 +23,6 @@
 #include "lobby/views/hud/HudClips.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/kit/LobbyKit.h"
-#include "lobby/views/layout/IconColumnSettle.h"
 #include "lobby/views/popups/LobbyViewTemplates.h"
 #include "lobby/views/popups/PopUpInputGate.h"
 #include "lobby/views/popups/TutorialPopUpViews.h"
@@ -101,8 +101,11 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     scroll.SetContent(&stack);
     scroll.SetHorizontal(false);
     scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
-    // Let go, the column comes to rest with an icon whole at the frame's top, under the league icon.
-    frame.Object().AddComponent<IconColumnSettle>()._scroll = &scroll;
+    // Let go, the column comes to rest with an icon whole at the frame's top, under the league icon, and the
+    // frame ends at the foot of the last icon whole in its place: none shows cut at either edge.
+    auto& settle = frame.Object().AddComponent<Framework::IconScrollSettle>();
+    settle._scroll = &scroll;
+    settle._place = EventIconsHeight;
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
     // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,

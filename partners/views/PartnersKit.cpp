@@ -1,6 +1,7 @@
 #include "partners/views/PartnersKit.h"
 
 #include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "framework/utils/NumericUtils.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -71,14 +72,13 @@ Frame BuildFrame(std::string name, std::string title, Engine::Vector2 panelSize)
     auto& rootRect = root.TransformAs<Engine::RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    auto& backdrop = root.CreateChild<Engine::RectTransform>("Backdrop");
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0.05f, 0.02f, 0.12f, 0.8f));
-
-    Engine::RectTransform& panel = Kit::Centred(root, "Panel", panelSize);
-    Kit::AddImage(panel, "UI/Panel", Palette::Panel);
-    Kit::AddImage(Kit::Centred(panel.Object(), "Rim", panelSize), "UI/Frame", Palette::Gold);
+    // The gold rim lies over the panel's edge, over a plain dim.
+    Engine::RectTransform& panel = Kit::AddPopUpFrame(root, {.size = panelSize,
+                                                             .rimName = "Rim",
+                                                             .backdrop = Kit::PopUpDim,
+                                                             .backdropSprite = nullptr,
+                                                             .panelName = "Panel"})
+                                       .panel;
     frame.panel = &panel.Object();
     Engine::RectTransform& band =
         Kit::PlaceFromTop(panel.Object(), "Header", {0, 40}, {panelSize.x - 200, 120});
@@ -86,14 +86,9 @@ Frame BuildFrame(std::string name, std::string title, Engine::Vector2 panelSize)
     frame.title =
         &Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 30), std::move(title), 56, Palette::Ink);
 
-    Engine::RectTransform& close =
-        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {100, 100});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {60, 60}), "Icons/Close", Engine::Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    frame.closeButton = &close.Object().AddComponent<Engine::Button>();
-    frame.closeButton->SetTargetGraphic(&disc);
+    frame.closeButton = &Kit::AddIconButton(
+        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {100, 100}),
+        Palette::Pink, "Icons/Close", 60);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
     return frame;
 }

@@ -37,7 +37,6 @@ using Engine::RectTransform;
 using Engine::SceneObject;
 
 constexpr float Width = 920;
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Row = Color::FromBytes(0x2C, 0x17, 0x58);
 constexpr Color Track = Color(0, 0, 0, 0.45f);
 constexpr Color DarkInk = Color::FromBytes(0x4A, 0x25, 0x00);
@@ -89,10 +88,7 @@ SceneObject& Frame(SceneObject& root, Framework::APopUpView& view, const std::st
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    SceneObject& panel =
-        Kit::AddPopUpFrame(root,
-                           {.size = {Width, height}, .rimBorder = 8, .backdrop = Dim, .panelName = "Panel"})
-            .panel.Object();
+    SceneObject& panel = Kit::AddPopUpFrame(root, Kit::RimmedPopUpLook({Width, height})).panel.Object();
     header = &Header(panel);
     Line(Kit::PlaceFromTop(panel, "TMP_Title", {0, 196}, {Width - 80, 70}), title, 50, Kit::Palette::Gold);
 

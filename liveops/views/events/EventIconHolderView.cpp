@@ -22,7 +22,8 @@ EventIconHolderView::EventIconHolderView() = default;
 EventIconHolderView::EventIconHolderView(const EventIconHolderView& other)
     : AStackableIconsView(other),
       _eventIconTemplate(other._eventIconTemplate),
-      useBiggerIcon(other.useBiggerIcon) {}
+      useBiggerIcon(other.useBiggerIcon),
+      _iconsParent(other._iconsParent) {}
 EventIconHolderView::~EventIconHolderView() = default;
 
 std::vector<EventIconView*> EventIconHolderView::Icons() const {
@@ -90,7 +91,8 @@ EventIconView* EventIconHolderView::CreateIcon(const Api::TovakEvent& event) {
         return nullptr;
     }
     std::shared_ptr<EventIconView> made = _container->InstantiateComponent<EventIconView>(
-        *_eventIconTemplate, Engine::HandleOf(Object()).get());
+        *_eventIconTemplate,
+        Engine::HandleOf(_iconsParent.Get() != nullptr ? *_iconsParent.Get() : Object()).get());
     if (made == nullptr) {
         return nullptr;
     }

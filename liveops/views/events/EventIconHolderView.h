@@ -22,9 +22,12 @@ class EventIconHolderView : public AStackableIconsView {
 public:
     std::shared_ptr<Engine::SceneTemplate> _eventIconTemplate;
     bool useBiggerIcon = false;
+    // Where the icons are made: the content of a scroll they move in; the holder's own object when none.
+    Engine::Ref<Engine::SceneObject> _iconsParent;
 
     void Init(std::shared_ptr<IEventService> eventService) { _eventService = std::move(eventService); }
     using Level = Di::Level<EventIconHolderView, AStackableIconsView>;
+    using References = Engine::References<&EventIconHolderView::_iconsParent>;
     using Injection = Di::Method<&EventIconHolderView::Init>;
 
     EventIconHolderView();

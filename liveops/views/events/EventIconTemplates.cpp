@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/ui/IconScrollSettle.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/events/EventIconHolderView.h"
@@ -19,9 +20,12 @@
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/ContentSizeFitter.h"
 #include "platform/engine/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 
 namespace Tovak::Application::Views::EventIconTemplates {
 namespace {
@@ -200,13 +204,19 @@ std::shared_ptr<Engine::SceneTemplate> BuildLobbyHolder() {
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder() {
+    // The holder fills the bar's place, two icons wide: more events than fit scroll across in a row that
+    // stands at the place's right edge, by the inbox, the earliest end there and the later ones to its left,
+    // and comes to rest with no icon cut at either edge.
     auto made = Engine::SceneTemplate::Create<RectTransform>("TopBarEventIconHolder");
     Engine::SceneObject& root = made->Root();
     auto& rect = root.TransformAs<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
-    auto& layout = root.AddComponent<Engine::HorizontalLayoutGroup>();
+    root.AddComponent<Engine::RectMask2D>();
+    RectTransform& row = Kit::Place(root, "Content", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {0, 0});
+    auto& layout = row.Object().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(4);
+    layout.SetReverseArrangement(true);
     layout.SetChildAlignment(Engine::TextAnchor::UpperRight);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
@@ -214,8 +224,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder() {
     layout.SetChildForceExpandHeight(false);
     layout.SetChildScaleWidth(true);
     layout.SetChildScaleHeight(true);
+    row.Object().AddComponent<Engine::ContentSizeFitter>().SetHorizontalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto& scroll = root.AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&row);
+    scroll.SetVertical(false);
+    scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
+    root.AddComponent<Framework::IconScrollSettle>()._scroll = &scroll;
     auto& holder = root.AddComponent<EventIconHolderView>();
     holder._eventIconTemplate = BuildEventIcon(true);
+    holder._iconsParent = &row.Object();
     holder.useBiggerIcon = true;
     holder._iconScale = {TopBarScale, TopBarScale, 1};
     return made;

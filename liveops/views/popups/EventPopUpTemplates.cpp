@@ -37,7 +37,6 @@ constexpr float Width = 940;
 constexpr float PopUpHeight = 1340;
 // The collection pop-ups add a row of what is still to win under the stage's payout.
 constexpr float CollectionHeight = 1800;
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
 Engine::Button& AddCloseButton(Engine::SceneObject& panel) {
@@ -203,12 +202,10 @@ View& BuildPopUp(Engine::SceneObject& root, float height, Engine::SceneObject*& 
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Engine::SceneObject& panel = Kit::AddPopUpFrame(root, {.size = {Width, height},
-                                                           .rimBorder = 8,
-                                                           .backdrop = Dim,
-                                                           .backdropSprite = nullptr,
-                                                           .panelName = "Panel"})
-                                     .panel.Object();
+    // The rimmed look over a plain dim.
+    Kit::PopUpFrameLook look = Kit::RimmedPopUpLook({Width, height});
+    look.backdropSprite = nullptr;
+    Engine::SceneObject& panel = Kit::AddPopUpFrame(root, look).panel.Object();
     auto& view = root.AddComponent<View>();
 
     RectTransform& frame = Kit::PlaceFromTop(panel, "GRP_Picture", {0, 30}, {Width - 60, 390});

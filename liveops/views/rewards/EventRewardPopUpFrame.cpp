@@ -17,7 +17,6 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
 }  // namespace
@@ -28,9 +27,7 @@ Engine::SceneObject& Build(Engine::SceneObject& root, Framework::APopUpView& vie
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
     Engine::SceneObject& panel =
-        Kit::AddPopUpFrame(root,
-                           {.size = {Width, height}, .rimBorder = 8, .backdrop = Dim, .panelName = "Panel"})
-            .panel.Object();
+        Kit::AddPopUpFrame(root, Kit::RimmedPopUpLook({Width, height})).panel.Object();
 
     RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {Width - 160, 124});
     Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/rx/Subject.h"
 #include "protocol/TovakEventExtensions.h"
 
@@ -302,6 +304,89 @@ TEST_F(EventIconTest, TheTopBarsTwoIconsStandApartInTheirPlaceWithTimersThatRead
     EXPECT_LT(std::min(icons[0].right, icons[1].right), std::max(icons[0].left, icons[1].left))
         << "the two pills apart";
     Shoot("events-top-bar");
+}
+
+// However many events run, the top bar's icons keep to their place beside the inbox, two wide: each stands
+// wholly inside it or is hidden, none over another, nothing drawn beside it (COLLECTIONS, the inbox). The
+// earliest end stands at the right; more than two scroll across, and let go the row comes to rest with two
+// whole icons, at its far end the latest two.
+TEST(EventIconTopBar, TheIconsKeepToTheirPlaceAndScrollWholeIconsIntoItWhenMoreThanTwoRun) {
+    struct Case {
+        int events;
+        float fling;  // the row's speed across when let go, units a second (to the right shows later ends)
+        std::vector<int> shown;
+        const char* picture;
+    };
+    const Case cases[] = {{1, 0, {0}, "events-top-bar-one"},
+                          {2, 0, {0, 1}, "events-top-bar-two"},
+                          {3, 0, {0, 1}, "events-top-bar-three"},
+                          {4, 0, {0, 1}, "events-top-bar-four"},
+                          {3, 3000, {1, 2}, "events-top-bar-three-scrolled"},
+                          {4, 3000, {2, 3}, "events-top-bar-four-scrolled"},
+                          {4, 180, {}, "events-top-bar-four-between"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        EventViewsFixture f;
+        f.Backdrop("ROOM");
+        for (int i = 0; i < c.events; ++i) {
+            f.events->activeEvents.push_back(Event("event-" + std::to_string(i), Api::basic_event, 0, 5,
+                                                   "2024-01-0" + std::to_string(i + 2) + "T12:00:00.000Z"));
+        }
+        // The bar's place: 160 x 72, its left edge 794 across, its top 150 down.
+        Engine::RectTransform& bar = Kit::PlaceFromTop(f.canvas, "GRP_EventIcons", {334, 150}, {160, 72});
+        EventIconHolderView& holder =
+            f.Instantiate<EventIconHolderView>(Templates::BuildTopBarHolder(), &bar.Object());
+        f.Wait(1);
+        ASSERT_EQ(holder.Icons().size(), static_cast<std::size_t>(c.events));
+        if (c.fling != 0) {
+            holder.Object().GetComponent<Engine::ScrollRect>()->SetVelocity({c.fling, 0});
+            f.Wait(3);
+        }
+        const Box place = BoxOf(bar.Object());
+        std::vector<int> shown;
+        std::vector<Box> boxes;
+        for (int i = 0; i < c.events; ++i) {
+            const Box icon = BoxOf(holder.Icons()[static_cast<std::size_t>(i)]->Object());
+            const bool inside = icon.left >= place.left - 1 && icon.right <= place.right + 1;
+            const bool outside = icon.right <= place.left + 1 || icon.left >= place.right - 1;
+            EXPECT_TRUE(inside || outside) << "icon " << i << " " << icon.left << "-" << icon.right
+                                           << " cut by the place " << place.left << "-" << place.right;
+            if (inside) {
+                shown.push_back(i);
+                for (const Box& other : boxes) {
+                    EXPECT_TRUE(icon.right <= other.left || icon.left >= other.right)
+                        << "icon " << i << " overlaps";
+                }
+                boxes.push_back(icon);
+            }
+        }
+        EXPECT_EQ(shown.size(), std::min<std::size_t>(2, static_cast<std::size_t>(c.events)));
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        EXPECT_NEAR(std::max_element(boxes.begin(), boxes.end(),
+                                     [](const Box& a, const Box& b) { return a.right < b.right; })
+                        ->right,
+                    place.right, 3)
+            << "the row stands by the inbox";
+        // Beside the place, over its height, only the backdrop.
+        f.Shoot(c.picture);
+        const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+        const auto at = [&pixels](int x, int y) {
+            return &pixels[(static_cast<std::size_t>(1920 - y) * 1080 + static_cast<std::size_t>(x)) * 4];
+        };
+        const std::uint8_t* back = at(40, static_cast<int>(place.top) - 30);
+        int drawn = 0;
+        for (int y = static_cast<int>(place.bottom) + 1; y < static_cast<int>(place.top); ++y) {
+            for (int x = static_cast<int>(place.left) - 120; x < static_cast<int>(place.left) - 1; ++x) {
+                drawn += std::equal(back, back + 3, at(x, y)) ? 0 : 1;
+            }
+            for (int x = static_cast<int>(place.right) + 2; x < 1080; ++x) {
+                drawn += std::equal(back, back + 3, at(x, y)) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(drawn, 0) << "pixels drawn beside the place";
+    }
 }
 
 TEST_F(EventIconTest, TheColumnScreenshot) {

@@ -377,6 +377,68 @@ TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
     f.Shoot("lobby-column-scrolled");
 }
 
+// At each of its rests, at the top, scrolled on and scrolled to the end, the live-ops column shows only whole
+// icons: each stands wholly inside its frame or wholly outside it, at the foot as at the top; nothing of an
+// icon shows under the frame's foot, and at the end the last icon shows whole.
+TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
+    struct Case {
+        const char* rest;
+        std::vector<float> drags;  // how far up each drag goes
+        const char* picture;
+    };
+    const Case cases[] = {{"at the top", {}, "lobby-column-rest-top"},
+                          {"scrolled on", {90}, "lobby-column-rest-on"},
+                          {"scrolled to the end", {450, 450}, "lobby-column-rest-end"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        FilledColumnScreen screen;
+        ScreenFixture& f = screen.f;
+        for (const float drag : c.drags) {
+            f.Drag({970, 400}, {970, 400 + drag}, 6);
+            f.Run(1.5);
+        }
+        f.Run(0.5);
+        Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
+        Engine::SceneObject& column = *canvas.Find("GRP_Icons/Icon_Events/Content");
+        const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
+        const Box backing = BoxOf(canvas.Find("GRP_Icons/IMG_Backing")->TransformAs<Engine::RectTransform>());
+        EXPECT_GE(frame.bottom, backing.bottom - 1) << "the frame " << frame << " inside its place";
+        std::vector<Box> shown;
+        for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
+            const Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+            const bool inside = icon.top <= frame.top + 1 && icon.bottom >= frame.bottom - 1;
+            const bool outside = icon.bottom >= frame.top - 1 || icon.top <= frame.bottom + 1;
+            EXPECT_TRUE(inside || outside) << column.Child(slot).Name() << " " << icon << " cut by " << frame;
+            if (inside) {
+                shown.push_back(icon);
+            }
+        }
+        ASSERT_GE(shown.size(), 3U) << "the frame " << frame << " shows the icons that fit";
+        EXPECT_NEAR(shown.front().top, frame.top, 1) << "an icon's top at the frame's top";
+        if (c.drags.size() > 1) {
+            const Box last = BoxOf(
+                column.Child(column.ChildCount() - 1).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+            EXPECT_NEAR(last.bottom, frame.bottom, 1)
+                << "the last icon " << last << " ends the frame " << frame;
+        }
+        // Between the frame's foot and the place's, no pixel of an icon.
+        f.Shoot(c.picture);
+        const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+        ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
+        int below = 0;
+        for (int y = static_cast<int>(1920 - frame.bottom) + 1; y < static_cast<int>(1920 - backing.bottom);
+             ++y) {
+            for (int x = static_cast<int>(frame.left); x < static_cast<int>(frame.right); ++x) {
+                below += FilledColumnScreen::IsFill(
+                             &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4])
+                             ? 1
+                             : 0;
+            }
+        }
+        EXPECT_EQ(below, 0) << "pixels of an icon under the frame's foot " << frame.bottom;
+    }
+}
+
 // Between and around the live-ops icons the column stands on its own backing: over the whole part of the
 // right neighbour that peeks in behind the column, each pixel is an icon's or the backing's, so none of the
 // card's panel or texts shows between the icons.

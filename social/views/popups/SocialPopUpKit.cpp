@@ -5,6 +5,7 @@
 #include "framework/popups/APopUpView.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -54,25 +55,19 @@ SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::stri
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    auto& backdrop = root.CreateChild<RectTransform>("Backdrop");
-    backdrop.SetAnchors({0, 0}, {1, 1});
-    backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Dim);
-    RectTransform& panel = Kit::Centred(root, "Panel", size);
-    Kit::AddImage(panel, "UI/Panel", Palette::Panel);
-    Kit::AddImage(Kit::Centred(panel.Object(), "Rim", size), "UI/Frame", Palette::Gold);
+    // The gold rim lies over the panel's edge, over a plain dim of the social pop-ups' own.
+    RectTransform& panel = Kit::AddPopUpFrame(root, {.size = size,
+                                                     .rimName = "Rim",
+                                                     .backdrop = Dim,
+                                                     .backdropSprite = nullptr,
+                                                     .panelName = "Panel"})
+                               .panel;
     RectTransform& band = Kit::PlaceFromTop(panel.Object(), "Header", {0, 30}, {size.x - 260, 110});
     Kit::AddImage(band, "UI/Button", Palette::Gold);
     Text(Kit::Inset(band.Object(), "TMP_Title", 30), std::move(title), 56, Ink);
-    RectTransform& close =
-        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -85}, {96, 96});
-    Engine::Image& disc = Kit::AddImage(close, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(close.Object(), "Icon", {56, 56}), "Icons/Close", Color::White(),
-                  Engine::ImageType::Simple)
-        .SetRaycastTarget(false);
-    auto& closeButton = close.Object().AddComponent<Engine::Button>();
-    closeButton.SetTargetGraphic(&disc);
-    view._closeButton = &closeButton;
+    view._closeButton = &Kit::AddIconButton(
+        Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -85}, {96, 96}),
+        Palette::Pink, "Icons/Close", 56);
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController("Panel"));
     return panel.Object();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/di/Declarations.h"
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Ref.h"
+#include "platform/engine/scene/References.h"
+
+namespace Tovak::Engine {
+class RectTransform;
+class ScrollRect;
+}  // namespace Tovak::Engine
+
+namespace Tovak::Framework {
+
+// Brings a scrolled column (or row) of icons to rest with no icon cut at its frame's edges: once the player
+// has let go and the scroll has slowed, the content eases to the nearest rest, an icon's top (left edge) at
+// the frame's. The icons are the children of the content's layouts along the scroll, nested ones included
+// (a feature's container in its slot).
+//
+// With a place given, the frame (the scroll rect's own rectangle, its pivot on its top or left edge) is cut
+// back at each rest to the icons that stand wholly in that place, so that the last one shows whole or not
+// at all; the last rest is the first icon from which all the rest fit. Without one, the frame keeps its
+// length and its far end is a rest too.
+class IconScrollSettle : public Engine::Component {
+public:
+    // Content units a second under which a released scroll counts as slowed.
+    static constexpr float SettleSpeed = 40;
+
+    Engine::Ref<Engine::ScrollRect> _scroll;
+    // The frame's whole length along the scroll, in its own units; none (0) keeps the frame as it is.
+    float _place = 0;
+    using Level = Di::Level<IconScrollSettle>;
+    using References = Engine::References<&IconScrollSettle::_scroll>;
+
+protected:
+    void OnLateUpdate() override;
+
+private:
+    // The placement count of the last frame that found the column at rest: until anything moves again, the
+    // next frames would find the same, so they look no further.
+    std::uint64_t restingAt_ = 0;
+};
+
+}  // namespace Tovak::Framework
