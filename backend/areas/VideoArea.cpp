@@ -75,7 +75,7 @@ void VideoArea::Install(BackendRoutes& routes) {
         reply.set_agora_channel_name(asked.game_id());
         reply.set_host_id(state_.player.id);
         streaming_ = true;
-        state_.Send("live_show", LiveShow(Api::LiveShowStatus::started, state_.player.id));
+        state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::started, state_.player.id));
         return Reply(reply);
     });
     std::vector<const char*> served(std::begin(BreakClips), std::end(BreakClips));
@@ -97,7 +97,7 @@ void VideoArea::Install(BackendRoutes& routes) {
         stopped_.push_back(asked.game_id());
         if (streaming_) {
             streaming_ = false;
-            state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+            state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
         }
         return Reply(Api::StopStreamResponse());
     });
@@ -126,17 +126,15 @@ std::vector<std::string> VideoArea::StoppedStreams() const {
 }
 
 void VideoArea::KickStreamer() {
-    {
-        const std::lock_guard lock(state_.mutex);
-        if (!streaming_) {
-            return;
-        }
-        streaming_ = false;
+    const std::lock_guard lock(state_.mutex);
+    if (!streaming_) {
+        return;
     }
+    streaming_ = false;
     Api::StopStreamHostNotification stop;
     stop.set_reason(Api::stop_stream_kicked);
     state_.Send("stop_stream_host_notification", stop);
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
 }
 
 bool VideoArea::IsStreaming() const {
@@ -161,15 +159,18 @@ void VideoArea::SendQueuePosition(int position) const {
 }
 
 void VideoArea::StartLiveShow(const std::string& hostId) {
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::started, hostId));
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::started, hostId));
 }
 
 void VideoArea::ChangeLiveHost(const std::string& hostIds) {
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::host_changed, hostIds));
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::host_changed, hostIds));
 }
 
 void VideoArea::FinishLiveShow() {
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
 }
 
 void VideoArea::ChangeBreakList(const std::vector<std::string>& videos) {
