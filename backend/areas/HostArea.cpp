@@ -14,6 +14,7 @@
 #include "backend/BackendState.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
+#include "backend/areas/VideoArea.h"
 #include "platform/core/Base64.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
@@ -130,6 +131,7 @@ void HostArea::Install(BackendRoutes& routes) {
         configs.mutable_ftue();
         configs.mutable_slots_config();
         configs.set_game_websocket_url(state_.SocketUrl());
+        *configs.mutable_video_break_config() = VideoArea::BreakConfig();
         return Reply(reply);
     });
     routes.Answer("/collections/", [this](const BackendRequest& request) {

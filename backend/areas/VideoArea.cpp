@@ -21,6 +21,7 @@
 #include "protocol/api/VideoRoundBreakScheduledNotification.pb.h"
 #include "protocol/api/VideoRoundBreakStartNotification.pb.h"
 #include "protocol/api/VideoRoundBreakStopNotification.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Backend {
 
@@ -49,7 +50,16 @@ std::string VideoArea::ClipAddress(const BackendRequest& request, const std::str
     return "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/clips/" + clip;
 }
 
+Api::VideoBreakConfig VideoArea::BreakConfig() {
+    Api::VideoBreakConfig config;
+    config.set_first_bingo_left_threshold(30);
+    config.set_second_bingo_left_threshold(10);
+    return config;
+}
+
 void VideoArea::Install(BackendRoutes& routes) {
+    state_.AddLogInPart(
+        [](Api::ClientConfig& configs) { *configs.mutable_video_break_config() = BreakConfig(); });
     routes.Answer("/zuv/start-stream", [this](const BackendRequest& request) {
         Api::StartStreamRequest asked;
         request.recorded.ParseBody(asked);

@@ -178,7 +178,8 @@ TEST_F(RoomAreaTest, EachSocketHearsTheRoundWhileItsBearerIsInTheRoom) {
 }
 
 // A join into a running round carries the round's bingos so far in place order, so a late joiner's winners
-// panel shows each in its place; a join after the round's end carries none of the finished round's.
+// panel shows each in its place; a join after the round's end carries none of the finished round's. The
+// pool it carries is always the round's whole.
 TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
     struct Case {
         const char* when;
@@ -212,6 +213,11 @@ TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
                              call.player_id());
         }
         EXPECT_EQ(joined, c.joined) << c.when;
+        // The pool is the round's whole, of which the bingos left remain, however late the join.
+        EXPECT_EQ(reply.round_state().bingo_pool(), RoomArea::BingosPerRound) << c.when;
+        EXPECT_EQ(reply.round_state().bingo_left() + reply.round_state().bingo_calls_size(),
+                  RoomArea::BingosPerRound)
+            << c.when;
     }
 }
 

@@ -11,10 +11,14 @@
 #include "app/composition/ProjectContext.h"
 #include "apps/vandrel-host/HostMainScreen.h"
 #include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameConnection.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
+#include "backend/areas/RoomArea.h"
+#include "backend/areas/VideoArea.h"
+#include "bingo/contracts/IBingoViewModel.h"
 #include "framework/Config.h"
 #include "framework/logging/testing/LogCapture.h"
 #include "host/HostApplicationService.h"
@@ -36,6 +40,7 @@
 #include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "protocol/common/RoundState.pb.h"
+#include "room/views/host/HostMessageView.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -128,6 +133,60 @@ TEST(HostProgramStart, OnTheLocalBackEndTheMainScreenComesUpOnTheFirstRoomWithNo
     EXPECT_THAT(run.Lines(ConsoleLevel::Error), IsEmpty());
     EXPECT_THAT(run.Lines(ConsoleLevel::Exception), IsEmpty());
     EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+// The join's bingo pool is the round's whole: a host joining late, with a break coming, is warned of it once
+// the bingos left fall to the log-in's first threshold (30 percent) of the round's 30, and not above it.
+TEST(HostProgramStart, AHostJoiningLateIsWarnedOfTheBreakAtTheShareOfTheRoundsWholePool) {
+    struct Case {
+        int bingosBeforeTheJoin;
+        bool warned;
+    };
+    // After the join one more bingo: 30 - 21 = 9 left is 30 percent of the pool; 30 - 11 = 19 is 63.
+    for (const Case c : {Case{20, true}, Case{10, false}}) {
+        Backend::LocalBackend backend;
+        HostProgramRun run;
+        const int left = Backend::RoomArea::BingosPerRound - c.bingosBeforeTheJoin - 1;
+        bool pushed = false;
+        std::string notice;
+        const int code = run.Run(
+            GameConnection::ForTestEnvironment(backend.Environment(), backend.CertificatePem()), 20000,
+            [&](Application::ProjectContext& project) {
+                if (!HostProgramRun::MainScreenOnAJoinedRoom(project)) {
+                    return false;
+                }
+                Engine::Scene& scene = *HostProgramRun::HostScene(project);
+                const auto round =
+                    project.Scenes().ContextOf(scene)->Container().TryResolve<BingoClient::IBingoViewModel>();
+                if (!pushed) {
+                    pushed = true;
+                    backend.Area<Backend::VideoArea>().ScheduleBreak();
+                    backend.Room().CallOthersBingo("Rosa");
+                    return false;
+                }
+                if (round == nullptr || round->BingoLeft().Value() != left) {
+                    return false;
+                }
+                const auto* info = scene.FindRoot(HostApplication::HostMainScreen::CanvasName)
+                                       ->GetComponentInChildren<HostApplication::Views::HostInfoView>(true);
+                notice = info != nullptr && info->_roundBreakMessageView
+                             ? info->_roundBreakMessageView->_message->Text()
+                             : "no notice view";
+                return true;
+            },
+            [&backend, &c](AppContext& app) {
+                backend.Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), "h1",
+                                                                  "Anna Host");
+                for (int k = 0; k < c.bingosBeforeTheJoin; ++k) {
+                    backend.Room().CallOthersBingo("Bot " + std::to_string(k + 1));
+                }
+            });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(run.ended) << c.bingosBeforeTheJoin << " bingos before: not at " << left << " left after "
+                               << run.frames << " frames";
+        EXPECT_EQ(notice == "BREAK AT THE END OF THIS ROUND!", c.warned)
+            << c.bingosBeforeTheJoin << " bingos before the join, " << left << " left: \"" << notice << "\"";
+    }
 }
 
 // No back end at its address: each of the ten log-ins is refused and logged, no main screen comes, and after
