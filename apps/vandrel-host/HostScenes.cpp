@@ -93,20 +93,21 @@ HostApplication::HostApplicationEnvironment HostEnvironment(
     return environment;
 }
 
+void OpenHostScene(Application::ProjectContext& project) {
+    project.Scenes()
+        .LoadSceneAsync(HostSceneIndex, Engine::LoadSceneMode::Single, project.Context())
+        ->Completed([](Engine::AsyncOperation& load) {
+            if (load.Exception() != nullptr) {
+                Log::Error("The host scene could not open: " + Core::ExceptionMessage(load.Exception()),
+                           load.Exception());
+            }
+        });
+}
+
 Rx::Disposable OpenHostSceneWhenComposed(Application::ProjectContext& project) {
     return Rx::Observable<>::EveryUpdate()
         .First([&project](std::int64_t) { return project.Context() != nullptr; })
-        .Subscribe([&project](std::int64_t) {
-            project.Scenes()
-                .LoadSceneAsync(HostSceneIndex, Engine::LoadSceneMode::Single, project.Context())
-                ->Completed([](Engine::AsyncOperation& load) {
-                    if (load.Exception() != nullptr) {
-                        Log::Error(
-                            "The host scene could not open: " + Core::ExceptionMessage(load.Exception()),
-                            load.Exception());
-                    }
-                });
-        });
+        .Subscribe([&project](std::int64_t) { OpenHostScene(project); });
 }
 
 }  // namespace Tovak::Apps

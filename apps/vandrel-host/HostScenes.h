@@ -46,8 +46,10 @@ void ComposeForHosts(Application::ApplicationComposition& composition);
 HostApplication::HostApplicationEnvironment HostEnvironment(
     Engine::Application& application, std::function<Application::ProjectContext*()> project);
 
-// Loads the host scene under the app-wide context once that is composed; disposing the handle stops the
-// wait. A failed load is logged.
+// Loads the host scene under the app-wide context (composed by then) in place of the loaded scenes; a failed
+// load is logged.
+void OpenHostScene(Application::ProjectContext& project);
+// OpenHostScene once the app-wide context is composed; disposing the handle stops the wait.
 Rx::Disposable OpenHostSceneWhenComposed(Application::ProjectContext& project);
 
 }  // namespace Tovak::Apps

@@ -1,7 +1,9 @@
 #include "apps/vandrel-host/HostStart.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "app/composition/ApplicationComposition.h"
@@ -13,8 +15,12 @@
 #include "apps/vandrel/StartScreen.h"
 #include "framework/Config.h"
 #include "framework/assets/DefaultAssetCollections.h"
+#include "framework/ui/ViewKit.h"
+#include "host/HostApplicationService.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crash/LocalCrashReporter.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
@@ -22,16 +28,23 @@
 #include "platform/engine/device/Application.h"
 #include "platform/engine/device/Device.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "platform/native/LocalClipboard.h"
 #include "platform/native/LocalKeystore.h"
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
 #include "platform/rx/Disposable.h"
+#include "platform/rx/Observable.h"
+#include "protocol/common/Round.pb.h"
 #include "room/views/gifts/GiftTemplates.h"
 
 namespace Tovak::Apps {
@@ -44,6 +57,7 @@ struct HostRuntime {
     explicit HostRuntime(Engine::World& world) : world(world) {}
     ~HostRuntime() {
         opening.Dispose();
+        joinWatch.Dispose();
         EndProject(project, world);
     }
     HostRuntime(const HostRuntime&) = delete;
@@ -57,7 +71,51 @@ struct HostRuntime {
     std::shared_ptr<Engine::PreferencesStore> credentials;
     std::unique_ptr<Application::ProjectContext> project;
     Rx::Disposable opening;
+    // Whether a host scene has opened, and whether the last one joined a room (looked at each frame until it
+    // has): a start screen after a host scene that never joined follows its last failed try.
+    bool hostSceneOpened = false;
+    bool joined = false;
+    Rx::Disposable joinWatch;
+
+    void WatchForTheJoin() {
+        joinWatch = Rx::Observable<>::EveryUpdate().Subscribe([this](std::int64_t) {
+            if (joined || !hostSceneOpened || project == nullptr) {
+                return;
+            }
+            Engine::Scene* scene = project->Scenes().GetSceneByName("HostScene");
+            Di::Context* context = scene != nullptr ? project->Scenes().ContextOf(*scene) : nullptr;
+            const auto monitor =
+                context != nullptr
+                    ? context->Container().TryResolve<HostApplication::HostApplicationService>()
+                    : nullptr;
+            joined = monitor != nullptr && !monitor->Round().round_id().empty();
+        });
+    }
 };
+
+// The start screen after the last failed try: the failure and what to do in place of "Connecting", and a
+// "Try Again" button where the icons stand.
+void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, std::function<void()> tryAgain) {
+    BuildStartScreenInto(app, scene,
+                         {"Vandrel", "The hosts' application", ConnectionFailedHeading, ConnectionFailedText},
+                         false);
+    Engine::SceneObject* canvas = scene.FindRoot("Canvas");
+    if (canvas == nullptr) {
+        return;
+    }
+    if (Engine::SceneObject* icons = canvas->Find("GRP_Icons")) {
+        icons->SetActive(false);
+    }
+    namespace Kit = Framework::ViewKit;
+    Engine::RectTransform& rect = Kit::PlaceFromTop(*canvas, TryAgainButtonName, {0, 1480}, {560, 140});
+    Engine::Image& back = Kit::AddImage(rect, "UI/Button", Kit::Palette::Green);
+    Engine::Button& button = rect.Object().AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&back);
+    Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Text", 16), std::string("<b>") + TryAgainText + "</b>", 54,
+                  Engine::Color::White());
+    // The handler goes with the button, which goes with the screen.
+    (void)button.OnClick().Add([tryAgain = std::move(tryAgain)] { tryAgain(); });
+}
 
 }  // namespace
 
@@ -79,13 +137,23 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     auto keystore = std::make_shared<Native::LocalKeystore>(state / "keystore");
 
     HostSceneOptions scenes;
-    scenes.startContent = [&app](Engine::Scene& scene) {
+    scenes.startContent = [&app, held = runtime.get()](Engine::Scene& scene) {
+        if (held->hostSceneOpened && !held->joined) {
+            BuildConnectionFailedScreen(app, scene, [held] {
+                if (held->project != nullptr) {
+                    OpenHostScene(*held->project);
+                }
+            });
+            return;
+        }
         BuildStartScreenInto(
             app, scene, {"Vandrel", "The hosts' application", "Connecting", "Logging in as a host device"},
             false);
     };
     // No host screen is built yet: the host scene shows the program's screen with what it is doing.
-    scenes.hostContent = [&app](Engine::Scene& scene) {
+    scenes.hostContent = [&app, held = runtime.get()](Engine::Scene& scene) {
+        held->hostSceneOpened = true;
+        held->joined = false;
         BuildStartScreenInto(app, scene,
                              {"Vandrel", "The hosts' application", "Host scene",
                               "Following the first listed room; no host screens yet"},
@@ -140,6 +208,7 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     app.held.push_back(runtime);
     project.Start();
     runtime->opening = OpenHostSceneWhenComposed(project);
+    runtime->WatchForTheJoin();
     return project;
 }
 

@@ -12,6 +12,14 @@ struct ApplicationComposition;
 
 namespace Tovak::Apps {
 
+// The start screen once the host scene has made its last log-in try without joining a room: what failed,
+// what the host can do, and the button that opens the host scene again for a new round of tries.
+inline constexpr const char* ConnectionFailedHeading = "Connection Error";
+inline constexpr const char* ConnectionFailedText =
+    "Unable to connect with the server. Check your internet connection and try again.";
+inline constexpr const char* TryAgainText = "Try Again";
+inline constexpr const char* TryAgainButtonName = "BTN_TryAgain";
+
 struct HostStartOptions {
     // Called on the app-wide composition just before the project starts (a test's outside services).
     std::function<void(Application::ApplicationComposition&)> adjustComposition;
@@ -21,7 +29,8 @@ struct HostStartOptions {
 // the host scene), and the hosts' branch of the app-wide composition over the local outside services, with
 // the credentials in a preferences file of their own ("host/credentials.json" in the data folder) sealed by
 // the program's keystore. Once the app-wide context is composed the host scene opens, which logs in as this
-// device and follows the first listed room. The project lives in app.held until the loop ends.
+// device and follows the first listed room; back on the start screen without having joined one, the screen
+// says the connection failed and offers to try again. The project lives in app.held until the loop ends.
 Application::ProjectContext& StartHostApplication(AppContext& app, const GameConnection& connection,
                                                   HostStartOptions options = {});
 

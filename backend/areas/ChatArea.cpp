@@ -136,7 +136,7 @@ void ChatArea::RemoveLinesOf(const std::string& playerId, const std::string& rec
     ForgetLinesOf(playerId);
     Api::BatchedNotification batched;
     batched.set_remove_player_messages(playerId);
-    state_.Send("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 Api::ChatMessage ChatArea::JoinLine(const std::string& playerId, const std::string& name, int level) {
@@ -192,7 +192,7 @@ void ChatArea::SendUnlocked(const Api::ChatMessage& line) {
     }
     Api::BatchedNotification batched;
     *batched.add_chat_messages() = line;
-    state_.Send("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 void ChatArea::ForgetLinesOf(const std::string& id) {
@@ -226,7 +226,7 @@ void ChatArea::ChangeChatDelay(float chatDelay) {
     Api::BatchedNotification batched;
     batched.mutable_game_config_change()->set_game_id(state_.options.gameId);
     batched.mutable_game_config_change()->set_chat_delay(chatDelay);
-    state_.Send("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 void ChatArea::RemovePlayerMessages(const std::string& playerId) {
@@ -234,7 +234,7 @@ void ChatArea::RemovePlayerMessages(const std::string& playerId) {
     ForgetLinesOf(playerId);
     Api::BatchedNotification batched;
     batched.set_remove_player_messages(playerId);
-    state_.Send("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 void ChatArea::MuteOnWord(const std::string& word, const std::string& mutedUntilIso) {

@@ -29,8 +29,9 @@ struct BackendRequest;
 // "chat_mute"). The moderator requests ("moderator/mute-player", "moderator/remove-messages") take the right
 // from the bearer's account: a listed host's token (HostArea) has it, the player's token and an unlisted
 // host's get 403, and "admin" is never muted or cleared (403). An accepted one is recorded and followed by
-// the removal push to every room socket, and a muted player's lines are dropped. Join lines
-// ("player_joined_message") are pushed when the player joins and by script; they stay out of the history.
+// the removal push to the sockets in the room (as every push of the chat), and a muted player's lines are
+// dropped. Join lines ("player_joined_message") are pushed when the player joins and by script; they stay out
+// of the history.
 class ChatArea : public BackendArea {
 public:
     static constexpr int HistoryLength = 50;

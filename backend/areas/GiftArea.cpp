@@ -169,7 +169,7 @@ void GiftArea::SendOthersGifts() {
     for (const Api::GiftNotification& gift : OthersGifts()) {
         *batched.add_gift_notifications() = gift;
     }
-    state_.Send("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 void GiftArea::SendGift(const Api::GiftNotification& gift) {
@@ -190,7 +190,7 @@ std::vector<std::string> GiftArea::Purchases() const {
 void GiftArea::SendUnlocked(const Api::GiftNotification& gift) const {
     Api::BatchedNotification batched;
     *batched.add_gift_notifications() = gift;
-    state_.Send("batched", batched);
+    state_.SendToRoom("batched", batched);
 }
 
 }  // namespace Tovak::Backend

@@ -14,6 +14,7 @@
 #include "backend/BackendState.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
+#include "backend/areas/VideoArea.h"
 #include "platform/core/Base64.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
@@ -130,6 +131,7 @@ void HostArea::Install(BackendRoutes& routes) {
         configs.mutable_ftue();
         configs.mutable_slots_config();
         configs.set_game_websocket_url(state_.SocketUrl());
+        *configs.mutable_video_break_config() = VideoArea::BreakConfig();
         return Reply(reply);
     });
     routes.Answer("/collections/", [this](const BackendRequest& request) {
@@ -150,7 +152,7 @@ void HostArea::Install(BackendRoutes& routes) {
             Api::HostFollowedNotification followed;
             followed.set_host_id(hostId);
             followed.set_player_name(state_.player.name);
-            state_.Send("host_followed", followed);
+            state_.SendToRoom("host_followed", followed);
         }
     });
 }
@@ -203,14 +205,16 @@ void HostArea::SendHostMessage(const std::string& message, int secondsOnScreen) 
     Api::HostAppNotification notification;
     notification.set_message(message);
     notification.set_time_on_screen(secondsOnScreen);
-    state_.Send("host_message", notification);
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("host_message", notification);
 }
 
 void HostArea::SendHostFollowed(const std::string& hostId, const std::string& playerName) const {
     Api::HostFollowedNotification notification;
     notification.set_host_id(hostId);
     notification.set_player_name(playerName);
-    state_.Send("host_followed", notification);
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("host_followed", notification);
 }
 
 }  // namespace Tovak::Backend

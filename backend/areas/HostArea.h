@@ -44,7 +44,7 @@ public:
     // The name of the listed host account. Under the state's lock.
     std::optional<std::string> HostNameOf(const std::string& hostId) const;
 
-    // --- Pushes on the room's socket
+    // --- Pushes to the sockets in the room
     void SendHostMessage(const std::string& message, int secondsOnScreen) const;
     void SendHostFollowed(const std::string& hostId, const std::string& playerName) const;
 

@@ -216,6 +216,9 @@ Api::RoundState RoomArea::CurrentRoundState() const {
         call.set_player_level(bingo.level);
     }
     state.set_bingo_left(r.bingoLeft);
+    // The pool is the round's whole, which the bingos left count down from: the base of the late join's,
+    // the autoplay's and the host's break thresholds, whenever the client joins.
+    state.set_bingo_pool(BingosPerRound);
     state.set_active_round_entry_allowed(true);
     // The room runs rounds without end: the next one is on sale already.
     state.mutable_next_round()->set_round_id(r.NextRoundId());

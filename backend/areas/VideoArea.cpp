@@ -21,6 +21,7 @@
 #include "protocol/api/VideoRoundBreakScheduledNotification.pb.h"
 #include "protocol/api/VideoRoundBreakStartNotification.pb.h"
 #include "protocol/api/VideoRoundBreakStopNotification.pb.h"
+#include "protocol/common/ClientConfig.pb.h"
 
 namespace Tovak::Backend {
 
@@ -49,7 +50,16 @@ std::string VideoArea::ClipAddress(const BackendRequest& request, const std::str
     return "https://" + request.recorded.Header("host").value_or("127.0.0.1") + "/clips/" + clip;
 }
 
+Api::VideoBreakConfig VideoArea::BreakConfig() {
+    Api::VideoBreakConfig config;
+    config.set_first_bingo_left_threshold(30);
+    config.set_second_bingo_left_threshold(10);
+    return config;
+}
+
 void VideoArea::Install(BackendRoutes& routes) {
+    state_.AddLogInPart(
+        [](Api::ClientConfig& configs) { *configs.mutable_video_break_config() = BreakConfig(); });
     routes.Answer("/zuv/start-stream", [this](const BackendRequest& request) {
         Api::StartStreamRequest asked;
         request.recorded.ParseBody(asked);
@@ -75,7 +85,7 @@ void VideoArea::Install(BackendRoutes& routes) {
         reply.set_agora_channel_name(asked.game_id());
         reply.set_host_id(state_.player.id);
         streaming_ = true;
-        state_.Send("live_show", LiveShow(Api::LiveShowStatus::started, state_.player.id));
+        state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::started, state_.player.id));
         return Reply(reply);
     });
     std::vector<const char*> served(std::begin(BreakClips), std::end(BreakClips));
@@ -97,7 +107,7 @@ void VideoArea::Install(BackendRoutes& routes) {
         stopped_.push_back(asked.game_id());
         if (streaming_) {
             streaming_ = false;
-            state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+            state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
         }
         return Reply(Api::StopStreamResponse());
     });
@@ -126,17 +136,15 @@ std::vector<std::string> VideoArea::StoppedStreams() const {
 }
 
 void VideoArea::KickStreamer() {
-    {
-        const std::lock_guard lock(state_.mutex);
-        if (!streaming_) {
-            return;
-        }
-        streaming_ = false;
+    const std::lock_guard lock(state_.mutex);
+    if (!streaming_) {
+        return;
     }
+    streaming_ = false;
     Api::StopStreamHostNotification stop;
     stop.set_reason(Api::stop_stream_kicked);
     state_.Send("stop_stream_host_notification", stop);
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
 }
 
 bool VideoArea::IsStreaming() const {
@@ -161,15 +169,18 @@ void VideoArea::SendQueuePosition(int position) const {
 }
 
 void VideoArea::StartLiveShow(const std::string& hostId) {
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::started, hostId));
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::started, hostId));
 }
 
 void VideoArea::ChangeLiveHost(const std::string& hostIds) {
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::host_changed, hostIds));
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::host_changed, hostIds));
 }
 
 void VideoArea::FinishLiveShow() {
-    state_.Send("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
+    const std::lock_guard lock(state_.mutex);
+    state_.SendToRoom("live_show", LiveShow(Api::LiveShowStatus::finished, ""));
 }
 
 void VideoArea::ChangeBreakList(const std::vector<std::string>& videos) {

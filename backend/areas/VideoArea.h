@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "backend/BackendArea.h"
+#include "protocol/common/VideoBreakConfig.pb.h"
 
 namespace Tovak::Backend {
 
@@ -15,11 +16,12 @@ struct BackendRequest;
 // The room's video: the broadcaster's stream slot ("zuv/start-stream", "zuv/stop-stream": refused with
 // code 26 unless the bearer is the player's session and its account may stream (LogInArea's
 // SetStreamingAllowed), else granted with a token by default, or busy, or refused during the live show
-// with code 27; a granted stream is the room's live show with the streamer as its host, for every socket,
-// until the streamer stops or is kicked), the stream queue's pushes (types 16 to 19), the break clips and the host's video message over
-// HTTPS
+// with code 27; a granted stream is the room's live show with the streamer as its host, for the sockets in
+// the room, until the streamer stops or is kicked), the stream queue's pushes (types 16 to 19), the break
+// clips and the host's video message over HTTPS
 // ("/clips/<name>", read from the clips folder; none served without one) and the pushes of the
-// live show ("live_show": started, host changed, finished) and of the video breaks (types 28 to 31).
+// live show ("live_show": started, host changed, finished) and of the video breaks (types 28 to 31), these
+// two to the sockets in the room.
 class VideoArea : public BackendArea {
 public:
     static constexpr const char* StreamToken = "stream-token-1";
@@ -29,6 +31,9 @@ public:
     static constexpr const char* CameoClip = "HostCameo.mp4";
     // The clip's https address on the back end that the request reached.
     static std::string ClipAddress(const BackendRequest& request, const std::string& clip);
+    // The break warnings' thresholds, in percent of the round's bingo pool, as the player's and the hosts'
+    // log-ins carry them: the host is told of a break at the round's end at 30, its frame flashes at 10.
+    static Api::VideoBreakConfig BreakConfig();
 
     explicit VideoArea(BackendState& state);
     void Install(BackendRoutes& routes) override;

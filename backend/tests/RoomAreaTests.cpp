@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/ChatArea.h"
+#include "backend/areas/GiftArea.h"
+#include "backend/areas/HostArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/SlotRoomArea.h"
@@ -20,6 +23,7 @@
 #include "protocol/WireEncoding.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
 #include "protocol/common/BingoCall.pb.h"
+#include "protocol/common/ChatMessage.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -47,6 +51,31 @@ protected:
         return types;
     }
     std::vector<std::string> FrameTypesSinceLastLook() { return FrameTypesSinceLastLook(socket, seen); }
+    // A send of the room's and the frame type it makes.
+    struct RoomSend {
+        const char* type;
+        std::function<void()> send;
+    };
+    // With a host's socket joined to the room throughout, the player's socket hears each send while the
+    // player is in the room and none while the player is in the slot room; the host's hears each.
+    void ExpectEachHeardOnlyInTheRoom(const std::vector<RoomSend>& sends) {
+        Testing::RoomSocket host(driver, backend, "?game_id=" + backend.GameId() + "&token=host-token-1");
+        std::size_t hostLooked = 0;
+        ASSERT_EQ(Join(backend.GameId(), "host-token-1").statusCode, 200);
+        for (const char* gameId : {SlotRoomArea::GameId, "room"}) {
+            const bool inRoom = std::string(gameId) == "room";
+            ASSERT_EQ(Join(inRoom ? backend.GameId() : gameId, backend.SessionToken()).statusCode, 200);
+            FrameTypesSinceLastLook();
+            FrameTypesSinceLastLook(host, hostLooked);
+            for (const RoomSend& s : sends) {
+                s.send();
+                const std::vector<std::string> heard{s.type};
+                EXPECT_EQ(FrameTypesSinceLastLook(), inRoom ? heard : std::vector<std::string>())
+                    << s.type << ", the player in " << gameId;
+                EXPECT_EQ(FrameTypesSinceLastLook(host, hostLooked), heard) << s.type << ", the host";
+            }
+        }
+    }
     // Every frame of the room's round and its chat.
     void PlayTheRound() {
         RoomArea& room = backend.Room();
@@ -149,7 +178,8 @@ TEST_F(RoomAreaTest, EachSocketHearsTheRoundWhileItsBearerIsInTheRoom) {
 }
 
 // A join into a running round carries the round's bingos so far in place order, so a late joiner's winners
-// panel shows each in its place; a join after the round's end carries none of the finished round's.
+// panel shows each in its place; a join after the round's end carries none of the finished round's. The
+// pool it carries is always the round's whole.
 TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
     struct Case {
         const char* when;
@@ -183,22 +213,20 @@ TEST_F(RoomAreaTest, AJoinCarriesTheRoundsBingosSoFarInTheirPlaces) {
                              call.player_id());
         }
         EXPECT_EQ(joined, c.joined) << c.when;
+        // The pool is the round's whole, of which the bingos left remain, however late the join.
+        EXPECT_EQ(reply.round_state().bingo_pool(), RoomArea::BingosPerRound) << c.when;
+        EXPECT_EQ(reply.round_state().bingo_left() + reply.round_state().bingo_calls_size(),
+                  RoomArea::BingosPerRound)
+            << c.when;
     }
 }
 
 // The room's show games and video breaks follow the room as its round does: the player in the slot room
 // hears none of them, whose client has no use for them, and a host in the room hears each.
 TEST_F(RoomAreaTest, TheRoomsShowGamesAndBreaksReachOnlyTheSocketsInTheRoom) {
-    Testing::RoomSocket host(driver, backend, "?game_id=" + backend.GameId() + "&token=host-token-1");
-    std::size_t hostLooked = 0;
-    ASSERT_EQ(Join(backend.GameId(), "host-token-1").statusCode, 200);
     ShowGameArea& shows = backend.Area<ShowGameArea>();
     VideoArea& video = backend.Area<VideoArea>();
-    struct Case {
-        const char* type;
-        std::function<void()> send;
-    };
-    const std::vector<Case> cases{
+    ExpectEachHeardOnlyInTheRoom({
         {"live_show_game_notification", [&] { shows.SendTrivia({}); }},
         {"live_show_game_result_notification", [&] { shows.SendTriviaResult(10); }},
         {"live_show_game_winners_notification", [&] { shows.SendTriviaWinners(10, 20); }},
@@ -208,20 +236,31 @@ TEST_F(RoomAreaTest, TheRoomsShowGamesAndBreaksReachOnlyTheSocketsInTheRoom) {
         {"video_round_break_scheduled_notification", [&] { video.ScheduleBreak(); }},
         {"video_round_break_start_notification", [&] { video.StartBreak("2030-01-01T00:00:00.000Z"); }},
         {"video_round_break_stop_notification", [&] { video.StopBreak(); }},
-    };
-    for (const char* gameId : {SlotRoomArea::GameId, "room"}) {
-        const bool inRoom = std::string(gameId) == "room";
-        ASSERT_EQ(Join(inRoom ? backend.GameId() : gameId, backend.SessionToken()).statusCode, 200);
-        FrameTypesSinceLastLook();
-        FrameTypesSinceLastLook(host, hostLooked);
-        for (const Case& c : cases) {
-            c.send();
-            const std::vector<std::string> heard{c.type};
-            EXPECT_EQ(FrameTypesSinceLastLook(), inRoom ? heard : std::vector<std::string>())
-                << c.type << ", the player in " << gameId;
-            EXPECT_EQ(FrameTypesSinceLastLook(host, hostLooked), heard) << c.type << ", the host";
-        }
-    }
+    });
+}
+
+// So do the room's chat (its lines, a moderation's removal, its delay), its gifts, its live show and what
+// the hosts in it are told: a host joined to the room hears each, the player in the slot room none.
+TEST_F(RoomAreaTest, TheRoomsChatGiftsLiveShowAndHostFramesReachOnlyTheSocketsInTheRoom) {
+    ChatArea& chat = backend.Area<ChatArea>();
+    VideoArea& video = backend.Area<VideoArea>();
+    HostArea& hosts = backend.Area<HostArea>();
+    Api::ChatMessage line;
+    line.set_player_id("p-bob");
+    line.set_name("Bob");
+    line.set_message("Nearly!");
+    ExpectEachHeardOnlyInTheRoom({
+        {"batched", [&] { chat.SendLine(line); }},
+        {"batched", [&] { chat.SendBotLine(); }},
+        {"batched", [&] { chat.RemovePlayerMessages("p-bob"); }},
+        {"batched", [&] { chat.ChangeChatDelay(2.5F); }},
+        {"batched", [&] { backend.Area<GiftArea>().SendOthersGifts(); }},
+        {"live_show", [&] { video.StartLiveShow("h1"); }},
+        {"live_show", [&] { video.ChangeLiveHost("h2"); }},
+        {"live_show", [&] { video.FinishLiveShow(); }},
+        {"host_message", [&] { hosts.SendHostMessage("Wave at the camera!", 8); }},
+        {"host_followed", [&] { hosts.SendHostFollowed("h1", "Player"); }},
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,10 +12,14 @@
 #include "app/composition/ProjectContext.h"
 #include "apps/vandrel-host/HostMainScreen.h"
 #include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameConnection.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/HostArea.h"
+#include "backend/areas/RoomArea.h"
+#include "backend/areas/VideoArea.h"
+#include "bingo/contracts/IBingoViewModel.h"
 #include "framework/Config.h"
 #include "framework/logging/testing/LogCapture.h"
 #include "host/HostApplicationService.h"
@@ -22,9 +27,14 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scenes/SceneLoader.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/BallCallNotification.pb.h"
 #include "protocol/api/BingoCallNotification.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
@@ -36,6 +46,7 @@
 #include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "protocol/common/RoundState.pb.h"
+#include "room/views/host/HostMessageView.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -130,27 +141,139 @@ TEST(HostProgramStart, OnTheLocalBackEndTheMainScreenComesUpOnTheFirstRoomWithNo
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
+// The join's bingo pool is the round's whole: a host joining late, with a break coming, is warned of it once
+// the bingos left fall to the log-in's first threshold (30 percent) of the round's 30, and not above it.
+TEST(HostProgramStart, AHostJoiningLateIsWarnedOfTheBreakAtTheShareOfTheRoundsWholePool) {
+    struct Case {
+        int bingosBeforeTheJoin;
+        bool warned;
+    };
+    // After the join one more bingo: 30 - 21 = 9 left is 30 percent of the pool; 30 - 11 = 19 is 63.
+    for (const Case c : {Case{20, true}, Case{10, false}}) {
+        Backend::LocalBackend backend;
+        HostProgramRun run;
+        const int left = Backend::RoomArea::BingosPerRound - c.bingosBeforeTheJoin - 1;
+        bool pushed = false;
+        std::string notice;
+        const int code = run.Run(
+            GameConnection::ForTestEnvironment(backend.Environment(), backend.CertificatePem()), 20000,
+            [&](Application::ProjectContext& project) {
+                if (!HostProgramRun::MainScreenOnAJoinedRoom(project)) {
+                    return false;
+                }
+                Engine::Scene& scene = *HostProgramRun::HostScene(project);
+                const auto round =
+                    project.Scenes().ContextOf(scene)->Container().TryResolve<BingoClient::IBingoViewModel>();
+                if (!pushed) {
+                    pushed = true;
+                    backend.Area<Backend::VideoArea>().ScheduleBreak();
+                    backend.Room().CallOthersBingo("Rosa");
+                    return false;
+                }
+                if (round == nullptr || round->BingoLeft().Value() != left) {
+                    return false;
+                }
+                const auto* info = scene.FindRoot(HostApplication::HostMainScreen::CanvasName)
+                                       ->GetComponentInChildren<HostApplication::Views::HostInfoView>(true);
+                notice = info != nullptr && info->_roundBreakMessageView
+                             ? info->_roundBreakMessageView->_message->Text()
+                             : "no notice view";
+                return true;
+            },
+            [&backend, &c](AppContext& app) {
+                backend.Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), "h1",
+                                                                  "Anna Host");
+                for (int k = 0; k < c.bingosBeforeTheJoin; ++k) {
+                    backend.Room().CallOthersBingo("Bot " + std::to_string(k + 1));
+                }
+            });
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(run.ended) << c.bingosBeforeTheJoin << " bingos before: not at " << left << " left after "
+                               << run.frames << " frames";
+        EXPECT_EQ(notice == "BREAK AT THE END OF THIS ROUND!", c.warned)
+            << c.bingosBeforeTheJoin << " bingos before the join, " << left << " left: \"" << notice << "\"";
+    }
+}
+
 // No back end at its address: each of the ten log-ins is refused and logged, no main screen comes, and after
-// the tenth the program goes back to its start screen and stays up there, its loop ending as it should.
-TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedAndTheTenthLeavesTheStartScreenUp) {
-    GameConnection connection;
+// the tenth the program goes back to its start screen, which says the connection failed and what the host can
+// do, its loop running on; once the back end answers at the address, its Try Again logs in and joins.
+TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStartScreenAndTryingAgainJoins) {
+    Backend::LocalBackend backend;
+    Framework::TestEnvironment unreachable = backend.Environment();
     {
         Backend::LocalBackend gone;
-        connection = GameConnection::ForTestEnvironment(gone.Environment(), gone.CertificatePem());
+        const Framework::TestEnvironment goneAt = gone.Environment();
+        unreachable.ApiEndpointUri = goneAt.ApiEndpointUri;
+        unreachable.FallbackApiEndpointUri = goneAt.FallbackApiEndpointUri;
+        unreachable.PublicClientConfigEndpointUri = goneAt.PublicClientConfigEndpointUri;
     }
     HostProgramRun run;
-    bool mainScreen = false;
-    const int code = run.Run(connection, 12000, [&run, &mainScreen](Application::ProjectContext& project) {
-        mainScreen = mainScreen || HostProgramRun::MainScreenOnAJoinedRoom(project);
-        const std::vector<Engine::Scene*> loaded = project.Scenes().LoadedScenes();
-        return run.hostSceneOpened && loaded.size() == 1 && loaded.front()->Name() == "Start";
-    });
+    bool mainScreenBeforeTryingAgain = false;
+    bool triedAgain = false;
+    std::string heading;
+    std::string statusLine;
+    std::size_t errorsOnTheStartScreen = 0;
+    Engine::World* world = nullptr;
+    const int code = run.Run(
+        GameConnection::ForTestEnvironment(unreachable, backend.CertificatePem()), 16000,
+        [&](Application::ProjectContext& project) {
+            if (triedAgain) {
+                return HostProgramRun::MainScreenOnAJoinedRoom(project);
+            }
+            mainScreenBeforeTryingAgain =
+                mainScreenBeforeTryingAgain || HostProgramRun::MainScreenOnAJoinedRoom(project);
+            const std::vector<Engine::Scene*> loaded = project.Scenes().LoadedScenes();
+            if (!run.hostSceneOpened || loaded.size() != 1 || loaded.front()->Name() != "Start") {
+                return false;
+            }
+            Engine::SceneObject* canvas = loaded.front()->FindRoot("Canvas");
+            if (canvas == nullptr) {
+                return false;
+            }
+            const auto textOf = [canvas](const char* path) {
+                Engine::SceneObject* object = canvas->Find(path);
+                Engine::Label* label = object != nullptr ? object->GetComponent<Engine::Label>() : nullptr;
+                return label != nullptr ? label->PlainText() : std::string("none at ") + path;
+            };
+            heading = textOf("Panel/TMP_Heading");
+            statusLine = textOf("TMP_StatusLine");
+            errorsOnTheStartScreen = run.Lines(ConsoleLevel::Error).size();
+            Engine::SceneObject* button = canvas->Find(TryAgainButtonName);
+            if (button == nullptr || !button->ActiveInHierarchy() ||
+                button->GetComponent<Engine::Button>() == nullptr) {
+                ADD_FAILURE() << "no " << TryAgainButtonName << " on the start screen";
+                return true;
+            }
+            std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+            Engine::SceneRenderer(*world, *target, false).DrawFrame();
+            const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
+            std::filesystem::create_directories(folder);
+            EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(*world, *target,
+                                                                folder / "host-start-connection-failed.png"));
+            // The back end answers at the address the program reaches from now on.
+            ApplyConnection(
+                GameConnection::ForTestEnvironment(backend.Environment(), backend.CertificatePem()));
+            button->GetComponent<Engine::Button>()->OnClick().Raise();
+            triedAgain = true;
+            return false;
+        },
+        [&backend, &world](AppContext& app) {
+            world = &app.world;
+            backend.Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), "h1",
+                                                              "Anna Host");
+        });
     EXPECT_EQ(code, 0);
-    EXPECT_TRUE(run.ended) << "not back on the start screen after " << run.frames << " frames";
-    EXPECT_FALSE(mainScreen);
-    const std::vector<std::string> errors = run.Lines(ConsoleLevel::Error);
-    EXPECT_EQ(errors.size(),
+    EXPECT_TRUE(triedAgain) << "not back on the start screen after " << run.frames << " frames";
+    EXPECT_TRUE(run.ended) << "no main screen on a joined room after trying again, " << run.frames
+                           << " frames";
+    EXPECT_FALSE(mainScreenBeforeTryingAgain);
+    EXPECT_EQ(heading, ConnectionFailedHeading);
+    EXPECT_EQ(statusLine, ConnectionFailedText);
+    EXPECT_EQ(errorsOnTheStartScreen,
               static_cast<std::size_t>(HostApplication::HostApplicationService::ConnectAttempts));
+    const std::vector<std::string> errors = run.Lines(ConsoleLevel::Error);
+    EXPECT_EQ(errors.size(), errorsOnTheStartScreen) << "trying again joined at its first log-in";
     EXPECT_THAT(errors, Each(HasSubstr("The log-in or the join failed")));
     EXPECT_THAT(run.Lines(ConsoleLevel::Exception), Each(HasSubstr("Connection refused")));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/vandrel-host/views/HostBotLooks.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/ui/Image.h"
@@ -7,14 +8,14 @@
 
 namespace Tovak::HostApplication::Views {
 
-// One row of the host's chat: bot lines in the bot colour (a light red that reads on the dark panel) with the
-// avatar's own face in a white frame, newcomers' names (at or below the newcomers' threshold,
-// HostInfoView::Settings) in yellow with a yellow level badge, join lines as their text alone, and a
-// selection highlight that the newcomers list toggles. A line without a level shows no level badge.
+// One row of the host's chat: bot lines in the bots' ink (HostBotLooks) with the avatar's own face in a white
+// frame, newcomers' names (at or below the newcomers' threshold, HostInfoView::Settings) in yellow with a
+// yellow level badge, join lines as their text alone, and a selection highlight that the newcomers list
+// toggles. A line without a level shows no level badge.
 class HostChatItemViewsHolder : public Application::Views::GameChatItemViewsHolder {
 public:
     static constexpr Engine::Color NewcomerBadgeColor = Engine::Color(1, 0.92156863f, 0.015686275f, 1);
-    static constexpr Engine::Color DefaultBotMessageColor = Engine::Color::FromBytes(255, 138, 128);
+    static constexpr Engine::Color DefaultBotMessageColor = HostBotLooks::Ink;
 
     void CollectViews() override;
 

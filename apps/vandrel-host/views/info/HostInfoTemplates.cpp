@@ -275,6 +275,7 @@ HostAppWinnerItemView& BuildHostAppWinnerItemView(Engine::SceneObject& object, b
         Kit::Place(object, "ProfileAvatar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {86, 86});
     view._avatarImage = &Kit::AddImage(Kit::Centred(avatarRect.Object(), "IMG_Face", {60, 60}), "Icons/Smile",
                                        Kit::Palette::Purple, Engine::ImageType::Simple);
+    view._ownFace = view._avatarImage->Sprite();
     view._frameImage = &Kit::AddImage(Kit::Centred(avatarRect.Object(), "IMG_Frame", {86, 86}), "UI/Ring",
                                       Kit::Palette::Gold, Engine::ImageType::Simple);
     Engine::RectTransform& name = Kit::Place(object, "TMP_Name", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {118, 0},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/vandrel-host/views/HostBotLooks.h"
 #include "apps/vandrel-host/views/info/HostBallCallsHistoryView.h"
 #include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
@@ -191,6 +192,31 @@ TEST(HostInfoPartsTest, APlayersRowOpensThePanelABotsIgnoresTapsAndThePartnerRoo
     Views::HostAppWinnerItemView& partner = s.Row(740, true);
     partner.SetData(Call("p-eve", "Eve", 1, 4), open);
     EXPECT_EQ(partner._nameText->Color(), Engine::Color(1, 1, 1, 1));
+}
+
+// A bot's winner row (the bots' id, or none) reads as the host's chat shows a bot: its name in the bots' ink
+// beside the avatar's own face, on a row just built and on one that showed a player's picture before.
+TEST(HostInfoPartsTest, ABotsRowShowsItsNameInTheBotsInkBesideTheAvatarsOwnFace) {
+    HostInfoPartsFixture s;
+    struct Case {
+        const char* playerId;
+        bool afterAPlayer;
+    };
+    const auto open = [](const Api::BingoCall&) {};
+    for (const Case c : {Case{"bot", false}, Case{"", false}, Case{"bot", true}}) {
+        Views::HostAppWinnerItemView& row = s.Row(600);
+        const std::shared_ptr<Engine::Sprite> face = row._ownFace;
+        ASSERT_NE(face, nullptr);
+        if (c.afterAPlayer) {
+            row.SetData(Call("p-eve", "Eve", 1, 4), open);
+            row.SetIcon(row._frameImage->Sprite());
+        }
+        row.SetData(Call(c.playerId, "Lucky", 3), open);
+        const std::string label =
+            std::string("bot id \"") + c.playerId + (c.afterAPlayer ? "\" after a player" : "\"");
+        EXPECT_EQ(row._nameText->Color(), Views::HostBotLooks::Ink) << label;
+        EXPECT_EQ(row._avatarImage->Sprite(), face) << label;
+    }
 }
 
 TEST(HostInfoPartsTest, ScreenshotOfTheBallStripTheCountdownAndTheWinners) {

@@ -1,9 +1,11 @@
 #include "apps/vandrel-host/views/winners/HostAppWinnerItemView.h"
 
+#include "apps/vandrel-host/views/HostBotLooks.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "framework/utils/Utils.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/BingoCall.pb.h"
 
@@ -59,6 +61,12 @@ void HostAppWinnerItemView::SetData(const Api::BingoCall& call, ItemClicked item
     _call = std::make_shared<const Api::BingoCall>(call);
     _itemClickedCallback = Framework::Utils::IsPlayerBot(call.player_id()) ? nullptr : std::move(itemClicked);
     HostWinnerItemView::SetData(call, HostInfoView::Settings::LowLevelPlayer());
+    if (Framework::Utils::IsPlayerBot(call.player_id())) {
+        SetNameColor(HostBotLooks::Ink);
+        if (Engine::Image* face = _avatarImage.Get(); face != nullptr && _ownFace != nullptr) {
+            face->SetSprite(_ownFace);
+        }
+    }
     SetBGPlaceAndText(call.place());
 }
 

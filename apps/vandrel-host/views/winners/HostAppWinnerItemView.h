@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,24 @@ struct BGWinnerPlaceView {
 };
 
 // A winner row of the host's winners list: the place's background (the last style for every later place),
-// "<place> BINGO", and a tap that opens the player panel (a bot's row ignores taps).
+// "<place> BINGO", and a tap that opens the player panel. A bot's row ignores taps and reads as the host's
+// chat shows a bot (HostBotLooks): its name in the bots' ink beside the avatar's own face.
 class HostAppWinnerItemView : public BingoClient::Views::HostWinner::HostWinnerItemView {
 public:
     using ItemClicked = std::function<void(const Api::BingoCall&)>;
 
     HostAppWinnerItemView() = default;
     HostAppWinnerItemView(const HostAppWinnerItemView& other)
-        : HostWinnerItemView(other), _bgPlaces(other._bgPlaces), _button(other._button) {}
+        : HostWinnerItemView(other),
+          _bgPlaces(other._bgPlaces),
+          _button(other._button),
+          _ownFace(other._ownFace) {}
 
     std::vector<BGWinnerPlaceView> _bgPlaces;
     // The row's own button.
     Engine::Ref<Engine::Button> _button;
+    // The avatar's own face, which a bot's row shows (the layout's picture, kept by the template).
+    std::shared_ptr<Engine::Sprite> _ownFace;
     using Level = Di::Level<HostAppWinnerItemView, BingoClient::Views::HostWinner::HostWinnerItemView>;
     using References = Engine::References<&HostAppWinnerItemView::_bgPlaces, &HostAppWinnerItemView::_button>;
 
