@@ -44,6 +44,7 @@
 #include "platform/native/LocalVibrator.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Observable.h"
+#include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "room/views/gifts/GiftTemplates.h"
 

@@ -37,6 +37,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/BallCallNotification.pb.h"
 #include "protocol/api/BingoCallNotification.pb.h"
+#include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
 #include "protocol/api/LiveShowNotification.pb.h"
