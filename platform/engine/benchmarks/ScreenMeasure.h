@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/engine/benchmarks/RawSdlFrame.h"
@@ -36,6 +38,15 @@ public:
         recording_.After(drawn_++, *renderer, target);
         copies_.push_back(static_cast<double>(renderer->LastFrame().copies));
         pixels_.push_back(static_cast<double>(renderer->LastFrame().copiedPixels));
+        stats_.push_back(renderer->LastFrame());
+    }
+    // The screen's first painting, for a screen the game has on show before the frames the run times: drawn
+    // and timed here, before them, and reported apart as "first_ms" (it makes the screen's textures, opens
+    // its fonts and composes its pictures). Without a renderer it does nothing.
+    void DrawFirst(SceneRenderer* renderer) {
+        if (renderer != nullptr) {
+            first_ = TimeFrames(1, [renderer] { renderer->DrawFrame(); }).front();
+        }
     }
     // An iteration's frame times.
     void Add(const std::vector<double>& ms) { ms_.insert(ms_.end(), ms.begin(), ms.end()); }
@@ -47,6 +58,10 @@ public:
     // floor on the background.
     void Report(benchmark::State& state, SDL_Color background) const {
         ReportFrameTimes(state, ms_);
+        PrintSeries();
+        if (first_ >= 0) {
+            state.counters["first_ms"] = first_;
+        }
         if (drawn_ == 0) {
             return;
         }
@@ -59,11 +74,33 @@ public:
     }
 
 private:
+    // With VANDREL_FRAME_SERIES set, each frame's time and what the renderer made for it, to standard error:
+    // the way to find which frame of a run is its worst and what it did.
+    void PrintSeries() const {
+        if (std::getenv("VANDREL_FRAME_SERIES") == nullptr) {
+            return;
+        }
+        for (std::size_t frame = 0; frame < ms_.size(); ++frame) {
+            std::fprintf(stderr, "frame %zu %.3f ms", frame, ms_[frame]);
+            if (frame < stats_.size()) {
+                const SceneRenderer::FrameStats& s = stats_[frame];
+                std::fprintf(
+                    stderr,
+                    " copies %zu textRuns %zu cachedTextures %zu tinted %zu composed %zu searches %zu",
+                    s.copies, s.textRuns, s.cachedTextures, s.tintedTextures, s.composedImages,
+                    s.worldSearches);
+            }
+            std::fprintf(stderr, "\n");
+        }
+    }
+
     ScreenRecording recording_;
     int drawn_ = 0;
+    double first_ = -1;
     std::vector<double> ms_;
     std::vector<double> copies_;
     std::vector<double> pixels_;
+    std::vector<SceneRenderer::FrameStats> stats_;
 };
 
 // A bare floor on its own, its copies over its pixels drawn on the background each iteration, with its
