@@ -40,12 +40,10 @@ public:
         pixels_.push_back(static_cast<double>(renderer->LastFrame().copiedPixels));
         stats_.push_back(renderer->LastFrame());
     }
-    // The screen's first painting, for a screen the game has on show before the frames the run times: drawn
-    // and timed here, before them, and reported apart as "first_ms" (it makes the screen's textures, opens
-    // its fonts and composes its pictures). Without a renderer it does nothing.
+    // The screen's first painting, drawn before the timed frames and reported apart (DrawFirstPainting).
     void DrawFirst(SceneRenderer* renderer) {
         if (renderer != nullptr) {
-            first_ = TimeFrames(1, [renderer] { renderer->DrawFrame(); }).front();
+            first_ = DrawFirstPainting(renderer);
         }
     }
     // An iteration's frame times.
@@ -74,23 +72,19 @@ public:
     }
 
 private:
-    // With VANDREL_FRAME_SERIES set, each frame's time and what the renderer made for it, to standard error:
-    // the way to find which frame of a run is its worst and what it did.
+    // With VANDREL_FRAME_SERIES set, what the renderer made for each frame, to standard error beside the
+    // frames' times (ReportFrameTimes): what a run's worst frame did.
     void PrintSeries() const {
         if (std::getenv("VANDREL_FRAME_SERIES") == nullptr) {
             return;
         }
-        for (std::size_t frame = 0; frame < ms_.size(); ++frame) {
-            std::fprintf(stderr, "frame %zu %.3f ms", frame, ms_[frame]);
-            if (frame < stats_.size()) {
-                const SceneRenderer::FrameStats& s = stats_[frame];
-                std::fprintf(
-                    stderr,
-                    " copies %zu textRuns %zu cachedTextures %zu tinted %zu composed %zu searches %zu",
-                    s.copies, s.textRuns, s.cachedTextures, s.tintedTextures, s.composedImages,
-                    s.worldSearches);
-            }
-            std::fprintf(stderr, "\n");
+        for (std::size_t frame = 0; frame < stats_.size(); ++frame) {
+            const SceneRenderer::FrameStats& s = stats_[frame];
+            std::fprintf(stderr,
+                         "frame %zu made: copies %zu textRuns %zu cachedTextures %zu tinted %zu composed %zu "
+                         "searches %zu\n",
+                         frame, s.copies, s.textRuns, s.cachedTextures, s.tintedTextures, s.composedImages,
+                         s.worldSearches);
         }
     }
 
