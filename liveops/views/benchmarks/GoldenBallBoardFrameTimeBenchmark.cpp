@@ -74,6 +74,9 @@ void GoldenBallBoardFrameTime(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(DropFrames);
     BoardScreen screen(draw);
     Engine::Benchmarks::ScreenMeasure measure(frames * Tubes);
+    // On show before the timed frames (the board has been open half a second before the first drop), as a
+    // player has seen it: its first painting is drawn before them and given apart.
+    measure.DrawFirst(screen.renderer.get());
     int tube = 0;
     for (auto _ : state) {
         measure.Add(

@@ -83,6 +83,9 @@ void PullTabTearingFrameTime(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(TearFrames);
     TearingScreen screen(draw);
     Engine::Benchmarks::ScreenMeasure measure(frames * Rows);
+    // On show before the timed frames (the pop-up has been open 0.6 s before the first tear),
+    // as a player has seen it: its first painting is drawn before them and given apart.
+    measure.DrawFirst(screen.renderer.get());
     int row = 0;
     for (auto _ : state) {
         measure.Add(

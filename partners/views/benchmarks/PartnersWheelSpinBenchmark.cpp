@@ -83,6 +83,9 @@ void PartnersWheelSpin(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(SpinFrames);
     WheelScreen screen(draw);
     Engine::Benchmarks::ScreenMeasure measure(frames * Spins);
+    // On show before the timed frames (the wheel has been open half a second before the first spin), as a
+    // player has seen it: its first painting is drawn before them and given apart.
+    measure.DrawFirst(screen.renderer.get());
     int field = 0;
     for (auto _ : state) {
         measure.Add(screen.Spin(frames, field, measure));

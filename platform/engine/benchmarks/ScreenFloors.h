@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -68,11 +70,36 @@ std::vector<double> TimeFrames(int frames, Frame&& frame) {
     return TimeFrames(frames, std::forward<Frame>(frame), [](int) {});
 }
 
-// The frames' times as counters under the prefix: mean, median, 95th percentile and worst.
+// A screen's first painting drawn and timed (0 without a renderer): for a screen the game has on show before
+// the frames a run times, drawn before them and reported apart ("first_ms"); it makes the screen's textures,
+// opens its fonts, composes its pictures and first touches the target's pixels.
+inline double DrawFirstPainting(SceneRenderer* renderer) {
+    if (renderer == nullptr) {
+        return 0;
+    }
+    return TimeFrames(1, [renderer] { renderer->DrawFrame(); }).front();
+}
+
+// With VANDREL_FRAME_SERIES set, each frame's time to standard error: the way to find which frame of a run
+// is its worst.
+inline void PrintFrameSeries(const std::vector<double>& frames) {
+    if (std::getenv("VANDREL_FRAME_SERIES") == nullptr) {
+        return;
+    }
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        std::fprintf(stderr, "frame %zu %.3f ms\n", frame, frames[frame]);
+    }
+}
+
+// The frames' times as counters under the prefix: mean, median, 95th percentile and worst (without a prefix,
+// the run's frames, each printed with VANDREL_FRAME_SERIES).
 inline void ReportFrameTimes(benchmark::State& state, std::vector<double> frames,
                              const std::string& prefix = "") {
     if (frames.empty()) {
         return;
+    }
+    if (prefix.empty()) {
+        PrintFrameSeries(frames);
     }
     const double mean = Mean(frames);
     std::sort(frames.begin(), frames.end());

@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/engine/benchmarks/RawSdlFrame.h"
@@ -36,6 +38,13 @@ public:
         recording_.After(drawn_++, *renderer, target);
         copies_.push_back(static_cast<double>(renderer->LastFrame().copies));
         pixels_.push_back(static_cast<double>(renderer->LastFrame().copiedPixels));
+        stats_.push_back(renderer->LastFrame());
+    }
+    // The screen's first painting, drawn before the timed frames and reported apart (DrawFirstPainting).
+    void DrawFirst(SceneRenderer* renderer) {
+        if (renderer != nullptr) {
+            first_ = DrawFirstPainting(renderer);
+        }
     }
     // An iteration's frame times.
     void Add(const std::vector<double>& ms) { ms_.insert(ms_.end(), ms.begin(), ms.end()); }
@@ -47,6 +56,10 @@ public:
     // floor on the background.
     void Report(benchmark::State& state, SDL_Color background) const {
         ReportFrameTimes(state, ms_);
+        PrintSeries();
+        if (first_ >= 0) {
+            state.counters["first_ms"] = first_;
+        }
         if (drawn_ == 0) {
             return;
         }
@@ -59,11 +72,29 @@ public:
     }
 
 private:
+    // With VANDREL_FRAME_SERIES set, what the renderer made for each frame, to standard error beside the
+    // frames' times (ReportFrameTimes): what a run's worst frame did.
+    void PrintSeries() const {
+        if (std::getenv("VANDREL_FRAME_SERIES") == nullptr) {
+            return;
+        }
+        for (std::size_t frame = 0; frame < stats_.size(); ++frame) {
+            const SceneRenderer::FrameStats& s = stats_[frame];
+            std::fprintf(stderr,
+                         "frame %zu made: copies %zu textRuns %zu cachedTextures %zu tinted %zu composed %zu "
+                         "searches %zu\n",
+                         frame, s.copies, s.textRuns, s.cachedTextures, s.tintedTextures, s.composedImages,
+                         s.worldSearches);
+        }
+    }
+
     ScreenRecording recording_;
     int drawn_ = 0;
+    double first_ = -1;
     std::vector<double> ms_;
     std::vector<double> copies_;
     std::vector<double> pixels_;
+    std::vector<SceneRenderer::FrameStats> stats_;
 };
 
 // A bare floor on its own, its copies over its pixels drawn on the background each iteration, with its

@@ -84,6 +84,9 @@ struct Room {
         }
     }
 
+    // The screen's first painting, timed.
+    double DrawFirst() { return Engine::Benchmarks::DrawFirstPainting(renderer.get()); }
+
     std::vector<double> Play(const std::function<void(int)>& turnTo,
                              Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         std::vector<double> ms;
@@ -116,7 +119,9 @@ struct Room {
 // The gift pop-up, open, over a catalogue of twelve full pages, with twenty others' gifts queued at once; or
 // (bare) its bare layout: the room as it shows the first gift and the open pop-up at each page copied as
 // plain pictures and texts, the copy of the page shown alone.
-std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* recording, bool bare = false) {
+// `first` is given the first painting's time: the room's, before the pop-up opens.
+std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* recording, bool bare = false,
+                               double* first = nullptr) {
     Room room(draw);
     auto types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::AssetSystem assets(room.f.driver.Loop(), types);
@@ -156,6 +161,12 @@ std::vector<double> PlayPicker(bool draw, Engine::Benchmarks::ScreenRecording* r
                std::make_shared<Framework::FakeApplicationService>(), gifts);
     room.f.driver.Step();
     room.f.driver.Step();
+    // The room is on screen before the pop-up opens over it, as the game has drawn it; the pop-up's own first
+    // painting stays in the timed frames.
+    const double painted = room.DrawFirst();
+    if (first != nullptr) {
+        *first = painted;
+    }
     popUp.Open();
     for (int i = 0; i < Burst; ++i) {
         auto gift = std::make_shared<Api::GiftNotification>();
@@ -214,6 +225,7 @@ std::vector<double> PlayFloor(bool draw) {
         pages.push_back(&rect.Object());
     }
     room.f.driver.Step();
+    room.DrawFirst();
     return room.Play([&pages](int shown) {
         for (std::size_t page = 0; page < pages.size(); ++page) {
             pages[page]->SetActive(static_cast<int>(page) == shown);
@@ -225,11 +237,15 @@ void GiftPickerFrame(benchmark::State& state) {
     const bool picker = state.range(0) != 0;
     const bool draw = state.range(1) != 0;
     std::vector<double> frames;
+    double first = 0;
     Engine::Benchmarks::ScreenRecording recording(Frames);
     for (auto _ : state) {
-        frames = picker ? PlayPicker(draw, draw ? &recording : nullptr) : PlayFloor(draw);
+        frames = picker ? PlayPicker(draw, draw ? &recording : nullptr, false, &first) : PlayFloor(draw);
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
+    if (picker && draw) {
+        state.counters["first_ms"] = first;
+    }
     if (picker && draw) {
         recording.Report(state, frames, PlayPicker(true, nullptr, true));
     }

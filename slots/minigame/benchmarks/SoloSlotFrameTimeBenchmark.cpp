@@ -62,9 +62,8 @@ struct SpinningRoom {
         room.KeepRoundAwake();
         if (draw) {
             drawing.target = Engine::HeadlessTarget::Create(1080, 1920);
+            // The room is on screen before the timed frames: the measure draws it once before them.
             drawing.renderer = std::make_unique<Engine::SceneRenderer>(room.f.world, *drawing.target, false);
-            // The room is on screen before the timed frames: their first is not its first drawing.
-            drawing.renderer->DrawFrame();
         }
     }
     ~SpinningRoom() { game->Dispose(); }

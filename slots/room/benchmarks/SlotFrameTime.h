@@ -21,17 +21,22 @@ struct BareFloor {
 // A slot screen's frames timed, each iteration on a screen made anew outside the time (make(draw) gives a
 // unique_ptr to a screen with Frame(int) and Render(), what draws it: its renderer and target): the frames'
 // counters, and with drawing (the benchmark's range 0) the ratios to the replay of its own frames and to its
-// bare floor.
+// bare floor. A drawn screen is on show before its first spin, as the player sees it before tapping SPIN: its
+// first painting is drawn before the timed frames and given apart ("first_ms", the iterations' mean).
 template <class Make>
 void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
     const bool draw = state.range(0) != 0;
     std::vector<double> all;
     std::vector<double> copies;
     std::vector<double> pixels;
+    std::vector<double> firsts;
     Engine::Benchmarks::ScreenRecording recording(frames);
     for (auto _ : state) {
         state.PauseTiming();
         auto screen = make(draw);
+        if (draw) {
+            firsts.push_back(Engine::Benchmarks::DrawFirstPainting(screen->Render().renderer.get()));
+        }
         state.ResumeTiming();
         const std::vector<double> played = Engine::Benchmarks::TimeFrames(
             frames, [&, frame = 0]() mutable { screen->Frame(frame++); },
@@ -47,6 +52,7 @@ void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
     state.counters["frames"] = static_cast<double>(all.size());
     Engine::Benchmarks::ReportFrameTimes(state, all);
     if (draw) {
+        state.counters["first_ms"] = Engine::Benchmarks::Mean(firsts);
         state.counters["copies"] = Engine::Benchmarks::Mean(copies);
         state.counters["pixels"] = Engine::Benchmarks::Mean(pixels);
         BareFloor bare(Engine::Benchmarks::Mean(copies), Engine::Benchmarks::Mean(pixels));

@@ -102,6 +102,10 @@ struct Screen {
         }
     }
 
+    // The screen's first painting, timed: the pop-up has been open half a second before the fling, as a
+    // player has seen it, so the fling's first frame is not its first drawing.
+    double DrawFirst() { return Engine::Benchmarks::DrawFirstPainting(renderer.get()); }
+
     std::vector<double> Fling(Framework::ListAdapterBase& list,
                               Engine::Benchmarks::ScreenRecording* recording = nullptr) {
         std::vector<double> ms;
@@ -131,8 +135,9 @@ struct Screen {
 
 // The leaderboard flung, or (bare) its bare layout: the open pop-up copied as plain pictures and texts, its
 // list plain copies of one of its rows, as many entries, flung the same way.
+// `first` is given the first painting's time.
 std::vector<double> PlayLeaderboard(bool draw, Engine::Benchmarks::ScreenRecording* recording,
-                                    bool bare = false) {
+                                    bool bare = false, double* first = nullptr) {
     Screen screen(draw);
     Framework::Config::ResetToDefaults();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
@@ -172,9 +177,14 @@ std::vector<double> PlayLeaderboard(bool draw, Engine::Benchmarks::ScreenRecordi
         screen.f.driver.Step();
         copy.ResetItems(entries);
         screen.f.driver.StepFrames(30);
+        screen.DrawFirst();
         std::vector<double> frames = screen.Fling(copy);
         context->Dispose();
         return frames;
+    }
+    const double painted = screen.DrawFirst();
+    if (first != nullptr) {
+        *first = painted;
     }
     std::vector<double> frames = screen.Fling(list, recording);
     view->Object().Destroy();
@@ -191,6 +201,7 @@ std::vector<double> PlayFloor(bool draw) {
         Framework::Benchmarks::BuildBareList(rect, {RowWidth, RowHeight}, Kit::Palette::Purple);
     list.ResetItems(Friends);
     screen.f.driver.StepFrames(30);
+    screen.DrawFirst();
     return screen.Fling(list);
 }
 
@@ -198,11 +209,16 @@ void FriendsLeaderboardScroll(benchmark::State& state) {
     const bool leaderboard = state.range(0) != 0;
     const bool draw = state.range(1) != 0;
     std::vector<double> frames;
+    double first = 0;
     Engine::Benchmarks::ScreenRecording recording(2 * FramesEachWay);
     for (auto _ : state) {
-        frames = leaderboard ? PlayLeaderboard(draw, draw ? &recording : nullptr) : PlayFloor(draw);
+        frames =
+            leaderboard ? PlayLeaderboard(draw, draw ? &recording : nullptr, false, &first) : PlayFloor(draw);
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
+    if (leaderboard && draw) {
+        state.counters["first_ms"] = first;
+    }
     if (leaderboard && draw) {
         recording.Report(state, frames, PlayLeaderboard(true, nullptr, true));
     }

@@ -73,6 +73,9 @@ void IncubatorPanelFrame(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(PanelFrames);
     IncubatorScreen screen(draw);
     Engine::Benchmarks::ScreenMeasure measure(frames);
+    // On show before the timed frames (the album has been open a second before the timed frames), as a player
+    // has seen it: its first painting is drawn before them and given apart.
+    measure.DrawFirst(screen.renderer.get());
     for (auto _ : state) {
         measure.Add(screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
     }

@@ -113,6 +113,10 @@ void MomentsPackOpening(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(PackFrames);
     PackScreen screen(draw);
     Engine::Benchmarks::ScreenMeasure measure(frames * Packs);
+    // The screen the pack opens over, drawn once before it as the game has drawn it (its first painting, on a
+    // target no frame had touched yet, given apart); the pop-up's own first painting stays in the timed
+    // frames.
+    measure.DrawFirst(screen.renderer.get());
     for (auto _ : state) {
         measure.Add(screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
     }
