@@ -1,0 +1,156 @@
+#include "platform/engine/render/BilinearStretch.h"
+
+#include <cstring>
+#include <vector>
+
+namespace Tovak::Engine::BilinearStretch {
+namespace {
+
+constexpr int Precision = 7;
+constexpr int FracOne = 1 << Precision;
+
+int Index(int position) {
+    return static_cast<int>(static_cast<std::uint32_t>(position) >> 16);
+}
+
+int Fraction(int position) {
+    return static_cast<int>((static_cast<std::uint32_t>(position) >> (16 - Precision)) & (FracOne - 1));
+}
+
+// The first position (16.16, the first pixel's centre back to its origin), the step, and the pixels before
+// the source's first and after its last-but-one that hold the edge.
+struct Axis {
+    int start = 0;
+    int step = 0;
+    int before = 0;
+    int after = 0;
+};
+
+Axis Steps(int sourceSize, int targetSize) {
+    Axis axis;
+    axis.step = static_cast<int>((static_cast<std::uint32_t>(sourceSize) << 16) /
+                                 static_cast<std::uint32_t>(targetSize));
+    const std::int64_t half = std::int64_t{axis.step} * 0x8000;
+    axis.start = static_cast<int>((half + 0x8000) >> 16) - 0x8000;
+    int position = axis.start;
+    for (int at = 0; at < targetSize; ++at) {
+        if (position < 0) {
+            ++axis.before;
+        } else if (Index(position) > sourceSize - 2) {
+            ++axis.after;
+        }
+        position += axis.step;
+    }
+    return axis;
+}
+
+// One pixel: the two columns' channels weighed by the rows' weights, then by the columns' (7 bits each).
+std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int left, int right, int frac,
+                    int rowFrac) {
+    const std::uint32_t fw0 = static_cast<std::uint32_t>(frac),
+                        fw1 = static_cast<std::uint32_t>(FracOne - frac);
+    const std::uint32_t fh0 = static_cast<std::uint32_t>(rowFrac),
+                        fh1 = static_cast<std::uint32_t>(FracOne - rowFrac);
+    const std::uint32_t a = top[left], b = top[right], c = bottom[left], d = bottom[right];
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t l = ((a >> shift) & 0xFF) * fh1 + ((c >> shift) & 0xFF) * fh0;
+        const std::uint32_t r = ((b >> shift) & 0xFF) * fh1 + ((d >> shift) & 0xFF) * fh0;
+        out |= ((l * fw1 + r * fw0) >> (2 * Precision)) << shift;
+    }
+    return out;
+}
+
+bool Check() {
+    constexpr int Width = 23;
+    constexpr int Height = 17;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(Width * Height));
+    std::uint32_t state = 9;
+    for (std::uint32_t& texel : texels) {
+        state = state * 1664525u + 1013904223u;
+        texel = state ^ (state << 9);
+    }
+    const SDL_Rect sizes[] = {{0, 0, 61, 40}, {0, 0, 9, 7}, {0, 0, 24, 16}, {0, 0, 1, 30}, {0, 0, 40, 1}};
+    const SDL_Rect sources[] = {{0, 0, Width, Height}, {3, 2, 11, 9}, {5, 4, 1, 3}, {2, 6, 7, 1}};
+    bool agrees = true;
+    for (const SDL_Rect& source : sources) {
+        for (const SDL_Rect& size : sizes) {
+            if ((source.w == size.w && source.h == size.h) || !agrees) {
+                continue;
+            }
+            SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), Width, Height, 32,
+                                                                   Width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* sdl =
+                SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            std::vector<std::uint32_t> ours(static_cast<std::size_t>(size.w * size.h));
+            agrees = from != nullptr && sdl != nullptr && sdl->pitch == size.w * 4;
+            if (agrees) {
+                SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+                SDL_Rect in = source;
+                SDL_Rect out = size;
+                agrees = SDL_SoftStretchLinear(from, &in, sdl, &out) == 0;
+                Draw({texels.data(), Width, Width, Height}, source, ours.data(), size.w, size.w, size.h);
+                agrees = agrees && std::memcmp(sdl->pixels, ours.data(), ours.size() * 4) == 0;
+            }
+            SDL_FreeSurface(sdl);
+            SDL_FreeSurface(from);
+        }
+    }
+    return agrees;
+}
+
+}  // namespace
+
+void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::uint32_t* target, int pitch,
+          int width, int height) {
+    if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    const Axis across = Steps(source.w, width);
+    const Axis down = Steps(source.h, height);
+    const std::uint32_t* first =
+        texels.words + static_cast<std::ptrdiff_t>(source.y) * texels.pitch + source.x;
+    // A one-texel-wide source: its last-but-one is its only texel, weighed by nothing.
+    const int lastPair = source.w >= 2 ? source.w - 2 : 0;
+    const int lastRight = source.w >= 2 ? 1 : 0;
+    int rowPosition = down.start;
+    for (int y = 0; y < height; ++y) {
+        const bool padded = y < down.before || y > height - 1 - down.after;
+        int row = Index(rowPosition);
+        int rowFrac = Fraction(rowPosition);
+        const std::uint32_t* top = nullptr;
+        const std::uint32_t* bottom = nullptr;
+        if (padded) {
+            row = y < down.before ? 0 : source.h - 1;
+            rowFrac = 0;
+            top = first + static_cast<std::ptrdiff_t>(row) * texels.pitch;
+            bottom = top;
+        } else {
+            top = first + static_cast<std::ptrdiff_t>(row) * texels.pitch;
+            bottom = top + texels.pitch;
+        }
+        rowPosition += down.step;
+        std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitch;
+        int x = 0;
+        for (; x < across.before; ++x) {
+            out[x] = Pixel(top, bottom, 0, 0, 0, rowFrac);
+        }
+        int position = across.start + across.before * across.step;
+        const int middle = width - across.before - across.after;
+        for (int at = 0; at < middle; ++at, ++x) {
+            const int column = Index(position);
+            out[x] = Pixel(top, bottom, column, column + 1, Fraction(position), rowFrac);
+            position += across.step;
+        }
+        for (; x < width; ++x) {
+            out[x] = Pixel(top, bottom, lastPair + lastRight, lastPair + lastRight, FracOne, rowFrac);
+        }
+    }
+}
+
+bool AgreesWithSdl() {
+    static const bool agrees = Check();
+    return agrees;
+}
+
+}  // namespace Tovak::Engine::BilinearStretch
