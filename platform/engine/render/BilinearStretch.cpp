@@ -3,6 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Tovak::Engine::BilinearStretch {
 namespace {
 
@@ -44,22 +48,67 @@ Axis Steps(int sourceSize, int targetSize) {
     return axis;
 }
 
-// One pixel: the two columns' channels weighed by the rows' weights, then by the columns' (7 bits each).
+// One pixel: the two columns' channels weighed by the rows' weights (7 bits), then by the columns' (7 bits),
+// the sum cut to its whole part only at the end.
+#if defined(__SSE2__)
+struct Rows {
+    __m128i top;
+    __m128i bottom;
+};
+
+Rows RowWeights(int rowFrac) {
+    return {_mm_set1_epi16(static_cast<short>(FracOne - rowFrac)),
+            _mm_set1_epi16(static_cast<short>(rowFrac))};
+}
+
 std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int left, int right, int frac,
-                    int rowFrac) {
+                    const Rows& rows) {
+    const __m128i zero = _mm_setzero_si128();
+    // The left and right texels' channels, a 16-bit word each: [left b g r a, right b g r a].
+    const __m128i above =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top[left])),
+                                             _mm_cvtsi32_si128(static_cast<int>(top[right]))),
+                          zero);
+    const __m128i below =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom[left])),
+                                             _mm_cvtsi32_si128(static_cast<int>(bottom[right]))),
+                          zero);
+    const __m128i column =
+        _mm_add_epi16(_mm_mullo_epi16(above, rows.top), _mm_mullo_epi16(below, rows.bottom));
+    // Each channel's left and right side by side, weighed and summed in 32 bits.
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    const __m128i weights = _mm_set_epi16(static_cast<short>(frac), static_cast<short>(FracOne - frac),
+                                          static_cast<short>(frac), static_cast<short>(FracOne - frac),
+                                          static_cast<short>(frac), static_cast<short>(FracOne - frac),
+                                          static_cast<short>(frac), static_cast<short>(FracOne - frac));
+    const __m128i sums = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 2 * Precision);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sums, sums), zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+}
+#else
+struct Rows {
+    std::uint32_t top;
+    std::uint32_t bottom;
+};
+
+Rows RowWeights(int rowFrac) {
+    return {static_cast<std::uint32_t>(FracOne - rowFrac), static_cast<std::uint32_t>(rowFrac)};
+}
+
+std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int left, int right, int frac,
+                    const Rows& rows) {
     const std::uint32_t fw0 = static_cast<std::uint32_t>(frac),
                         fw1 = static_cast<std::uint32_t>(FracOne - frac);
-    const std::uint32_t fh0 = static_cast<std::uint32_t>(rowFrac),
-                        fh1 = static_cast<std::uint32_t>(FracOne - rowFrac);
     const std::uint32_t a = top[left], b = top[right], c = bottom[left], d = bottom[right];
     std::uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t l = ((a >> shift) & 0xFF) * fh1 + ((c >> shift) & 0xFF) * fh0;
-        const std::uint32_t r = ((b >> shift) & 0xFF) * fh1 + ((d >> shift) & 0xFF) * fh0;
+        const std::uint32_t l = ((a >> shift) & 0xFF) * rows.top + ((c >> shift) & 0xFF) * rows.bottom;
+        const std::uint32_t r = ((b >> shift) & 0xFF) * rows.top + ((d >> shift) & 0xFF) * rows.bottom;
         out |= ((l * fw1 + r * fw0) >> (2 * Precision)) << shift;
     }
     return out;
 }
+#endif
 
 bool Check() {
     constexpr int Width = 23;
@@ -130,20 +179,21 @@ void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::u
             bottom = top + texels.pitch;
         }
         rowPosition += down.step;
+        const Rows rows = RowWeights(rowFrac);
         std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitch;
         int x = 0;
         for (; x < across.before; ++x) {
-            out[x] = Pixel(top, bottom, 0, 0, 0, rowFrac);
+            out[x] = Pixel(top, bottom, 0, 0, 0, rows);
         }
         int position = across.start + across.before * across.step;
         const int middle = width - across.before - across.after;
         for (int at = 0; at < middle; ++at, ++x) {
             const int column = Index(position);
-            out[x] = Pixel(top, bottom, column, column + 1, Fraction(position), rowFrac);
+            out[x] = Pixel(top, bottom, column, column + 1, Fraction(position), rows);
             position += across.step;
         }
         for (; x < width; ++x) {
-            out[x] = Pixel(top, bottom, lastPair + lastRight, lastPair + lastRight, FracOne, rowFrac);
+            out[x] = Pixel(top, bottom, lastPair + lastRight, lastPair + lastRight, FracOne, rows);
         }
     }
 }

@@ -142,22 +142,30 @@ bool Check() {
     bool agrees = texture != nullptr && ours != nullptr && sdl->pitch == Size * 4 && ours->pitch == Size * 4;
     if (agrees) {
         SDL_UpdateTexture(texture, nullptr, texels.data(), Width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         const SDL_Rect clip{2, 1, Size - 5, Size - 3};
         const SDL_Rect source{1, 0, Width - 1, Height};
-        const SDL_Color modulations[] = {
-            {255, 255, 255, 255}, {255, 255, 255, 140}, {200, 120, 255, 255}, {90, 250, 31, 200}};
-        for (const SDL_Color modulation : modulations) {
+        struct Kind {
+            SDL_Color modulation;
+            SDL_BlendMode blend;
+        };
+        const Kind kinds[] = {{{255, 255, 255, 255}, SDL_BLENDMODE_BLEND},
+                              {{255, 255, 255, 255}, SDL_BLENDMODE_NONE},
+                              {{255, 255, 255, 140}, SDL_BLENDMODE_BLEND},
+                              {{200, 120, 255, 255}, SDL_BLENDMODE_BLEND},
+                              {{90, 250, 31, 200}, SDL_BLENDMODE_BLEND}};
+        for (const Kind& kind : kinds) {
+            const SDL_Color m = kind.modulation;
+            SDL_SetTextureColorMod(texture, m.r, m.g, m.b);
+            SDL_SetTextureAlphaMod(texture, m.a);
+            SDL_SetTextureBlendMode(texture, kind.blend);
             for (int row = 0; row < Size && agrees; row += Height - 2) {
                 std::memcpy(sdl->pixels, background.data(), background.size() * 4);
                 std::memcpy(ours->pixels, background.data(), background.size() * 4);
                 const SDL_Rect at{-3, row - 1, source.w, source.h};
-                SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
-                SDL_SetTextureAlphaMod(texture, modulation.a);
                 SDL_RenderSetClipRect(renderer, &clip);
                 SDL_RenderCopy(renderer, texture, &source, &at);
                 SDL_RenderFlush(renderer);
-                Draw(ours, clip, {texels.data(), Width, Width, Height}, source, at.x, at.y, modulation);
+                Draw(ours, clip, {texels.data(), Width, Width, Height}, source, at.x, at.y, m, kind.blend);
                 agrees = std::memcmp(sdl->pixels, ours->pixels, background.size() * 4) == 0;
             }
         }
@@ -176,7 +184,7 @@ bool Check() {
 }  // namespace
 
 void Draw(SDL_Surface* target, const SDL_Rect& clip, const BlendedTriangles::Texels& texels,
-          const SDL_Rect& source, int x, int y, SDL_Color modulation) {
+          const SDL_Rect& source, int x, int y, SDL_Color modulation, SDL_BlendMode blend) {
     int sx = source.x, sy = source.y, w = source.w, h = source.h;
     // The target inside the clip and the surface.
     const int left = std::max(clip.x, 0), top = std::max(clip.y, 0);
@@ -204,7 +212,9 @@ void Draw(SDL_Surface* target, const SDL_Rect& clip, const BlendedTriangles::Tex
         auto* to =
             reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + row) * target->pitch) +
             x;
-        if (plain) {
+        if (blend == SDL_BLENDMODE_NONE) {
+            std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+        } else if (plain) {
             BlendPlainRow(from, to, w);
         } else {
             BlendModulatedRow(from, to, w, modulation);

@@ -18,8 +18,11 @@ namespace Tovak::Engine::BlendedCopies {
 // clip (surface coordinates), as SDL's software renderer blends it (SDL_BLENDMODE_BLEND) at scale 1 and
 // viewport origin 0, the target cut to the clip and the surface as SDL cuts it; modulation the copy's colour
 // and alpha modulation. The source lies inside the texels (SDL stretches a source it must cut).
+// Unblended (SDL_BLENDMODE_NONE) and unmodulated, the texels are copied as SDL copies them, without its
+// streaming stores, which leave the pixels out of the cache for the blends over them.
 void Draw(SDL_Surface* target, const SDL_Rect& clip, const BlendedTriangles::Texels& texels,
-          const SDL_Rect& source, int x, int y, SDL_Color modulation);
+          const SDL_Rect& source, int x, int y, SDL_Color modulation,
+          SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
 // Whether Draw leaves the bytes this SDL leaves on this machine (its blitters differ by processor and
 // version): checked once, by blending a small picture of every kind of texel both ways, plain and modulated.

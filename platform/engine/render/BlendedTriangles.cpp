@@ -262,7 +262,9 @@ bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
 
 bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
                      const SDL_Rect& target, int flip, SDL_Color modulation) {
-    if (surface_ == nullptr || texture == nullptr || blend != SDL_BLENDMODE_BLEND || flip != 0 ||
+    const bool copied = blend == SDL_BLENDMODE_NONE && modulation.r == 255 && modulation.g == 255 &&
+                        modulation.b == 255 && modulation.a == 255;
+    if (surface_ == nullptr || texture == nullptr || (blend != SDL_BLENDMODE_BLEND && !copied) || flip != 0 ||
         source.w != target.w || source.h != target.h || clip.w <= 0 || clip.h <= 0 ||
         !BlendedCopies::AgreesWithSdl()) {
         return false;
@@ -276,7 +278,7 @@ bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
         SDL_UnlockTexture(texture);
         return false;
     }
-    BlendedCopies::Draw(surface_, clip, texels, source, target.x, target.y, modulation);
+    BlendedCopies::Draw(surface_, clip, texels, source, target.x, target.y, modulation, blend);
     SDL_UnlockTexture(texture);
     return true;
 }

@@ -38,8 +38,8 @@ public:
     // clip, which is clip; false when SDL must draw it.
     bool Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Vertex* vertices,
               const int* indices, std::size_t indexCount);
-    // Blends the unscaled, unflipped copy of the streaming ARGB8888 texture under the renderer's clip, which
-    // is clip, by BlendedCopies; false when SDL must draw it.
+    // Blends (or, unblended and unmodulated, copies) the unscaled, unflipped copy of the streaming ARGB8888
+    // texture under the renderer's clip, which is clip, by BlendedCopies; false when SDL must draw it.
     bool Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
               const SDL_Rect& target, int flip, SDL_Color modulation);
     // SDL was given something to draw.

@@ -88,32 +88,40 @@ TEST(BlendedCopiesTests, CopiesBlendToTheSoftwareRenderersPixelsByteForByte) {
          {90, 250, 31, 200}},
     };
     for (const Case& c : cases) {
-        SDL_Surface* sdl =
-            SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* ours =
-            SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(sdl, nullptr);
-        ASSERT_NE(ours, nullptr);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
-        ASSERT_NE(renderer, nullptr);
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
-        SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, c.modulation.r, c.modulation.g, c.modulation.b);
-        SDL_SetTextureAlphaMod(texture, c.modulation.a);
-        std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-        std::memcpy(ours->pixels, background.data(), background.size() * 4);
-        SDL_RenderSetClipRect(renderer, &c.clip);
-        SDL_RenderCopy(renderer, texture, &c.source, &c.target);
-        SDL_RenderFlush(renderer);
-        BlendedCopies::Draw(ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
-                            c.source, c.target.x, c.target.y, c.modulation);
-        EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0) << c.what;
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(sdl);
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+            // Unblended, an unmodulated copy is the texels copied.
+            if (blend == SDL_BLENDMODE_NONE && !(c.modulation.r == 255 && c.modulation.g == 255 &&
+                                                 c.modulation.b == 255 && c.modulation.a == 255)) {
+                continue;
+            }
+            SDL_Surface* sdl =
+                SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* ours =
+                SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(sdl, nullptr);
+            ASSERT_NE(ours, nullptr);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+            ASSERT_NE(renderer, nullptr);
+            SDL_Texture* texture = SDL_CreateTexture(
+                renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
+            SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4);
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, c.modulation.r, c.modulation.g, c.modulation.b);
+            SDL_SetTextureAlphaMod(texture, c.modulation.a);
+            std::memcpy(sdl->pixels, background.data(), background.size() * 4);
+            std::memcpy(ours->pixels, background.data(), background.size() * 4);
+            SDL_RenderSetClipRect(renderer, &c.clip);
+            SDL_RenderCopy(renderer, texture, &c.source, &c.target);
+            SDL_RenderFlush(renderer);
+            BlendedCopies::Draw(ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
+                                c.source, c.target.x, c.target.y, c.modulation, blend);
+            EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0)
+                << c.what << (blend == SDL_BLENDMODE_NONE ? ", unblended" : "");
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdl);
+        }
     }
 }
 
@@ -142,6 +150,10 @@ TEST(BlendedCopiesTests, ADrawListsOwnCopiesKeepTheirTurnAmongSdlsCommands) {
                   SDL_BLENDMODE_BLEND, {});
         list.Copy(screen, streaming, {0, 0, Size, Size}, {50, 5, 25, 33}, 0, white, SDL_BLENDMODE_BLEND, {});
         list.Copy(screen, streaming, {5, 5, 20, 20}, {60, 60, 20, 20}, 0, white, SDL_BLENDMODE_BLEND, {});
+        // Unblended, plain and faded.
+        list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 2, 20, 20}, 0, white, SDL_BLENDMODE_NONE, {});
+        list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 62, 20, 20}, 0, {255, 255, 255, 90},
+                  SDL_BLENDMODE_NONE, {});
         // A source past the texture's edge, which SDL cuts and stretches.
         list.Copy(screen, streaming, {30, 20, 30, 30}, {2, 50, 30, 30}, 0, white, SDL_BLENDMODE_BLEND, {});
         list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,21 @@ struct SoftwareRenderer {
     // A composed picture's texels: the top left of its texture, which may be larger.
     std::vector<std::uint32_t> Texels(SDL_Texture* picture, int width, int height) const {
         std::vector<std::uint32_t> read(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        int access = 0;
+        SDL_QueryTexture(picture, nullptr, &access, nullptr, nullptr);
+        if (access == SDL_TEXTUREACCESS_STREAMING) {
+            // One the engine composed itself: its texels in place.
+            void* words = nullptr;
+            int pitch = 0;
+            EXPECT_EQ(SDL_LockTexture(picture, nullptr, &words, &pitch), 0);
+            for (int y = 0; y < height; ++y) {
+                std::memcpy(read.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                            static_cast<const std::uint8_t*>(words) + static_cast<std::ptrdiff_t>(y) * pitch,
+                            static_cast<std::size_t>(width) * 4);
+            }
+            SDL_UnlockTexture(picture);
+            return read;
+        }
         const SDL_Rect drawn{0, 0, width, height};
         SDL_SetRenderTarget(sdl, picture);
         EXPECT_EQ(SDL_RenderReadPixels(sdl, &drawn, SDL_PIXELFORMAT_ARGB8888, read.data(), width * 4), 0);
