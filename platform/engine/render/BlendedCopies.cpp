@@ -77,11 +77,45 @@ void BlendPlainRow(const std::uint32_t* source, std::uint32_t* target, int count
 
 // SDL's general blitter: the texel modulated (a x b / 255 a channel), its colours multiplied by its alpha
 // below 255, then s + (255 - a) d / 255.
+// Taken by itself, each step gives the same bytes for a see-through or an opaque texel as the blitter's own
+// shortcuts do, so four pixels go through them alike; x / 255 is (x + 1 + (x >> 8)) >> 8 for every product of
+// two bytes.
 void BlendModulatedRow(const std::uint32_t* source, std::uint32_t* target, int count, SDL_Color modulation) {
     const bool colour = modulation.r != 255 || modulation.g != 255 || modulation.b != 255;
     const bool alpha = modulation.a != 255;
     const std::uint32_t mr = modulation.r, mg = modulation.g, mb = modulation.b, ma = modulation.a;
-    for (int x = 0; x < count; ++x) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(0xFF);
+    const __m128i alphaWords = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    const auto m = [](std::uint32_t value) { return static_cast<short>(value); };
+    const __m128i modulate = _mm_set_epi16(m(ma), m(mr), m(mg), m(mb), m(ma), m(mr), m(mg), m(mb));
+    auto divide = [&](__m128i products) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, one), _mm_srli_epi16(products, 8)), 8);
+    };
+    auto blend = [&](__m128i texels, __m128i pixels) {
+        const __m128i modulated = divide(_mm_mullo_epi16(texels, modulate));
+        // Each pixel's alpha in its colour words, 255 in its alpha word.
+        const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                   _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i weights =
+            _mm_or_si128(_mm_andnot_si128(alphaWords, alphas), _mm_and_si128(alphaWords, full));
+        const __m128i premultiplied = divide(_mm_mullo_epi16(modulated, weights));
+        const __m128i kept = divide(_mm_mullo_epi16(pixels, _mm_sub_epi16(full, alphas)));
+        return _mm_add_epi16(premultiplied, kept);
+    };
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+        auto* out = reinterpret_cast<__m128i*>(target + x);
+        const __m128i d = _mm_loadu_si128(out);
+        const __m128i low = blend(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(out, _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < count; ++x) {
         const std::uint32_t s = source[x];
         std::uint32_t a = s >> 24, r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
         if (colour) {
