@@ -85,6 +85,32 @@ std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int l
     const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sums, sums), zero);
     return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
 }
+
+// The sums of one pixel's channels (32 bits each), weighed as Pixel weighs them: its left and right columns'
+// channels, a 16-bit word each, in the low and high half of column.
+__m128i Sums(__m128i column, int frac) {
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(frac) << 16) |
+                                                            static_cast<std::uint32_t>(FracOne - frac)));
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 2 * Precision);
+}
+
+// Two neighbouring pixels of a row, each as Pixel gives it, stored side by side.
+void TwoPixels(const std::uint32_t* top, const std::uint32_t* bottom, int first, int firstFrac, int second,
+               int secondFrac, const Rows& rows, std::uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_set_epi32(static_cast<int>(top[second + 1]), static_cast<int>(top[second]),
+                                        static_cast<int>(top[first + 1]), static_cast<int>(top[first]));
+    const __m128i below =
+        _mm_set_epi32(static_cast<int>(bottom[second + 1]), static_cast<int>(bottom[second]),
+                      static_cast<int>(bottom[first + 1]), static_cast<int>(bottom[first]));
+    const __m128i firstColumn = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), rows.top),
+                                              _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), rows.bottom));
+    const __m128i secondColumn = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(above, zero), rows.top),
+                                               _mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), rows.bottom));
+    const __m128i words = _mm_packs_epi32(Sums(firstColumn, firstFrac), Sums(secondColumn, secondFrac));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, zero));
+}
 #else
 struct Rows {
     std::uint32_t top;
@@ -187,7 +213,15 @@ void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::u
         }
         int position = across.start + across.before * across.step;
         const int middle = width - across.before - across.after;
-        for (int at = 0; at < middle; ++at, ++x) {
+        int at = 0;
+#if defined(__SSE2__)
+        for (; at + 1 < middle; at += 2, x += 2) {
+            TwoPixels(top, bottom, Index(position), Fraction(position), Index(position + across.step),
+                      Fraction(position + across.step), rows, out + x);
+            position += 2 * across.step;
+        }
+#endif
+        for (; at < middle; ++at, ++x) {
             const int column = Index(position);
             out[x] = Pixel(top, bottom, column, column + 1, Fraction(position), rows);
             position += across.step;

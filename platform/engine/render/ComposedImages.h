@@ -34,8 +34,10 @@ public:
     static constexpr std::int64_t EvictAfterFrames = 120;
     // Frames a spare texture waits for a picture before it is destroyed.
     static constexpr std::int64_t SpareFrames = 30;
-    // Bytes of spare textures kept at most; the longest unused go first.
-    static constexpr std::int64_t SpareBytes = 16 * 1024 * 1024;
+    // Bytes of spare textures kept at most; the longest unused go first. A drag rescales several cards of
+    // about 1.6 MB each a frame, and a picture's texture is a spare only two frames after it goes: with a
+    // few cards' worth, such a drag made a new texture for a third of its pictures.
+    static constexpr std::int64_t SpareBytes = 48 * 1024 * 1024;
 
     // A copy of a part of the source to a rectangle of the picture, maybe flipped (SDL_RendererFlip).
     struct Piece {

@@ -417,6 +417,53 @@ TEST(DrawingCacheTests,
     }
 }
 
+TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnceEachSizeWasSeen) {
+    SoftwareRenderer software;
+    SDL_Renderer* sdl = software.sdl;
+    ASSERT_NE(sdl, nullptr);
+    {
+        TextureCache textures(sdl, true);
+        auto texture = Texture::Create(8, 8, "Card");
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                texture->SetPixel(x, y, Color(0.9f, 0.3f, 0.2f, 1));
+            }
+        }
+        texture->Apply();
+        SDL_Texture* source = textures.GetTinted(texture, TextureCache::White);
+        ASSERT_NE(source, nullptr);
+        const ComposedImages::Stamp stamp{texture.get(), texture->Version(), TextureCache::White};
+        const ComposedImages::Texels texels{texture->Pixels().data(), 8, 8};
+        ComposedImages composed(sdl);
+        // The eight cards of a carousel, 460 x 690 to 572 x 858, each a size of its own each frame, grown and
+        // shrunk by 8 texels a frame over a sweep shorter than a spare waits, as a drag back and forth does;
+        // a card's picture is a new one every frame.
+        constexpr int Cards = 8;
+        constexpr int Sweep = 14;
+        static_assert(2 * Sweep < ComposedImages::SpareFrames);
+        int drawers[Cards] = {};
+        auto frame = [&](int at) {
+            for (int card = 0; card < Cards; ++card) {
+                const int phase = (at + card) % (2 * Sweep);
+                const int width = 460 + 8 * (phase < Sweep ? phase : 2 * Sweep - phase);
+                const int height = width * 3 / 2;
+                const std::vector<ComposedImages::Piece> pieces{{{0, 0, 8, 8}, {0, 0, width, height}, 0}};
+                ASSERT_NE(composed.Get(&drawers[card], source, stamp, width, height, pieces, texels),
+                          nullptr);
+            }
+            composed.EndFrame();
+        };
+        for (int at = 0; at < 2 * Sweep; ++at) {
+            frame(at);
+        }
+        const std::size_t made = composed.TexturesMade();
+        for (int at = 2 * Sweep; at < 6 * Sweep; ++at) {
+            frame(at);
+        }
+        EXPECT_EQ(composed.TexturesMade(), made);
+    }
+}
+
 // A picture painted at its first use that counts its paintings: texels that differ from each other, and a
 // nine-slice border of a quarter of its side.
 struct CountedPicture {
