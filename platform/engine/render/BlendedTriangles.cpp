@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/render/BlendedCopies.h"
+
 namespace Tovak::Engine::BlendedTriangles {
 namespace {
 
@@ -220,21 +222,11 @@ OnSurface::OnSurface(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(r
     }
 }
 
-bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip,
-                     const SDL_Vertex* vertices, const int* indices, std::size_t indexCount) {
-    if (surface_ == nullptr || texture == nullptr || blend != SDL_BLENDMODE_BLEND || indexCount != 3 ||
-        clip.w <= 0 || clip.h <= 0) {
-        return false;
-    }
+bool OnSurface::Lock(SDL_Texture* texture, Texels& texels) {
     Uint32 format = 0;
     int access = 0;
-    int width = 0, height = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+    if (SDL_QueryTexture(texture, &format, &access, &texels.width, &texels.height) != 0 ||
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
-        return false;
-    }
-    const SDL_Vertex triangle[3] = {vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]};
-    if (!SameColours(triangle)) {
         return false;
     }
     if (queued_) {
@@ -247,10 +239,48 @@ bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
     if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) {
         return false;
     }
-    const bool drawn = BlendedTriangles::Draw(
-        surface_, clip, {static_cast<const std::uint32_t*>(words), pitch / 4, width, height}, triangle);
+    texels.words = static_cast<const std::uint32_t*>(words);
+    texels.pitch = pitch / 4;
+    return true;
+}
+
+bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip,
+                     const SDL_Vertex* vertices, const int* indices, std::size_t indexCount) {
+    if (surface_ == nullptr || texture == nullptr || blend != SDL_BLENDMODE_BLEND || indexCount != 3 ||
+        clip.w <= 0 || clip.h <= 0) {
+        return false;
+    }
+    const SDL_Vertex triangle[3] = {vertices[indices[0]], vertices[indices[1]], vertices[indices[2]]};
+    Texels texels;
+    if (!SameColours(triangle) || !Lock(texture, texels)) {
+        return false;
+    }
+    const bool drawn = BlendedTriangles::Draw(surface_, clip, texels, triangle);
     SDL_UnlockTexture(texture);
     return drawn;
+}
+
+bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
+                     const SDL_Rect& target, int flip, SDL_Color modulation) {
+    const bool copied = blend == SDL_BLENDMODE_NONE && modulation.r == 255 && modulation.g == 255 &&
+                        modulation.b == 255 && modulation.a == 255;
+    if (surface_ == nullptr || texture == nullptr || (blend != SDL_BLENDMODE_BLEND && !copied) || flip != 0 ||
+        source.w != target.w || source.h != target.h || clip.w <= 0 || clip.h <= 0 ||
+        !BlendedCopies::AgreesWithSdl()) {
+        return false;
+    }
+    Texels texels;
+    if (!Lock(texture, texels)) {
+        return false;
+    }
+    if (source.x < 0 || source.y < 0 || source.x + source.w > texels.width ||
+        source.y + source.h > texels.height) {
+        SDL_UnlockTexture(texture);
+        return false;
+    }
+    BlendedCopies::Draw(surface_, clip, texels, source, target.x, target.y, modulation, blend);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 }  // namespace Tovak::Engine::BlendedTriangles

@@ -6,11 +6,18 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/engine/render/BilinearStretch.h"
+#include "platform/engine/render/BlendedTriangles.h"
+
 namespace Tovak::Engine {
 
 ComposedImages::ComposedImages(SDL_Renderer* renderer)
     : renderer_(renderer),
-      available_(renderer != nullptr && SDL_RenderTargetSupported(renderer) == SDL_TRUE) {}
+      available_(renderer != nullptr && SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
+    SDL_RendererInfo info{};
+    software_ = available_ && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                std::strcmp(info.name, "software") == 0;
+}
 
 namespace {
 
@@ -109,7 +116,7 @@ ComposedImages::Picture::~Picture() {
         return;
     }
     if (owner != nullptr) {
-        owner->KeepSpare(texture, textureSize, {width, height});
+        owner->KeepSpare(texture, textureSize, {width, height}, own);
     } else {
         SDL_DestroyTexture(texture);
     }
@@ -125,10 +132,10 @@ bool ComposedImages::SpareFits(SDL_Point spare, int width, int height) {
     return fits(spare.x, width) && fits(spare.y, height);
 }
 
-SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn) {
+SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn, bool own) {
     auto best = spares_.end();
     for (auto it = spares_.begin(); it != spares_.end(); ++it) {
-        if (SpareFits(it->size, width, height) &&
+        if (it->own == own && SpareFits(it->size, width, height) &&
             (best == spares_.end() ||
              std::int64_t{it->size.x} * it->size.y < std::int64_t{best->size.x} * best->size.y)) {
             best = it;
@@ -144,14 +151,13 @@ SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size, 
     size = TextureSizeFor(width, height);
     // A new texture's texels are not known (a GPU's are not cleared): its margin is cleared too.
     drawn = size;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    const int access = own ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y);
     if (texture == nullptr) {
         // Larger than the renderer allows, maybe: the picture's own size.
         size = {width, height};
         drawn = size;
-        texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height);
     }
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -160,8 +166,94 @@ SDL_Texture* ComposedImages::TextureFor(int width, int height, SDL_Point& size, 
     return texture;
 }
 
-void ComposedImages::KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn) {
-    spares_.push_back({texture, size, drawn, frame_});
+void ComposedImages::KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn, bool own) {
+    spares_.push_back({texture, size, drawn, frame_, own});
+}
+
+bool ComposedImages::ComposesOwn(SDL_Texture* source, const std::vector<Piece>& pieces) const {
+    Uint32 format = 0;
+    int access = 0;
+    int width = 0;
+    int height = 0;
+    if (!software_ || SDL_QueryTexture(source, &format, &access, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        !BilinearStretch::AgreesWithSdl()) {
+        return false;
+    }
+    // SDL cuts a source outside the texture and stretches what is left: left to it, as a flip is.
+    return std::all_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
+        const SDL_Rect& in = piece.source;
+        return piece.flip == 0 && in.x >= 0 && in.y >= 0 && in.w > 0 && in.h > 0 && in.x + in.w <= width &&
+               in.y + in.h <= height;
+    });
+}
+
+bool ComposedImages::ComposeOwn(const Picture& picture, SDL_Point drawn, const Texels& texels) {
+    BlendedTriangles::Texels from;
+    void* sourceWords = nullptr;
+    int sourcePitch = 0;
+    if (SDL_QueryTexture(picture.source, nullptr, nullptr, &from.width, &from.height) != 0 ||
+        SDL_LockTexture(picture.source, nullptr, &sourceWords, &sourcePitch) != 0) {
+        return false;
+    }
+    from.words = static_cast<const std::uint32_t*>(sourceWords);
+    from.pitch = sourcePitch / 4;
+    void* targetWords = nullptr;
+    int targetPitch = 0;
+    if (SDL_LockTexture(picture.texture, nullptr, &targetWords, &targetPitch) != 0) {
+        SDL_UnlockTexture(picture.source);
+        return false;
+    }
+    auto* words = static_cast<std::uint32_t*>(targetWords);
+    const int pitch = targetPitch / 4;
+    auto fill = [&](const SDL_Rect& rect, std::uint32_t word) {
+        for (int y = rect.y; y < rect.y + rect.h; ++y) {
+            std::fill_n(words + static_cast<std::ptrdiff_t>(y) * pitch + rect.x, rect.w, word);
+        }
+    };
+    // See-through where no piece lies, and where the spare's last picture reached outside this one.
+    std::int64_t covered = 0;
+    for (const Piece& piece : picture.pieces) {
+        covered += std::int64_t{piece.target.w} * piece.target.h;
+    }
+    if (covered != std::int64_t{picture.width} * picture.height) {
+        fill({0, 0, picture.width, picture.height}, 0);
+    }
+    const SDL_Rect beyond[] = {
+        {picture.width, 0, drawn.x - picture.width, drawn.y},
+        {0, picture.height, std::min(picture.width, drawn.x), drawn.y - picture.height}};
+    for (const SDL_Rect& strip : beyond) {
+        if (strip.w > 0 && strip.h > 0) {
+            fill(strip, 0);
+        }
+    }
+    for (const Piece& piece : picture.pieces) {
+        const SDL_Rect& in = piece.source;
+        const SDL_Rect& out = piece.target;
+        std::uint32_t* at = words + static_cast<std::ptrdiff_t>(out.y) * pitch + out.x;
+        if (const auto colour = OneColour(texels, in)) {
+            // The colour as the tinted source has it (a x b / 255 a channel), as an ARGB word.
+            std::uint32_t word = 0;
+            for (int index = 0; index < 4; ++index) {
+                const int shift = 24 - 8 * index;
+                const std::uint32_t channel =
+                    ((*colour >> shift) & 0xFF) * ((picture.stamp.rgba >> shift) & 0xFF) / 255;
+                word |= channel << (index == 3 ? 24 : 16 - 8 * index);
+            }
+            fill(out, word);
+        } else if (in.w == out.w && in.h == out.h) {
+            for (int y = 0; y < in.h; ++y) {
+                std::memcpy(at + static_cast<std::ptrdiff_t>(y) * pitch,
+                            from.words + static_cast<std::ptrdiff_t>(in.y + y) * from.pitch + in.x,
+                            static_cast<std::size_t>(in.w) * 4);
+            }
+        } else {
+            BilinearStretch::Draw(from, in, at, pitch, out.w, out.h);
+        }
+    }
+    SDL_UnlockTexture(picture.texture);
+    SDL_UnlockTexture(picture.source);
+    return true;
 }
 
 void ComposedImages::PruneSpares() {
@@ -241,7 +333,8 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     }
     auto picture = std::make_shared<Picture>();
     SDL_Point drawn{};
-    picture->texture = TextureFor(width, height, picture->textureSize, drawn);
+    picture->own = ComposesOwn(source, pieces);
+    picture->texture = TextureFor(width, height, picture->textureSize, drawn, picture->own);
     if (picture->texture == nullptr) {
         entries_.erase(drawer);
         return nullptr;
@@ -260,6 +353,15 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     pictures_.emplace(hash, picture);
     entry.picture = picture;
     ++made_;
+    if (picture->own && ComposeOwn(*picture, drawn, texels)) {
+        return picture->texture;
+    }
+    if (picture->own) {
+        // Not lockable after all: nothing is composed.
+        Release(entry.picture);
+        entries_.erase(drawer);
+        return nullptr;
+    }
 
     // The pieces do not overlap, so copying them as they are (no blending) gives the picture that drawing
     // them one by one over the frame would leave; pieces that cover the picture leave nothing to clear.

@@ -25,14 +25,19 @@ namespace Tovak::Engine {
 // spare is drawn into it (top left) rather than into a texture made and cleared anew: a card scaled anew
 // each frame then costs its composition alone. A picture's texture may so be larger than the picture: it
 // is drawn by its rectangle at the top left, and its texels outside are see-through (a spare's are cleared
-// where its last picture reached). Main thread only.
+// where its last picture reached). On SDL's software renderer, a picture whose source is a streaming ARGB8888
+// texture and whose pieces are not flipped is composed by the engine into a streaming texture (fills, rows
+// copied, BilinearStretch), the bytes SDL's composition gives, and the software surface blends it itself
+// (BlendedCopies). Main thread only.
 class ComposedImages {
 public:
     static constexpr std::int64_t EvictAfterFrames = 120;
     // Frames a spare texture waits for a picture before it is destroyed.
     static constexpr std::int64_t SpareFrames = 30;
-    // Bytes of spare textures kept at most; the longest unused go first.
-    static constexpr std::int64_t SpareBytes = 16 * 1024 * 1024;
+    // Bytes of spare textures kept at most; the longest unused go first. A drag rescales several cards of
+    // about 1.6 MB each a frame, and a picture's texture is a spare only two frames after it goes: with a
+    // few cards' worth, such a drag made a new texture for a third of its pictures.
+    static constexpr std::int64_t SpareBytes = 48 * 1024 * 1024;
 
     // A copy of a part of the source to a rectangle of the picture, maybe flipped (SDL_RendererFlip).
     struct Piece {
@@ -112,6 +117,8 @@ private:
         std::vector<Piece> pieces;
         std::size_t hash = 0;
         SDL_Rect opaque{};
+        // Composed by the engine into a streaming texture.
+        bool own = false;
         ~Picture();
         bool Shows(SDL_Texture* source, const Stamp& stamp, int width, int height,
                    const std::vector<Piece>& pieces) const;
@@ -127,15 +134,21 @@ private:
         // The picture it held last: its texels outside are see-through.
         SDL_Point drawn{};
         std::int64_t since = 0;
+        bool own = false;
     };
 
     // Lets go of the drawer's picture; it is destroyed a frame later when no other drawer holds it.
     void Release(std::shared_ptr<Picture>& picture);
     // A texture for a picture of width x height: the smallest spare that fits, or a new one.
     // drawn is what may hold texels other than see-through: the spare's last picture, a new texture whole.
-    SDL_Texture* TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn);
+    // own asks for a streaming texture the engine composes into, else a target SDL draws into.
+    SDL_Texture* TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn, bool own);
     // Keeps a destroyed picture's texture as a spare; drawn is the picture's size.
-    void KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn);
+    void KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn, bool own);
+    // Whether the engine can compose the pieces of the source itself.
+    bool ComposesOwn(SDL_Texture* source, const std::vector<Piece>& pieces) const;
+    // Composes the picture into its streaming texture: what SDL's drawing into a target would leave.
+    static bool ComposeOwn(const Picture& picture, SDL_Point drawn, const Texels& texels);
     // Destroys the spares unused for SpareFrames and the longest unused over SpareBytes.
     void PruneSpares();
     // The largest rectangle that the opaque pieces of the picture make.
@@ -143,6 +156,8 @@ private:
 
     SDL_Renderer* renderer_;
     bool available_;
+    // SDL's software renderer, whose stretch BilinearStretch gives byte for byte.
+    bool software_ = false;
     std::int64_t frame_ = 0;
     std::size_t made_ = 0;
     std::size_t texturesMade_ = 0;

@@ -490,6 +490,10 @@ void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band, SDL_S
                 SDL_RenderFillRect(renderer, &command.target);
                 break;
             case Kind::Copy: {
+                if (own.Copy(command.texture, command.blend, clip, command.source, command.target,
+                             command.flip, command.color)) {
+                    continue;
+                }
                 SDL_SetTextureBlendMode(command.texture, command.blend);
                 const bool modulated = !White(command.color);
                 if (modulated) {

@@ -81,8 +81,8 @@ public:
     void CutOpaque();
     // Draws the commands with SDL on its current target and ends the batch; the textures' modulation is
     // left white. What each command needs (clip, blend, modulation) is set before it. Given the software
-    // renderer's own surface, its blended single triangles are drawn there by BlendedTriangles (the same
-    // pixels, faster).
+    // renderer's own surface, its blended single triangles are drawn there by BlendedTriangles and its
+    // blended unscaled copies of streaming textures by BlendedCopies (the same pixels, faster).
     void Submit(SDL_Renderer* renderer, SDL_Surface* surface = nullptr) const;
     // Draws only what lies in the bands (see ChangedBands), each command clipped to each band it meets.
     void Submit(SDL_Renderer* renderer, const std::vector<SDL_Rect>& bands,

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,21 @@ struct SoftwareRenderer {
     // A composed picture's texels: the top left of its texture, which may be larger.
     std::vector<std::uint32_t> Texels(SDL_Texture* picture, int width, int height) const {
         std::vector<std::uint32_t> read(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+        int access = 0;
+        SDL_QueryTexture(picture, nullptr, &access, nullptr, nullptr);
+        if (access == SDL_TEXTUREACCESS_STREAMING) {
+            // One the engine composed itself: its texels in place.
+            void* words = nullptr;
+            int pitch = 0;
+            EXPECT_EQ(SDL_LockTexture(picture, nullptr, &words, &pitch), 0);
+            for (int y = 0; y < height; ++y) {
+                std::memcpy(read.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width),
+                            static_cast<const std::uint8_t*>(words) + static_cast<std::ptrdiff_t>(y) * pitch,
+                            static_cast<std::size_t>(width) * 4);
+            }
+            SDL_UnlockTexture(picture);
+            return read;
+        }
         const SDL_Rect drawn{0, 0, width, height};
         SDL_SetRenderTarget(sdl, picture);
         EXPECT_EQ(SDL_RenderReadPixels(sdl, &drawn, SDL_PIXELFORMAT_ARGB8888, read.data(), width * 4), 0);
@@ -398,6 +414,53 @@ TEST(DrawingCacheTests,
         SCOPED_TRACE(testing::Message()
                      << c.spare.x << "x" << c.spare.y << " for " << c.width << "x" << c.height);
         EXPECT_EQ(ComposedImages::SpareFits(c.spare, c.width, c.height), c.fits);
+    }
+}
+
+TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnceEachSizeWasSeen) {
+    SoftwareRenderer software;
+    SDL_Renderer* sdl = software.sdl;
+    ASSERT_NE(sdl, nullptr);
+    {
+        TextureCache textures(sdl, true);
+        auto texture = Texture::Create(8, 8, "Card");
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                texture->SetPixel(x, y, Color(0.9f, 0.3f, 0.2f, 1));
+            }
+        }
+        texture->Apply();
+        SDL_Texture* source = textures.GetTinted(texture, TextureCache::White);
+        ASSERT_NE(source, nullptr);
+        const ComposedImages::Stamp stamp{texture.get(), texture->Version(), TextureCache::White};
+        const ComposedImages::Texels texels{texture->Pixels().data(), 8, 8};
+        ComposedImages composed(sdl);
+        // The eight cards of a carousel, 460 x 690 to 572 x 858, each a size of its own each frame, grown and
+        // shrunk by 8 texels a frame over a sweep shorter than a spare waits, as a drag back and forth does;
+        // a card's picture is a new one every frame.
+        constexpr int Cards = 8;
+        constexpr int Sweep = 14;
+        static_assert(2 * Sweep < ComposedImages::SpareFrames);
+        int drawers[Cards] = {};
+        auto frame = [&](int at) {
+            for (int card = 0; card < Cards; ++card) {
+                const int phase = (at + card) % (2 * Sweep);
+                const int width = 460 + 8 * (phase < Sweep ? phase : 2 * Sweep - phase);
+                const int height = width * 3 / 2;
+                const std::vector<ComposedImages::Piece> pieces{{{0, 0, 8, 8}, {0, 0, width, height}, 0}};
+                ASSERT_NE(composed.Get(&drawers[card], source, stamp, width, height, pieces, texels),
+                          nullptr);
+            }
+            composed.EndFrame();
+        };
+        for (int at = 0; at < 2 * Sweep; ++at) {
+            frame(at);
+        }
+        const std::size_t made = composed.TexturesMade();
+        for (int at = 2 * Sweep; at < 6 * Sweep; ++at) {
+            frame(at);
+        }
+        EXPECT_EQ(composed.TexturesMade(), made);
     }
 }
 

@@ -1,0 +1,240 @@
+#include "platform/engine/render/BilinearStretch.h"
+
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Tovak::Engine::BilinearStretch {
+namespace {
+
+constexpr int Precision = 7;
+constexpr int FracOne = 1 << Precision;
+
+int Index(int position) {
+    return static_cast<int>(static_cast<std::uint32_t>(position) >> 16);
+}
+
+int Fraction(int position) {
+    return static_cast<int>((static_cast<std::uint32_t>(position) >> (16 - Precision)) & (FracOne - 1));
+}
+
+// The first position (16.16, the first pixel's centre back to its origin), the step, and the pixels before
+// the source's first and after its last-but-one that hold the edge.
+struct Axis {
+    int start = 0;
+    int step = 0;
+    int before = 0;
+    int after = 0;
+};
+
+Axis Steps(int sourceSize, int targetSize) {
+    Axis axis;
+    axis.step = static_cast<int>((static_cast<std::uint32_t>(sourceSize) << 16) /
+                                 static_cast<std::uint32_t>(targetSize));
+    const std::int64_t half = std::int64_t{axis.step} * 0x8000;
+    axis.start = static_cast<int>((half + 0x8000) >> 16) - 0x8000;
+    int position = axis.start;
+    for (int at = 0; at < targetSize; ++at) {
+        if (position < 0) {
+            ++axis.before;
+        } else if (Index(position) > sourceSize - 2) {
+            ++axis.after;
+        }
+        position += axis.step;
+    }
+    return axis;
+}
+
+// One pixel: the two columns' channels weighed by the rows' weights (7 bits), then by the columns' (7 bits),
+// the sum cut to its whole part only at the end.
+#if defined(__SSE2__)
+struct Rows {
+    __m128i top;
+    __m128i bottom;
+};
+
+Rows RowWeights(int rowFrac) {
+    return {_mm_set1_epi16(static_cast<short>(FracOne - rowFrac)),
+            _mm_set1_epi16(static_cast<short>(rowFrac))};
+}
+
+std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int left, int right, int frac,
+                    const Rows& rows) {
+    const __m128i zero = _mm_setzero_si128();
+    // The left and right texels' channels, a 16-bit word each: [left b g r a, right b g r a].
+    const __m128i above =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top[left])),
+                                             _mm_cvtsi32_si128(static_cast<int>(top[right]))),
+                          zero);
+    const __m128i below =
+        _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom[left])),
+                                             _mm_cvtsi32_si128(static_cast<int>(bottom[right]))),
+                          zero);
+    const __m128i column =
+        _mm_add_epi16(_mm_mullo_epi16(above, rows.top), _mm_mullo_epi16(below, rows.bottom));
+    // Each channel's left and right side by side, weighed and summed in 32 bits.
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    const __m128i weights = _mm_set_epi16(static_cast<short>(frac), static_cast<short>(FracOne - frac),
+                                          static_cast<short>(frac), static_cast<short>(FracOne - frac),
+                                          static_cast<short>(frac), static_cast<short>(FracOne - frac),
+                                          static_cast<short>(frac), static_cast<short>(FracOne - frac));
+    const __m128i sums = _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 2 * Precision);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sums, sums), zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+}
+
+// The sums of one pixel's channels (32 bits each), weighed as Pixel weighs them: its left and right columns'
+// channels, a 16-bit word each, in the low and high half of column.
+__m128i Sums(__m128i column, int frac) {
+    const __m128i pairs = _mm_unpacklo_epi16(column, _mm_srli_si128(column, 8));
+    const __m128i weights = _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(frac) << 16) |
+                                                            static_cast<std::uint32_t>(FracOne - frac)));
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 2 * Precision);
+}
+
+// Two neighbouring pixels of a row, each as Pixel gives it, stored side by side.
+void TwoPixels(const std::uint32_t* top, const std::uint32_t* bottom, int first, int firstFrac, int second,
+               int secondFrac, const Rows& rows, std::uint32_t* out) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_set_epi32(static_cast<int>(top[second + 1]), static_cast<int>(top[second]),
+                                        static_cast<int>(top[first + 1]), static_cast<int>(top[first]));
+    const __m128i below =
+        _mm_set_epi32(static_cast<int>(bottom[second + 1]), static_cast<int>(bottom[second]),
+                      static_cast<int>(bottom[first + 1]), static_cast<int>(bottom[first]));
+    const __m128i firstColumn = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), rows.top),
+                                              _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), rows.bottom));
+    const __m128i secondColumn = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(above, zero), rows.top),
+                                               _mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), rows.bottom));
+    const __m128i words = _mm_packs_epi32(Sums(firstColumn, firstFrac), Sums(secondColumn, secondFrac));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, zero));
+}
+#else
+struct Rows {
+    std::uint32_t top;
+    std::uint32_t bottom;
+};
+
+Rows RowWeights(int rowFrac) {
+    return {static_cast<std::uint32_t>(FracOne - rowFrac), static_cast<std::uint32_t>(rowFrac)};
+}
+
+std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int left, int right, int frac,
+                    const Rows& rows) {
+    const std::uint32_t fw0 = static_cast<std::uint32_t>(frac),
+                        fw1 = static_cast<std::uint32_t>(FracOne - frac);
+    const std::uint32_t a = top[left], b = top[right], c = bottom[left], d = bottom[right];
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t l = ((a >> shift) & 0xFF) * rows.top + ((c >> shift) & 0xFF) * rows.bottom;
+        const std::uint32_t r = ((b >> shift) & 0xFF) * rows.top + ((d >> shift) & 0xFF) * rows.bottom;
+        out |= ((l * fw1 + r * fw0) >> (2 * Precision)) << shift;
+    }
+    return out;
+}
+#endif
+
+bool Check() {
+    constexpr int Width = 23;
+    constexpr int Height = 17;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(Width * Height));
+    std::uint32_t state = 9;
+    for (std::uint32_t& texel : texels) {
+        state = state * 1664525u + 1013904223u;
+        texel = state ^ (state << 9);
+    }
+    const SDL_Rect sizes[] = {{0, 0, 61, 40}, {0, 0, 9, 7}, {0, 0, 24, 16}, {0, 0, 1, 30}, {0, 0, 40, 1}};
+    const SDL_Rect sources[] = {{0, 0, Width, Height}, {3, 2, 11, 9}, {5, 4, 1, 3}, {2, 6, 7, 1}};
+    bool agrees = true;
+    for (const SDL_Rect& source : sources) {
+        for (const SDL_Rect& size : sizes) {
+            if ((source.w == size.w && source.h == size.h) || !agrees) {
+                continue;
+            }
+            SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), Width, Height, 32,
+                                                                   Width * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* sdl =
+                SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            std::vector<std::uint32_t> ours(static_cast<std::size_t>(size.w * size.h));
+            agrees = from != nullptr && sdl != nullptr && sdl->pitch == size.w * 4;
+            if (agrees) {
+                SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+                SDL_Rect in = source;
+                SDL_Rect out = size;
+                agrees = SDL_SoftStretchLinear(from, &in, sdl, &out) == 0;
+                Draw({texels.data(), Width, Width, Height}, source, ours.data(), size.w, size.w, size.h);
+                agrees = agrees && std::memcmp(sdl->pixels, ours.data(), ours.size() * 4) == 0;
+            }
+            SDL_FreeSurface(sdl);
+            SDL_FreeSurface(from);
+        }
+    }
+    return agrees;
+}
+
+}  // namespace
+
+void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::uint32_t* target, int pitch,
+          int width, int height) {
+    if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) {
+        return;
+    }
+    const Axis across = Steps(source.w, width);
+    const Axis down = Steps(source.h, height);
+    const std::uint32_t* first =
+        texels.words + static_cast<std::ptrdiff_t>(source.y) * texels.pitch + source.x;
+    // A one-texel-wide source: its last-but-one is its only texel, weighed by nothing.
+    const int lastPair = source.w >= 2 ? source.w - 2 : 0;
+    const int lastRight = source.w >= 2 ? 1 : 0;
+    int rowPosition = down.start;
+    for (int y = 0; y < height; ++y) {
+        const bool padded = y < down.before || y > height - 1 - down.after;
+        int row = Index(rowPosition);
+        int rowFrac = Fraction(rowPosition);
+        const std::uint32_t* top = nullptr;
+        const std::uint32_t* bottom = nullptr;
+        if (padded) {
+            row = y < down.before ? 0 : source.h - 1;
+            rowFrac = 0;
+            top = first + static_cast<std::ptrdiff_t>(row) * texels.pitch;
+            bottom = top;
+        } else {
+            top = first + static_cast<std::ptrdiff_t>(row) * texels.pitch;
+            bottom = top + texels.pitch;
+        }
+        rowPosition += down.step;
+        const Rows rows = RowWeights(rowFrac);
+        std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitch;
+        int x = 0;
+        for (; x < across.before; ++x) {
+            out[x] = Pixel(top, bottom, 0, 0, 0, rows);
+        }
+        int position = across.start + across.before * across.step;
+        const int middle = width - across.before - across.after;
+        int at = 0;
+#if defined(__SSE2__)
+        for (; at + 1 < middle; at += 2, x += 2) {
+            TwoPixels(top, bottom, Index(position), Fraction(position), Index(position + across.step),
+                      Fraction(position + across.step), rows, out + x);
+            position += 2 * across.step;
+        }
+#endif
+        for (; at < middle; ++at, ++x) {
+            const int column = Index(position);
+            out[x] = Pixel(top, bottom, column, column + 1, Fraction(position), rows);
+            position += across.step;
+        }
+        for (; x < width; ++x) {
+            out[x] = Pixel(top, bottom, lastPair + lastRight, lastPair + lastRight, FracOne, rows);
+        }
+    }
+}
+
+bool AgreesWithSdl() {
+    static const bool agrees = Check();
+    return agrees;
+}
+
+}  // namespace Tovak::Engine::BilinearStretch

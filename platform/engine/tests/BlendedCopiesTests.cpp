@@ -1,0 +1,171 @@
+// Blended unscaled copies drawn by our own blend give SDL's software renderer's pixels byte for byte.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/engine/render/BlendedCopies.h"
+#include "platform/engine/render/DrawList.h"
+#include "platform/engine/render/HeadlessTarget.h"
+
+namespace Tovak::Engine {
+namespace {
+namespace Copies {
+
+constexpr int SurfaceWidth = 70;
+constexpr int SurfaceHeight = 50;
+
+std::uint32_t Next(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+// Texels see-through, opaque and in between, in runs of every length and alone; ARGB words.
+std::vector<std::uint32_t> Picture(int width, int height) {
+    std::uint32_t state = 3;
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(width * height));
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const std::uint32_t kind = (at / 5 + at / 3) % 4;
+        const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : Next(state) & 0xFF;
+        words[at] = (alpha << 24) | (Next(state) & 0xFFFFFF);
+    }
+    return words;
+}
+
+TEST(BlendedCopiesTests, CopiesBlendToTheSoftwareRenderersPixelsByteForByte) {
+    ASSERT_TRUE(BlendedCopies::AgreesWithSdl());
+    constexpr int TextureWidth = 43;
+    constexpr int TextureHeight = 29;
+    const std::vector<std::uint32_t> texels = Picture(TextureWidth, TextureHeight);
+    // A background of every alpha, as a picture composed over see-through pixels has.
+    std::vector<std::uint32_t> background(static_cast<std::size_t>(SurfaceWidth * SurfaceHeight));
+    std::uint32_t state = 11;
+    for (std::uint32_t& pixel : background) {
+        pixel = Next(state) | (Next(state) << 24);
+    }
+    struct Case {
+        const char* what;
+        SDL_Rect source;
+        SDL_Rect target;
+        SDL_Rect clip;
+        SDL_Color modulation;
+    };
+    const SDL_Rect whole{0, 0, SurfaceWidth, SurfaceHeight};
+    const SDL_Color white{255, 255, 255, 255};
+    const Case cases[] = {
+        {"the whole texture",
+         {0, 0, TextureWidth, TextureHeight},
+         {9, 7, TextureWidth, TextureHeight},
+         whole,
+         white},
+        {"a part, an odd width", {5, 3, 17, 11}, {30, 20, 17, 11}, whole, white},
+        {"one texel", {7, 7, 1, 1}, {3, 3, 1, 1}, whole, white},
+        {"cut by a clip",
+         {0, 0, TextureWidth, TextureHeight},
+         {9, 7, TextureWidth, TextureHeight},
+         {20, 12, 13, 9},
+         white},
+        {"off the surface's edges",
+         {0, 0, TextureWidth, TextureHeight},
+         {-11, 33, TextureWidth, TextureHeight},
+         whole,
+         white},
+        {"clipped away", {0, 0, 10, 10}, {0, 0, 10, 10}, {40, 40, 10, 10}, white},
+        {"faded",
+         {0, 0, TextureWidth, TextureHeight},
+         {13, 5, TextureWidth, TextureHeight},
+         whole,
+         {255, 255, 255, 140}},
+        {"tinted", {2, 1, 33, 20}, {13, 5, 33, 20}, whole, {200, 120, 255, 255}},
+        {"tinted, faded and clipped",
+         {0, 0, TextureWidth, TextureHeight},
+         {-4, -3, TextureWidth, TextureHeight},
+         {3, 2, 30, 20},
+         {90, 250, 31, 200}},
+    };
+    for (const Case& c : cases) {
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+            // Unblended, an unmodulated copy is the texels copied.
+            if (blend == SDL_BLENDMODE_NONE && !(c.modulation.r == 255 && c.modulation.g == 255 &&
+                                                 c.modulation.b == 255 && c.modulation.a == 255)) {
+                continue;
+            }
+            SDL_Surface* sdl =
+                SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* ours =
+                SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            ASSERT_NE(sdl, nullptr);
+            ASSERT_NE(ours, nullptr);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+            ASSERT_NE(renderer, nullptr);
+            SDL_Texture* texture = SDL_CreateTexture(
+                renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
+            SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4);
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, c.modulation.r, c.modulation.g, c.modulation.b);
+            SDL_SetTextureAlphaMod(texture, c.modulation.a);
+            std::memcpy(sdl->pixels, background.data(), background.size() * 4);
+            std::memcpy(ours->pixels, background.data(), background.size() * 4);
+            SDL_RenderSetClipRect(renderer, &c.clip);
+            SDL_RenderCopy(renderer, texture, &c.source, &c.target);
+            SDL_RenderFlush(renderer);
+            BlendedCopies::Draw(ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
+                                c.source, c.target.x, c.target.y, c.modulation, blend);
+            EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0)
+                << c.what << (blend == SDL_BLENDMODE_NONE ? ", unblended" : "");
+            SDL_DestroyTexture(texture);
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdl);
+        }
+    }
+}
+
+TEST(BlendedCopiesTests, ADrawListsOwnCopiesKeepTheirTurnAmongSdlsCommands) {
+    constexpr int Size = 40;
+    const std::vector<std::uint32_t> texels = Picture(Size, Size);
+    const SDL_Rect screen{0, 0, 120, 90};
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<std::uint8_t> drawn[2];
+    for (int own = 0; own < 2; ++own) {
+        auto target = HeadlessTarget::Create(screen.w, screen.h);
+        ASSERT_NE(target, nullptr);
+        SDL_Renderer* renderer = target->Renderer();
+        SDL_Texture* streaming =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Size, Size);
+        SDL_UpdateTexture(streaming, nullptr, texels.data(), Size * 4);
+        // Copies blended, faded, flipped and scaled (SDL's), and fills between them.
+        DrawList list;
+        list.Fill(screen, screen, {20, 40, 60, 255}, SDL_BLENDMODE_NONE);
+        list.Copy(screen, streaming, {0, 0, Size, Size}, {10, 10, Size, Size}, 0, white, SDL_BLENDMODE_BLEND,
+                  {});
+        list.Fill(screen, {30, 20, 40, 30}, {200, 30, 30, 120}, SDL_BLENDMODE_BLEND);
+        list.Copy({25, 15, 60, 40}, streaming, {3, 4, 30, 30}, {30, 25, 30, 30}, 0, {255, 255, 255, 150},
+                  SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, streaming, {0, 0, Size, Size}, {70, 40, Size, Size}, SDL_FLIP_HORIZONTAL, white,
+                  SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, streaming, {0, 0, Size, Size}, {50, 5, 25, 33}, 0, white, SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, streaming, {5, 5, 20, 20}, {60, 60, 20, 20}, 0, white, SDL_BLENDMODE_BLEND, {});
+        // Unblended, plain and faded.
+        list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 2, 20, 20}, 0, white, SDL_BLENDMODE_NONE, {});
+        list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 62, 20, 20}, 0, {255, 255, 255, 90},
+                  SDL_BLENDMODE_NONE, {});
+        // A source past the texture's edge, which SDL cuts and stretches.
+        list.Copy(screen, streaming, {30, 20, 30, 30}, {2, 50, 30, 30}, 0, white, SDL_BLENDMODE_BLEND, {});
+        list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);
+        SDL_RenderFlush(renderer);
+        SDL_Surface* surface = target->SoftwareSurface();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        drawn[own].assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
+        SDL_DestroyTexture(streaming);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+}  // namespace Copies
+}  // namespace
+}  // namespace Tovak::Engine
