@@ -41,6 +41,9 @@ public:
     // wheel left up never takes a trivia's question, nor a trivia's winners view a wheel's.
     Api::ShowGameId GameKind{};
     bool IsOwnGame(Api::ShowGameId kind) const { return kind == GameKind; }
+    // Whether the service made it as its setting's winners view (else as the game view), set with the kind: a
+    // view that serves as both takes only the notifications of the one it was made as.
+    bool IsWinnersView = false;
     void SetTransparentBackground(bool transparent) { IsTransparentBackground = transparent; }
 
     // Takes the dimming backdrop away.

@@ -465,7 +465,15 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int c
     active = view;
     (isGameState ? _activeGameChain : _activeWinnerChain) = chain;
     view->GameKind = id;
+    view->IsWinnersView = !isGameState;
     view->IsTransparentBackground = setting.TransparentBackground;
+    if (isGameState && _activeWinnerInstance && _activeWinnerChain < chain) {
+        Framework::Log::Info(
+            Core::Format("CreateShowGame(): the winners of show game id={0} give way to id={1}",
+                         static_cast<int>(_activeWinnerInstance->GameKind), static_cast<int>(id)));
+        _activeWinnerInstance->Object().Destroy();
+        _activeWinnerInstance = nullptr;
+    }
     SetShowGameActive(true);
 }
 

@@ -92,7 +92,8 @@ public:
     Rx::Observable<Rx::Unit> SendAnswer(int answerIndex) override;
 
     // Makes the game view (isGameState) or the winners view of the kind, unless one of that kind is already
-    // there; one of another kind goes for it.
+    // there; one of another kind goes for it. A game view made takes the screen from the winners of an
+    // earlier game: their view goes (their chain goes on to its end and the rewards, with nothing to hide).
     void CreateShowGame(Api::ShowGameId id, bool isGameState);
     // Destroys both views; the chains go on.
     virtual void DestroyShowGame();

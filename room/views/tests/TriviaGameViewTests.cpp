@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,64 @@ TEST_F(TriviaGameViewTest, WinnersFillTwoRows) {
             Shoot("trivia-winners");
         }
     }
+}
+
+// The game view and the winners view are two copies of the trivia view: each shows only its own, and the next
+// question, arriving during the winners, takes the screen from them.
+TEST_F(TriviaGameViewTest, EachCopyShowsOnlyItsOwnAndTheNextQuestionTakesTheScreenFromTheWinners) {
+    const auto winners = [this](double finish) {
+        auto notification = Winners(Api::trivia, 0, finish);
+        for (const char* name : {"Mia", "Sam", "Lou"}) {
+            notification->add_winners()->set_display_name(name);
+        }
+        api->showGameRewarded.Raise(notification);
+        Run(0.8);
+        return static_cast<TriviaGameView*>(service->ActiveWinnerInstance());
+    };
+    const auto shownViews = [this] {
+        int shown = 0;
+        for (const auto* view : games.Object().GetComponentsInChildren<Views::AShowGameView>()) {
+            shown += view->IsShown() ? 1 : 0;
+        }
+        return shown;
+    };
+
+    // Winners while the question is up: the question stays a question, the winners are the winners view's.
+    TriviaGameView& question = Ask();
+    TriviaGameView* winnersView = winners(6);
+    ASSERT_NE(winnersView, nullptr);
+    ASSERT_NE(winnersView, &question);
+    EXPECT_TRUE(question._gameState->ActiveSelf());
+    EXPECT_FALSE(question._rewardState->ActiveSelf());
+    EXPECT_TRUE(winnersView->_rewardState->ActiveSelf());
+    EXPECT_FALSE(winnersView->_gameState->ActiveSelf());
+    EXPECT_EQ(question._rewardFirstRow->Object().Children().size(), 0u) << "no winners added to the question";
+
+    // The next question during the winners: it alone is on screen, and the winners' end leaves it up.
+    service->DestroyShowGame();
+    Run(0.1);
+    ASSERT_NE(winners(8), nullptr);
+    EXPECT_EQ(shownViews(), 1);
+    auto next = Game(Api::trivia, -1, 0, 20);
+    next->set_live_show_game_round_id("round-2");
+    Api::TriviaGameData& trivia = *next->mutable_trivia_game_data();
+    trivia.set_question("How many numbers does a bingo card in this room hold?");
+    for (const char* answer : {"Fifteen", "Twenty-four", "Twenty-five", "Ninety"}) {
+        trivia.add_answers(answer);
+    }
+    trivia.set_winner_rule(Api::all_players);
+    api->showGameTriggered.Raise(next);
+    Run(0.5);
+    EXPECT_EQ(service->ActiveWinnerInstance(), nullptr) << "the winners gave way";
+    EXPECT_EQ(shownViews(), 1);
+    EXPECT_TRUE(View().IsShown());
+    EXPECT_TRUE(View()._gameState->ActiveSelf());
+    EXPECT_EQ(View()._questionText->Text(), "How many numbers does a bingo card in this room hold?");
+    Shoot("trivia-question-after-winners");
+    Run(9);
+    EXPECT_TRUE(View().IsShown()) << "the winners' end hid the question";
+    EXPECT_EQ(std::count(calls->begin(), calls->end(), "ShowPendingWheelGameRewards"), 1)
+        << "the winners' chain (the second; it took the first's place) ran to its end";
 }
 
 }  // namespace
