@@ -467,12 +467,16 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int c
     view->GameKind = id;
     view->IsWinnersView = !isGameState;
     view->IsTransparentBackground = setting.TransparentBackground;
-    if (isGameState && _activeWinnerInstance && _activeWinnerChain < chain) {
-        Framework::Log::Info(
-            Core::Format("CreateShowGame(): the winners of show game id={0} give way to id={1}",
-                         static_cast<int>(_activeWinnerInstance->GameKind), static_cast<int>(id)));
-        _activeWinnerInstance->Object().Destroy();
-        _activeWinnerInstance = nullptr;
+    // One show game on screen: the other slot's view still shown, of an earlier game or an earlier step of
+    // this one (a result under its winners), gives way. One already hidden (a wheel after its spin) stays
+    // until its chain's end.
+    Engine::Ref<AShowGameView>& other = isGameState ? _activeWinnerInstance : _activeGameInstance;
+    if (other && other->IsShown() && (isGameState ? _activeWinnerChain : _activeGameChain) < chain) {
+        Framework::Log::Info(Core::Format("CreateShowGame(): the {0} view of show game id={1} gives way",
+                                          isGameState ? "winners" : "game",
+                                          static_cast<int>(other->GameKind)));
+        other->Object().Destroy();
+        other = nullptr;
     }
     SetShowGameActive(true);
 }

@@ -310,8 +310,8 @@ TEST_F(TriviaGameViewTest, WinnersFillTwoRows) {
     }
 }
 
-// The game view and the winners view are two copies of the trivia view: each shows only its own, and the next
-// question, arriving during the winners, takes the screen from them.
+// The game view and the winners view are two copies of the trivia view: each shows only its own, and one
+// show game is on screen: the winners take it from their question's result, the next question from them.
 TEST_F(TriviaGameViewTest, EachCopyShowsOnlyItsOwnAndTheNextQuestionTakesTheScreenFromTheWinners) {
     const auto winners = [this](double finish) {
         auto notification = Winners(Api::trivia, 0, finish);
@@ -330,16 +330,29 @@ TEST_F(TriviaGameViewTest, EachCopyShowsOnlyItsOwnAndTheNextQuestionTakesTheScre
         return shown;
     };
 
-    // Winners while the question is up: the question stays a question, the winners are the winners view's.
+    // The question's copy lets winners pass.
     TriviaGameView& question = Ask();
-    TriviaGameView* winnersView = winners(6);
-    ASSERT_NE(winnersView, nullptr);
-    ASSERT_NE(winnersView, &question);
+    service->ShowGameRewarded().Raise(Winners(Api::trivia, 0, 6));
+    Run(0.5);
     EXPECT_TRUE(question._gameState->ActiveSelf());
     EXPECT_FALSE(question._rewardState->ActiveSelf());
+
+    // The winners during the question's result: their view alone is up, and lets a question and a result pass.
+    Result({60, 20, 15, 5});
+    Run(0.5);
+    TriviaGameView* winnersView = winners(6);
+    ASSERT_NE(winnersView, nullptr);
+    EXPECT_EQ(service->ActiveGameInstance(), nullptr) << "the result gave way";
+    EXPECT_EQ(shownViews(), 1);
+    service->ShowGameTriggered().Raise(Game(Api::trivia, -1, 0, 10));
+    auto result = ShowGameFixture::Result(Api::trivia, 8);
+    result->mutable_trivia_game_data()->add_answers("Eleven");
+    result->mutable_trivia_game_data()->add_percents(100);
+    service->ShowGameCompleted().Raise(result);
+    Run(0.5);
     EXPECT_TRUE(winnersView->_rewardState->ActiveSelf());
     EXPECT_FALSE(winnersView->_gameState->ActiveSelf());
-    EXPECT_EQ(question._rewardFirstRow->Object().Children().size(), 0u) << "no winners added to the question";
+    EXPECT_EQ(winnersView->_answerItemViews[0]->CurrentState(), State::Answer) << "no result on the winners";
 
     // The next question during the winners: it alone is on screen, and the winners' end leaves it up.
     service->DestroyShowGame();
