@@ -48,6 +48,9 @@ public:
 
     // Takes the dimming backdrop away.
     virtual void Hide();
+    // Whether it goes from the screen on its own timing (the wheel after its spin and fanfare), so that a
+    // later step's view leaves it be until its chain's end.
+    virtual bool LeavesOnItsOwn() const { return false; }
     // The animator's "show" flag.
     bool IsShown() const;
 

@@ -94,7 +94,7 @@ public:
     // Makes the game view (isGameState) or the winners view of the kind, unless one of that kind is already
     // there; one of another kind goes for it. A view made takes the screen from the other slot's view of an
     // earlier chain while that one is shown (the next question from the winners, the winners from their
-    // game's result): that view goes, and its chain goes on to its end (and the rewards) with nothing to
+    // game's result; a wheel goes on its own): that view goes, and its chain runs to its end with nothing to
     // hide.
     void CreateShowGame(Api::ShowGameId id, bool isGameState);
     // Destroys both views; the chains go on.
