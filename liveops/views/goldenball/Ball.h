@@ -48,6 +48,10 @@ public:
     int tubeIndex = -1;
     int bumpersHits = 0;
     double leftTubeAt = 0;
+    // Since when it has been at rest on the board (game time; negative while it moves), and how often it has
+    // been nudged on this drop.
+    double restingSince = -1;
+    int nudges = 0;
 };
 
 }  // namespace Tovak::Views

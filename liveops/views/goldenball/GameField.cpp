@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,7 +40,7 @@ void AddWall(Engine::SceneObject& parent, const std::string& name, Engine::Vecto
 
 void AddPeg(Engine::SceneObject& parent, const std::string& name, Engine::Vector2 at) {
     auto& collider = AddStatic(parent, name, at).AddComponent<Engine::CircleCollider2D>();
-    collider.SetRadius(0.12f);
+    collider.SetRadius(GameField::PegRadius);
     collider.SetBounciness(0.4f);
 }
 
@@ -72,7 +73,8 @@ void GameField::BuildBoard() {
         AddWall(root, "Tube_" + std::to_string(tube) + "_Left", {mouth.x - 0.42f, mouth.y}, {0.12f, 1.4f});
         AddWall(root, "Tube_" + std::to_string(tube) + "_Right", {mouth.x + 0.42f, mouth.y}, {0.12f, 1.4f});
     }
-    // Pegs in staggered rows.
+    // Pegs in staggered rows, none nearer a bumper than a ball's room.
+    constexpr float clearance = BoosterBumper::Radius + PegRadius + LeastGap;
     int peg = 0;
     for (int row = 0; row < 7; ++row) {
         const float y = 5 - row * 1.4f;
@@ -82,7 +84,7 @@ void GameField::BuildBoard() {
             for (const Engine::Vector2& bumper : BumperPlaces) {
                 const float dx = bumper.x - x;
                 const float dy = bumper.y - y;
-                clear = clear && dx * dx + dy * dy > 0.9f * 0.9f;
+                clear = clear && dx * dx + dy * dy >= clearance * clearance;
             }
             if (clear) {
                 AddPeg(root, "Peg_" + std::to_string(peg++), {x, y});
@@ -213,15 +215,46 @@ void GameField::OnUpdate() {
     if (model_ == nullptr) {
         return;
     }
-    // The baskets' trigger areas take the balls that land; one still on the board after its time is taken
-    // off.
-    Ball::Pool& pool = Pool(1);
-    for (Ball* ball : pool.Active()) {
-        if (now - ball->leftTubeAt >= StuckSeconds) {
-            model_->TriggerHit(ball->tubeIndex, -1, 0, ball->bumpersHits);
-            pool.Return(*ball);
+    // The baskets' trigger areas take the balls that land; one at rest is nudged, and one still on the board
+    // after its time drops into the basket under it.
+    for (Ball* ball : Pool(1).Active()) {
+        if (WatchRest(*ball, now)) {
+            const float x = ball->Object().Transform().Position().x - Object().Transform().Position().x;
+            (*baskets_)[static_cast<std::size_t>(BasketUnder(x))]->Land(*ball);
         }
     }
+}
+
+bool GameField::WatchRest(Ball& ball, double now) {
+    if (now - ball.leftTubeAt >= StuckSeconds) {
+        return true;
+    }
+    auto* body = ball.Object().GetComponent<Engine::Rigidbody2D>();
+    if (body == nullptr) {
+        return false;
+    }
+    const Engine::Vector2 velocity = body->Velocity();
+    if (body->IsAwake() && velocity.x * velocity.x + velocity.y * velocity.y >= RestSpeed * RestSpeed) {
+        ball.restingSince = -1;
+        return false;
+    }
+    if (ball.restingSince < 0) {
+        ball.restingSince = now;
+    } else if (now - ball.restingSince >= RestSeconds) {
+        // Towards the board's middle first, then the other way at each rest after.
+        const float x = ball.Object().Transform().Position().x - Object().Transform().Position().x;
+        const float side = (x > 0) == (ball.nudges % 2 == 0) ? -1.0f : 1.0f;
+        body->WakeUp();
+        body->SetVelocity({side * Nudge.x, Nudge.y});
+        ++ball.nudges;
+        ball.restingSince = -1;
+    }
+    return false;
+}
+
+int GameField::BasketUnder(float x) {
+    const auto basket = static_cast<int>(std::floor((x + HalfWidth) / (2 * HalfWidth / Baskets)));
+    return std::clamp(basket, 0, Baskets - 1);
 }
 
 }  // namespace Tovak::Views

@@ -37,9 +37,12 @@ class WinField;
 // origin at its centre): three tubes at the top, rows of pegs, three bumper slots, walls, and seven baskets
 // at the bottom. A drop releases its balls from a tube, the first 0.1 s after the call and one every 0.1 s
 // after it, each with a small random offset; a ball lands when it enters a basket's trigger area, under the
-// baskets' rim. A ball still on the board 10 s after it left its tube is taken off as landing nowhere (basket
-// -1), so that no drop is left unfinished. The balls come from the pool of the pop-up's own context
-// (`GoldenBallDrop::GoldenBallDropMonoInstaller`), or from a pool of the board's own where none is bound.
+// baskets' rim. No two obstacles leave a gap a ball can wedge in; a ball that comes to rest on the board all
+// the same (on a peg's or a separator's top) is nudged up and sideways after RestSeconds, the other way at
+// the next rest; one still on the board StuckSeconds after it left its tube drops into the basket under it
+// and scores that basket's value, so that every drop ends and every ball scores. The balls come from the pool
+// of the pop-up's own context (`GoldenBallDrop::GoldenBallDropMonoInstaller`), or from a pool of the board's
+// own where none is bound.
 class GameField : public Engine::Component {
 public:
     static constexpr int Tubes = 3;
@@ -47,6 +50,13 @@ public:
     static constexpr int BumperSlots = 3;
     static constexpr double BallInterval = 0.1;
     static constexpr double StuckSeconds = 10;
+    // A ball slower than RestSpeed (units a second) for RestSeconds is at rest, and nudged at Nudge.
+    static constexpr float RestSpeed = 0.05f;
+    static constexpr double RestSeconds = 1;
+    static constexpr Engine::Vector2 Nudge{1.5f, 1.5f};
+    static constexpr float PegRadius = 0.12f;
+    // The least room between two obstacles: a ball's width and a margin, so that none wedges between them.
+    static constexpr float LeastGap = 2 * Ball::Radius + 0.1f;
     static constexpr float HalfWidth = 5;
     static constexpr float RimY = -5.6f;
     // A basket's trigger area: its height, and how far under the rim it starts.
@@ -78,6 +88,8 @@ public:
     void RefreshBaskets();
     // Releases the balls from the tube.
     void Drop(int tubeIndex, int count);
+    // The basket under a place across the board (the edge one beyond its sides).
+    static int BasketUnder(float x);
 
     Engine::Vector2 TubePosition(int tubeIndex) const;
     // A ball's offset from its tube's mouth: a point drawn evenly in the disc of radius Offset, drawn again
@@ -99,6 +111,8 @@ private:
     };
 
     void ReleaseBall(int tubeIndex);
+    // Nudges a ball that rests on the board; true once it has been on the board too long.
+    bool WatchRest(Ball& ball, double now);
     // The injected pool, or one of the board's own with at least the balls.
     Ball::Pool& Pool(int balls);
 

@@ -6,14 +6,19 @@
 namespace Tovak::Views {
 
 void WinField::OnTriggerEnter2D(Engine::Collider2D& other) {
-    Ball* ball = other.Object().GetComponent<Ball>();
-    if (ball == nullptr || pool_ == nullptr) {
+    if (Ball* ball = other.Object().GetComponent<Ball>()) {
+        Land(*ball);
+    }
+}
+
+void WinField::Land(Ball& ball) {
+    if (pool_ == nullptr) {
         return;
     }
     if (model_ != nullptr) {
-        model_->TriggerHit(ball->tubeIndex, index_, value_, ball->bumpersHits);
+        model_->TriggerHit(ball.tubeIndex, index_, value_, ball.bumpersHits);
     }
-    pool_->Return(*ball);
+    pool_->Return(ball);
 }
 
 }  // namespace Tovak::Views

@@ -28,6 +28,8 @@ public:
     }
 
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
+    // Tells the model of the ball landed here, with this basket's value, and takes it off the board.
+    void Land(Ball& ball);
 
 private:
     int index_ = 0;

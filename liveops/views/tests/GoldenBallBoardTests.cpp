@@ -1,10 +1,11 @@
 // The golden ball drop's board on a fixed physics step: balls released from a tube, bumpers charged through
-// the model, landings told once, a stuck ball taken off.
+// the model, landings told once, a ball at rest nudged, a held one dropped into the basket under it.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "liveops/contracts/NullLiveOpsServices.h"
@@ -149,9 +150,10 @@ TEST(GoldenBallBoard, ABallOnABumperChargesItAndAFullChargePaysAfterItsCooldown)
     EXPECT_EQ(f.model->hits.size(), 1u) << "the ball's drop ends, landed or taken off";
 }
 
-TEST(GoldenBallBoard, ABallStuckOnTheBoardIsTakenOffAfterTenSecondsAsLandingNowhere) {
+// A ball held where no nudge frees it drops into the basket under it when its time is up, and scores it.
+TEST(GoldenBallBoard, ABallHeldOnTheBoardDropsIntoTheBasketUnderItAfterTenSecondsAndScoresIt) {
     BoardFixture f;
-    // A shelf across the tube's mouth holds the ball.
+    // A shelf across the tube's mouth holds the ball; the tube's sides keep the nudges in.
     Engine::SceneObject& shelf = f.field.Object().CreateChild("Shelf");
     const Engine::Vector2 mouth = f.field.TubePosition(2);
     shelf.Transform().SetLocalPosition({mouth.x, mouth.y - 0.8f, 0});
@@ -160,12 +162,104 @@ TEST(GoldenBallBoard, ABallStuckOnTheBoardIsTakenOffAfterTenSecondsAsLandingNowh
     f.field.Drop(2, 1);
     f.Run(9.9);
     EXPECT_TRUE(f.model->hits.empty());
+    ASSERT_EQ(f.field.Balls()->Active().size(), 1u);
+    EXPECT_GE(f.field.Balls()->Active()[0]->nudges, 2) << "nudged at each rest";
     f.Run(0.3);
     ASSERT_EQ(f.model->hits.size(), 1u);
     EXPECT_EQ(f.model->hits[0].tube, 2);
-    EXPECT_EQ(f.model->hits[0].basket, -1);
-    EXPECT_EQ(f.model->hits[0].points, 0);
+    EXPECT_EQ(f.model->hits[0].basket, 5) << "the basket under the tube at x 3";
+    EXPECT_EQ(f.model->hits[0].points, 12) << "its shown value";
     EXPECT_TRUE(f.field.Balls()->Active().empty());
+    // Baskets 10/7 wide from -5; beyond the sides, the edge one.
+    const std::pair<float, int> under[] = {{-9, 0}, {-5, 0},    {-3.6f, 0}, {-3.5f, 1},
+                                           {0, 3},  {4.99f, 6}, {9, 6}};
+    for (const auto& [x, basket] : under) {
+        EXPECT_EQ(GameField::BasketUnder(x), basket) << x;
+    }
+}
+
+// A ball balanced on a separator's flat top, at rest, is nudged off it a second later and lands in a basket
+// beside it.
+TEST(GoldenBallBoard, ABallAtRestOnASeparatorIsNudgedOffIntoABasketASecondLater) {
+    BoardFixture f;
+    const float separator = -GameField::HalfWidth + 3 * (2 * GameField::HalfWidth / GameField::Baskets);
+    Ball& ball = *f.field.Balls()->Spawn({separator, GameField::RimY + Ball::Radius + 0.01f, 0});
+    ball.Drop(1, {0, 0, 0});
+    f.Run(0.9);
+    EXPECT_TRUE(f.model->hits.empty()) << "at rest, not nudged yet";
+    EXPECT_EQ(ball.nudges, 0);
+    f.Run(1.5);
+    ASSERT_EQ(f.model->hits.size(), 1u);
+    EXPECT_EQ(ball.nudges, 1);
+    EXPECT_TRUE(f.model->hits[0].basket == 2 || f.model->hits[0].basket == 3) << f.model->hits[0].basket;
+    EXPECT_EQ(f.model->hits[0].points, (f.model->hits[0].basket + 1) * 2);
+}
+
+// A ball could wedge for good where two obstacles stand closer than a ball's width (it did between a bumper
+// and the peg above it): every gap is none or wider than a ball.
+TEST(GoldenBallBoard, NoTwoOfItsObstaclesLeaveAGapNarrowerThanABall) {
+    BoardFixture f;
+    struct Circle {
+        std::string name;
+        Engine::Vector2 at;
+        float radius;
+    };
+    struct Box {
+        std::string name;
+        Engine::Vector2 at;
+        Engine::Vector2 half;
+    };
+    std::vector<Circle> circles;
+    std::vector<Box> boxes;
+    for (Engine::SceneObject* child : f.field.Object().Children()) {
+        const Engine::Vector3 at = child->Transform().Position();
+        if (auto* circle = child->GetComponent<Engine::CircleCollider2D>()) {
+            circles.push_back({child->Name(), {at.x, at.y}, circle->Radius()});
+        } else if (auto* box = child->GetComponent<Engine::BoxCollider2D>();
+                   box != nullptr && !box->IsTrigger()) {
+            boxes.push_back({child->Name(), {at.x, at.y}, {box->Size().x / 2, box->Size().y / 2}});
+        }
+    }
+    ASSERT_GT(circles.size(), 30u);
+    const auto pocket = [](float gap) { return gap > 0 && gap < 2 * Ball::Radius; };
+    for (std::size_t a = 0; a < circles.size(); ++a) {
+        for (std::size_t b = a + 1; b < circles.size(); ++b) {
+            const float dx = circles[a].at.x - circles[b].at.x;
+            const float dy = circles[a].at.y - circles[b].at.y;
+            const float gap = std::sqrt(dx * dx + dy * dy) - circles[a].radius - circles[b].radius;
+            EXPECT_FALSE(pocket(gap)) << circles[a].name << " and " << circles[b].name << ": " << gap;
+        }
+        for (const Box& box : boxes) {
+            const float dx = std::max(0.0f, std::abs(circles[a].at.x - box.at.x) - box.half.x);
+            const float dy = std::max(0.0f, std::abs(circles[a].at.y - box.at.y) - box.half.y);
+            const float gap = std::sqrt(dx * dx + dy * dy) - circles[a].radius;
+            EXPECT_FALSE(pocket(gap)) << circles[a].name << " and " << box.name << ": " << gap;
+        }
+    }
+}
+
+// Drops from each tube at many drawn offsets (among them the ones that once wedged or rested) all land in a
+// basket and score its value, none taken off by time.
+TEST(GoldenBallBoard, DropsFromEveryTubeAtManyOffsetsLandInABasketAndScore) {
+    struct Drop {
+        int tube;
+        unsigned seed;
+    };
+    std::vector<Drop> drops{{1, 232}, {2, 207}, {2, 213}, {0, 243}};
+    for (int tube = 0; tube < GameField::Tubes; ++tube) {
+        for (unsigned seed = 0; seed < 20; ++seed) {
+            drops.push_back({tube, seed});
+        }
+    }
+    for (const Drop& drop : drops) {
+        BoardFixture f;
+        Core::Random::Shared().Reseed(drop.seed);
+        f.field.Drop(drop.tube, 1);
+        f.Run(GameField::StuckSeconds - 0.2);
+        ASSERT_EQ(f.model->hits.size(), 1u) << "tube " << drop.tube << ", seed " << drop.seed;
+        EXPECT_GE(f.model->hits[0].basket, 0);
+        EXPECT_EQ(f.model->hits[0].points, (f.model->hits[0].basket + 1) * 2);
+    }
 }
 
 // A ball appears anywhere in the disc round the tube's mouth, never straight under it: a draw whose sideways

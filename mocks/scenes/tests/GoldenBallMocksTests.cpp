@@ -252,34 +252,40 @@ TEST(GoldenBallDropSimulationServiceTest, BumpersChargeByOneAndTheirCompletionsE
 // lands and scores, and the controls come back.
 TEST(GoldenBallSceneTest, TheTesterOpensThePopUpOnTheCannedEventAndADropLandsAndScores) {
     // The ball leaves its tube at a drawn offset: a fixed seed keeps its path, and so the run, the same.
-    Core::Random::Shared().Reseed(7);
-    MockSceneFixture f;
-    f.Open(GoldenBallSceneName);
-    f.driver.RunFor(TimeSpan::FromSeconds(1));
-    Di::Container& container = f.SceneContainer();
-    const auto mock = container.Resolve<MockGoldenBallDropService>();
-    ASSERT_EQ(container.Resolve<Application::IGoldenBallDropViewModel>(), mock);
-    Views::GoldenBallDropPopupView* popUp = nullptr;
-    for (const Engine::Scene* other : f.world.Scenes()) {
-        for (Engine::SceneObject* root : other->Roots()) {
-            popUp =
-                popUp != nullptr ? popUp : root->GetComponentInChildren<Views::GoldenBallDropPopupView>(true);
+    // Besides 7, the seeds whose balls once stayed on the board and scored nothing.
+    for (const unsigned seed : {7u, 28u, 47u, 105u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Core::Random::Shared().Reseed(seed);
+        MockSceneFixture f;
+        f.Open(GoldenBallSceneName);
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        Di::Container& container = f.SceneContainer();
+        const auto mock = container.Resolve<MockGoldenBallDropService>();
+        ASSERT_EQ(container.Resolve<Application::IGoldenBallDropViewModel>(), mock);
+        Views::GoldenBallDropPopupView* popUp = nullptr;
+        for (const Engine::Scene* other : f.world.Scenes()) {
+            for (Engine::SceneObject* root : other->Roots()) {
+                popUp = popUp != nullptr ? popUp
+                                         : root->GetComponentInChildren<Views::GoldenBallDropPopupView>(true);
+            }
         }
-    }
-    ASSERT_NE(popUp, nullptr) << ::testing::PrintToString(f.log->Texts());
-    EXPECT_FALSE(popUp->IsClosed());
-    EXPECT_EQ(popUp->_multiplierText->Text(), "x5");
-    const int balance = mock->GoldenBallsAmount();
-    EXPECT_EQ(popUp->_balanceText->Text(), std::to_string(balance));
-    f.Shoot("golden-ball-scene.png");
+        ASSERT_NE(popUp, nullptr) << ::testing::PrintToString(f.log->Texts());
+        EXPECT_FALSE(popUp->IsClosed());
+        EXPECT_EQ(popUp->_multiplierText->Text(), "x5");
+        const int balance = mock->GoldenBallsAmount();
+        EXPECT_EQ(popUp->_balanceText->Text(), std::to_string(balance));
+        if (seed == 7) {
+            f.Shoot("golden-ball-scene.png");
+        }
 
-    popUp->_dropBallButtons[1]->OnClick().Raise();
-    ASSERT_TRUE(f.driver.RunUntil([&] { return mock->Points() > 0; }, 15 * 60)) << "the ball lands";
-    EXPECT_EQ(mock->GoldenBallsAmount(), balance - 5);
-    EXPECT_EQ(popUp->_balanceText->Text(), std::to_string(balance - 5));
-    f.driver.RunFor(TimeSpan::FromSeconds(1));
-    EXPECT_TRUE(popUp->_dropBallButtons[1]->Interactable()) << "the reset frees the controls";
-    EXPECT_EQ(mock->Points() % 5, 0) << "a basket's value at x5";
+        popUp->_dropBallButtons[1]->OnClick().Raise();
+        ASSERT_TRUE(f.driver.RunUntil([&] { return mock->Points() > 0; }, 15 * 60)) << "the ball lands";
+        EXPECT_EQ(mock->GoldenBallsAmount(), balance - 5);
+        EXPECT_EQ(popUp->_balanceText->Text(), std::to_string(balance - 5));
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        EXPECT_TRUE(popUp->_dropBallButtons[1]->Interactable()) << "the reset frees the controls";
+        EXPECT_EQ(mock->Points() % 5, 0) << "a basket's value at x5";
+    }
 }
 
 TEST(GoldenBallSceneTest, TheSimulationSceneBindsTheSimulation) {

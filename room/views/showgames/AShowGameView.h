@@ -41,10 +41,16 @@ public:
     // wheel left up never takes a trivia's question, nor a trivia's winners view a wheel's.
     Api::ShowGameId GameKind{};
     bool IsOwnGame(Api::ShowGameId kind) const { return kind == GameKind; }
+    // Whether the service made it as its setting's winners view (else as the game view), set with the kind: a
+    // view that serves as both takes only the notifications of the one it was made as.
+    bool IsWinnersView = false;
     void SetTransparentBackground(bool transparent) { IsTransparentBackground = transparent; }
 
     // Takes the dimming backdrop away.
     virtual void Hide();
+    // Whether it goes from the screen on its own timing (the wheel after its spin and fanfare), so that a
+    // later step's view leaves it be until its chain's end.
+    virtual bool LeavesOnItsOwn() const { return false; }
     // The animator's "show" flag.
     bool IsShown() const;
 

@@ -465,7 +465,19 @@ void ShowGameService::CreateShowGame(Api::ShowGameId id, bool isGameState, int c
     active = view;
     (isGameState ? _activeGameChain : _activeWinnerChain) = chain;
     view->GameKind = id;
+    view->IsWinnersView = !isGameState;
     view->IsTransparentBackground = setting.TransparentBackground;
+    // One show game on screen: the other slot's view still shown, of an earlier game or an earlier step of
+    // this one (a result under its winners), gives way; a wheel finishes its spin and goes on its own.
+    Engine::Ref<AShowGameView>& other = isGameState ? _activeWinnerInstance : _activeGameInstance;
+    if (other && other->IsShown() && !other->LeavesOnItsOwn() &&
+        (isGameState ? _activeWinnerChain : _activeGameChain) < chain) {
+        Framework::Log::Info(Core::Format("CreateShowGame(): the {0} view of show game id={1} gives way",
+                                          isGameState ? "winners" : "game",
+                                          static_cast<int>(other->GameKind)));
+        other->Object().Destroy();
+        other = nullptr;
+    }
     SetShowGameActive(true);
 }
 

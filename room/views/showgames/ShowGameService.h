@@ -92,7 +92,10 @@ public:
     Rx::Observable<Rx::Unit> SendAnswer(int answerIndex) override;
 
     // Makes the game view (isGameState) or the winners view of the kind, unless one of that kind is already
-    // there; one of another kind goes for it.
+    // there; one of another kind goes for it. A view made takes the screen from the other slot's view of an
+    // earlier chain while that one is shown (the next question from the winners, the winners from their
+    // game's result; a wheel goes on its own): that view goes, and its chain runs to its end with nothing to
+    // hide.
     void CreateShowGame(Api::ShowGameId id, bool isGameState);
     // Destroys both views; the chains go on.
     virtual void DestroyShowGame();

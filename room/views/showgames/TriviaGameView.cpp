@@ -42,22 +42,30 @@ void TriviaGameView::OnStart() {
     AShowGameView::OnStart();
     IShowGameViewModel& games = *ShowGameViewModel;
     Rx::CompositeDisposable& disposables = DisposeOnDestroy();
+    // As the game view it takes the question and the result, as the winners view the winners.
     Rx::Observable<>::FromEvent(games.ShowGameTriggered())
-        .Where([this](const IShowGameViewModel::GameNotification& game) { return IsOwnGame(game->id()); })
+        .Where([this](const IShowGameViewModel::GameNotification& game) {
+            return !IsWinnersView && IsOwnGame(game->id());
+        })
         .Subscribe([this](const IShowGameViewModel::GameNotification& game) { Show(game); })
         .AddTo(disposables);
     Rx::Observable<>::FromEvent(games.UnlockGame())
+        .Where([this](Rx::Unit) { return !IsWinnersView; })
         .Subscribe([this](Rx::Unit) { Unlock(); })
         .AddTo(disposables);
-    Rx::Observable<>::FromEvent(games.LockGame()).Subscribe([this](Rx::Unit) { Lock(); }).AddTo(disposables);
+    Rx::Observable<>::FromEvent(games.LockGame())
+        .Where([this](Rx::Unit) { return !IsWinnersView; })
+        .Subscribe([this](Rx::Unit) { Lock(); })
+        .AddTo(disposables);
     Rx::Observable<>::FromEvent(games.ShowGameCompleted())
-        .Where(
-            [this](const IShowGameViewModel::ResultNotification& result) { return IsOwnGame(result->id()); })
+        .Where([this](const IShowGameViewModel::ResultNotification& result) {
+            return !IsWinnersView && IsOwnGame(result->id());
+        })
         .Subscribe([this](const IShowGameViewModel::ResultNotification& result) { ShowResult(result); })
         .AddTo(disposables);
     Rx::Observable<>::FromEvent(games.ShowGameRewarded())
         .Where([this](const IShowGameViewModel::WinnersNotification& winners) {
-            return IsOwnGame(winners->id());
+            return IsWinnersView && IsOwnGame(winners->id());
         })
         .Subscribe([this](const IShowGameViewModel::WinnersNotification& winners) { ShowWinners(winners); })
         .AddTo(disposables);

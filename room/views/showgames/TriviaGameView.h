@@ -18,8 +18,9 @@ namespace Tovak::Application::Views {
 
 // The trivia game: the question with its answers and countdown (game state), the player's one choice, the
 // result with each answer's share, and the winners in two rows (reward state). The same view serves as the
-// trivia setting's game view and as its winners view. The server judges the answers; the lock here only
-// takes the buttons away. An answer the server refused counts as none at the result.
+// trivia setting's game view and as its winners view, two copies: each takes only the notifications of the
+// one the service made it as, so a question or winners never show in both. The server judges the answers; the
+// lock here only takes the buttons away. An answer the server refused counts as none at the result.
 class TriviaGameView : public AShowGameView {
 public:
     std::shared_ptr<Engine::SceneTemplate> _winnerItemTemplate;

@@ -30,6 +30,8 @@ public:
     static constexpr double BeforeRewardsSeconds = 1;
     static constexpr double BeforeDisappearSeconds = 3;
 
+    bool LeavesOnItsOwn() const override { return true; }
+
     std::vector<Engine::Ref<WedgeView>> _wedges;
     Engine::Ref<Engine::Transform> _arrowTransform;
     Engine::Ref<Engine::Transform> _wheelTransform;

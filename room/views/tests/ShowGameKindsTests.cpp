@@ -147,6 +147,7 @@ TEST_F(ShowGameKindsTest, EachViewLetsTheOtherKindsNotificationsPass) {
 
     api->showGameRewarded.Raise(WinnersOf(Api::show_game_wheel, 2));
     Run(0.6);
+    EXPECT_EQ(service->ActiveGameInstance(), &wheel) << "the spun wheel, hidden, stays until its winners' end";
     auto& wheelWinners = *dynamic_cast<WheelGameWinnerView*>(service->ActiveWinnerInstance());
     service->ShowGameRewarded().Raise(WinnersOf(Api::trivia, 5));
     Run(0.5);

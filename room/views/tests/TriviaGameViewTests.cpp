@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -307,6 +308,77 @@ TEST_F(TriviaGameViewTest, WinnersFillTwoRows) {
             Shoot("trivia-winners");
         }
     }
+}
+
+// The game view and the winners view are two copies of the trivia view: each shows only its own, and one
+// show game is on screen: the winners take it from their question's result, the next question from them.
+TEST_F(TriviaGameViewTest, EachCopyShowsOnlyItsOwnAndTheNextQuestionTakesTheScreenFromTheWinners) {
+    const auto winners = [this](double finish) {
+        auto notification = Winners(Api::trivia, 0, finish);
+        for (const char* name : {"Mia", "Sam", "Lou"}) {
+            notification->add_winners()->set_display_name(name);
+        }
+        api->showGameRewarded.Raise(notification);
+        Run(0.8);
+        return static_cast<TriviaGameView*>(service->ActiveWinnerInstance());
+    };
+    const auto shownViews = [this] {
+        int shown = 0;
+        for (const auto* view : games.Object().GetComponentsInChildren<Views::AShowGameView>()) {
+            shown += view->IsShown() ? 1 : 0;
+        }
+        return shown;
+    };
+
+    // The question's copy lets winners pass.
+    TriviaGameView& question = Ask();
+    service->ShowGameRewarded().Raise(Winners(Api::trivia, 0, 6));
+    Run(0.5);
+    EXPECT_TRUE(question._gameState->ActiveSelf());
+    EXPECT_FALSE(question._rewardState->ActiveSelf());
+
+    // The winners during the question's result: their view alone is up, and lets a question and a result pass.
+    Result({60, 20, 15, 5});
+    Run(0.5);
+    TriviaGameView* winnersView = winners(6);
+    ASSERT_NE(winnersView, nullptr);
+    EXPECT_EQ(service->ActiveGameInstance(), nullptr) << "the result gave way";
+    EXPECT_EQ(shownViews(), 1);
+    service->ShowGameTriggered().Raise(Game(Api::trivia, -1, 0, 10));
+    auto result = ShowGameFixture::Result(Api::trivia, 8);
+    result->mutable_trivia_game_data()->add_answers("Eleven");
+    result->mutable_trivia_game_data()->add_percents(100);
+    service->ShowGameCompleted().Raise(result);
+    Run(0.5);
+    EXPECT_TRUE(winnersView->_rewardState->ActiveSelf());
+    EXPECT_FALSE(winnersView->_gameState->ActiveSelf());
+    EXPECT_EQ(winnersView->_answerItemViews[0]->CurrentState(), State::Answer) << "no result on the winners";
+
+    // The next question during the winners: it alone is on screen, and the winners' end leaves it up.
+    service->DestroyShowGame();
+    Run(0.1);
+    ASSERT_NE(winners(8), nullptr);
+    EXPECT_EQ(shownViews(), 1);
+    auto next = Game(Api::trivia, -1, 0, 20);
+    next->set_live_show_game_round_id("round-2");
+    Api::TriviaGameData& trivia = *next->mutable_trivia_game_data();
+    trivia.set_question("How many numbers does a bingo card in this room hold?");
+    for (const char* answer : {"Fifteen", "Twenty-four", "Twenty-five", "Ninety"}) {
+        trivia.add_answers(answer);
+    }
+    trivia.set_winner_rule(Api::all_players);
+    api->showGameTriggered.Raise(next);
+    Run(0.5);
+    EXPECT_EQ(service->ActiveWinnerInstance(), nullptr) << "the winners gave way";
+    EXPECT_EQ(shownViews(), 1);
+    EXPECT_TRUE(View().IsShown());
+    EXPECT_TRUE(View()._gameState->ActiveSelf());
+    EXPECT_EQ(View()._questionText->Text(), "How many numbers does a bingo card in this room hold?");
+    Shoot("trivia-question-after-winners");
+    Run(9);
+    EXPECT_TRUE(View().IsShown()) << "the winners' end hid the question";
+    EXPECT_EQ(std::count(calls->begin(), calls->end(), "ShowPendingWheelGameRewards"), 1)
+        << "the winners' chain (the second; it took the first's place) ran to its end";
 }
 
 }  // namespace
