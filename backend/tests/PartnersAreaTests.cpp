@@ -55,6 +55,20 @@ protected:
         EXPECT_TRUE(Api::Parse(outcome.body, message));
         return message;
     }
+    // The players of every page of a list, each page asked for by the key the last one gave.
+    template <class Request, class Response, class Rows>
+    std::vector<Api::BasePlayerInfo> AllPages(const std::string& path, Rows rows) {
+        std::vector<Api::BasePlayerInfo> players;
+        std::string key;
+        do {
+            Request request;
+            request.set_last_evaluated_key(key);
+            const auto page = Parsed<Response>(Post(path, request));
+            players.insert(players.end(), rows(page).begin(), rows(page).end());
+            key = page.last_evaluated_key();
+        } while (!key.empty() && players.size() < 40);
+        return players;
+    }
     Net::HttpTransferOutcome Relation(const std::string& id, Api::PartnersOperation operation) {
         Api::UpdatePartnersStatusRequest request;
         request.set_player_id(id);
@@ -178,24 +192,11 @@ TEST_F(PartnersAreaTest, InvitesAndSuggestionsComeThreeAPageWithTheInvitedPlayer
 // The requests and suggestions a player reads go by players' names, each its own, never by the player's id.
 TEST_F(PartnersAreaTest, RequestsAndSuggestionsGoByPlayersNames) {
     area.StartEvent();
-    // Every page of a list, followed by its key.
-    const auto all = [this]<class Request, class Response>(const std::string& path, auto rows) {
-        std::vector<Api::BasePlayerInfo> players;
-        std::string key;
-        do {
-            Request request;
-            request.set_last_evaluated_key(key);
-            const auto page = Parsed<Response>(Post(path, request));
-            players.insert(players.end(), rows(page).begin(), rows(page).end());
-            key = page.last_evaluated_key();
-        } while (!key.empty() && players.size() < 40);
-        return players;
-    };
     std::vector<Api::BasePlayerInfo> players =
-        all.operator()<Api::PartnershipInvitesRequest, Api::PartnershipInvitesResponse>(
+        AllPages<Api::PartnershipInvitesRequest, Api::PartnershipInvitesResponse>(
             "partners/invites", [](const auto& page) -> const auto& { return page.partnership_requests(); });
     const std::vector<Api::BasePlayerInfo> suggested =
-        all.operator()<Api::PartnersSuggestionsRequest, Api::PartnersSuggestionsResponse>(
+        AllPages<Api::PartnersSuggestionsRequest, Api::PartnersSuggestionsResponse>(
             "partners/suggestions", [](const auto& page) -> const auto& { return page.suggested_friends(); });
     players.insert(players.end(), suggested.begin(), suggested.end());
     ASSERT_EQ(players.size(), 14u);
