@@ -7,6 +7,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/PlayerNames.h"
 #include "backend/areas/RewardArea.h"
 #include "platform/core/DateTime.h"
 #include "protocol/api/AuthorizationResponseV2.pb.h"
@@ -16,10 +17,6 @@
 
 namespace Tovak::Backend {
 namespace {
-
-constexpr const char* Names[] = {"Rosie",  "Big Al", "Maggie", "Ted",   "Luna",   "Queenie", "Dotty",
-                                 "Archie", "Pearl",  "Frank",  "Mabel", "Stanley", "Ivy",    "Reg",
-                                 "Wanda",  "Percy",  "Olive",  "Cyril", "Hattie", "<b>Gus</b>"};
 
 void AddItem(google::protobuf::RepeatedPtrField<Api::RewardItem>& items, Api::ItemId id, int amount) {
     Api::RewardItem& item = *items.Add();
@@ -59,7 +56,7 @@ Api::Leaderboard MakeBoard(const Board& board, const std::string& endDate, const
         Api::LeaderboardItem& item = *result.add_items();
         const bool player = board.withPlayer && place == LeagueArea::PlayerPlace;
         item.set_is_current_user(player);
-        item.set_name(player ? playerName : Names[index % std::size(Names)]);
+        item.set_name(player ? playerName : PlayerName(static_cast<std::size_t>(index)));
         item.set_profile_image(pictures + (index % 2 == 0 ? "h1.png" : "h2.png"));
         item.set_place(place);
         item.set_score(player ? 2000 : board.targetScore * 2 - place * 150);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -48,8 +49,7 @@ struct SetLook {
 constexpr SetLook SetLooks[] = {{"set-stage", "On Stage"},
                                 {"set-crowd", "The Crowd"},
                                 {"set-hosts", "Our Hosts"},
-                                {"set-summer", "Summer Nights"},
-                                {"set-backstage", "Backstage"}};
+                                {"set-summer", "Summer Nights"}};
 constexpr const char* CardNames[] = {"First Call", "Lucky Row", "Full House",  "Golden Ball", "Encore",
                                      "Spotlight",  "Big Win",   "Last Number", "Star Host"};
 
@@ -103,16 +103,10 @@ bool Complete(const Api::MomentsSet& set) {
                        [](const Api::MomentsCard& card) { return card.collected_counter() > 0; });
 }
 
-// The sets packs deal from and the album's completion counts: those the album shows. The set whose pictures
-// no catalogue holds is there for the client's fallback (its album leaves it out), so its cards would reach
-// the player as bare frames of a set the album never shows.
+// The sets packs deal from and the album's completion counts: every set of the album.
 std::vector<int> CollectedSets(const Api::MomentsAlbumResponse& album) {
-    std::vector<int> sets;
-    for (int s = 0; s < album.sets_size(); ++s) {
-        if (album.sets(s).prefab_address() != MomentsArea::UnknownAddress) {
-            sets.push_back(s);
-        }
-    }
+    std::vector<int> sets(static_cast<std::size_t>(album.sets_size()));
+    std::iota(sets.begin(), sets.end(), 0);
     return sets;
 }
 
@@ -145,7 +139,6 @@ MomentsArea::MomentsArea(BackendState& state, RewardArea& rewards, StoreArea& st
     limited.set_start_time(held_->album.start_time());
     limited.set_end_time((now + Core::TimeSpan::FromDays(2) + Core::TimeSpan::FromHours(3)).ToIsoString());
     limited.set_should_show_timer(true);
-    held_->album.mutable_sets(4)->set_prefab_address(UnknownAddress);
     for (const auto& [id, name] :
          {std::pair{"album-spring", "Spring Fever"}, std::pair{"album-winter", "Winter Lights"}}) {
         Api::MomentsAlbumResponse past = MakeAlbum(id, name, 2);
@@ -348,7 +341,7 @@ std::string MomentsArea::AddPurchasedPacksLocked(int packs, const std::string& p
     bought.set_type(Api::moments_pack_purchase);
     bought.mutable_moments_pack_purchase_reward_data()->set_purchase_id(purchaseId);
     for (int i = 0; i < packs; ++i) {
-        *bought.add_pack_rewards() = DrawPackLocked(RoundPackCards, "store");
+        *bought.add_pack_rewards() = DrawPackLocked(StoreArea::CardsPerPack, "store");
     }
     return rewards_.AddBonusRewardLocked(bought);
 }

@@ -17,13 +17,13 @@ class RewardArea;
 class StoreArea;
 
 // The moments albums: GET "/moments/get-moments-status" (off at start; `SetStatus`),
-// "/moments/get-active-album" (five sets of nine cards: the fourth time-limited, the fifth's pictures at an
-// address no catalogue holds; an empty album while the feature and shadow mode are off),
+// "/moments/get-active-album" (four sets of nine cards, the ones the client draws, the fourth time-limited;
+// an empty album while the feature and shadow mode are off),
 // "/moments/get-player-album-history" (two past albums) and "/moments/get-album-by-id/{}" (a past album or
 // the active one; 404 for any other id); POST
 // "/moments/mark-set-as-displayed" (clears the set's new marks) and "/moments/get-cards-history" (newest
 // first, pages of ten, the key the index of the next page's first card). Packs carry cards drawn from the
-// seed, of the sets the album shows (never the fifth's, which is there for the client's fallback), and
+// seed, of the album's sets, and
 // counted in the album at once (a first copy marked new, each card in the history): a round
 // reward's line carries one pack of three cards while the feature or shadow mode is on, the welcome pack
 // (`moments_welcome_pack`, five cards) is queued once the feature is first on, a store bundle's
@@ -31,14 +31,12 @@ class StoreArea;
 // queues `moments_set`, the album completed (every set packs deal from) `moments_album`.
 class MomentsArea : public BackendArea {
 public:
-    static constexpr int SetCount = 5;
+    static constexpr int SetCount = 4;
     static constexpr int CardsPerSet = 9;
     static constexpr int RoundPackCards = 3;
     static constexpr int WelcomePackCards = 5;
     static constexpr int HistoryPageSize = 10;
     static constexpr const char* AlbumId = "album-summer";
-    // The address of the fifth set's pictures, which no catalogue holds.
-    static constexpr const char* UnknownAddress = "Moments/Sets/backstage";
 
     MomentsArea(BackendState& state, RewardArea& rewards, StoreArea& store);
     ~MomentsArea() override;

@@ -14,6 +14,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/PlayerNames.h"
 #include "backend/areas/FeatureEvent.h"
 #include "backend/areas/RewardArea.h"
 #include "partners/PartnersUtils.h"
@@ -346,6 +347,13 @@ void PartnersArea::StartEvent(std::int64_t secondsLeft, int tokens, bool showOnb
     held.event = Rules::MakeEvent(held.random);
     held.invites = Rules::MakePlayers(4, "PInv", held.random);
     held.suggestions = Rules::MakePlayers(10, "PSug", held.random);
+    // The players a person reads go by players' names, not by their ids.
+    std::size_t named = 0;
+    for (auto* players : {&held.invites, &held.suggestions}) {
+        for (Api::BasePlayerInfo& player : *players) {
+            player.set_display_name(PlayerName(named++));
+        }
+    }
     Api::PartnerGameConfig& config = *held.event->mutable_game_config();
     config.add_bets(1);
     config.add_bets(5);

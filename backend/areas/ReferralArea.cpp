@@ -87,7 +87,7 @@ struct ReferralArea::Held {
     bool goalPaid[std::size(GoalTargets)] = {};
     std::vector<Api::Friend> requests;
     std::vector<Api::Friend> suggestions;
-    // In place order, the player included.
+    // The friends held and the player, in place order once ranked.
     std::vector<Api::Friend> board;
     std::set<std::string> pending;
     bool newFriends = false;
@@ -95,7 +95,15 @@ struct ReferralArea::Held {
     Api::InviterInfoResponse inviter;
     std::vector<std::string> records;
 
-    void Renumber() {
+    // Ranks the board by level, the player's own row carrying the player's level and name as they are now;
+    // of equal levels the one ranked first stays first.
+    void Rank(const BackendPlayer& player) {
+        if (auto self = Find(board, player.id); self != board.end()) {
+            self->set_display_name(player.name);
+            self->set_level(player.Level());
+        }
+        std::stable_sort(board.begin(), board.end(),
+                         [](const Api::Friend& a, const Api::Friend& b) { return a.level() > b.level(); });
         for (std::size_t i = 0; i < board.size(); ++i) {
             board[i].set_position(static_cast<int>(i) + 1);
         }
@@ -109,8 +117,12 @@ ReferralArea::ReferralArea(BackendState& state, RewardArea& rewards)
     const std::vector<std::string> suggestions = SuggestionIds();
     held_->suggestions = {MakeFriend(suggestions[0], "Greta", 8), MakeFriend(suggestions[1], "Tomasz", 22),
                           MakeFriend(suggestions[2], "Ines", 17)};
+    // The invented friends' levels fall down the board, those above the player's start place above a new
+    // player's level, the rest at it or below.
     for (int position = 1; position <= LeaderboardSize; ++position) {
-        const int level = std::max(1, 90 - position / 2);
+        const int start = state_.player.Level();
+        const int level = position < PlayerPosition ? start + (PlayerPosition - position + 1) / 2
+                                                    : std::max(1, start - (position - PlayerPosition) / 7);
         if (position == PlayerPosition) {
             held_->board.push_back(MakeFriend(state_.player.id, state_.player.name, level));
         } else {
@@ -119,7 +131,7 @@ ReferralArea::ReferralArea(BackendState& state, RewardArea& rewards)
             held_->board.push_back(MakeFriend(FriendIdAt(position), name, level));
         }
     }
-    held_->Renumber();
+    held_->Rank(state_.player);
 }
 
 ReferralArea::~ReferralArea() = default;
@@ -175,7 +187,7 @@ void ReferralArea::Install(BackendRoutes& routes) {
                 if (auto found = Find(h.requests, id); found != h.requests.end()) {
                     if (change.operation() == Api::accept_request) {
                         h.board.push_back(*found);
-                        h.Renumber();
+                        h.Rank(state_.player);
                         h.newFriends = true;
                     }
                     h.requests.erase(found);
@@ -195,7 +207,7 @@ void ReferralArea::Install(BackendRoutes& routes) {
             case Api::remove:
                 if (auto found = Find(h.board, id); found != h.board.end() && id != state_.player.id) {
                     h.board.erase(found);
-                    h.Renumber();
+                    h.Rank(state_.player);
                     taken = true;
                 }
                 break;
@@ -232,6 +244,7 @@ void ReferralArea::Install(BackendRoutes& routes) {
         Api::FriendsLeaderboardRequest window;
         request.recorded.ParseBody(window);
         Api::FriendsLeaderboardResponse reply;
+        h.Rank(state_.player);
         const int last = std::min(window.end_position(), static_cast<int>(h.board.size()) - 1);
         for (int index = std::max(window.start_position(), 0); index <= last; ++index) {
             *reply.add_friends() = h.board[static_cast<std::size_t>(index)];

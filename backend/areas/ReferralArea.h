@@ -16,16 +16,18 @@ class RewardArea;
 // `referral_track_reward` in the reward area; two friend requests and three suggestions; the player's invite
 // link, built with the code percent-encoded), "referral-code/update-friendship-status" ("admin" and ids it
 // does not know refused with 400; a request accepted or denied once),
-// "referral-code/check-friendship-status", "referral-code/get-friends-leaderboard" (120 invented friends, the
-// player at 57; a window names the 0-based places from its start to its end, both included),
-// "referral-code/inviter-info" (`SetInviter`), and "referral-code/add-referral-link" and
-// "add-referral-link-inviter" (recorded; an inviter it does not know is refused, and nothing is granted on
-// the client's word). The log-in reply carries the `referral_config` (off at start: `SetReferralEnabled`) and
-// the player's `ref_code`.
+// "referral-code/check-friendship-status", "referral-code/get-friends-leaderboard" (the player and the
+// friends held, 119 invented ones and each request accepted, ranked by level at each window, the player's row
+// at the player's level and name as they are: a new player at 57; a window names the 0-based places from its
+// start to its end, both included), "referral-code/inviter-info" (`SetInviter`), and
+// "referral-code/add-referral-link" and "add-referral-link-inviter" (recorded; an inviter it does not know is
+// refused, and nothing is granted on the client's word). The log-in reply carries the `referral_config` (off
+// at start: `SetReferralEnabled`) and the player's `ref_code`.
 class ReferralArea : public BackendArea {
 public:
     static constexpr int GoalTargets[] = {1, 3, 5, 10};
     static constexpr int LeaderboardSize = 120;
+    // A new player's place, at the level a new player starts at.
     static constexpr int PlayerPosition = 57;
     static constexpr int EligibilityRounds = 3;
     static constexpr const char* RefCode = "CORVEL7";

@@ -103,6 +103,23 @@ Pack TabPack(StoreType tab, const std::string& id, std::size_t index) {
     return {Api::RealMoney, price, {}};
 }
 
+// A moments pack product's custom data, as the packs tab reads it: the packs its bundle gives (all common,
+// one more for each place on the tab), the least cards they hold and the least stars of a card.
+std::string PackData(std::size_t index) {
+    const int packs = static_cast<int>(index) + 1;
+    const std::string common = Api::ItemId_Name(Api::MomentsPackCommon);
+    nlohmann::json group = nlohmann::json::object();
+    group["NumberOfPacks"] = packs;
+    group["PackRarity"] = common;
+    nlohmann::json data = nlohmann::json::object();
+    data["Order"] = packs;
+    data["MinCards"] = packs * StoreArea::CardsPerPack;
+    data["MinStarsCount"] = 1;
+    data["CardTypes"] = nlohmann::json::array({common});
+    data["MomentsPacks"]["Groups"] = nlohmann::json::array({group});
+    return data.dump();
+}
+
 // The offers tab's bundles: their order, countdown, art, colours and limits. The countdown's "+26h" is that
 // long from now; "art:" names a picture of "/store/art/".
 struct BundleRow {
@@ -220,6 +237,9 @@ StoreArea::StoreArea(BackendState& state) : state_(state), catalog_(std::make_un
                 continue;  // a family's beginning, not a product
             }
             *catalog_->add_items() = Item(ids[i], NameOf(ids[i], i), TabPack(tab, ids[i], i));
+            if (tab == StoreType::Packs) {
+                catalog_->mutable_items(catalog_->items_size() - 1)->set_custom_data(PackData(i));
+            }
             if (ids[i] == Application::StoreConfig::StarterPackOffer) {
                 // Shown after 3 card packages, then every 5 more, 2 times more, once a balance runs low.
                 catalog_->mutable_items(catalog_->items_size() - 1)

@@ -84,6 +84,8 @@ public:
     // the offers tab.
     static constexpr const char* GoldenBallBundle = "com.tovak.storebundle.goldenball";
     static constexpr int GoldenBallBundleTokens = 30;
+    // The cards each moments pack a product gives holds.
+    static constexpr int CardsPerPack = 3;
     // What a purchase grants of an item the player's inventory does not keep goes to these handlers (a
     // feature's area keeping it), with the product bought, in order, under the state's lock: the first that
     // takes it answers the balance it holds then (0 for an item it turns into something else at once, as the

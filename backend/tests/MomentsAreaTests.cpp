@@ -28,10 +28,9 @@ int BonusesOf(LocalBackend& backend, Api::BonusRewardType type) {
     return count;
 }
 
-// Packs deal the cards of the sets the album shows, every one of them in time, and never a card of the set
-// whose pictures no catalogue holds (a bare frame of a set the album leaves out); the album is complete once
-// those sets are. A pack larger than those sets' cards still ends.
-TEST(MomentsAreaTest, PacksDealEveryCardOfTheShownSetsAndNoneOfTheSetWithoutPictures) {
+// Packs deal the cards of the album's sets, every one of them in time; the album is complete once those sets
+// are. A pack larger than those sets' cards still ends.
+TEST(MomentsAreaTest, PacksDealEveryCardOfTheAlbumsSets) {
     Core::TestDriver driver;
     LocalBackend backend;
     MomentsArea& moments = backend.Area<MomentsArea>();
@@ -39,9 +38,7 @@ TEST(MomentsAreaTest, PacksDealEveryCardOfTheShownSetsAndNoneOfTheSetWithoutPict
     std::set<std::string> shown;
     const Api::MomentsAlbumResponse album = moments.Album();
     for (const Api::MomentsSet& set : album.sets()) {
-        if (set.prefab_address() != MomentsArea::UnknownAddress) {
-            shown.insert(set.set_id());
-        }
+        shown.insert(set.set_id());
     }
     ASSERT_EQ(shown.size(), 4U);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,20 @@ protected:
         EXPECT_EQ(outcome.statusCode, 200) << outcome.body;
         EXPECT_TRUE(Api::Parse(outcome.body, message));
         return message;
+    }
+    // The players of every page of a list, each page asked for by the key the last one gave.
+    template <class Request, class Response, class Rows>
+    std::vector<Api::BasePlayerInfo> AllPages(const std::string& path, Rows rows) {
+        std::vector<Api::BasePlayerInfo> players;
+        std::string key;
+        do {
+            Request request;
+            request.set_last_evaluated_key(key);
+            const auto page = Parsed<Response>(Post(path, request));
+            players.insert(players.end(), rows(page).begin(), rows(page).end());
+            key = page.last_evaluated_key();
+        } while (!key.empty() && players.size() < 40);
+        return players;
     }
     Net::HttpTransferOutcome Relation(const std::string& id, Api::PartnersOperation operation) {
         Api::UpdatePartnersStatusRequest request;
@@ -172,6 +187,28 @@ TEST_F(PartnersAreaTest, InvitesAndSuggestionsComeThreeAPageWithTheInvitedPlayer
         request.set_last_evaluated_key(bad);
         EXPECT_EQ(Post("partners/invites", request).statusCode, 400) << bad;
     }
+}
+
+// The requests and suggestions a player reads go by players' names, each its own, never by the player's id.
+TEST_F(PartnersAreaTest, RequestsAndSuggestionsGoByPlayersNames) {
+    area.StartEvent();
+    std::vector<Api::BasePlayerInfo> players =
+        AllPages<Api::PartnershipInvitesRequest, Api::PartnershipInvitesResponse>(
+            "partners/invites", [](const auto& page) -> const auto& { return page.partnership_requests(); });
+    const std::vector<Api::BasePlayerInfo> suggested =
+        AllPages<Api::PartnersSuggestionsRequest, Api::PartnersSuggestionsResponse>(
+            "partners/suggestions", [](const auto& page) -> const auto& { return page.suggested_friends(); });
+    players.insert(players.end(), suggested.begin(), suggested.end());
+    ASSERT_EQ(players.size(), 14u);
+    std::set<std::string> names;
+    for (const Api::BasePlayerInfo& player : players) {
+        const std::string& name = player.display_name();
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find(player.player_id().substr(0, 5)), std::string::npos) << name;
+        EXPECT_FALSE(name.starts_with("PInv") || name.starts_with("PSug")) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), players.size());
 }
 
 TEST_F(PartnersAreaTest, RelationUpdatesAreJudgedByTheServer) {

@@ -135,8 +135,8 @@ TEST_F(ReferralAreaTest, FriendshipChangesRefuseAdminAndUnknownIdsAndTakeAReques
     const auto track = Get<Api::ReferralTrackResponse>("referral-code/player-referral-track");
     EXPECT_EQ(track.friend_requests_size(), 1);
     EXPECT_TRUE(track.has_new_friends());
-    // The removal above the player moved the player up a place.
-    EXPECT_EQ(Window(0, 0).self_player().position(), ReferralArea::PlayerPosition - 1);
+    // The request accepted (a higher level) moved the player down a place, the removal above it up one.
+    EXPECT_EQ(Window(0, 0).self_player().position(), ReferralArea::PlayerPosition);
 }
 
 TEST_F(ReferralAreaTest, LeaderboardWindowsNameTheirPlacesAndPinThePlayer) {
@@ -151,6 +151,45 @@ TEST_F(ReferralAreaTest, LeaderboardWindowsNameTheirPlacesAndPinThePlayer) {
     EXPECT_EQ(last.friends(0).position(), 101);
     EXPECT_EQ(last.friends(19).position(), 120);
     EXPECT_EQ(Window(130, 140).friends_size(), 0);
+}
+
+// The board is the server's own state: the player's row at the player's level and name as they are now, a
+// friend accepted ranked among the others by level, a level up moving the player up the board.
+TEST_F(ReferralAreaTest, TheBoardRanksThePlayerAndTheAcceptedFriendsByTheirLevels) {
+    const auto placeOf = [](const Api::FriendsLeaderboardResponse& board, const std::string& id) {
+        for (const Api::Friend& entry : board.friends()) {
+            if (entry.player_id() == id) {
+                return entry.position();
+            }
+        }
+        return 0;
+    };
+    Api::FriendsLeaderboardResponse board = Window(0, 200);
+    const int level = backend.State().player.Level();
+    EXPECT_EQ(board.self_player().level(), level);
+    EXPECT_EQ(board.self_player().display_name(), backend.State().player.name);
+    EXPECT_EQ(placeOf(board, "player-1"), board.self_player().position());
+    for (int i = 1; i < board.friends_size(); ++i) {
+        EXPECT_GE(board.friends(i - 1).level(), board.friends(i).level()) << "place " << i;
+    }
+
+    const std::string maya = ReferralArea::RequestIds()[0];
+    EXPECT_EQ(Change(maya, Api::accept_request), 200);
+    board = Window(0, 200);
+    ASSERT_EQ(board.friends_size(), ReferralArea::LeaderboardSize + 1);
+    const int mayaPlace = placeOf(board, maya);
+    ASSERT_GT(mayaPlace, 0);
+    EXPECT_EQ(board.friends(mayaPlace - 1).level(), 12);
+    EXPECT_LT(mayaPlace, board.self_player().position()) << "level 12 ranks above a level " << level;
+    EXPECT_GT(board.friends(mayaPlace).level(), 0);
+    EXPECT_LE(board.friends(mayaPlace).level(), 12);
+
+    const int before = board.self_player().position();
+    backend.State().player.SetLevel(level + 5);
+    board = Window(0, 200);
+    EXPECT_EQ(board.self_player().level(), level + 5);
+    EXPECT_LT(board.self_player().position(), before);
+    EXPECT_EQ(board.friends(board.self_player().position() - 1).player_id(), "player-1");
 }
 
 TEST_F(ReferralAreaTest, TheInviterIsTheServersOwnRecordAndLinksAreRecorded) {

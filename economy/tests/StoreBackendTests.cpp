@@ -2,6 +2,11 @@
 // program runs it; each test may start the app again over the same data.
 #include "economy/tests/StoreBackendFixture.h"
 
+#include <set>
+
+#include "economy/contracts/store/IStoreCustomData.h"
+#include "economy/contracts/store/StoreConfig.h"
+
 namespace Tovak::Application::Testing {
 namespace {
 
@@ -40,6 +45,31 @@ TEST_F(StoreBackendTest, OneCoinPurchaseIsSignedPricedValidatedConfirmedAndGrant
         EXPECT_EQ(line.find(request.signature().substr(0, 24)), std::string::npos) << line;
         EXPECT_EQ(line.find(request.receipt_json()), std::string::npos) << line;
     }
+}
+
+// The back end's packs tab as its tiles read it: each product names the packs its bundle gives, the least
+// cards those hold and the least stars of a card, so no tile reads "x1", "0 CARDS AT LEAST", "0".
+TEST_F(StoreBackendTest, EachPackProductCarriesThePacksItsBundleGivesAndTheirCardsAndStars) {
+    LogIn();
+    const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(Framework::StoreType::Packs);
+    ASSERT_FALSE(ids.empty());
+    std::set<std::int32_t> sizes;
+    for (const std::string& id : ids) {
+        const auto item = store->GetStoreItem(id, Api::None);
+        ASSERT_NE(item, nullptr) << id;
+        const IStoreItemData& data = item->CustomData();
+        ASSERT_TRUE(data.MomentsPacks() && data.MomentsPacks()->HasCards()) << id;
+        std::int32_t packs = 0;
+        for (const PackData& group : *data.MomentsPacks()->Groups) {
+            EXPECT_EQ(group.NumberOfPacks, item->GetBundledItemAmount(group.PackRarity)) << id;
+            packs += group.NumberOfPacks;
+        }
+        sizes.insert(packs);
+        EXPECT_EQ(data.MinCards(), static_cast<std::uint32_t>(packs * StoreArea::CardsPerPack)) << id;
+        EXPECT_GE(data.MinStarsCount(), 1u) << id;
+        EXPECT_FALSE(data.CardTypes().empty()) << id;
+    }
+    EXPECT_EQ(sizes.size(), ids.size()) << "a larger product gives more packs";
 }
 
 // Each answer of the server against confirmation, the journal, the event and the pop-up, then a new start

@@ -1,19 +1,13 @@
 #include "platform/native/LocalNativeShare.h"
 
-#include <fmt/format.h>
-
 #include "platform/core/Console.h"
 
 namespace Tovak::Native {
 
 void LocalNativeShare::Share(const ShareContent& content) {
-    std::string line =
-        fmt::format("Share (no share sheet on this desktop): subject \"{}\", title \"{}\", text \"{}\"",
-                    content.subject, content.title, content.text);
-    if (content.filePath) {
-        line += fmt::format(", file \"{}\"", *content.filePath);
-    }
-    Core::Console::Log(line);
+    // A share's text can carry a referral link or an address: the log says only that one was asked for.
+    Core::Console::Log(content.filePath ? "Share (no share sheet on this desktop): a text and a file"
+                                        : "Share (no share sheet on this desktop): a text");
 }
 
 }  // namespace Tovak::Native

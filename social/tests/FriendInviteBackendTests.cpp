@@ -61,7 +61,8 @@ TEST(FriendInviteBackendTest, TheTrackFriendshipsAndLeaderboardWindowsComeFromTh
     const auto first = x.Await(x.service->UpdateLeaderboards(0, 0));
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ((*first)->friends_size(), 1);
-    EXPECT_EQ((*first)->self_player().position(), Backend::ReferralArea::PlayerPosition);
+    // The friend accepted ranks above the new player, by level.
+    EXPECT_EQ((*first)->self_player().position(), Backend::ReferralArea::PlayerPosition + 1);
     const auto window = Api::FriendsLeaderboardWindow::After(100, (*first)->number_of_all_friends());
     ASSERT_TRUE(window.has_value());
     const auto last = x.Await(x.service->UpdateLeaderboards(window->StartPosition, window->EndPosition));

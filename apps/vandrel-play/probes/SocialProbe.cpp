@@ -108,6 +108,14 @@ std::string SocialProbe::InvitesCounter() const {
     return popUp != nullptr && popUp->_friendsCountText ? popUp->_friendsCountText->Text() : std::string();
 }
 
+std::optional<Engine::Vector2> SocialProbe::InviteButton() const {
+    const auto* popUp = OpenPopUp<FriendsPopUp>(scope_.world);
+    return popUp != nullptr && popUp->_nativeInviteButton &&
+                   popUp->_nativeInviteButton->Object().ActiveInHierarchy()
+               ? UiScreenPoint(*popUp->_nativeInviteButton)
+               : std::nullopt;
+}
+
 int SocialProbe::FriendRequestsShown() const {
     const auto* popUp = OpenPopUp<FriendsPopUp>(scope_.world);
     if (popUp == nullptr || !popUp->_friendRequestsView) {

@@ -28,6 +28,8 @@ public:
     bool FriendsPopUpOpen() const;
     bool FriendsPopUpReplaying() const;
     std::string InvitesCounter() const;
+    // The track tab's INVITE (the device's share of the referral link) while it shows.
+    std::optional<Engine::Vector2> InviteButton() const;
     // The friend requests shown in it, and the first one's accept button.
     int FriendRequestsShown() const;
     std::optional<Engine::Vector2> FirstRequestAccept() const;

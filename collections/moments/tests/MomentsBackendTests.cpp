@@ -98,12 +98,13 @@ TEST_F(MomentsBackendTest, TheFeatureTurnedOnBringsTheAlbumOfFiveSetsAndOneWelco
     const std::shared_ptr<MomentsAlbum> album = service->Album();
     ASSERT_NE(album, nullptr);
     EXPECT_EQ(album->Id, Backend::MomentsArea::AlbumId);
-    ASSERT_EQ(album->Sets.size(), 5U);
+    // Every set's pictures are at the address the client's views hold them under.
+    ASSERT_EQ(album->Sets.size(), 4U);
     for (const Api::MomentsSet* set : album->Sets) {
         EXPECT_EQ(set->cards_size(), 9);
+        EXPECT_EQ(set->prefab_address(), "Moments/Sets/" + set->set_id());
     }
     EXPECT_TRUE(album->Sets[3]->is_liveops());
-    EXPECT_EQ(album->Sets[4]->prefab_address(), Backend::MomentsArea::UnknownAddress);
     EXPECT_TRUE(service->ShowTimer().Value());
     EXPECT_GT(service->AlbumEndTime().Value(), driver.Clock().UtcNow());
 

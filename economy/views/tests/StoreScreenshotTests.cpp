@@ -2,18 +2,27 @@
 // catalogue; each a finished screen at 1080 x 1920.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
+#include "backend/LocalBackend.h"
+#include "backend/areas/StoreArea.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
 #include "economy/contracts/store/StoreConfig.h"
+#include "economy/store/StoreItem.h"
 #include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/store/PackItemView.h"
+#include "economy/views/store/PackTypeItemView.h"
 #include "economy/views/store/StarterPackOfferPopupView.h"
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/tests/StoreViewsFixture.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "protocol/common/StoreItem.pb.h"
 
 namespace Tovak::Application::Views {
 namespace {
@@ -52,6 +61,33 @@ TEST(StoreScreenshots, EveryTab) {
         EXPECT_TRUE(view._stores[static_cast<std::size_t>(tab.type)]->Object().ActiveSelf());
         f.Shoot(tab.shot);
     }
+}
+
+// The packs tab over the local back end's catalogue, as the play program shows it: each tile names the packs
+// its product gives, the least cards and the least stars.
+TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
+    StoreViewsFixture f;
+    f.StockEverything();
+    Backend::LocalBackend backend;
+    const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::Packs);
+    for (const std::string& id : ids) {
+        std::lock_guard lock(backend.State().mutex);
+        const Api::StoreItem* served = backend.Area<Backend::StoreArea>().FindLocked(id);
+        ASSERT_NE(served, nullptr) << id;
+        f.store->catalogItems[id] =
+            std::make_shared<StoreItemOfItemData>(std::make_shared<const Api::StoreItem>(*served), Api::None);
+    }
+    StorePopupView& view = f.OpenStore(StoreType::Packs);
+    f.Run(0.5);
+    std::vector<std::string> shown;
+    for (const auto& ref : view._stores[static_cast<std::size_t>(StoreType::Packs)]->_items) {
+        const auto* tile = dynamic_cast<const PackItemView*>(ref.Get());
+        ASSERT_NE(tile, nullptr);
+        shown.push_back(tile->_defaultPack->_amountText->Text() + " " + tile->_cardText->Text() + " " +
+                        tile->_rarityText->Text());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"x1 3 1", "x2 6 1", "x3 9 1", "x4 12 1"}));
+    f.Shoot("store-packs-local-back-end");
 }
 
 TEST(StoreScreenshots, TheOffersPanelScrolledToItsBundles) {

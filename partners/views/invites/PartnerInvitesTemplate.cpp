@@ -53,7 +53,8 @@ void BuildRow(Engine::RectTransform& row) {
         Engine::RectTransform& rect =
             Kit::Place(buttons.Object(), name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {x, 0}, {182, 84});
         Engine::Image& face = Kit::AddImage(rect, "UI/Button", color);
-        label = &Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 8), "", 36, Engine::Color::White());
+        // A margin inside the face, so that the longest caption ("Dismiss") stands clear of its edges.
+        label = &Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 20), "", 32, Engine::Color::White());
         auto& made = rect.Object().AddComponent<Engine::Button>();
         made.SetTargetGraphic(&face);
         return &made;

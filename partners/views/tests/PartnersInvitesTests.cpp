@@ -1,13 +1,17 @@
 // The invites pop-up and its paged lists over a fake event.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "partners/views/invites/APaginalListAdapter.h"
 #include "partners/views/invites/PartnerInvitesPopup.h"
 #include "partners/views/invites/PartnerInvitesTemplate.h"
+#include "partners/views/invites/PartnershipEntry.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/api/PartnersSuggestionsResponse.pb.h"
 #include "protocol/api/PartnershipInvitesResponse.pb.h"
 
@@ -46,6 +50,25 @@ TEST(PartnersInvitesTest, TheNextPageIsDueWhenFewerThanFourItemsRemainBeyondTheL
     EXPECT_TRUE(Paging::ShouldFetch(10, 6, 4)) << "10 - 7 = 3";
     EXPECT_FALSE(Paging::ShouldFetch(10, 5, 4));
     EXPECT_TRUE(Paging::ShouldFetch(0, -1, 4)) << "an empty list asks for a page";
+}
+
+// Each row's captions stand clear of their buttons' edges, the longest ("Dismiss") too.
+TEST(PartnersInvitesTest, EveryRowsCaptionsStandClearOfTheirButtonsEdges) {
+    InvitesFixture f;
+    AddPlayer(*f.invites->mutable_partnership_requests(), "p1", "Ann");
+    AddPlayer(*f.suggestions->mutable_suggested_friends(), "s1", "Cy");
+    f.Open();
+    std::vector<std::string> captions;
+    for (const PartnershipEntry* entry : f.world.FindObjectsOfType<PartnershipEntry>()) {
+        for (const Engine::Label* label : {entry->_acceptLabel.Get(), entry->_denyLabel.Get()}) {
+            ASSERT_NE(label, nullptr);
+            const float face = label->Object().Parent()->TransformAs<Engine::RectTransform>().Rect().width;
+            EXPECT_LE(label->TextBounds().width, face - 2 * 16) << label->Text();
+            captions.push_back(label->Text());
+        }
+    }
+    std::sort(captions.begin(), captions.end());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Accept", "Deny", "Dismiss", "Invite"}));
 }
 
 TEST(PartnersInvitesTest, AFillListsBothSectionsOnceAndARefillListsNobodyTwice) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Console.h"
-#include "platform/native/testing/FakeClipboard.h"
-#include "platform/native/testing/FakeNativeShare.h"
 #include "platform/native/LocalClipboard.h"
 #include "platform/native/LocalNativeShare.h"
+#include "platform/native/testing/FakeClipboard.h"
+#include "platform/native/testing/FakeNativeShare.h"
 
 namespace Tovak::Native {
 namespace {
@@ -12,21 +12,21 @@ namespace {
 using Core::ConsoleCapture;
 using Core::ConsoleLevel;
 
-TEST(ShareAndClipboardTests, LocalShareWritesWhatWouldBeSharedInTheSheetsOrder) {
+TEST(ShareAndClipboardTests, LocalShareLogsTheShareKindButNeverItsContent) {
     ConsoleCapture console;
     LocalNativeShare share;
     share.Share({"Logs", "Send logs", "Here they are", "/tmp/game.log"});
-    share.Share({"Invite", "Join me", "Code ABC", std::nullopt});
+    share.Share({"Invite me@example.com", "Join me", "https://example.test/invite/CODE42", std::nullopt});
     const auto lines = console.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].level, ConsoleLevel::Log);
-    EXPECT_EQ(lines[0].text,
-              "Share (no share sheet on this desktop): subject \"Logs\", title \"Send logs\", text \"Here "
-              "they are\", "
-              "file \"/tmp/game.log\"");
-    EXPECT_EQ(
-        lines[1].text,
-        "Share (no share sheet on this desktop): subject \"Invite\", title \"Join me\", text \"Code ABC\"");
+    EXPECT_EQ(lines[0].text, "Share (no share sheet on this desktop): a text and a file");
+    EXPECT_EQ(lines[1].text, "Share (no share sheet on this desktop): a text");
+    for (const auto& line : lines) {
+        for (const char* content : {"Logs", "Here they are", "/tmp/game.log", "me@example.com", "CODE42"}) {
+            EXPECT_EQ(line.text.find(content), std::string::npos) << line.text;
+        }
+    }
 }
 
 TEST(ShareAndClipboardTests, FakeShareRecordsEachShare) {
