@@ -5,6 +5,7 @@
 #include "bingo/contracts/IPowerUpsStore.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/CardsViewTemplate.h"
+#include "bingo/views/HiddenUnderCardsPlaceCover.h"
 #include "bingo/views/RoundLoadingTemplate.h"
 #include "bingo/views/RoundScreen.h"
 #include "bingo/views/RoundScreenTemplates.h"
@@ -63,13 +64,21 @@ constexpr const char* BandName = "IMG_Band";
 // The band over a picture behind the screen: the picture shows, the cards stay clear of it.
 constexpr float SeeThroughBandAlpha = 0.55f;
 constexpr int PurchasePanelOrder = 60;
-// The buddy's panels above the boosters panel, clear of the auto-daub badge.
-constexpr float BuddyRow = 3.0f;
-// The bingos-left counter's place on the boosters panel's group, left of its middle, in the room's bottom
-// row between the follow toggle and the auto-daub badge: its top clear under the buddy's row, where the cards'
-// place ends (the slots' cover takes that place between rounds), its foot over the panel's rim. One place,
-// with the slots over the cards or not.
-constexpr Engine::Vector3 BingosLeftPlace{0.2f, 1.61f, 0};
+// The buddy's panels above the boosters panel, clear of the auto-daub badge; their foot is the cards'
+// place's.
+constexpr float BuddyRow = 3.05f;
+constexpr float BuddyPanelHalfHeight = 0.7f;
+// The room's bottom row: from the boosters panel's tray (2.3 units high, on the panel's middle) up to the
+// buddy's row. The slots' cover takes the cards' place above it between rounds.
+constexpr float BottomRowFoot = 1.15f;
+constexpr float BottomRowTop = BuddyRow - BuddyPanelHalfHeight;
+// The bingos-left counter stands in that row, left of the panel's middle, between the follow toggle and the
+// auto-daub badge: its rim (1.675 units across at scale 1) fills the row's height less a gap above and below,
+// on the row's middle. One place and size, with the slots over the cards or not.
+constexpr float BingosLeftRim = 1.675f;
+constexpr float BingosLeftGap = 0.05f;
+constexpr float BingosLeftScale = (BottomRowTop - BottomRowFoot - 2 * BingosLeftGap) / BingosLeftRim;
+constexpr Engine::Vector3 BingosLeftPlace{0.2f, (BottomRowTop + BottomRowFoot) / 2, 0};
 // The rules buttons' middle, level with the boosters panel, left of its tray (7.2 units wide) and inside the
 // screen's left edge (5.4 units from the middle).
 constexpr float RulesX = -4.5f;
@@ -105,6 +114,7 @@ void AddInformation(RoundScreen& screen) {
     if (Engine::SceneObject* counter = info.Find("GRP_BingosLeft")) {
         counter->SetParent(screen.boosters, false);
         counter->Transform().SetLocalPosition(BingosLeftPlace);
+        counter->Transform().SetLocalScale({BingosLeftScale, BingosLeftScale, 1});
     }
 }
 
@@ -127,12 +137,12 @@ void AddBoosters(RoundScreen& screen, CardsView& cards) {
     BuildLuckyDaubContainer(WorldShapes::AddChild(*screen.boosters, LuckyDaubName, {0, -0.25f}),
                             *cards._cardViews.front()->Object().Transform().Parent());
     BuildAutoDaubView(WorldShapes::AddChild(*screen.boosters, "GRP_AutoDaub", {3.35f, 1.75f}));
-    Views::BingoBuddy::BuildBingoBuddyStatePanel(
-        WorldShapes::AddChild(*screen.boosters, "GRP_BuddyState", {-2.9f, BuddyRow}));
-    Views::BingoBuddy::BuildBingoBuddyCardsPanel(
-        WorldShapes::AddChild(*screen.boosters, "GRP_BuddyCards", {0.4f, BuddyRow}));
-    Views::BingoBuddy::BuildBingoBuddySwitchPanel(
-        WorldShapes::AddChild(*screen.boosters, "GRP_BuddySwitch", {3.3f, BuddyRow}));
+    // The buddy's row is the foot of the cards' place: it hides under the slot panels as the cards do.
+    Engine::SceneObject& buddy = WorldShapes::AddChild(*screen.boosters, "GRP_BuddyRow", {0, BuddyRow});
+    buddy.AddComponent<HiddenUnderCardsPlaceCover>();
+    Views::BingoBuddy::BuildBingoBuddyStatePanel(WorldShapes::AddChild(buddy, "GRP_BuddyState", {-2.9f, 0}));
+    Views::BingoBuddy::BuildBingoBuddyCardsPanel(WorldShapes::AddChild(buddy, "GRP_BuddyCards", {0.4f, 0}));
+    Views::BingoBuddy::BuildBingoBuddySwitchPanel(WorldShapes::AddChild(buddy, "GRP_BuddySwitch", {3.3f, 0}));
 }
 
 // The running collection events' bars, loaded from the live-ops views into the strip under the boosters

@@ -36,6 +36,11 @@ constexpr int MaxEntries = 9;
 constexpr int IconSlots = 8;
 constexpr int IconRow = 4;
 constexpr float IconSpacing = 1.15f;
+// A card icon is 0.96 units wide. The bought cards' icons stand a little apart; a line of them shrinks to the
+// 2.55 units between the room's follow toggle and the auto-daub badge, so two show at full size.
+constexpr float IconWidth = 0.96f;
+constexpr float BoughtIconSpacing = 1.02f;
+constexpr float BoughtRowWidth = 2.55f;
 constexpr float MeterRadius = 1.36f;
 constexpr float MeterSweep = 140;
 const Color Green = Color::FromBytes(0x43, 0xA0, 0x47);
@@ -73,7 +78,7 @@ Engine::SpriteRenderer& CardIcon(SceneObject& parent, std::string name, Engine::
     return sprite;
 }
 
-CardIconsView& BuildIcons(SceneObject& object, float scale) {
+CardIconsView& BuildIcons(SceneObject& object, float scale, float spacing, float fitWidth = 0) {
     auto& view = object.AddComponent<CardIconsView>();
     view._sixBySixIcon = RoundScreenSprites::Load("Buy/Card");
     view._threeByThreeIcon = RoundScreenSprites::Load("Buy/SpeedCard");
@@ -85,7 +90,7 @@ CardIconsView& BuildIcons(SceneObject& object, float scale) {
         view._cardIcons.emplace_back(&sprite);
     }
     auto& animator = object.AddComponent<Engine::Animator>();
-    animator.SetController(PurchaseClips::Icons(IconSlots, IconRow, IconSpacing * scale));
+    animator.SetController(PurchaseClips::Icons(IconSlots, IconRow, spacing, fitWidth, IconWidth));
     view._animator = &animator;
     return view;
 }
@@ -202,11 +207,12 @@ MultiplierBuyCardsView& BuildMultiplierPicker(SceneObject& object) {
 BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // The bought cards wait under the cards, between their bingo buttons, while the panel is hidden: the
     // cards themselves show from the purchase on.
-    SceneObject& bought = WorldShapes::AddChild(object, BoughtCardsRowName,
-                                                {0, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
+    SceneObject& bought = WorldShapes::AddChild(
+        object, BoughtCardsRowName,
+        {BoughtCardsX / PanelHolderScale, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
     bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
     bought.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder);
-    CardIconsView& boughtIcons = BuildIcons(bought, 1.6f);
+    CardIconsView& boughtIcons = BuildIcons(bought, 1, BoughtIconSpacing, BoughtRowWidth);
     // The row hides under the slot panels and comes back showing the package it showed.
     boughtIcons._animator->SetKeepAnimatorStateOnDisable(true);
     bought.SetActive(false);
@@ -223,7 +229,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     SceneObject& offerParent = WorldShapes::AddChild(content, "GRP_Offer", {0, 3.55f});
     AddSprite(offerParent, "IMG_Tray", "Card/Panel", Colors::Dim, {0, 0}, 4, {8.8f, 3.2f});
     SceneObject& offer = WorldShapes::AddChild(offerParent, "GRP_OfferIcons", {0, 0});
-    CardIconsView& offerIcons = BuildIcons(offer, 1.15f);
+    CardIconsView& offerIcons = BuildIcons(offer, 1.15f, IconSpacing * 1.15f);
 
     auto& view = object.AddComponent<BuyCardsView>();
     view._cardsIcons = &boughtIcons;

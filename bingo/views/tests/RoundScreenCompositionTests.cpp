@@ -53,7 +53,8 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
         for (const char* path :
              {"GRP_Background", "GRP_Info/GRP_BallCalls", "GRP_Info/GRP_GameInfo", "GRP_Boosters/GRP_Rules",
               "GRP_CardsPanel/GRP_RoundLoading", "GRP_Boosters/GRP_LuckyDaub", "GRP_Boosters/GRP_AutoDaub",
-              "GRP_Boosters/GRP_BuddyState", "GRP_Boosters/GRP_BuddyCards", "GRP_Boosters/GRP_BuddySwitch"}) {
+              "GRP_Boosters/GRP_BuddyRow/GRP_BuddyState", "GRP_Boosters/GRP_BuddyRow/GRP_BuddyCards",
+              "GRP_Boosters/GRP_BuddyRow/GRP_BuddySwitch"}) {
             EXPECT_NE(screen->Find(path), nullptr) << path;
         }
         EXPECT_NE(screen->Find("GRP_BuyCards")->GetComponent<BuyCardsContainer>(), nullptr);
@@ -108,7 +109,8 @@ TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAn
             const Engine::Bounds rules = bounds(button);
             EXPECT_GE(rules.Min().x, -5.4f) << button;
             EXPECT_GE(rules.Min().y, -9.6f) << button;
-            EXPECT_FALSE(SpansOverlap(rules, bounds("GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"))) << button;
+            EXPECT_FALSE(SpansOverlap(rules, bounds("GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray")))
+                << button;
             for (const Engine::Ref<CardView>& card : Composition::FindCardsView(f.scene)->_cardViews) {
                 const Engine::Bounds rim =
                     card->Object().Find("IMG_Rim")->GetComponent<Engine::SpriteRenderer>()->WorldBounds();

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/purchase/BuyCardsView.h"
+#include "bingo/views/purchase/CardIconsView.h"
+#include "bingo/views/purchase/PurchaseTemplates.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
@@ -51,6 +54,11 @@ Engine::Rect FromTop(Engine::Vector3 a, Engine::Vector3 b) {
                                     1920 - std::min(a.y, b.y));
 }
 
+Engine::Rect Union(const Engine::Rect& a, const Engine::Rect& b) {
+    return Engine::Rect::MinMaxRect(std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin()),
+                                    std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax()));
+}
+
 // What the sprites of the world under the object cover on the screen, shown or not.
 Engine::Rect SpritesOnScreen(const Engine::Camera& camera, const Engine::SceneObject& object) {
     Engine::Rect all;
@@ -60,10 +68,7 @@ Engine::Rect SpritesOnScreen(const Engine::Camera& camera, const Engine::SceneOb
         const Engine::Bounds bounds = sprite->WorldBounds();
         const Engine::Rect one =
             FromTop(camera.WorldToScreenPoint(bounds.Min()), camera.WorldToScreenPoint(bounds.Max()));
-        all = first ? one
-                    : Engine::Rect::MinMaxRect(
-                          std::min(all.XMin(), one.XMin()), std::min(all.YMin(), one.YMin()),
-                          std::max(all.XMax(), one.XMax()), std::max(all.YMax(), one.YMax()));
+        all = first ? one : Union(all, one);
         first = false;
     }
     return all;
@@ -141,7 +146,8 @@ TEST(MiniGameRoomTest, TheBingosLeftDiscStandsWholeAndClearOfTheSlotsCoverAndThe
         {"TO SLOTS", RectOnScreen(camera, room.container->_playSlotsGameButton->Object())},
         {"the follow toggle",
          RectOnScreen(camera, *room.f.scene.FindRoot("Canvas_Chat")->Find("GRP_HostFollow"))}};
-    for (const char* part : {"GRP_BuddyState", "GRP_BuddyCards", "GRP_BuddySwitch", "GRP_AutoDaub"}) {
+    for (const char* part : {"GRP_BuddyRow/GRP_BuddyState", "GRP_BuddyRow/GRP_BuddyCards",
+                             "GRP_BuddyRow/GRP_BuddySwitch", "GRP_AutoDaub"}) {
         others.emplace_back(
             part, SpritesOnScreen(camera, *round.Find(std::string("Screen_Bingo/GRP_Boosters/") + part)));
     }
@@ -150,6 +156,95 @@ TEST(MiniGameRoomTest, TheBingosLeftDiscStandsWholeAndClearOfTheSlotsCoverAndThe
             << "the disc (" << Describe(disc) << ") and " << name << " (" << Describe(rect) << ")";
     }
     room.SetRoundAwake(false);
+}
+
+// What the shown icons of the bought cards' row cover on the screen.
+Engine::Rect ShownIconsOnScreen(const Engine::Camera& camera, const Engine::SceneObject& row) {
+    Engine::Rect all;
+    bool first = true;
+    for (const Engine::SceneObject* icon : row.Children()) {
+        if (!icon->ActiveSelf() || icon->GetComponent<Engine::SpriteRenderer>() == nullptr) {
+            continue;
+        }
+        const Engine::Rect one = SpritesOnScreen(camera, *icon);
+        all = first ? one : Union(all, one);
+        first = false;
+    }
+    return all;
+}
+
+// The room's bottom row in each state of a round: the disc, the follow toggle, the auto-daub badge and the
+// boosters panel stand clear of each other whatever else shows; the buddy's row, the foot of the cards'
+// place, stands clear above them and hides under the slots' cover with the cards rather than peek from under
+// it; the bought cards' row stands between the follow toggle and the badge. (The disc and the bought row
+// share the row's middle column: they are not checked against each other.)
+TEST(MiniGameRoomTest, TheBottomRowsPartsStandClearOfEachOtherInEachStateOfTheRound) {
+    struct State {
+        const char* what;
+        bool slots;
+        int bought;
+    };
+    for (const State& state :
+         {State{"the cards, the buddy on", false, 0}, State{"two cards bought", false, 2},
+          State{"four cards bought", false, 4}, State{"the slots' cover", true, 0}}) {
+        SCOPED_TRACE(state.what);
+        RoomWithSlots room;
+        if (state.slots) {
+            room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+            room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+        }
+        room.f.driver.StepFrames(3);
+        ASSERT_EQ(room.container->IsLobbyActive(), state.slots);
+        Engine::SceneObject& screen = *room.f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
+        if (state.bought > 0) {
+            // The purchase panel as its holder loads it.
+            BingoClient::BuildBuyCardsView(screen.Find("GRP_BuyCards")->CreateChild("BuyCardsView"));
+        }
+        // Awake for frames to come, the views' scripts (which have no round) kept off.
+        room.KeepRoundAwake();
+        const Engine::Camera& camera = *Engine::Camera::Main(room.f.world);
+        Engine::SceneObject& boosters = *screen.Find("GRP_Boosters");
+        std::vector<std::pair<std::string, Engine::Rect>> parts{
+            {"the boosters panel",
+             SpritesOnScreen(camera, *boosters.Find("BoosterMeter/GRP_Content/IMG_Tray"))},
+            {"the auto-daub badge", SpritesOnScreen(camera, *boosters.Find("GRP_AutoDaub"))},
+            {"the follow toggle",
+             RectOnScreen(camera, *room.f.scene.FindRoot("Canvas_Chat")->Find("GRP_HostFollow"))}};
+        Engine::SceneObject& buddy = *boosters.Find("GRP_BuddyRow");
+        EXPECT_EQ(buddy.ActiveInHierarchy(), !state.slots);
+        if (state.bought > 0) {
+            Engine::SceneObject& row = *screen.Find("GRP_BuyCards/BuyCardsView/GRP_BoughtCards");
+            row.SetActive(true);
+            room.f.driver.Step();
+            BingoClient::CardIconsView& icons = *row.GetComponent<BingoClient::CardIconsView>();
+            icons.SetPackage(state.bought, 1);
+            icons.SkipCurrentClip();
+            parts.emplace_back("the bought cards' row", ShownIconsOnScreen(camera, row));
+        } else {
+            parts.emplace_back("the disc", SpritesOnScreen(camera, *boosters.Find("GRP_BingosLeft")));
+            if (buddy.ActiveInHierarchy()) {
+                for (const char* panel : {"GRP_BuddyState", "GRP_BuddyCards/IMG_Panel", "GRP_BuddySwitch"}) {
+                    parts.emplace_back(panel, SpritesOnScreen(camera, *buddy.Find(panel)));
+                }
+            }
+        }
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                EXPECT_FALSE(parts[a].second.Overlaps(parts[b].second))
+                    << parts[a].first << " (" << Describe(parts[a].second) << ") and " << parts[b].first
+                    << " (" << Describe(parts[b].second) << ")";
+            }
+        }
+        room.SetRoundAwake(false);
+        if (state.bought > 0) {
+            // Pictured as between rounds, the round's disc and the buddy's row gone.
+            boosters.Find("GRP_BingosLeft")->SetActive(false);
+            buddy.SetActive(false);
+        }
+        if (!state.slots) {
+            room.Shoot("mini-game-room-bottom-row-" + std::to_string(state.bought) + "-bought");
+        }
+    }
 }
 
 // The heading over the lobby reads as the mini game's announcement at each moment of the round: the bingos

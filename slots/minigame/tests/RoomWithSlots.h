@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bingo/views/HiddenUnderCardsPlaceCover.h"
 #include "bingo/views/RoundScreenComposition.h"
 #include "framework/Config.h"
 #include "framework/contracts/testing/FakeAudioService.h"
@@ -52,6 +53,13 @@ struct RoomWithSlots {
         }
         MiniGameRoomComposition::Add(f.scene, camera);
         container = MiniGameRoomComposition::FindContainer(f.scene);
+        // The round's parts that hide under the slots' cover hear it, as the room's injection has them do.
+        for (BingoClient::HiddenUnderCardsPlaceCover* hidden :
+             f.scene.FindRoot("Game_Bingo")
+                 ->GetComponentsInChildren<BingoClient::HiddenUnderCardsPlaceCover>(true)) {
+            hidden->Init(std::shared_ptr<SlotClient::ICardsPlaceCover>(
+                Engine::Shared(MiniGameRoomComposition::FindCover(f.scene))));
+        }
         miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
         inventory->level.SetValue(2);
         inventory->coins.SetValue(5000);
