@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
@@ -650,6 +651,13 @@ TEST(DrawListTests, AWindowGathersNoFrameWhileNothingItReadsChangedAndDrawsEachK
     auto& label = PlaceAt(f.canvasObject, "Label", {100, 1600}, {600, 100}).Object().AddComponent<Label>();
     label.SetText("23h 59m");
     label.SetFontSize(60);
+    SceneObject& eye = f.scene.CreateObject("Camera");
+    eye.Transform().SetLocalPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetBackgroundColor(Color(0.2f, 0.5f, 0.3f, 1));
+    auto& sprite = f.scene.CreateObject("Ball").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(DrawnSprites::Find("Balls/7"));
 
     // An event's frame is gathered; then the window rests, and the frames it looks at are not gathered.
     const auto rest = [&] {
@@ -690,11 +698,15 @@ TEST(DrawListTests, AWindowGathersNoFrameWhileNothingItReadsChangedAndDrawsEachK
         {"a group's alpha", [&] { group.SetAlpha(0.5f); }, true},
         {"the same alpha", [&] { group.SetAlpha(0.5f); }, false},
         {"a tint faded at once", [&] { row.CrossFadeAlpha(0.25f, 0, true); }, true},
+        {"a camera's background", [&] { camera.SetBackgroundColor(Color(0.5f, 0.2f, 0.3f, 1)); }, true},
+        {"a sprite renderer's colour", [&] { sprite.SetColor(Color::Red()); }, true},
+        {"its same colour", [&] { sprite.SetColor(Color::Red()); }, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         rest();
-        const std::uint64_t changes = square.Changes() + sliced.Changes() + label.Changes() + row.Changes();
+        const std::uint64_t changes =
+            square.Changes() + sliced.Changes() + label.Changes() + row.Changes() + sprite.Changes();
         const std::uint64_t looks = Looks::Version();
         const std::size_t passed = renderer.LastFrame().unchangedFrames;
         const int before = target.presented;
@@ -703,7 +715,9 @@ TEST(DrawListTests, AWindowGathersNoFrameWhileNothingItReadsChangedAndDrawsEachK
         EXPECT_EQ(target.presented, before + (each.shows ? 1 : 0));
         if (!each.shows) {
             EXPECT_EQ(Looks::Version(), looks);
-            EXPECT_EQ(square.Changes() + sliced.Changes() + label.Changes() + row.Changes(), changes);
+            EXPECT_EQ(
+                square.Changes() + sliced.Changes() + label.Changes() + row.Changes() + sprite.Changes(),
+                changes);
             EXPECT_EQ(renderer.LastFrame().unchangedFrames, passed + 1) << "its look gathered no frame";
         }
     }
