@@ -6,6 +6,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
@@ -60,7 +61,7 @@ public:
     }
     // A bit per layer: bit n set draws layer n. All layers by default.
     std::uint32_t CullingMask() const { return cullingMask_; }
-    void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
+    void SetCullingMask(std::uint32_t mask) { ChangeLook(cullingMask_, mask); }
     bool RendersLayer(int layer) const {
         return layer >= 0 && layer < 32 && ((cullingMask_ >> layer) & 1u) != 0;
     }
@@ -72,7 +73,7 @@ public:
     }
     // What the renderer clears the camera's viewport to before it draws.
     Color BackgroundColor() const { return backgroundColor_; }
-    void SetBackgroundColor(Color color) { backgroundColor_ = color; }
+    void SetBackgroundColor(Color color) { ChangeLook(backgroundColor_, color); }
 
     // The viewport on the screen of its world (1080 x 1920 for a camera in no scene), in pixels.
     Rect PixelRect() const;

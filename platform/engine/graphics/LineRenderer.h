@@ -5,6 +5,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -17,16 +18,16 @@ public:
     static constexpr bool soughtByDrawing = true;
 
     const std::vector<Vector3>& Positions() const { return positions_; }
-    void SetPositions(std::vector<Vector3> positions) { positions_ = std::move(positions); }
+    void SetPositions(std::vector<Vector3> positions) { ChangeLook(positions_, std::move(positions)); }
     int PositionCount() const { return static_cast<int>(positions_.size()); }
     float Width() const { return width_; }
-    void SetWidth(float width) { width_ = width; }
+    void SetWidth(float width) { ChangeLook(width_, width); }
     Color StartColor() const { return startColor_; }
-    void SetStartColor(Color color) { startColor_ = color; }
+    void SetStartColor(Color color) { ChangeLook(startColor_, color); }
     Color EndColor() const { return endColor_; }
-    void SetEndColor(Color color) { endColor_ = color; }
+    void SetEndColor(Color color) { ChangeLook(endColor_, color); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { ChangeLook(sortingOrder_, order); }
 
     // The colour at the fraction (0 to 1) of the line's length.
     Color ColorAt(float fraction) const;

@@ -9,6 +9,7 @@
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -35,9 +36,9 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& ShaderName() const { return shaderName_; }
-    void SetShaderName(std::string name) { shaderName_ = std::move(name); }
+    void SetShaderName(std::string name) { ChangeLook(shaderName_, std::move(name)); }
 
-    void SetFloat(int id, float value) { properties_[id] = value; }
+    void SetFloat(int id, float value) { Set(id, value); }
     void SetFloat(std::string_view name, float value) { SetFloat(PropertyToID(name), value); }
     float GetFloat(int id) const;
     float GetFloat(std::string_view name) const { return GetFloat(PropertyToID(name)); }
@@ -47,12 +48,12 @@ public:
     int GetInt(int id) const { return static_cast<int>(GetFloat(id)); }
     int GetInt(std::string_view name) const { return GetInt(PropertyToID(name)); }
 
-    void SetColor(int id, Color value) { properties_[id] = value; }
+    void SetColor(int id, Color value) { Set(id, value); }
     void SetColor(std::string_view name, Color value) { SetColor(PropertyToID(name), value); }
     Color GetColor(int id) const;
     Color GetColor(std::string_view name) const { return GetColor(PropertyToID(name)); }
 
-    void SetVector(int id, Vector4 value) { properties_[id] = value; }
+    void SetVector(int id, Vector4 value) { Set(id, value); }
     void SetVector(std::string_view name, Vector4 value) { SetVector(PropertyToID(name), value); }
     Vector4 GetVector(int id) const;
     Vector4 GetVector(std::string_view name) const { return GetVector(PropertyToID(name)); }
@@ -67,6 +68,15 @@ public:
 private:
     template <class T>
     std::optional<T> Read(int id) const;
+    // Sets a property, counting a change of its value in Looks.
+    void Set(int id, Value value) {
+        auto [at, added] = properties_.try_emplace(id, value);
+        if (!added && at->second == value) {
+            return;
+        }
+        at->second = value;
+        Looks::Changed();
+    }
 
     std::string shaderName_;
     std::string name_;

@@ -10,7 +10,7 @@ std::shared_ptr<Engine::Material> Renderer::SharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Engine::Material> material) {
-    material_ = std::move(material);
+    SetLook(material_, std::move(material));
     *ownsMaterial_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Placement.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr bool runsEachFrame = false;
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) { SetLook(sortingLayerName_, std::move(name)); }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) {
         sortingOrder_ = order;
@@ -38,15 +39,26 @@ public:
     // Where it draws, in the world; empty at the object's position when it draws nothing.
     virtual Bounds WorldBounds() const;
 
+    // A count of the changes to what it draws besides its placement and drawing order (its material, a
+    // subclass's sprite colour or settings), each counted in Looks too.
+    std::uint64_t Changes() const { return looks_.Value(); }
+
 protected:
     Renderer() = default;
     virtual const std::shared_ptr<Engine::Material>& DefaultMaterial() const;
+    // Sets a field of what it draws, counting the change (see Changes).
+    template <class T, class V>
+    bool SetLook(T& field, V&& value) {
+        return looks_.Set(field, std::forward<V>(value));
+    }
+    void LookChanged() { looks_.Bump(); }
 
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     std::shared_ptr<Engine::Material> material_;
     NotCopied<bool> ownsMaterial_;
+    LookCount looks_;
 };
 
 }  // namespace Tovak::Engine

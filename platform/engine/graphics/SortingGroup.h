@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
@@ -18,7 +19,7 @@ public:
     static constexpr bool runsEachFrame = false;
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) { ChangeLook(sortingLayerName_, std::move(name)); }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) {
         sortingOrder_ = order;

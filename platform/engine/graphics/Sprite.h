@@ -6,6 +6,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -54,7 +55,10 @@ public:
     // The border as a fraction of the texture's width (x, z) and height (y, w).
     Vector4 UVBorder() const;
 
-    void Destroy() { destroyed_ = true; }
+    void Destroy() {
+        destroyed_ = true;
+        Looks::Changed();
+    }
     bool IsDestroyed() const { return destroyed_; }
 
 private:

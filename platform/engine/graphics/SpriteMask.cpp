@@ -5,7 +5,7 @@
 namespace Tovak::Engine {
 
 void SpriteMask::SetAlphaCutoff(float cutoff) {
-    alphaCutoff_ = Mathf::Clamp01(cutoff);
+    ChangeLook(alphaCutoff_, Mathf::Clamp01(cutoff));
 }
 
 }  // namespace Tovak::Engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/graphics/Renderer.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -13,7 +14,7 @@ class Sprite;
 class SpriteMask final : public Renderer {
 public:
     const std::shared_ptr<Engine::Sprite>& Sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { ChangeLook(sprite_, std::move(sprite)); }
     float AlphaCutoff() const { return alphaCutoff_; }
     // Clamped to [0, 1].
     void SetAlphaCutoff(float cutoff);

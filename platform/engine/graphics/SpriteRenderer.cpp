@@ -9,7 +9,7 @@
 namespace Tovak::Engine {
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
-    sprite_ = std::move(sprite);
+    SetLook(sprite_, std::move(sprite));
     Placement::HitsChanged();
     if (IsAlive(sprite_) && size_.x == 0 && size_.y == 0) {
         size_ = sprite_->Size();

@@ -7,6 +7,7 @@
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/Placement.h"
 
 namespace Tovak::Engine {
@@ -34,7 +35,7 @@ public:
     // A renderer that had no size takes the sprite's.
     void SetSprite(std::shared_ptr<Engine::Sprite> sprite);
     Engine::Color Color() const { return color_; }
-    void SetColor(Engine::Color color) { color_ = color; }
+    void SetColor(Engine::Color color) { SetLook(color_, color); }
     bool FlipX() const { return flipX_; }
     void SetFlipX(bool flip) {
         flipX_ = flip;
@@ -51,7 +52,7 @@ public:
         Placement::HitsChanged();
     }
     SpriteMaskInteraction MaskInteraction() const { return maskInteraction_; }
-    void SetMaskInteraction(SpriteMaskInteraction interaction) { maskInteraction_ = interaction; }
+    void SetMaskInteraction(SpriteMaskInteraction interaction) { SetLook(maskInteraction_, interaction); }
 
     // The drawn size in world units: the sprite's for Simple (zero without a sprite), the size set for
     // Sliced and Tiled.

@@ -6,6 +6,7 @@
 #include "platform/core/Console.h"
 #include "platform/engine/graphics/ImageCodec.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -172,6 +173,7 @@ void Texture::Destroy() {
         return;
     }
     destroyed_ = true;
+    Looks::Changed();
     width_ = 0;
     height_ = 0;
     pixels_ = {};

@@ -67,6 +67,8 @@ public:
     // Grows with each Apply; no two textures share a version, so a picture made from one texture is never
     // taken for one of another that later lives at the same address.
     std::uint64_t Version() const { return version_; }
+    // The latest version given to any texture: it stands while no texture is made or applied.
+    static std::uint64_t LastVersion() { return lastVersion_; }
 
     // Drops the pixels of a deferred texture that nothing has changed since they were painted, so that their
     // next use paints them again (the same pixels, and the same version); for a picture that is shown now
@@ -94,10 +96,8 @@ private:
         unpainted_ = false;
         paint_ = nullptr;
     }
-    static std::uint64_t NextVersion() {
-        static std::atomic<std::uint64_t> last{0};
-        return ++last;
-    }
+    static std::uint64_t NextVersion() { return ++lastVersion_; }
+    static inline std::atomic<std::uint64_t> lastVersion_{0};
 
     std::string name_;
     int width_;

@@ -38,6 +38,7 @@
 #include "platform/engine/render/TriangleBands.h"
 #include "platform/engine/render/UiClipping.h"
 #include "platform/engine/scene/KeptPerObject.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
@@ -262,6 +263,29 @@ struct SceneRenderer::Impl {
     // The paint of a texture in a colour; a null texture when nothing shows (no texture, no alpha).
     Paint PaintOf(const std::shared_ptr<Texture>& texture, Color color, const void* drawer);
 
+    // What a frame reads, as counts that change with it: placements, drawing orders and hits, the drawers'
+    // looks, the textures' pixels, the sorting layers, the target's box and size.
+    struct Reads {
+        std::uint64_t placement = 0;
+        std::uint64_t hits = 0;
+        std::uint64_t looks = 0;
+        std::uint64_t textures = 0;
+        int layers = 0;
+        std::array<int, 6> target{};
+        // The frame in which it was gathered (not compared).
+        std::int64_t frame = 0;
+        bool operator==(const Reads& other) const {
+            return placement == other.placement && hits == other.hits && looks == other.looks &&
+                   textures == other.textures && layers == other.layers && target == other.target;
+        }
+    } gathered;
+    Reads ReadsNow() const;
+    // Whether nothing the frame reads changed since the last one gathered, which the target shows: no
+    // count moved, no particles or trails that move of themselves. A frame is still gathered once every
+    // GatherAtLeastEvery frames (a second at 60 frames a second), so that a change made where no count
+    // sees it shows all the same.
+    static constexpr int GatherAtLeastEvery = 60;
+    bool Unchanged();
     // Gathers the frame into the list and leaves out what it hides.
     void Gather();
     // Draws the gathered frame; then ends it.
@@ -423,8 +447,15 @@ SceneRenderer::SceneRenderer(World& world, IRenderTarget& target, bool drawEachF
             // until a frame differs or an event comes.
             const bool shows = impl->target.ShowsLastFrame();
             const bool events = impl->target.TakeEvents();
-            const bool resting = shows && !impl->frameDrawn && !events && impl->repeated >= RestAfter;
+            const bool watched = shows && !impl->frameDrawn && !events;
+            const bool resting = watched && impl->repeated >= RestAfter;
             if (resting && ++impl->restingFrames % LookEvery != 0) {
+                return;
+            }
+            // Nothing the frame reads changed since the one it shows was gathered: it repeats that one.
+            if (watched && impl->Unchanged()) {
+                ++impl->repeated;
+                ++impl->stats.unchangedFrames;
                 return;
             }
             impl->Gather();
@@ -467,6 +498,7 @@ void SceneRenderer::SetFrameDrawn(std::function<void()> callback) {
 
 void SceneRenderer::SetSortingLayers(std::vector<std::string> names) {
     impl_->sortingLayers = std::move(names);
+    ++impl_->gathered.layers;
 }
 
 const SceneRenderer::FrameStats& SceneRenderer::LastFrame() const {
@@ -485,9 +517,38 @@ int SceneRenderer::Impl::LayerIndex(const std::string& name) const {
     return found == sortingLayers.end() ? 0 : static_cast<int>(found - sortingLayers.begin());
 }
 
+SceneRenderer::Impl::Reads SceneRenderer::Impl::ReadsNow() const {
+    const Letterbox now = target.Box();
+    return {Placement::Version(),
+            Placement::Hits(),
+            Looks::Version(),
+            Texture::LastVersion(),
+            gathered.layers,
+            {now.x, now.y, now.width, now.height, target.PixelWidth(), target.PixelHeight()},
+            world.Loop().FrameCount()};
+}
+
+bool SceneRenderer::Impl::Unchanged() {
+    if (!drawnOnce || world.Loop().FrameCount() - gathered.frame >= GatherAtLeastEvery ||
+        !(ReadsNow() == gathered)) {
+        return false;
+    }
+    // Particles and trails move of themselves.
+    const Found& all = FoundNow();
+    return std::none_of(all.particles.begin(), all.particles.end(),
+                        [](const ParticleSystem* system) {
+                            return system->IsActiveAndEnabled() &&
+                                   (system->IsPlaying() || system->ParticleCount() > 0);
+                        }) &&
+           std::none_of(all.trails.begin(), all.trails.end(), [](const TrailRenderer* trail) {
+               return trail->IsActiveAndEnabled() && (trail->Emitting() || trail->PositionCount() > 0);
+           });
+}
+
 void SceneRenderer::Impl::Gather() {
     building = {};
     list.Clear();
+    gathered = ReadsNow();
     box = target.Box();
 
     // Overlay canvases (and camera canvases without a camera) on top of the cameras, by sorting order.

@@ -90,6 +90,8 @@ public:
         std::size_t worldSearches = 0;
         // The cameras whose items were drawn in the order of their last frame, not sorted again.
         std::size_t keptOrders = 0;
+        // Frames since this one that repeated it without being gathered: nothing they read had changed.
+        std::size_t unchangedFrames = 0;
     };
     const FrameStats& LastFrame() const;
     // The commands the last frame drawn gave SDL; its textures are valid until the next frame.

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/ReplayFloor.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Image.h"
@@ -624,6 +626,122 @@ TEST(DrawListTests, AWindowRestingOnItsFrameLooksAtFewerFramesYetShowsEveryChang
     EXPECT_EQ(target.presented - before, 30);
     f.driver.StepFrames(30);
     EXPECT_EQ(target.presented - before, 30);
+}
+
+// A window that shows its frame gathers no frame while nothing that frame reads changed: each kind of change
+// (a colour, a text, a sprite, a texture's pixels, a move, a new sibling order, an image disabled, a canvas
+// group's alpha, a fade of the tint) is drawn at the first frame looked at after it, and a setter given the
+// value it holds changes nothing. A frame is still gathered once every second or so.
+TEST(DrawListTests, AWindowGathersNoFrameWhileNothingItReadsChangedAndDrawsEachKindOfChange) {
+    UiFixture f;
+    ShowingTarget target;
+    target.quiet = true;
+    f.world.SetScreenSize(target.Box().width, target.Box().height);
+    SceneRenderer renderer(f.world, target);
+    Image& square = AddImage(PlaceAt(f.canvasObject, "Square", {100, 100}, {300, 300}), Color::Red());
+    RectTransform& ball = PlaceAt(f.canvasObject, "Ball", {100, 600}, {80, 80});
+    Image& sliced = AddImage(ball, Color::White(), DrawnSprites::Find("UI/Panel"));
+    auto texture = Texture::Create(4, 4, "Picture");
+    auto& picture =
+        PlaceAt(f.canvasObject, "Picture", {500, 500}, {200, 200}).Object().AddComponent<RawImage>();
+    picture.SetTexture(texture);
+    RectTransform& faded = PlaceAt(f.canvasObject, "Faded", {500, 1000}, {300, 200});
+    auto& group = faded.Object().AddComponent<CanvasGroup>();
+    Image& row = AddImage(faded, Color::Blue());
+    auto& label = PlaceAt(f.canvasObject, "Label", {100, 1600}, {600, 100}).Object().AddComponent<Label>();
+    label.SetText("23h 59m");
+    label.SetFontSize(60);
+    SceneObject& eye = f.scene.CreateObject("Camera");
+    eye.Transform().SetLocalPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetOrthographic(true);
+    camera.SetBackgroundColor(Color(0.2f, 0.5f, 0.3f, 1));
+    auto& sprite = f.scene.CreateObject("Ball").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(DrawnSprites::Find("Balls/7"));
+
+    // An event's frame is gathered; then the window rests, and the frames it looks at are not gathered.
+    const auto rest = [&] {
+        target.eventCame = true;
+        f.driver.StepFrames(1);
+        const int presented = target.presented;
+        f.driver.StepFrames(SceneRenderer::RestAfter + 2 * SceneRenderer::LookEvery);
+        EXPECT_GE(renderer.LastFrame().unchangedFrames, 2u);
+        EXPECT_EQ(target.presented, presented);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a colour", [&] { square.SetColor(Color::Green()); }, true},
+        {"the same colour", [&] { square.SetColor(Color::Green()); }, false},
+        {"a text", [&] { label.SetText("23h 58m"); }, true},
+        {"the same text", [&] { label.SetText("23h 58m"); }, false},
+        {"a sprite", [&] { sliced.SetSprite(DrawnSprites::Find("UI/Pill")); }, true},
+        {"the same sprite", [&] { sliced.SetSprite(DrawnSprites::Find("UI/Pill")); }, false},
+        {"a texture's pixels",
+         [&] {
+             texture->SetPixel(1, 1, Color::Green());
+             texture->Apply();
+         },
+         true},
+        {"a move",
+         [&] {
+             ball.SetAnchoredPosition(ball.AnchoredPosition() + Vector2{40, 0});
+         },
+         true},
+        {"the same place", [&] { ball.SetAnchoredPosition(ball.AnchoredPosition()); }, false},
+        {"a sibling order", [&] { square.Object().SetAsLastSibling(); }, true},
+        {"an image disabled", [&] { row.SetEnabled(false); }, true},
+        {"an image enabled", [&] { row.SetEnabled(true); }, true},
+        {"a group's alpha", [&] { group.SetAlpha(0.5f); }, true},
+        {"the same alpha", [&] { group.SetAlpha(0.5f); }, false},
+        {"a tint faded at once", [&] { row.CrossFadeAlpha(0.25f, 0, true); }, true},
+        {"a camera's background", [&] { camera.SetBackgroundColor(Color(0.5f, 0.2f, 0.3f, 1)); }, true},
+        {"a sprite renderer's colour", [&] { sprite.SetColor(Color::Red()); }, true},
+        {"its same colour", [&] { sprite.SetColor(Color::Red()); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        rest();
+        const std::uint64_t changes =
+            square.Changes() + sliced.Changes() + label.Changes() + row.Changes() + sprite.Changes();
+        const std::uint64_t looks = Looks::Version();
+        const std::size_t passed = renderer.LastFrame().unchangedFrames;
+        const int before = target.presented;
+        each.change();
+        f.driver.StepFrames(SceneRenderer::LookEvery);
+        EXPECT_EQ(target.presented, before + (each.shows ? 1 : 0));
+        if (!each.shows) {
+            EXPECT_EQ(Looks::Version(), looks);
+            EXPECT_EQ(
+                square.Changes() + sliced.Changes() + label.Changes() + row.Changes() + sprite.Changes(),
+                changes);
+            EXPECT_EQ(renderer.LastFrame().unchangedFrames, passed + 1) << "its look gathered no frame";
+        }
+    }
+
+    // The frame drawn last is the one the world makes now.
+    auto whole = HeadlessTarget::Create(target.PixelWidth(), target.PixelHeight());
+    SceneRenderer reference(f.world, *whole, false);
+    reference.DrawFrame();
+    EXPECT_EQ(renderer.LastDrawList().Count().copies, reference.LastDrawList().Count().copies);
+    EXPECT_EQ(renderer.LastDrawList().Count().copiedPixels, reference.LastDrawList().Count().copiedPixels);
+
+    // However long nothing changes, a frame is gathered now and then, and it is not drawn again.
+    rest();
+    const int presented = target.presented;
+    std::size_t most = 0;
+    bool gathered = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        f.driver.StepFrames(1);
+        const std::size_t passed = renderer.LastFrame().unchangedFrames;
+        gathered = gathered || passed < most;
+        most = std::max(most, passed);
+    }
+    EXPECT_TRUE(gathered);
+    EXPECT_EQ(target.presented, presented);
 }
 
 // A window that keeps the pixels it shows draws a frame that changed in a few rows in those rows alone, and

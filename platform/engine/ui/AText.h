@@ -25,29 +25,29 @@ class Camera;
 class AText : public Graphic {
 public:
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text) { SetLook(text_, std::move(text)); }
     // The text without its markup.
     std::string PlainText() const;
 
     // The font set, else DejaVu Sans; null goes back to it.
     std::shared_ptr<Engine::Font> Font() const;
-    void SetFont(std::shared_ptr<Engine::Font> font) { font_ = std::move(font); }
+    void SetFont(std::shared_ptr<Engine::Font> font) { SetLook(font_, std::move(font)); }
     // In points (layout units for a UI label); sizes below 0 are taken as 0.
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size) { fontSize_ = size < 0 ? 0 : size; }
+    void SetFontSize(float size) { SetLook(fontSize_, size < 0 ? 0 : size); }
     // The face of text outside <b> and <i>.
     FontStyle Style() const { return style_; }
-    void SetStyle(FontStyle style) { style_ = style; }
+    void SetStyle(FontStyle style) { SetLook(style_, style); }
     TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAlignment alignment) { SetLook(alignment_, alignment); }
     bool WordWrapping() const { return wordWrapping_; }
-    void SetWordWrapping(bool wrap) { wordWrapping_ = wrap; }
+    void SetWordWrapping(bool wrap) { SetLook(wordWrapping_, wrap); }
     TextOverflow Overflow() const { return overflow_; }
-    void SetOverflow(TextOverflow overflow) { overflow_ = overflow; }
+    void SetOverflow(TextOverflow overflow) { SetLook(overflow_, overflow); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { SetLook(lineSpacing_, spacing); }
     bool RichText() const { return richText_; }
-    void SetRichText(bool rich) { richText_ = rich; }
+    void SetRichText(bool rich) { SetLook(richText_, rich); }
 
     // The text laid out in the rectangle as it is now.
     const TextLayout& Layout() const;

@@ -9,6 +9,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/Placement.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -70,7 +71,7 @@ public:
         Engine::Placement::HitsChanged();
     }
     const std::string& SortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) { ChangeLook(sortingLayerName_, std::move(name)); }
 
     // Pixels per layout unit: the root canvas's scaler's, else the value set (1 by default; values that are
     // not positive are refused with a console error). A world canvas's scale factor is 1.

@@ -4,6 +4,7 @@
 
 #include "platform/engine/math/Mathf.h"
 #include "platform/engine/scene/KeptPerObject.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Tovak::Engine {
@@ -43,7 +44,7 @@ void ForEachGroup(const SceneObject& object, const Visit& visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
-    alpha_ = Mathf::Clamp01(alpha);
+    ChangeLook(alpha_, Mathf::Clamp01(alpha));
 }
 
 float CanvasGroup::AlphaOf(const SceneObject& object) {

@@ -33,7 +33,7 @@ void Graphic::CrossFadeColor(Engine::Color target, float duration, bool ignoreTi
     }
     if (!(duration > 0) || !IsActiveAndEnabled()) {
         fade.active = false;
-        fade.tint = target;
+        looks_.Set(fade.tint, target);
         return;
     }
     fade = Fade{fade.tint, true, fade.tint,       target,
@@ -60,7 +60,7 @@ void Graphic::OnUpdate() {
     }
     fade.elapsed += static_cast<float>(fade.unscaled ? loop.UnscaledDeltaTime() : loop.DeltaTime());
     const float t = fade.elapsed >= fade.duration ? 1.0f : fade.elapsed / fade.duration;
-    fade.tint = Engine::Color::Lerp(fade.from, fade.to, t);
+    looks_.Set(fade.tint, Engine::Color::Lerp(fade.from, fade.to, t));
     if (t >= 1) {
         fade.active = false;
     }
@@ -69,7 +69,7 @@ void Graphic::OnUpdate() {
 void Graphic::OnDisable() {
     // A fade does not resume after the graphic comes back: it lands where it was going.
     if (fade_->active) {
-        fade_->tint = fade_->to;
+        looks_.Set(fade_->tint, fade_->to);
         fade_->active = false;
     }
 }

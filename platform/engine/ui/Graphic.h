@@ -5,6 +5,7 @@
 
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Placement.h"
 
@@ -23,13 +24,15 @@ public:
     Graphic() = default;
 
     Engine::Color Color() const { return color_; }
-    void SetColor(Engine::Color color) { color_ = color; }
+    void SetColor(Engine::Color color) { looks_.Set(color_, color); }
     // Keeps red, green and blue.
-    void SetAlpha(float alpha) { color_.a = alpha; }
+    void SetAlpha(float alpha) { looks_.Set(color_.a, alpha); }
 
     // The material set, or the class's default when none is (null goes back to the default).
     std::shared_ptr<Engine::Material> Material() const;
-    void SetMaterial(std::shared_ptr<Engine::Material> material) { material_ = std::move(material); }
+    void SetMaterial(std::shared_ptr<Engine::Material> material) {
+        looks_.Set(material_, std::move(material));
+    }
     virtual const std::shared_ptr<Engine::Material>& DefaultMaterial() const;
     // The material the renderer draws with: Material(), unless a subclass or a mask changes it.
     virtual std::shared_ptr<Engine::Material> MaterialForRendering() const { return Material(); }
@@ -57,8 +60,18 @@ public:
     // Color() x Tint() x the alpha of the canvas groups above.
     Engine::Color DrawnColor() const;
 
+    // A count of the changes to what it draws besides its placement (its settings, colour, tint, material;
+    // a subclass's sprite, texture or text), each counted in Looks too. Setting a value it holds counts none.
+    std::uint64_t Changes() const { return looks_.Value(); }
+
 protected:
     void OnUpdate() override;
+    // Sets a field of what it draws, counting the change (see Changes).
+    template <class T, class V>
+    bool SetLook(T& field, V&& value) {
+        return looks_.Set(field, std::forward<V>(value));
+    }
+    void LookChanged() { looks_.Bump(); }
     void OnDisable() override;
 
 private:
@@ -79,6 +92,7 @@ private:
     std::shared_ptr<Engine::Material> material_;
     bool raycastTarget_ = true;
     NotCopied<Fade> fade_;
+    LookCount looks_;
 };
 
 }  // namespace Tovak::Engine

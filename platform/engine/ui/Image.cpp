@@ -19,11 +19,11 @@ std::shared_ptr<Engine::Sprite> Image::ActiveSprite() const {
 }
 
 void Image::SetFillAmount(float amount) {
-    fillAmount_ = Mathf::Clamp01(amount);
+    SetLook(fillAmount_, Mathf::Clamp01(amount));
 }
 
 void Image::SetPixelsPerUnitMultiplier(float multiplier) {
-    pixelsPerUnitMultiplier_ = std::max(multiplier, 0.01f);
+    SetLook(pixelsPerUnitMultiplier_, std::max(multiplier, 0.01f));
 }
 
 float Image::PixelsPerUnit() const {

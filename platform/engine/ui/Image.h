@@ -29,31 +29,33 @@ enum class ImageType {
 class Image : public Graphic {
 public:
     const std::shared_ptr<Engine::Sprite>& Sprite() const { return sprite_; }
-    void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Engine::Sprite> sprite) { SetLook(sprite_, std::move(sprite)); }
     // Shown instead of the sprite while set (and alive), without replacing it.
     const std::shared_ptr<Engine::Sprite>& OverrideSprite() const { return overrideSprite_; }
-    void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) { overrideSprite_ = std::move(sprite); }
+    void SetOverrideSprite(std::shared_ptr<Engine::Sprite> sprite) {
+        SetLook(overrideSprite_, std::move(sprite));
+    }
     // The sprite drawn: the override, else the sprite; null when neither is alive.
     std::shared_ptr<Engine::Sprite> ActiveSprite() const;
 
     ImageType Type() const { return type_; }
-    void SetType(ImageType type) { type_ = type; }
+    void SetType(ImageType type) { SetLook(type_, type); }
     // Simple and filled images keep the sprite's aspect inside their rectangle, placed by the pivot.
     bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    void SetPreserveAspect(bool preserve) { SetLook(preserveAspect_, preserve); }
     // Sliced and tiled images draw their middle part.
     bool FillCenter() const { return fillCenter_; }
-    void SetFillCenter(bool fill) { fillCenter_ = fill; }
+    void SetFillCenter(bool fill) { SetLook(fillCenter_, fill); }
     Engine::FillMethod FillMethod() const { return fillMethod_; }
-    void SetFillMethod(Engine::FillMethod method) { fillMethod_ = method; }
+    void SetFillMethod(Engine::FillMethod method) { SetLook(fillMethod_, method); }
     // Which edge or corner a fill starts from (see FillMethod).
     int FillOrigin() const { return fillOrigin_; }
-    void SetFillOrigin(int origin) { fillOrigin_ = origin; }
+    void SetFillOrigin(int origin) { SetLook(fillOrigin_, origin); }
     float FillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
     bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    void SetFillClockwise(bool clockwise) { SetLook(fillClockwise_, clockwise); }
     // Scales the pixels per unit of the border and tiles of sliced and tiled images.
     float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
     // Values below 0.01 are taken as 0.01.

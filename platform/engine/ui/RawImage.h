@@ -15,9 +15,9 @@ class Texture;
 class RawImage final : public Graphic {
 public:
     const std::shared_ptr<Engine::Texture>& Texture() const { return texture_; }
-    void SetTexture(std::shared_ptr<Engine::Texture> texture) { texture_ = std::move(texture); }
+    void SetTexture(std::shared_ptr<Engine::Texture> texture) { SetLook(texture_, std::move(texture)); }
     Rect UVRect() const { return uvRect_; }
-    void SetUVRect(Rect uv) { uvRect_ = uv; }
+    void SetUVRect(Rect uv) { SetLook(uvRect_, uv); }
 
     // Sizes the rectangle to the texture's pixels in the UV rectangle, its anchors meeting.
     void SetNativeSize();

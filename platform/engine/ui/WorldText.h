@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/scene/Looks.h"
 #include "platform/engine/ui/AText.h"
 
 namespace Tovak::Engine {
@@ -14,9 +15,9 @@ public:
     static constexpr float UnitsPerPointInWorld = 0.1f;
 
     const std::string& SortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    void SetSortingLayerName(std::string name) { ChangeLook(sortingLayerName_, std::move(name)); }
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) { ChangeLook(sortingOrder_, order); }
 
 protected:
     float UnitsPerPoint() const override { return UnitsPerPointInWorld; }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/events/ICanvasRaycastFilter.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -18,7 +19,7 @@ public:
     static constexpr bool runsEachFrame = false;
 
     bool ShowMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool show) { showMaskGraphic_ = show; }
+    void SetShowMaskGraphic(bool show) { ChangeLook(showMaskGraphic_, show); }
     // The graphic on the object, whose shape the mask takes; null when there is none.
     Graphic* GetGraphic() const;
     // Active and enabled, with a graphic.

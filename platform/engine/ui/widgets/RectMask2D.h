@@ -8,6 +8,7 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/math/Vector4.h"
 #include "platform/engine/scene/Component.h"
+#include "platform/engine/scene/Looks.h"
 
 namespace Tovak::Engine {
 
@@ -21,7 +22,7 @@ public:
     static constexpr bool runsEachFrame = false;
 
     Vector4 Padding() const { return padding_; }
-    void SetPadding(Vector4 padding) { padding_ = padding; }
+    void SetPadding(Vector4 padding) { ChangeLook(padding_, padding); }
 
     // The clipping rectangle in the object's space, and its corners in the world (lower left, upper left,
     // upper right, lower right).
