@@ -188,6 +188,32 @@ TEST(PartnersWheelTest, ThePairsPointsShowOnlyOnceTheWheelHasStopped) {
     EXPECT_EQ(player._playerPoints->Text(), "1,210");
 }
 
+TEST(PartnersWheelTest, EachSpinsLabelShowsWhatThatSpinAddedAtItsBet) {
+    WheelFixture f;
+    f.partners->tokens.SetValue(500);
+    AddCollab(f.Event(), 0, "Ada", 0, 0, Milestones);
+    PartnersMiniGameView& view = f.Open();
+    PartnersWheelGame& wheel = f.Wheel(view);
+    struct Spin {
+        PartnersGameResult result;
+        bool raiseBet;
+        const char* label;
+    };
+    // The field's value is the bet's one; the points added, and shown, are that times the bet.
+    for (const Spin& spin :
+         {Spin{{10, 300}, false, "+300"}, Spin{{10, 300}, true, "+1,500"}, Spin{{2, 10}, false, "+50"}}) {
+        SCOPED_TRACE(spin.label);
+        if (spin.raiseBet) {
+            wheel._betBtn->OnClick().Raise();
+        }
+        f.partners->playResult = spin.result;
+        wheel._spinBtn->OnClick().Raise();
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(4));
+        ASSERT_FALSE(wheel.IsSpinning());
+        EXPECT_EQ(view._tokenCollectAnim->Text(), spin.label);
+    }
+}
+
 TEST(PartnersWheelTest, MetricPrefixesOfThePairsScores) {
     const std::pair<float, const char*> cases[] = {{0, "0"},         {9999, "9,999"},   {10000, "10K"},
                                                    {12345, "12.3K"}, {999999, "1000K"}, {1000000, "1M"},
