@@ -399,6 +399,17 @@ TEST(PartnersWheelTest, TheTracksBubblesShowTheTopPrizeAndTheNextMilestone) {
     EXPECT_FLOAT_EQ(
         track._nextRewardBubble->Object().TransformAs<Engine::RectTransform>().AnchoredPosition().y,
         height * track.Slider());
+    // The top prize's bubble stands clear of the wheel.
+    const auto box = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return std::pair(corners[0], corners[2]);
+    };
+    const auto [bubbleLow, bubbleHigh] = box(*track._topRewardBubble->_content->Object().Parent());
+    const auto [wheelLow, wheelHigh] = box(view._partnersWheelGame->Object());
+    EXPECT_TRUE(bubbleLow.x >= wheelHigh.x || bubbleHigh.x <= wheelLow.x || bubbleLow.y >= wheelHigh.y ||
+                bubbleHigh.y <= wheelLow.y)
+        << "bubble " << bubbleLow.x << "," << bubbleLow.y << " - " << bubbleHigh.x << "," << bubbleHigh.y
+        << ", wheel " << wheelLow.x << "," << wheelLow.y << " - " << wheelHigh.x << "," << wheelHigh.y;
     f.Shoot("partners-wheel-bubbles");
     f.driver.RunFor(Core::TimeSpan::FromSeconds(3.5));
     EXPECT_TRUE(track._topRewardBubble->IsShown()) << "its timed show was ended, so it stays up";
