@@ -188,6 +188,32 @@ TEST(PartnersWheelTest, ThePairsPointsShowOnlyOnceTheWheelHasStopped) {
     EXPECT_EQ(player._playerPoints->Text(), "1,210");
 }
 
+TEST(PartnersWheelTest, EachSpinsLabelShowsWhatThatSpinAddedAtItsBet) {
+    WheelFixture f;
+    f.partners->tokens.SetValue(500);
+    AddCollab(f.Event(), 0, "Ada", 0, 0, Milestones);
+    PartnersMiniGameView& view = f.Open();
+    PartnersWheelGame& wheel = f.Wheel(view);
+    struct Spin {
+        PartnersGameResult result;
+        bool raiseBet;
+        const char* label;
+    };
+    // The field's value is the bet's one; the points added, and shown, are that times the bet.
+    for (const Spin& spin :
+         {Spin{{10, 300}, false, "+300"}, Spin{{10, 300}, true, "+1,500"}, Spin{{2, 10}, false, "+50"}}) {
+        SCOPED_TRACE(spin.label);
+        if (spin.raiseBet) {
+            wheel._betBtn->OnClick().Raise();
+        }
+        f.partners->playResult = spin.result;
+        wheel._spinBtn->OnClick().Raise();
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(4));
+        ASSERT_FALSE(wheel.IsSpinning());
+        EXPECT_EQ(view._tokenCollectAnim->Text(), spin.label);
+    }
+}
+
 TEST(PartnersWheelTest, MetricPrefixesOfThePairsScores) {
     const std::pair<float, const char*> cases[] = {{0, "0"},         {9999, "9,999"},   {10000, "10K"},
                                                    {12345, "12.3K"}, {999999, "1000K"}, {1000000, "1M"},
@@ -373,6 +399,17 @@ TEST(PartnersWheelTest, TheTracksBubblesShowTheTopPrizeAndTheNextMilestone) {
     EXPECT_FLOAT_EQ(
         track._nextRewardBubble->Object().TransformAs<Engine::RectTransform>().AnchoredPosition().y,
         height * track.Slider());
+    // The top prize's bubble stands clear of the wheel.
+    const auto box = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return std::pair(corners[0], corners[2]);
+    };
+    const auto [bubbleLow, bubbleHigh] = box(*track._topRewardBubble->_content->Object().Parent());
+    const auto [wheelLow, wheelHigh] = box(view._partnersWheelGame->Object());
+    EXPECT_TRUE(bubbleLow.x >= wheelHigh.x || bubbleHigh.x <= wheelLow.x || bubbleLow.y >= wheelHigh.y ||
+                bubbleHigh.y <= wheelLow.y)
+        << "bubble " << bubbleLow.x << "," << bubbleLow.y << " - " << bubbleHigh.x << "," << bubbleHigh.y
+        << ", wheel " << wheelLow.x << "," << wheelLow.y << " - " << wheelHigh.x << "," << wheelHigh.y;
     f.Shoot("partners-wheel-bubbles");
     f.driver.RunFor(Core::TimeSpan::FromSeconds(3.5));
     EXPECT_TRUE(track._topRewardBubble->IsShown()) << "its timed show was ended, so it stays up";

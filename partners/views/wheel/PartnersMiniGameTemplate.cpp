@@ -264,8 +264,9 @@ PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     nextText._label->SetRichText(true);
     track._nextRewardBubble = nextBubble;
 
-    // The top prize with the milestones reached, to the left of the top prize's box and clear of the pointer.
-    Engine::RectTransform& top = Kit::PlaceFromTop(shown.Object(), "TopRewardBubble", {-295, 0}, {260, 200});
+    // The top prize with the milestones reached, under the top prize's box in the track's column, clear of
+    // the wheel (which the tutorial lifts over the track).
+    Engine::RectTransform& top = Kit::PlaceFromTop(shown.Object(), "TopRewardBubble", {0, 186}, {260, 200});
     PartnersBubble* topBubble = nullptr;
     auto& topContent = BuildBubble<PartnersBubbleTopRewardContent>(top, topBubble);
     topContent._rewardText =

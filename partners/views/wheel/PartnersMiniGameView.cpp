@@ -218,7 +218,8 @@ Tasks::Task<std::optional<PartnersGameResult>> PartnersMiniGameView::PlayGame(in
     const Core::LivenessToken alive = Token();
     std::optional<PartnersGameResult> result = co_await partners_->PlayGame(partnerId, collabId, bet);
     if (alive) {
-        lastResult_ = result;
+        // The spin adds its field's value times the bet: the label shows what this spin added.
+        lastWin_ = result ? std::optional<int>(result->WinValue * bet) : std::nullopt;
     }
     co_return result;
 }
@@ -243,9 +244,8 @@ void PartnersMiniGameView::WheelStopped() {
     }
     SetSwitching(false);
     if (_tokenCollectAnim) {
-        _tokenCollectAnim->SetText(lastResult_ ? "+" + Framework::NumericUtils::CreditFormat(
-                                                           static_cast<float>(lastResult_->WinValue))
-                                               : "");
+        _tokenCollectAnim->SetText(
+            lastWin_ ? "+" + Framework::NumericUtils::CreditFormat(static_cast<float>(*lastWin_)) : "");
         Engine::Transform& shown = _tokenCollectAnim->Object().Transform();
         _tokenCollectAnim->Object().SetActive(true);
         Tween::Kill(shown);

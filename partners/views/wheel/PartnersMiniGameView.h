@@ -93,7 +93,7 @@ private:
     std::shared_ptr<Net::IEventStatusService> eventStatus_;
     std::optional<Api::PartnersCollab> collab_;
     std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> _progressionItemsImages;
-    std::optional<PartnersGameResult> lastResult_;
+    std::optional<int> lastWin_;
     bool wired_ = false;
     Engine::NotCopied<std::vector<Core::EventConnection>> connections_;
     Engine::NotCopied<Core::Event<const Api::PartnersCollab&>> milestoneReached_;

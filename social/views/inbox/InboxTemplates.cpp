@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/popups/PopUpTextView.h"
+#include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -58,8 +59,9 @@ Engine::Label& Line(SceneObject& parent, const char* name, Engine::Vector2 at, E
     return label;
 }
 
-// The icon disc at the tile's left, the host frame over it (hidden) and the "new" mark.
-void Icon(AInboxTileView& view, SceneObject& tile, float height) {
+// The icon disc at the tile's left, the host's round picture over it (hidden) and the "new" mark. The
+// host's picture is cut to a disc inside a gold rim whose corners take the tile's colour.
+void Icon(AInboxTileView& view, SceneObject& tile, Color tileColor) {
     RectTransform& disc =
         Kit::Place(tile, "IMG_IconDisc", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24, 0}, {IconSize, IconSize});
     Kit::AddImage(disc, "UI/Circle", Palette::Soft, Engine::ImageType::Simple).SetRaycastTarget(false);
@@ -67,9 +69,9 @@ void Icon(AInboxTileView& view, SceneObject& tile, float height) {
     view._defaultTexture = Engine::DrawnSprites::Find("Icons/Mail");
     view._image = &Kit::AddImage(image, view._defaultTexture, Palette::Purple, Engine::ImageType::Simple);
     RectTransform& host = Kit::Centred(disc.Object(), "GRP_HostIcon", {IconSize, IconSize});
-    Kit::AddImage(host, "UI/Ring", Palette::Gold, Engine::ImageType::Simple).SetRaycastTarget(false);
-    view._hostImage = &Kit::AddImage(Kit::Centred(host.Object(), "IMG_Host", {120, 120}), "Icons/Smile",
-                                     Palette::Pink, Engine::ImageType::Simple);
+    Kit::AddImage(host, "UI/Circle", Palette::Pink, Engine::ImageType::Simple).SetRaycastTarget(false);
+    view._hostImage = &Kit::AddRoundPicture(host, Palette::Gold, tileColor, 15, "IMG_Host",
+                                            Engine::DrawnSprites::Find("Icons/Smile"));
     host.Object().SetActive(false);
     view._hostIcon = &host.Object();
     RectTransform& mark = Kit::Place(tile, "IMG_New", {0, 1}, {0, 1}, {0.5f, 0.5f}, {34, -26}, {96, 44});
@@ -77,7 +79,6 @@ void Icon(AInboxTileView& view, SceneObject& tile, float height) {
     SocialPopUpKit::Text(mark, "NEW", 26, Color::White());
     mark.Object().SetActive(false);
     view._isNew = &mark.Object();
-    (void)height;
 }
 
 // The countdown group under the tile's text, hidden until an expiry is set.
@@ -107,7 +108,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildInboxTile(bool watch) {
         TileFrame(watch ? "InboxWatchTile" : "InboxTile", TileHeight, watch ? WatchTileColor : TileColor);
     SceneObject& root = tile->Root();
     auto& view = root.AddComponent<InboxTile>();
-    Icon(view, root, TileHeight);
+    Icon(view, root, watch ? WatchTileColor : TileColor);
     const float textLeft = 24 + IconSize + 24;
     const float textWidth = TileWidth - textLeft - ButtonSize.x - 48;
     view._text = &Line(root, "TMP_Text", {textLeft, 22}, {textWidth, TileHeight - 76}, 30, Color::White());
@@ -138,7 +139,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildInboxTileBig() {
     auto tile = TileFrame("InboxTileBig", BigTileHeight, BigTileColor);
     SceneObject& root = tile->Root();
     auto& view = root.AddComponent<InboxTileBig>();
-    Icon(view, root, BigTileHeight);
+    Icon(view, root, BigTileColor);
     const float textLeft = 24 + IconSize + 24;
     const float textWidth = TileWidth - textLeft - 30;
     view._title = &Line(root, "TMP_Title", {textLeft, 20}, {textWidth, 56}, 40, Palette::Gold);

@@ -1,5 +1,6 @@
 #include "social/views/inbox/InboxTile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -216,6 +217,38 @@ void InboxTileBig::SetTitle(const std::string& title) {
     if (_title) {
         _title->SetText(title);
     }
+}
+
+void InboxTileBig::SetText(const std::string& text) {
+    AInboxTileView::SetText(text);
+    FitToContent();
+}
+
+void InboxTileBig::SetExpireAt(Core::DateTime expireAt) {
+    AInboxTileView::SetExpireAt(expireAt);
+    FitToContent();
+}
+
+void InboxTileBig::FitToContent() {
+    constexpr float Gap = 18;
+    constexpr float MinTextHeight = 40;
+    constexpr float MinHeight = 200;
+    if (!_text) {
+        return;
+    }
+    auto& text = _text->Object().TransformAs<Engine::RectTransform>();
+    const float top = -text.AnchoredPosition().y;
+    const float textHeight =
+        std::max(MinTextHeight, _text->PreferredValues(_text->Text(), text.SizeDelta().x).y);
+    text.SetSizeDelta({text.SizeDelta().x, textHeight});
+    float bottom = top + textHeight + Gap;
+    if (_buttonExpireAt && _buttonExpireAt->ActiveSelf()) {
+        auto& countdown = _buttonExpireAt->TransformAs<Engine::RectTransform>();
+        countdown.SetAnchoredPosition({countdown.AnchoredPosition().x, -bottom});
+        bottom += countdown.SizeDelta().y + Gap;
+    }
+    auto& tile = Object().TransformAs<Engine::RectTransform>();
+    tile.SetSizeDelta({tile.SizeDelta().x, std::max(MinHeight, bottom + 6)});
 }
 
 void InboxTileBig::SetButton(std::function<void()>) {

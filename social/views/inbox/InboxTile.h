@@ -122,9 +122,15 @@ public:
     // A titled message has no button: these raise std::logic_error.
     void SetButton(std::function<void()> onClick) override;
     void SetButtonText(const std::string& text) override;
+    // The text and the countdown set the tile's height: it grows with its text, never below the icon's.
+    void SetText(const std::string& text) override;
+    void SetExpireAt(Core::DateTime expireAt) override;
 
 protected:
     std::shared_ptr<Engine::Sprite> IdlePicture() const override { return nullptr; }
+
+private:
+    void FitToContent();
 };
 
 }  // namespace Tovak::Application::Views

@@ -405,8 +405,9 @@ void PlayerProfileView::UpdateAvatarSelection() {
     for (PlayerProfileImageButton* button : buttons) {
         button->ResetSelection();
     }
+    // One mark: the saved picture's ring, or, once another is chosen, only the chosen one's tick.
     for (PlayerProfileImageButton* button : buttons) {
-        if (button->Index == _playerCurrentIconIndex) {
+        if (_playerIconIndex == _playerCurrentIconIndex && button->Index == _playerCurrentIconIndex) {
             button->SetCurrent();
         }
         if (_playerIconIndex != _playerCurrentIconIndex && button->Index == _playerIconIndex) {
@@ -480,19 +481,29 @@ void PlayerProfileView::OnFrameChanged(Api::ItemId frame, int unlockableId) {
     if (_avatar) {
         _avatar->SetFrame(frame, unlockableId);
     }
-    UpdateFrame();
     if (frame != _playerViewModel->ProfileFrame() ||
         unlockableId != _playerViewModel->UnlockableProfileFrame()) {
-        _frameView->SetSelected(frame, unlockableId);
+        // The chosen frame alone is marked until it is saved.
+        if (_frameView) {
+            _frameView->ResetSelection();
+            _frameView->SetSelected(frame, unlockableId);
+        }
+    } else {
+        UpdateFrame();
     }
     UpdateSaveButtonState();
 }
 
 void PlayerProfileView::OnNameplateChanged(Api::ItemId nameplate) {
     _playerChatNameplate = nameplate;
-    ResetNameplates();
     if (nameplate != _playerViewModel->ChatNameplate()) {
-        _nameplateView->SetSelected(nameplate);
+        // The chosen nameplate alone is marked until it is saved.
+        if (_nameplateView) {
+            _nameplateView->ResetSelection();
+            _nameplateView->SetSelected(nameplate);
+        }
+    } else {
+        ResetNameplates();
     }
     UpdateSaveButtonState();
 }

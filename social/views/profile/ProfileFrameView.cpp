@@ -154,6 +154,10 @@ void ProfileFrameView::SetSelected(Api::ItemId contentId, int unlockableId) {
 }
 
 void ProfileFrameView::Mark(Api::ItemId contentId, int unlockableId, void (ProfileFrameItemView::*mark)()) {
+    // No frame is a choice of its own: there is nothing to mark.
+    if (contentId == Api::ItemId::None) {
+        return;
+    }
     if (ProfileFrameItemView* item = GetFrameItem(contentId, unlockableId)) {
         (item->*mark)();
         return;

@@ -218,6 +218,56 @@ TEST(InboxView, EachKindOfMessageGetsItsTileAndALockedOneTakesNoPress) {
     EXPECT_FALSE(tiles[5]->_isNew->ActiveSelf());
 }
 
+TEST(InboxView, ANewsTilesHeightFollowsItsTextAndCountdown) {
+    InboxFixture x;
+    struct Case {
+        const char* id;
+        std::string text;
+        bool expires;
+    };
+    const Case cases[] = {
+        {"short", "Every room is back.", false},
+        {"short, expiring", "Every room is back.", true},
+        {"long",
+         "The Garden Room opens tonight with a free card for everyone who joins before midnight, and a "
+         "second card for those who bring a friend along to the tables.",
+         true}};
+    for (const Case& c : cases) {
+        auto news = x.Add(c.id, c.text, "", "Popup_Inbox_Icon_Anouncement");
+        news->title = "News";
+        news->type = InboxMessageType::News;
+        if (c.expires) {
+            news->expireAt = x.In(Core::TimeSpan::FromHours(5));
+        }
+        x.List(news);
+    }
+    Views::InboxView& view = x.Open();
+    x.Run(1);
+    std::vector<float> heights;
+    for (Views::AInboxTileView* tile : view.Tiles()) {
+        auto* big = dynamic_cast<Views::InboxTileBig*>(tile);
+        ASSERT_NE(big, nullptr);
+        const auto& rect = big->Object().TransformAs<Engine::RectTransform>();
+        const auto& text = big->_text->Object().TransformAs<Engine::RectTransform>();
+        const float textBottom = -text.AnchoredPosition().y + text.SizeDelta().y;
+        EXPECT_GE(text.SizeDelta().y, big->_text->PreferredHeight() - 1) << "the text fits its box";
+        float contentBottom = textBottom;
+        if (big->_buttonExpireAt->ActiveSelf()) {
+            const auto& countdown = big->_buttonExpireAt->TransformAs<Engine::RectTransform>();
+            EXPECT_GE(-countdown.AnchoredPosition().y, textBottom) << "the countdown under the text";
+            contentBottom = -countdown.AnchoredPosition().y + countdown.SizeDelta().y;
+        }
+        EXPECT_LE(contentBottom, rect.SizeDelta().y);
+        EXPECT_LE(rect.SizeDelta().y, std::max(200.0f, contentBottom + 30))
+            << "no large empty part under the content, past the icon's height";
+        heights.push_back(rect.SizeDelta().y);
+    }
+    ASSERT_EQ(heights.size(), 3U);
+    EXPECT_LT(heights[0], heights[1]);
+    EXPECT_LT(heights[1], heights[2]);
+    x.Shoot("inbox-news");
+}
+
 TEST(InboxView, AHostsMessageShowsTheHostsPictureOnceTheShowKnowsTheHost) {
     InboxFixture x;
     auto host = std::make_shared<TestHost>("h1");

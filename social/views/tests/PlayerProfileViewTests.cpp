@@ -22,6 +22,8 @@
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/PlayerState.pb.h"
 #include "protocol/common/enums.pb.h"
+#include "room/contracts/views/ChatNameplateItemView.h"
+#include "social/views/profile/PlayerProfileImageButton.h"
 #include "social/views/profile/PlayerProfileTemplates.h"
 #include "social/views/profile/PlayerProfileView.h"
 #include "social/views/tests/SocialViewsFixture.h"
@@ -298,6 +300,57 @@ TEST(PlayerProfilePopUp, SavingSendsThePictureFrameAndNameplateChosen) {
         EXPECT_EQ(view.CurrentPictureIndex(), c.picture);
         view.Close();
     }
+}
+
+// The names of a row's items that show a mark: "ring" for the saved one, "tick" for the chosen one.
+template <class Items, class Name>
+std::vector<std::string> Marks(const Items& items, Name name) {
+    std::vector<std::string> marks;
+    for (const auto& ref : items) {
+        if (ref->_current->ActiveSelf()) {
+            marks.push_back(name(*ref) + " ring");
+        }
+        if (ref->_selected->ActiveSelf()) {
+            marks.push_back(name(*ref) + " tick");
+        }
+    }
+    return marks;
+}
+
+TEST(PlayerProfilePopUp, EachRowMarksOneItemTheSavedOneOrOnceAnotherIsChosenOnlyThatOne) {
+    ProfileFixture x;
+    x.player->profileFrame = Api::ItemId::None;
+    x.player->chatNameplate = Api::ItemId::None;
+    Views::PlayerProfileView& view = x.PopUp();
+    const auto nameplates = [&view] {
+        return Marks(view._nameplateView->_nameplates,
+                     [](const Views::ChatNameplateItemView& item) { return std::to_string(item.ItemId()); });
+    };
+    const auto frames = [&view] {
+        return Marks(view._frameView->_items,
+                     [](const Views::ProfileFrameItemView& item) { return std::to_string(item.ItemId()); });
+    };
+    const auto pictures = [&view] {
+        return Marks(view._imageButtons, [](const Views::PlayerProfileImageButton& button) {
+            return std::to_string(button.Index);
+        });
+    };
+    EXPECT_THAT(nameplates(), ElementsAre("0 ring"));
+    EXPECT_THAT(frames(), ElementsAre()) << "no frame saved, none marked";
+    EXPECT_THAT(pictures(), ElementsAre()) << "this fixture's player has no built-in picture saved";
+
+    view._nameplateView->OnSelectButtonClick(Api::PlayerNameplatePink);
+    view._frameView->OnSelectButtonClick(static_cast<Api::ItemId>(1011), 0);
+    view.OnSelectButtonClick(3);
+    EXPECT_THAT(nameplates(), ElementsAre("1103 tick"));
+    EXPECT_THAT(frames(), ElementsAre("1011 tick"));
+    EXPECT_THAT(pictures(), ElementsAre("3 tick"));
+
+    view._nameplateView->OnSelectButtonClick(Api::ItemId::None);
+    view._frameView->OnSelectButtonClick(Api::ItemId::None, 0);
+    EXPECT_THAT(nameplates(), ElementsAre("0 ring")) << "back on the saved one";
+    EXPECT_THAT(frames(), ElementsAre());
+    EXPECT_FALSE(x.Logged("Unsupported Content Id")) << "no frame is a choice, not an error";
 }
 
 TEST(PlayerProfilePopUp, TheTopBarsOpenerMakesThePopUpFromItsAddressAndHearsItClose) {
