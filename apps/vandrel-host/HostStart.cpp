@@ -96,10 +96,11 @@ struct HostRuntime {
 
 // The start screen after the last failed try: the failure and what to do in place of "Connecting", and a
 // "Try Again" button where the icons stand.
-void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, std::function<void()> tryAgain) {
+void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, const std::string& backend,
+                                 std::function<void()> tryAgain) {
     BuildStartScreenInto(app, scene,
                          {"Vandrel", "The hosts' application", ConnectionFailedHeading, ConnectionFailedText},
-                         false);
+                         false, backend);
     Engine::SceneObject* canvas = scene.FindRoot("Canvas");
     if (canvas == nullptr) {
         return;
@@ -137,10 +138,12 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     runtime->credentials = std::make_shared<Engine::PreferencesStore>(state / "host" / "credentials.json");
     auto keystore = std::make_shared<Native::LocalKeystore>(state / "keystore");
 
+    // The status panel names the back end the program was started on: a local one by its own name.
+    const std::string backend = connection.testEnvironment ? connection.testEnvironment->Name : std::string();
     HostSceneOptions scenes;
-    scenes.startContent = [&app, held = runtime.get()](Engine::Scene& scene) {
+    scenes.startContent = [&app, backend, held = runtime.get()](Engine::Scene& scene) {
         if (held->hostSceneOpened && !held->joined) {
-            BuildConnectionFailedScreen(app, scene, [held] {
+            BuildConnectionFailedScreen(app, scene, backend, [held] {
                 if (held->project != nullptr) {
                     OpenHostScene(*held->project);
                 }
@@ -149,7 +152,12 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
         }
         BuildStartScreenInto(
             app, scene, {"Vandrel", "The hosts' application", "Connecting", "Logging in as a host device"},
-            false);
+            false, backend);
+        // Back here from a host scene that had joined (its go-back): log in again on the same back end.
+        if (held->hostSceneOpened && held->project != nullptr) {
+            held->opening.Dispose();
+            held->opening = OpenHostSceneWhenComposed(*held->project);
+        }
     };
     // No host screen is built yet: the host scene shows the program's screen with what it is doing.
     scenes.hostContent = [&app, held = runtime.get()](Engine::Scene& scene) {

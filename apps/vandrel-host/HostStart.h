@@ -30,7 +30,9 @@ struct HostStartOptions {
 // the credentials in a preferences file of their own ("host/credentials.json" in the data folder) sealed by
 // the program's keystore. Once the app-wide context is composed the host scene opens, which logs in as this
 // device and follows the first listed room; back on the start screen without having joined one, the screen
-// says the connection failed and offers to try again. The project lives in app.held until the loop ends.
+// says the connection failed and offers to try again; back on it after a joined host scene (its go-back), the
+// host scene opens again on the same back end. The start screen names that back end (a local one by its
+// name). The project lives in app.held until the loop ends.
 Application::ProjectContext& StartHostApplication(AppContext& app, const GameConnection& connection,
                                                   HostStartOptions options = {});
 

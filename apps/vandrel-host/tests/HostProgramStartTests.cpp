@@ -142,6 +142,53 @@ TEST(HostProgramStart, OnTheLocalBackEndTheMainScreenComesUpOnTheFirstRoomWithNo
     EXPECT_TRUE(backend.UnknownRequests().empty());
 }
 
+// The main screen's go-back ends the host scene for the start screen, which names the local back end the
+// program was started on and logs in on it again: the main screen comes up on a joined room once more.
+TEST(HostProgramStart, GoingBackFromAJoinedMainScreenLogsInAgainOnTheSameBackEndAndJoins) {
+    Backend::LocalBackend backend;
+    HostProgramRun run;
+    bool wentBack = false;
+    std::string status;
+    const int code = run.Run(
+        GameConnection::ForTestEnvironment(backend.Environment("Local"), backend.CertificatePem()), 20000,
+        [&](Application::ProjectContext& project) {
+            if (!wentBack) {
+                if (!HostProgramRun::MainScreenOnAJoinedRoom(project)) {
+                    return false;
+                }
+                const auto* info = HostProgramRun::HostScene(project)
+                                       ->FindRoot(HostApplication::HostMainScreen::CanvasName)
+                                       ->GetComponentInChildren<HostApplication::Views::HostInfoView>(true);
+                if (info == nullptr || !info->_goBackButton) {
+                    ADD_FAILURE() << "no go-back button on the main screen";
+                    return true;
+                }
+                info->_goBackButton->OnClick().Raise();
+                wentBack = true;
+                return false;
+            }
+            const std::vector<Engine::Scene*> loaded = project.Scenes().LoadedScenes();
+            if (status.empty() && loaded.size() == 1 && loaded.front()->Name() == "Start") {
+                Engine::SceneObject* lines =
+                    loaded.front()->FindRoot("Canvas") != nullptr
+                        ? loaded.front()->FindRoot("Canvas")->Find("Panel/TMP_Status")
+                        : nullptr;
+                Engine::Label* label = lines != nullptr ? lines->GetComponent<Engine::Label>() : nullptr;
+                status = label != nullptr ? label->PlainText() : "no status";
+            }
+            return !status.empty() && HostProgramRun::MainScreenOnAJoinedRoom(project);
+        },
+        [&backend](AppContext& app) {
+            backend.Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), "h1",
+                                                              "Anna Host");
+        });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(wentBack) << "no main screen to go back from after " << run.frames << " frames";
+    EXPECT_TRUE(run.ended) << "no main screen on a joined room after going back, " << run.frames << " frames";
+    EXPECT_THAT(status, HasSubstr("Backend: Local, not connected"));
+    EXPECT_THAT(run.Lines(ConsoleLevel::Error), IsEmpty());
+}
+
 // The join's bingo pool is the round's whole: a host joining late, with a break coming, is warned of it once
 // the bingos left fall to the log-in's first threshold (30 percent) of the round's 30, and not above it.
 TEST(HostProgramStart, AHostJoiningLateIsWarnedOfTheBreakAtTheShareOfTheRoundsWholePool) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "apps/vandrel-host/views/chat/HandleWhileOverflowing.h"
 #include "apps/vandrel-host/views/chat/HostChatView.h"
 #include "apps/vandrel-host/views/chat/HostConfirmationView.h"
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
@@ -171,6 +172,7 @@ TList& BuildList(Engine::SceneObject& panel) {
                                              {0, -TitleHeight / 2 + 4}, {-20, -TitleHeight - 16});
     // The list follows the newest line while its scrollbar is at that end (as the room's chat does).
     Engine::RectMask2D& mask = Application::Views::ChatTemplates::AddScrollArea(view.Object());
+    view.Object().AddComponent<HandleWhileOverflowing>();
     Application::Views::ChatParams params;
     params.itemPrefab = &BuildRow(view.Object());
     // The last row's level badge hangs below it: room for it at the foot.

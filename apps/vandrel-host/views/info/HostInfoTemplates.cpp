@@ -24,6 +24,7 @@
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
+#include "room/views/host/HostBreakEndView.h"
 #include "room/views/host/HostMessageView.h"
 #include "room/views/host/HostViewTemplate.h"
 
@@ -156,11 +157,28 @@ HostInfoView& BuildHostInfoView(Engine::SceneObject& object) {
                   Kit::Palette::Gold);
     view._loadingScreen = &cover.Object();
     Application::Views::HostViewTemplate::Build(object, view);
-    // The break notice's slot (centred at the top) narrowed to end left of the menu button.
-    if (Engine::SceneObject* slot = view._roundBreakMessageView->Object().Parent()) {
+    // During a break the strip is empty: the break notice and, under it, the countdown to the break's end
+    // take the strip's place right of the next round's countdown, clear of the counters above and of the
+    // band, the winners and the chat below. Each still rests beyond the screen's top edge while hidden.
+    const auto overTheStrip = [](Engine::SceneObject* slot, float top, float height) {
+        if (slot == nullptr) {
+            return;
+        }
         auto& rect = slot->TransformAs<Engine::RectTransform>();
-        rect.SetSizeDelta({BreakNoticeWidth, rect.SizeDelta().y});
-        rect.SetAnchoredPosition({BreakNoticeLeft + BreakNoticeWidth / 2 - 540, rect.AnchoredPosition().y});
+        rect.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect.SetPivot({0.5f, 1});
+        rect.SetSizeDelta({BreakNoticeWidth, height});
+        rect.SetAnchoredPosition({BreakNoticeLeft + BreakNoticeWidth / 2 - 540, -top});
+    };
+    overTheStrip(view._roundBreakMessageView->Object().Parent(), BreakNoticeTop, BreakNoticeHeight);
+    if (view._hostBreakEndView) {
+        overTheStrip(view._hostBreakEndView->Object().Parent(), BreakEndTop, BreakEndHeight);
+        auto& pill = view._hostBreakEndView->Object().TransformAs<Engine::RectTransform>();
+        pill.SetAnchoredPosition({0, BreakEndTop + BreakEndHeight + 40});
+        // One line in the strip's lower part.
+        if (view._hostBreakEndView->_message) {
+            view._hostBreakEndView->_message->SetFontSize(44);
+        }
     }
     return view;
 }

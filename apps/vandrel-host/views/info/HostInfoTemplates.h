@@ -53,13 +53,18 @@ inline constexpr float ColumnTop = 450;
 inline constexpr float ColumnWidth = 330;
 inline constexpr float ColumnHeight = 560;
 
-// The menu button, a 120 x 120 circle 20 from the right edge and 35 from the top; the video-break notice
-// lies over the counters' band left of it, so that the menu stays in reach during a break.
+// The menu button, a 120 x 120 circle 20 from the right edge and 35 from the top. The video-break notice
+// and the countdown to the break's end lie one over the other in the ball strip's place right of the next
+// round's countdown (the strip is empty during a break), under the counters and above the band.
 inline constexpr float MenuButtonSize = 120;
 inline constexpr float MenuButtonRight = 20;
 inline constexpr float MenuButtonTop = 35;
-inline constexpr float BreakNoticeLeft = 20;
-inline constexpr float BreakNoticeWidth = 1080 - BreakNoticeLeft - MenuButtonRight - MenuButtonSize - 20;
+inline constexpr float BreakNoticeLeft = NextRoundWidth + 40;
+inline constexpr float BreakNoticeWidth = 1080 - BreakNoticeLeft - 20;
+inline constexpr float BreakNoticeTop = 200;
+inline constexpr float BreakNoticeHeight = 140;
+inline constexpr float BreakEndTop = BreakNoticeTop + BreakNoticeHeight + 6;
+inline constexpr float BreakEndHeight = 100;
 
 // The info panel over the whole screen: the counters and the bingos-left counter across the top, the
 // countdown, the jackpot senders' and the followers' columns in the band under the strip, the menu button,

@@ -174,6 +174,30 @@ TEST(HostChatViewsTest, TheChatKeepsItsNewestLineInSightAsTheListFillsUp) {
     EXPECT_EQ(s.main->ChatList()->GetItemViewsHolderIfVisible(0), nullptr) << "the oldest has scrolled away";
 }
 
+// A list shows its scroll handle only while its rows overflow it: none while empty, none for one join line,
+// one once the chat's lines run past its foot.
+TEST(HostChatViewsTest, AListShowsItsScrollHandleOnlyWhileItsRowsOverflowIt) {
+    HostChatFixture s;
+    const auto handleShown = [&s](Views::HostChatView& view) {
+        s.f.driver.Step();
+        Engine::SceneObject* handle = view.Object().Find("List/Scrollbar/Handle");
+        EXPECT_NE(handle, nullptr);
+        return handle != nullptr && handle->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(handleShown(*s.main)) << "the empty chat";
+    EXPECT_FALSE(handleShown(*s.newcomers)) << "the empty newcomers";
+    s.chat->messages.Add(JoinLine("j1", "p-1", "Guest 1"));
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(handleShown(*s.newcomers)) << "one join line";
+    for (int line = 0; line < 12; ++line) {
+        const std::string id = std::to_string(line);
+        s.chat->messages.Add(Line(id, "p-" + id, "Player " + id, "line " + id, 6));
+        s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.2));
+    }
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(handleShown(*s.main)) << "twelve lines";
+}
+
 TEST(HostChatViewsTest, TappingANewcomerTwiceSendsOneCallOutAndLeavesItUnselected) {
     HostChatFixture s;
     s.chat->messages.Add(JoinLine("1", "p-ann", "Ann"));

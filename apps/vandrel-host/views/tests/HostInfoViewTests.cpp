@@ -1,8 +1,11 @@
 // The host's main screen: counters, rounds, jackpot senders, followers and talking points.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/vandrel-host/views/chat/HostChatItemViewsHolder.h"
@@ -99,19 +102,43 @@ struct HostInfoFixture : Application::Testing::RoomViewsFixture {
     }
 };
 
-TEST(HostInfoViewTest, TheVideoBreakNoticeEndsLeftOfTheMenuButtonSoTheMenuStaysInReach) {
+// At a video break, with the countdown to its end showing, the notice and the countdown each stand clear of
+// the menu button (which stays in reach), the counters, the next round's countdown, each other and the band
+// below the strip; once the break has ended the countdown is off the screen again.
+TEST(HostInfoViewTest, TheBreakNoticeAndTheBreaksEndStandClearOfTheCountersTheMenuAndEachOther) {
     HostInfoFixture s;
     s.host->loadingScreenStateChanged.Raise(false);
     s.StartVideoBreak();
-    s.Run(1);
+    s.Run(27);
     ASSERT_EQ(s.view->_roundBreakMessageView->_message->Text(), "VIDEO ROUND BREAK IN PROGRESS");
-    const auto notice =
-        s.view->_roundBreakMessageView->Object().TransformAs<Engine::RectTransform>().WorldCorners();
-    const auto menu = s.view->_menuButton->Object().TransformAs<Engine::RectTransform>().WorldCorners();
-    // Upper right of the notice, lower left of the button; both in the band of the counters.
-    EXPECT_LT(notice[2].x, menu[0].x);
-    EXPECT_GT(notice[2].y, menu[0].y);
+    ASSERT_THAT(s.view->_hostBreakEndView->_message->Text(), ::testing::StartsWith("BREAK ENDS IN "));
+    const auto rectOf = [](const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto overlap = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+        return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+    };
+    const auto notice = rectOf(s.view->_roundBreakMessageView->Object());
+    const auto breakEnd = rectOf(s.view->_hostBreakEndView->Object());
+    std::vector<std::pair<std::string, Engine::SceneObject*>> others = {
+        {"the menu button", &s.view->_menuButton->Object()},
+        {"the next round", &s.view->_nextRound->Object()},
+    };
+    for (const char* counter :
+         {"GRP_Balls", "GRP_Online", "GRP_InRound", "GRP_BingosLeft", "GRP_Jackpot", "GRP_Followers"}) {
+        others.emplace_back(counter, s.view->Object().Find(counter));
+    }
+    EXPECT_FALSE(overlap(notice, breakEnd)) << "the notice and the break's end";
+    for (const auto& [name, object] : others) {
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_FALSE(overlap(notice, rectOf(*object))) << "the notice over " << name;
+        EXPECT_FALSE(overlap(breakEnd, rectOf(*object))) << "the break's end over " << name;
+    }
     s.Shoot("host-break-notice");
+    s.Run(6);
+    const float screenTop = rectOf(s.view->Object())[3];
+    EXPECT_GE(rectOf(s.view->_hostBreakEndView->Object())[1], screenTop) << "the break's end stays in sight";
 }
 
 TEST(HostInfoViewTest, VideoBreaksAndShowGameSchedulesReachTheHostPanel) {
