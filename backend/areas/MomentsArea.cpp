@@ -218,6 +218,13 @@ void MomentsArea::Install(BackendRoutes& routes) {
         }
         return Error(404, NotFoundCode, "no such album");
     });
+    rewards_.OnBonusCollected([this](const Api::BonusReward& reward) {
+        if (reward.type() == Api::moments_welcome_pack) {
+            for (const Api::PackReward& pack : reward.pack_rewards()) {
+                KeepPackLocked(pack);
+            }
+        }
+    });
     rewards_.DrawRoundPacks([this](const RoundWin& win) {
         std::vector<Api::PackReward> packs;
         if (held_->status.enabled() || held_->status.shadow_mode_enabled()) {
@@ -254,7 +261,8 @@ void MomentsArea::SetStatus(bool enabled, bool shadowMode, int unlockLevel) {
         held_->welcomeGiven = true;
         Api::BonusReward welcome;
         welcome.set_type(Api::moments_welcome_pack);
-        *welcome.add_pack_rewards() = DrawPackLocked(WelcomePackCards, "welcome_pack");
+        // Its cards reach the album when the pack is opened and collected.
+        *welcome.add_pack_rewards() = PickPackLocked(WelcomePackCards, "welcome_pack");
         rewards_.AddBonusRewardLocked(welcome);
     }
 }
@@ -265,10 +273,15 @@ Api::PackReward MomentsArea::DrawPack(int cards, const std::string& trigger) {
 }
 
 Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigger) {
+    Api::PackReward pack = PickPackLocked(cards, trigger);
+    KeepPackLocked(pack);
+    return pack;
+}
+
+Api::PackReward MomentsArea::PickPackLocked(int cards, const std::string& trigger) {
     Api::PackReward pack;
     pack.set_pack_id("moments-pack-" + std::to_string(++held_->nextPack));
     pack.set_trigger_name(trigger);
-    const std::string now = Now().ToIsoString();
     const std::vector<int> collected = CollectedSets(held_->album);
     std::uniform_int_distribution<std::size_t> pickSet(0, collected.empty() ? 0 : collected.size() - 1);
     std::uniform_int_distribution<int> pickCard(0, CardsPerSet - 1);
@@ -290,11 +303,8 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
             } while (inPack.size() < albumCards && inPack.count({setIndex, cardIndex}) > 0);
         }
         inPack.emplace(setIndex, cardIndex);
-        Api::MomentsSet& set = *held_->album.mutable_sets(setIndex);
-        Api::MomentsCard& card = *set.mutable_cards(cardIndex);
-        const bool wasComplete = Complete(set);
-        card.set_is_first_time_seen(card.collected_counter() == 0);
-        card.set_collected_counter(card.collected_counter() + 1);
+        const Api::MomentsSet& set = held_->album.sets(setIndex);
+        const Api::MomentsCard& card = set.cards(cardIndex);
         Api::CardReward& given = *pack.add_cards();
         given.set_album_id(held_->album.album_id());
         given.set_set_id(set.set_id());
@@ -302,27 +312,51 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
         given.set_prefab_address(card.prefab_address());
         given.set_star_rating(card.star_rating());
         given.set_rarity_type(card.rarity_type());
-        given.set_is_first_time_seen(card.is_first_time_seen());
+        given.set_is_first_time_seen(card.collected_counter() == 0);
         given.set_display_name(card.display_name());
+    }
+    return pack;
+}
+
+void MomentsArea::KeepPackLocked(const Api::PackReward& pack) {
+    const std::string now = Now().ToIsoString();
+    for (const Api::CardReward& given : pack.cards()) {
+        Api::MomentsSet* set = nullptr;
+        Api::MomentsCard* card = nullptr;
+        for (Api::MomentsSet& each : *held_->album.mutable_sets()) {
+            for (Api::MomentsCard& held : *each.mutable_cards()) {
+                if (each.set_id() == given.set_id() && held.card_id() == given.card_id()) {
+                    set = &each;
+                    card = &held;
+                }
+            }
+        }
+        if (card == nullptr) {
+            continue;
+        }
+        const bool wasComplete = Complete(*set);
+        card->set_is_first_time_seen(card->collected_counter() == 0);
+        card->set_collected_counter(card->collected_counter() + 1);
         Api::MomentsCardHistory entry;
-        entry.set_card_id(card.card_id());
-        entry.set_set_id(set.set_id());
-        entry.set_display_name(card.display_name());
-        entry.set_prefab_address(card.prefab_address());
-        entry.set_star_rating(card.star_rating());
-        entry.set_rarity_type(card.rarity_type());
-        entry.set_trigger_name(trigger);
+        entry.set_card_id(card->card_id());
+        entry.set_set_id(set->set_id());
+        entry.set_display_name(card->display_name());
+        entry.set_prefab_address(card->prefab_address());
+        entry.set_star_rating(card->star_rating());
+        entry.set_rarity_type(card->rarity_type());
+        entry.set_trigger_name(pack.trigger_name());
         entry.set_collected_at(now);
         held_->history.push_front(std::move(entry));
-        if (!wasComplete && Complete(set)) {
+        if (!wasComplete && Complete(*set)) {
             Api::BonusReward completed;
             completed.set_type(Api::moments_set);
-            *completed.mutable_payout() = set.reward_for_the_completion();
+            *completed.mutable_payout() = set->reward_for_the_completion();
             completed.mutable_moments_set_reward_data()->set_album_id(held_->album.album_id());
-            completed.mutable_moments_set_reward_data()->set_set_id(set.set_id());
+            completed.mutable_moments_set_reward_data()->set_set_id(set->set_id());
             rewards_.AddBonusRewardLocked(completed);
         }
     }
+    const std::vector<int> collected = CollectedSets(held_->album);
     if (!held_->albumCompleted && !collected.empty() &&
         std::all_of(collected.begin(), collected.end(),
                     [this](int set) { return Complete(held_->album.sets(set)); })) {
@@ -333,7 +367,6 @@ Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigge
         completed.mutable_moments_album_reward_data()->set_album_id(held_->album.album_id());
         rewards_.AddBonusRewardLocked(completed);
     }
-    return pack;
 }
 
 std::string MomentsArea::AddPurchasedPacksLocked(int packs, const std::string& purchaseId) {

@@ -48,6 +48,10 @@ public:
     // the state's lock from another area's handler.
     Api::PackReward DrawPack(int cards, const std::string& trigger);
     Api::PackReward DrawPackLocked(int cards, const std::string& trigger);
+    // The cards of a pack drawn but not yet counted (the welcome pack's until it is collected), and the
+    // counting of a drawn pack's cards in the album, its history and the sets and album it completes.
+    Api::PackReward PickPackLocked(int cards, const std::string& trigger);
+    void KeepPackLocked(const Api::PackReward& pack);
     // A store bundle's `moments_pack_purchase` with `packs` packs of three cards, for the purchase; its id.
     std::string AddPurchasedPacksLocked(int packs, const std::string& purchaseId);
     // Every card of the set counted at least once but the last, not owned, so that one card completes it.

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -11,6 +12,7 @@
 #include "backend/BackendState.h"
 #include "protocol/api/CollectRewardsResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/Card.pb.h"
 #include "protocol/common/PackReward.pb.h"
 
 namespace Tovak::Backend {
@@ -41,6 +43,8 @@ struct RewardArea::Held {
     std::vector<std::function<void(const Api::BonusReward&)>> onBonusCollected;
     std::vector<BonusCheck> bonusChecks;
     PackDrawer drawPacks;
+    // The daubs that earned their experience, as "card:cell".
+    std::set<std::string> daubsPaid;
 };
 
 RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
@@ -48,6 +52,18 @@ RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_uni
 RewardArea::~RewardArea() = default;
 
 void RewardArea::Install(BackendRoutes& routes) {
+    // A daub on a called number earns the daub's experience once (the client's daub frames ask for it).
+    state_.AddRoundPart(
+        [](const std::string&, Api::RoundRules&) {}, [](Api::Card&) {},
+        [this](const Api::Card& card, int cellIndex, const std::vector<int>& called) {
+            if (cellIndex < 0 || cellIndex >= card.cells_size() ||
+                std::find(called.begin(), called.end(), card.cells(cellIndex)) == called.end()) {
+                return;
+            }
+            if (held_->daubsPaid.insert(card.card_id() + ":" + std::to_string(cellIndex)).second) {
+                AddExperienceLocked(DaubXp);
+            }
+        });
     routes.Answer("/rewards/", [this](const BackendRequest&) {
         TakeRoundWins();
         return Reply(held_->pending);
@@ -163,7 +179,9 @@ std::string RewardArea::AddBonusReward(const Api::BonusReward& reward) {
     return Add(reward);
 }
 
-std::string RewardArea::AddBonusRewardLocked(const Api::BonusReward& reward) { return Add(reward); }
+std::string RewardArea::AddBonusRewardLocked(const Api::BonusReward& reward) {
+    return Add(reward);
+}
 
 std::vector<std::string> RewardArea::AddExperience(int xp) {
     std::lock_guard lock(state_.mutex);
@@ -218,7 +236,8 @@ std::string RewardArea::AddWebstoreReward(const Payout& payout, const std::strin
     return AddWebstoreRewardLocked(payout, storeItemId, price);
 }
 
-std::string RewardArea::AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId, float price) {
+std::string RewardArea::AddWebstoreRewardLocked(const Payout& payout, const std::string& storeItemId,
+                                                float price) {
     Api::BonusReward reward;
     reward.set_type(Api::webstore);
     Api::WebStoreRewardData& data = *reward.mutable_web_store_reward_data();
@@ -246,7 +265,9 @@ void RewardArea::CheckBonusCollect(BonusCheck check) {
     held_->bonusChecks.push_back(std::move(check));
 }
 
-void RewardArea::DrawRoundPacks(PackDrawer drawer) { held_->drawPacks = std::move(drawer); }
+void RewardArea::DrawRoundPacks(PackDrawer drawer) {
+    held_->drawPacks = std::move(drawer);
+}
 
 void RewardArea::OnBonusCollected(std::function<void(const Api::BonusReward&)> hook) {
     held_->onBonusCollected.push_back(std::move(hook));

@@ -23,16 +23,18 @@ class BackendState;
 struct RoundWin;
 
 // The player's pending rewards: "rewards/" lists them, "rewards/{id}/collect" pays one out to the player
-// (so "inventory/v2" shows it; its experience goes onto the level) and forgets it; a reward collected before answers code 9 (already
-// collected). Each round the player wins becomes a round reward: a line per place won (its credits and
-// experience), the league points of the places won, and, when the round's cards were bought with a
-// multiplier, a multiplier line with what the multiplier adds. Bonus rewards come from the script: a
+// (so "inventory/v2" shows it; its experience goes onto the level) and forgets it; a reward collected before
+// answers code 9 (already collected). Each round the player wins becomes a round reward: a line per place won
+// (its credits and experience), the league points of the places won, and, when the round's cards were bought
+// with a multiplier, a multiplier line with what the multiplier adds. Bonus rewards come from the script: a
 // level-up when scripted experience crosses a level, deep-link, wheel (with its gift part), web-shop and
-// league rewards.
+// league rewards. Each daub on a called number adds its experience to the player's level.
 class RewardArea : public BackendArea {
 public:
     using Payout = std::vector<std::pair<Api::ItemId, int>>;
     static constexpr int XpPerPlace = 25;
+    // The experience of a daub on a called number: the daub experience of the log-in's x1 multiplier.
+    static constexpr int DaubXp = 2;
     // The league points a round reward carries for each place won.
     static constexpr int LeaguePointsPerPlace = 40;
 
@@ -63,8 +65,8 @@ public:
     void CheckBonusCollect(BonusCheck check);
     // Told of each bonus reward the player collects, under the state's lock (registered at install).
     void OnBonusCollected(std::function<void(const Api::BonusReward&)> hook);
-    // Draws the moments packs a place won carries on its line, under the state's lock (registered at install);
-    // without a drawer the line carries the win's count of packs, without cards.
+    // Draws the moments packs a place won carries on its line, under the state's lock (registered at
+    // install); without a drawer the line carries the win's count of packs, without cards.
     using PackDrawer = std::function<std::vector<Api::PackReward>(const RoundWin&)>;
     void DrawRoundPacks(PackDrawer drawer);
     // The next collections answer 500 and pay nothing.

@@ -8,7 +8,10 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/MomentsArea.h"
 #include "backend/areas/RewardArea.h"
+#include "backend/tests/BackendPost.h"
+#include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -59,6 +62,45 @@ TEST(MomentsAreaTest, PacksDealEveryCardOfTheAlbumsSets) {
     }
     EXPECT_EQ(BonusesOf(backend, Api::moments_set), 4);
     EXPECT_EQ(BonusesOf(backend, Api::moments_album), 1);
+}
+
+// The welcome pack is drawn when the feature opens, but its cards reach the album (counted, in the history)
+// only when the pack is collected, and once.
+TEST(MomentsAreaTest, TheWelcomePacksCardsReachTheAlbumWhenItIsCollected) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    MomentsArea& moments = backend.Area<MomentsArea>();
+    const auto owned = [&] {
+        int count = 0;
+        const Api::MomentsAlbumResponse album = moments.Album();
+        for (const Api::MomentsSet& set : album.sets()) {
+            for (const Api::MomentsCard& card : set.cards()) {
+                count += card.collected_counter();
+            }
+        }
+        return count;
+    };
+    const int before = owned();
+    moments.SetStatus(true, false, 0);
+    std::string welcome;
+    const Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+    for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+        if (reward.type() == Api::moments_welcome_pack) {
+            welcome = reward.reward_id();
+            ASSERT_EQ(reward.pack_rewards_size(), 1);
+            EXPECT_EQ(reward.pack_rewards(0).cards_size(), MomentsArea::WelcomePackCards);
+        }
+    }
+    ASSERT_FALSE(welcome.empty());
+    EXPECT_EQ(owned(), before) << "not opened yet";
+
+    const std::string collect = "rewards/" + welcome + "/collect";
+    const std::string body = Api::CollectRewardsRequest().SerializeAsString();
+    EXPECT_EQ(Testing::PostTo(driver, transport, backend, collect, body).statusCode, 200);
+    EXPECT_EQ(owned(), before + MomentsArea::WelcomePackCards);
+    EXPECT_NE(Testing::PostTo(driver, transport, backend, collect, body).statusCode, 200);
+    EXPECT_EQ(owned(), before + MomentsArea::WelcomePackCards);
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/RewardArea.h"
+#include "backend/areas/RoomArea.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/Card.pb.h"
 #include "protocol/common/PlayerInventory.pb.h"
 
 namespace Tovak::Backend {
@@ -134,7 +136,8 @@ TEST_F(RewardAreaTest, ScriptedBonusRewardsAndAFailingCollection) {
 // reward, paid like any other.
 TEST_F(RewardAreaTest, ACollectedRewardsExperienceRaisesTheLevelAndQueuesItsReward) {
     const int level = Level();
-    const std::string xp = Area().AddDeepLinkReward({{Api::Xp, BackendPlayer::XpPerLevel - 300}}, "Experience");
+    const std::string xp =
+        Area().AddDeepLinkReward({{Api::Xp, BackendPlayer::XpPerLevel - 300}}, "Experience");
     EXPECT_EQ(Send("POST", "rewards/" + xp + "/collect").statusCode, 200);
     EXPECT_EQ(Experience(), 50);
     EXPECT_EQ(Level(), level + 1);
@@ -145,6 +148,41 @@ TEST_F(RewardAreaTest, ACollectedRewardsExperienceRaisesTheLevelAndQueuesItsRewa
     const std::int64_t coins = Amount(Api::Coins);
     EXPECT_EQ(Send("POST", "rewards/" + list.bonus_rewards(0).reward_id() + "/collect").statusCode, 200);
     EXPECT_EQ(Amount(Api::Coins), coins + 100 * (level + 1));
+}
+
+// The room hands on each daub the client's frames carry: one on a called number earns its experience once,
+// one on a number not called earns none, and the level's last points reach the next level with its reward.
+TEST_F(RewardAreaTest, DaubsOnCalledNumbersEarnTheirExperienceOnce) {
+    Api::Card card;
+    card.set_card_id("card-1");
+    for (int number = 1; number <= 25; ++number) {
+        card.add_cells(number);
+    }
+    const auto daub = [&](int cell) {
+        const std::vector<int> called = backend.Area<RoomArea>().BallsCalled();
+        std::lock_guard lock(backend.State().mutex);
+        backend.State().TellDaub(card, cell, called);
+    };
+    const int start = Experience();
+    daub(3);
+    EXPECT_EQ(Experience(), start) << "its number not called";
+    backend.Area<RoomArea>().CallBall(4);
+    backend.Area<RoomArea>().CallBall(5);
+    daub(3);
+    daub(3);
+    daub(4);
+    EXPECT_EQ(Experience(), start + 2 * RewardArea::DaubXp);
+    EXPECT_EQ(Rewards().bonus_rewards_size(), 0);
+
+    const int level = Level();
+    Area().AddExperience(BackendPlayer::XpPerLevel - Experience() - 1);
+    backend.Area<RoomArea>().CallBall(6);
+    daub(5);
+    EXPECT_EQ(Level(), level + 1);
+    EXPECT_EQ(Experience(), RewardArea::DaubXp - 1);
+    const Api::RewardsListResponse list = Rewards();
+    ASSERT_EQ(list.bonus_rewards_size(), 1);
+    EXPECT_EQ(list.bonus_rewards(0).level_up_reward_data().level(), level + 1);
 }
 
 }  // namespace

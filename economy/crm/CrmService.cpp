@@ -323,7 +323,11 @@ Rx::Observable<Rx::Unit> CrmService::ShowCrmPopup(Api::GameLocation location) {
     if (best->type() == Api::crm_popup_type_soft_update) {
         SendUserAction(popupId, Api::no_user_action);
     } else {
-        confirm = WithReport(std::move(confirm), popupId, Api::button_click);
+        // The vote on a rate-the-show pop-up earns its gift at the server: the balance is fetched with the
+        // report's answer, so the top bar shows the gift at once.
+        const bool grants =
+            best->type() == Api::crm_popup_type_rate_show && best->rate_host_config().reward_size() > 0;
+        confirm = WithReport(std::move(confirm), popupId, Api::button_click, grants);
         close = WithReport(std::move(close), popupId, Api::popup_close);
         if (best->type() == Api::crm_popup_type_dual_offer) {
             dualConfirm = WithReport(GetActionByTriggeredPopup(best, best->dual_offer_button()), popupId,
@@ -424,25 +428,37 @@ void CrmService::PurchaseDefaultBanner() {
 
 // --- Reports -----------------------------------------------------------------------------------------
 
-void CrmService::SendUserAction(const std::string& popupId, Api::CRMPopupUserAction action) {
+void CrmService::SendUserAction(const std::string& popupId, Api::CRMPopupUserAction action,
+                                bool refreshBalance) {
     Track(c_.api->SendCrmPopupUserAction(popupId, action)
               .Subscribe(
-                  [this, alive = alive_.Token()](const std::shared_ptr<Api::CRMPopupsResponse>& response) {
-                      if (alive && response) {
+                  [this, alive = alive_.Token(),
+                   refreshBalance](const std::shared_ptr<Api::CRMPopupsResponse>& response) {
+                      if (!alive) {
+                          return;
+                      }
+                      if (response) {
                           UpdatePopupsData(*response);
+                      }
+                      if (refreshBalance && c_.inventory != nullptr) {
+                          Track(c_.inventory->UpdateInventory(false).Subscribe(
+                              [](Rx::Unit) {},
+                              [](std::exception_ptr error) {
+                                  Log::Error("CrmService: the balance after a vote failed", error);
+                              }));
                       }
                   },
                   [](std::exception_ptr) {}));
 }
 
 CrmService::Action CrmService::WithReport(Action action, const std::string& popupId,
-                                          Api::CRMPopupUserAction report) {
-    return [this, alive = alive_.Token(), action = std::move(action), popupId, report] {
+                                          Api::CRMPopupUserAction report, bool refreshBalance) {
+    return [this, alive = alive_.Token(), action = std::move(action), popupId, report, refreshBalance] {
         if (action) {
             action();
         }
         if (alive) {
-            SendUserAction(popupId, report);
+            SendUserAction(popupId, report, refreshBalance);
         }
     };
 }

@@ -145,8 +145,11 @@ private:
     void OpenHyperlink(const std::string& address);
 
     // Posts the user action; its answer replaces the data, its failure is dropped.
-    void SendUserAction(const std::string& popupId, Api::CRMPopupUserAction action);
-    Action WithReport(Action action, const std::string& popupId, Api::CRMPopupUserAction report);
+    // With refreshBalance the balance is fetched once the report is answered (the server granted something).
+    void SendUserAction(const std::string& popupId, Api::CRMPopupUserAction action,
+                        bool refreshBalance = false);
+    Action WithReport(Action action, const std::string& popupId, Api::CRMPopupUserAction report,
+                      bool refreshBalance = false);
     void Track(Rx::Disposable subscription);
 
     CrmCollaborators c_;

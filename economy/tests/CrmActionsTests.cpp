@@ -6,7 +6,6 @@
 #include "economy/tests/CrmFixture.h"
 #include "framework/Config.h"
 #include "platform/logging/GlobalContext.h"
-#include "protocol/common/ShowScheduleConfig.pb.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -64,15 +63,7 @@ TEST(CrmActionsTest, EveryActionValue) {
              EXPECT_EQ(f.log.Count("ERROR|Can't parse storeType: actionData=coins"), 1);
          }},
         {"a rate-show pop-up under an open_store button votes", Api::open_store, "Coins",
-         [](CrmFixture& f) {
-             Framework::ShowGameModel room;
-             room.GameId = "room-1";
-             auto schedule = std::make_shared<Api::ShowScheduleConfig>();
-             schedule->set_live_host_id("host-1");
-             room.ShowScheduleConfig = schedule;
-             f.application->currentRoomGame = room;
-             f.player->canRateShow = true;
-         },
+         [](CrmFixture& f) { f.InARoomThatMayBeRated(); },
          [](CrmFixture& f) {
              EXPECT_THAT(f.store->openings, IsEmpty());
              EXPECT_THAT(f.player->calls, ::testing::Contains("RateShowConfirmed(p, room-1, host-1)"));

@@ -35,6 +35,7 @@
 #include "platform/rx/Subject.h"
 #include "protocol/api/CRMPopupsResponse.pb.h"
 #include "protocol/api/ChainOfferClaimResponse.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "social/contracts/testing/FakeFriendInviteViewModel.h"
 
@@ -169,6 +170,16 @@ struct CrmFixture {
                        [&completed] { completed = true; })
             .Dispose();
         return values == 1 && completed;
+    }
+    // The player in room-1 with host-1 live, where a rate-the-show pop-up may show.
+    void InARoomThatMayBeRated() {
+        Framework::ShowGameModel room;
+        room.GameId = "room-1";
+        auto schedule = std::make_shared<Api::ShowScheduleConfig>();
+        schedule->set_live_host_id("host-1");
+        room.ShowScheduleConfig = schedule;
+        application->currentRoomGame = room;
+        player->canRateShow = true;
     }
     Api::CRMPopup& Add(Api::CRMPopup popup) {
         *api->answer.add_popups() = std::move(popup);

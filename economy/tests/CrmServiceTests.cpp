@@ -345,6 +345,47 @@ TEST_F(CrmServiceTest, ReportsOfAChosenPopUp) {
     }
 }
 
+// The vote on a rate-the-show pop-up with a gift is granted at the server: the balance is fetched once its
+// report is answered. A vote without a gift, a close and another pop-up's click fetch nothing.
+TEST_F(CrmServiceTest, AVoteWithAGiftFetchesTheBalance) {
+    struct Row {
+        const char* name;
+        Api::CRMPopupType type;
+        int gifts;
+        bool vote;
+        std::vector<bool> updates;
+    };
+    const std::vector<Row> rows = {
+        {"a vote with a gift", Api::crm_popup_type_rate_show, 2, true, {false}},
+        {"a vote without a gift", Api::crm_popup_type_rate_show, 0, true, {}},
+        {"a rate-show pop-up closed", Api::crm_popup_type_rate_show, 2, false, {}},
+        {"a plain pop-up's click", Api::crm_popup_type_crm, 2, true, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CrmFixture f;
+        f.InARoomThatMayBeRated();
+        Api::CRMPopup& popup = f.Add(MakePopup("p", 10));
+        popup.set_type(row.type);
+        for (int i = 0; i < row.gifts; ++i) {
+            Api::RewardItem& gift = *popup.mutable_rate_host_config()->add_reward();
+            gift.set_item_id(i == 0 ? Api::BingoCredits : Api::Coins);
+            gift.set_amount(i == 0 ? 5 : 500);
+        }
+        ASSERT_TRUE(f.Fetch());
+        f.crm->TriggerCrmPopup(Api::lobby_opened);
+        f.crm->ShowCrmPopup(Api::lobby).Subscribe().Dispose();
+        ASSERT_EQ(f.shown.size(), 1u);
+        if (row.vote) {
+            f.shown[0].confirm();
+        } else {
+            f.shown[0].close();
+        }
+        EXPECT_EQ(f.api->reports.size(), 1u);
+        EXPECT_EQ(f.inventory->updates, row.updates);
+    }
+}
+
 TEST_F(CrmServiceTest, BannersAndTheOfferStrip) {
     Api::CRMPopup& skip = *api->answer.add_banners() = MakePopup("skip", 1);
     skip.set_skip_banner_popup(true);

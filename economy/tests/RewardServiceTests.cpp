@@ -648,6 +648,32 @@ TEST_F(RewardServiceTest, TheInboxTakesTheReferralBonusAndItsMessageCollectsIt) 
     EXPECT_EQ(Area().Collected(), collected);
 }
 
+// The prize wheel's win is not paid at the win: the room's pending-wheel step hands it to the inbox, and the
+// balance holds it once the message's pop-up collects it; a later step neither offers it again nor pays
+// twice.
+TEST_F(RewardServiceTest, TheWheelsPrizeWaitsInTheInboxAndItsMessagePaysItOnce) {
+    const std::string prize = Add(Api::wheel_game, {{Api::Coins, 250}});
+    inbox->taken.push_back(prize);
+    Fetch();
+    const std::int64_t coins = ServerAmount(Api::Coins);
+    ASSERT_TRUE(Run(hub->ShowPendingWheelGameRewards()));
+    EXPECT_EQ(inbox->offered, Strings{prize});
+    EXPECT_TRUE(popUps->shown.empty());
+    EXPECT_EQ(ServerAmount(Api::Coins), coins) << "waiting in the inbox";
+    ASSERT_EQ(inbox->steps.size(), 1u);
+
+    popUps->pressCollect = true;
+    ASSERT_TRUE(Run(inbox->steps.front()()));
+    EXPECT_EQ(popUps->shown, Strings{"GenericReward"});
+    EXPECT_EQ(ServerAmount(Api::Coins), coins + 250);
+    EXPECT_EQ(Area().Collected(), Strings{prize});
+
+    Fetch();
+    ASSERT_TRUE(Run(hub->ShowPendingWheelGameRewards()));
+    EXPECT_EQ(inbox->offered, Strings{prize});
+    EXPECT_EQ(ServerAmount(Api::Coins), coins + 250);
+}
+
 // Moments open to the player: a level-up reloads the album and shows the welcome pack fetched with it.
 TEST_F(RewardServiceTest, ALevelUpFetchesTheWelcomePackWhenMomentsAreOpen) {
     moments->momentsAvailableForPlayer = true;

@@ -195,6 +195,9 @@ public:
     void CardPackagePurchased() override { calls->emplace_back("CardPackagePurchased"); }
     Rx::Observable<Rx::Unit> ApplyOfferPurchase(const std::string& offerId) override {
         calls->push_back("ApplyOfferPurchase(" + offerId + ")");
+        if (raiseOnApply) {
+            offerPurchased.Raise(offerId);
+        }
         return Rx::Observable<>::ReturnUnit();
     }
     Rx::Observable<Rx::Unit> OpenPopup(const std::string& offerId) override {
@@ -205,6 +208,8 @@ public:
     Core::Event<const std::string&> offerPurchased;
     bool isOfferReady = false;
     bool isOfferPurchased = false;
+    // As the service does for a registered offer: ApplyOfferPurchase raises OfferPurchased.
+    bool raiseOnApply = false;
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
 };
 

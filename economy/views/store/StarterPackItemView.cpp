@@ -22,6 +22,25 @@ void Write(const Engine::Ref<Engine::AText>& label, std::string text) {
 
 }  // namespace
 
+void StarterPackItemView::Init(Di::Optional<ISpecialOfferViewModel> specialOfferViewModel) {
+    specialOfferViewModel_ = std::move(specialOfferViewModel);
+    if (specialOfferViewModel_ == nullptr) {
+        return;
+    }
+    // The store's own settings still list the pack until the store opens again: the offer's purchase hides
+    // it.
+    *purchased_ = specialOfferViewModel_->OfferPurchased().Connect([this](const std::string& offerId) {
+        if (offerId == OfferId) {
+            Object().SetActive(false);
+        }
+    });
+}
+
+void StarterPackItemView::OnDestroy() {
+    purchased_->Disconnect();
+    StoreItemView::OnDestroy();
+}
+
 void StarterPackItemView::Populate() {
     if (StoreItem() == nullptr) {
         return;
@@ -34,7 +53,8 @@ void StarterPackItemView::Populate() {
     Write(_coinsAmountText, NumericUtils::CreditFormat(static_cast<float>(contents.coins)));
     Write(_bingoCreditsAmountText, NumericUtils::CreditFormat(static_cast<float>(contents.bingoCredits)));
     Write(_boosterAmountText, std::to_string(contents.boosters));
-    Write(_autoDaubAmountText, Framework::Utils::FormatAutoDaubReward(Api::AutoDaubBooster, contents.autoDaubHours));
+    Write(_autoDaubAmountText,
+          Framework::Utils::FormatAutoDaubReward(Api::AutoDaubBooster, contents.autoDaubHours));
     // The value figures are the server's dollar values, not prices to pay.
     if (const auto* offer = dynamic_cast<const IStoreStarterPackOfferData*>(&StoreItem()->CustomData())) {
         Write(_coinsPriceText, NumericUtils::MoneyFormat(offer->CoinsValuePrice()));
@@ -46,7 +66,8 @@ void StarterPackItemView::Populate() {
             timer->SetData(offer->TimerUntil());
         }
     }
-    const bool bought = specialOfferViewModel_ != nullptr && specialOfferViewModel_->IsOfferPurchased(OfferId);
+    const bool bought =
+        specialOfferViewModel_ != nullptr && specialOfferViewModel_->IsOfferPurchased(OfferId);
     Object().SetActive(!bought);
 }
 

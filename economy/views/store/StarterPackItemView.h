@@ -5,11 +5,14 @@
 #include "economy/contracts/ISpecialOfferViewModel.h"
 #include "economy/contracts/store/OfferTimerView.h"
 #include "economy/contracts/store/StoreItemView.h"
+#include "platform/core/Event.h"
+#include "platform/engine/scene/NotCopied.h"
 
 namespace Tovak::Application::Views {
 
 // The starter pack in the offers panel: its contents with the value of each part, its price and
-// countdown; shown only while the offer has not been bought.
+// countdown; shown only while the offer has not been bought, and hidden at once when it is bought while
+// shown.
 class StarterPackItemView : public StoreItemView {
 public:
     static constexpr const char* OfferId = "com.tovak.starterpack.1";
@@ -26,23 +29,25 @@ public:
     Engine::Ref<OfferTimerView> _timer;
     Engine::Ref<Engine::SceneObject> _purchasedPanel;
     using Level = Di::Level<StarterPackItemView, StoreItemView>;
-    using References =
-        Engine::References<&StarterPackItemView::_coinsAmountText, &StarterPackItemView::_bingoCreditsAmountText,
-                           &StarterPackItemView::_boosterAmountText, &StarterPackItemView::_autoDaubAmountText,
-                           &StarterPackItemView::_coinsPriceText, &StarterPackItemView::_bingoCreditsPriceText,
-                           &StarterPackItemView::_boosterPriceText, &StarterPackItemView::_autoDaubPriceText,
-                           &StarterPackItemView::_totalPriceText, &StarterPackItemView::_timer,
-                           &StarterPackItemView::_purchasedPanel>;
+    using References = Engine::References<
+        &StarterPackItemView::_coinsAmountText, &StarterPackItemView::_bingoCreditsAmountText,
+        &StarterPackItemView::_boosterAmountText, &StarterPackItemView::_autoDaubAmountText,
+        &StarterPackItemView::_coinsPriceText, &StarterPackItemView::_bingoCreditsPriceText,
+        &StarterPackItemView::_boosterPriceText, &StarterPackItemView::_autoDaubPriceText,
+        &StarterPackItemView::_totalPriceText, &StarterPackItemView::_timer,
+        &StarterPackItemView::_purchasedPanel>;
 
-    void Init(Di::Optional<ISpecialOfferViewModel> specialOfferViewModel) {
-        specialOfferViewModel_ = std::move(specialOfferViewModel);
-    }
+    void Init(Di::Optional<ISpecialOfferViewModel> specialOfferViewModel);
     using Injection = Di::Method<&StarterPackItemView::Init>;
 
     void Populate() override;
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::shared_ptr<ISpecialOfferViewModel> specialOfferViewModel_;
+    Engine::NotCopied<Core::EventConnection> purchased_;
 };
 
 }  // namespace Tovak::Application::Views

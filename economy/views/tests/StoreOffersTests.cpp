@@ -10,11 +10,11 @@
 
 #include "app/testing/AppLogCapture.h"
 #include "economy/contracts/store/StoreConfig.h"
+#include "economy/views/congrats/CongratsTemplates.h"
 #include "economy/views/store/StarterPackItemView.h"
 #include "economy/views/store/StarterPackOfferPopupView.h"
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/store/StoreTemplates.h"
-#include "economy/views/congrats/CongratsTemplates.h"
 #include "economy/views/tests/StoreViewsFixture.h"
 #include "framework/time/DateTimeUtils.h"
 #include "platform/core/TimeSpan.h"
@@ -122,8 +122,10 @@ TEST_F(StoreOffersTests, TheBundlesBuildAsTheirOrderTimersAvailabilityAndTemplat
             EXPECT_EQ(built->Object().Name() == "PremiumBoostOfferItem", row.id == premium);
         }
     }
-    EXPECT_THAT(Bundle(offers, "com.tovak.storebundle.1")->_timer->_timerText->Text(), ::testing::StartsWith("00:01:0"));
-    EXPECT_THAT(log.Lines(), ::testing::Contains("ERROR|Cannot parse timerUntil from 'next week' date string"));
+    EXPECT_THAT(Bundle(offers, "com.tovak.storebundle.1")->_timer->_timerText->Text(),
+                ::testing::StartsWith("00:01:0"));
+    EXPECT_THAT(log.Lines(),
+                ::testing::Contains("ERROR|Cannot parse timerUntil from 'next week' date string"));
 
     // A countdown that ends while the panel is open hides its bundle.
     f.Run(66);
@@ -201,8 +203,9 @@ TEST_F(StoreOffersTests, AnOfferBuyAppliesTheOfferHidesASoldOutBundleAndRefreshe
     EXPECT_FALSE(bundle->Object().ActiveSelf()) << "no longer available";
     EXPECT_EQ(f.store->limitRequests, 1) << "its individual limit asked for again";
     EXPECT_TRUE(bundle->_buyButton->Interactable());
-    EXPECT_THAT(log.Analytics(),
-                ::testing::Contains("bundle_pack_purchase, [[bundle_id: com.tovak.storebundle.1][price: 19.99]]"));
+    EXPECT_THAT(
+        log.Analytics(),
+        ::testing::Contains("bundle_pack_purchase, [[bundle_id: com.tovak.storebundle.1][price: 19.99]]"));
 }
 
 TEST_F(StoreOffersTests, TheWebShopBannerStaysOnTopAndOpensTheWebShop) {
@@ -238,8 +241,10 @@ TEST_F(StoreOffersTests, TheStarterPackShowsItsContentsInTheItemAndTheAdvert) {
     const std::vector<Row> rows = {
         {{Item(Api::AutoDaubBooster24, 1), Item(Api::AutoDaubBooster, 2)}, "26h", "26 hours of", "0"},
         {{Item(Api::AutoDaubBooster, 1)}, "1h", "1 hour of", "0"},
-        {{Item(Api::SingleDaubBooster, 2), Item(Api::DoubleDaubBooster, 3), Item(Api::TripleDaubBooster, 5)}, "0h",
-         "0 hour of", "10"},
+        {{Item(Api::SingleDaubBooster, 2), Item(Api::DoubleDaubBooster, 3), Item(Api::TripleDaubBooster, 5)},
+         "0h",
+         "0 hour of",
+         "10"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.advertHours);
@@ -287,6 +292,28 @@ TEST_F(StoreOffersTests, TheAdvertsButtonOpensTheOffersTabAndABoughtPackLeavesTh
     f.offers->isOfferPurchased = true;
     StorePopupView& view = f.OpenStore();
     EXPECT_FALSE(view._stores[0]->_items[0]->Object().ActiveSelf());
+}
+
+// The store's own settings still list the pack after its purchase (they are loaded when the store opens): the
+// offer's purchase takes it out of the open panel; a bundle beside it stays.
+TEST_F(StoreOffersTests, AStarterPackBoughtInTheOpenStoreLeavesItAtOnce) {
+    auto starter = std::make_shared<FakeStarterPackItem>(std::string(StoreConfig::StarterPackOffer));
+    starter->price = 2.99f;
+    f.store->offerItems[starter->id] = starter;
+    f.store->localizedPrices[starter->id] = "$2.99";
+    f.Bundle("com.tovak.storebundle.1", 1, 4.99f);
+    f.offers->raiseOnApply = true;
+    StorePopupView& view = f.OpenStore();
+    auto& pack = dynamic_cast<StarterPackItemView&>(*view._stores[0]->_items[0]);
+    StoreOfferItemView* bundle = Bundle(Offers(view), "com.tovak.storebundle.1");
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_TRUE(pack.Object().ActiveSelf());
+
+    pack._buyButton->Press();
+    f.store->Finish(true);
+    EXPECT_THAT(*f.offers->calls, ::testing::Contains("ApplyOfferPurchase(com.tovak.starterpack.1)"));
+    EXPECT_FALSE(pack.Object().ActiveSelf());
+    EXPECT_TRUE(bundle->Object().ActiveSelf());
 }
 
 }  // namespace
