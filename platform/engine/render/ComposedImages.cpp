@@ -170,7 +170,8 @@ void ComposedImages::KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point d
     spares_.push_back({texture, size, drawn, frame_, own});
 }
 
-bool ComposedImages::ComposesOwn(SDL_Texture* source, const std::vector<Piece>& pieces) const {
+bool ComposedImages::ComposesOwn(SDL_Texture* source, int pictureWidth, int pictureHeight,
+                                 const std::vector<Piece>& pieces) const {
     Uint32 format = 0;
     int access = 0;
     int width = 0;
@@ -180,11 +181,14 @@ bool ComposedImages::ComposesOwn(SDL_Texture* source, const std::vector<Piece>& 
         !BilinearStretch::AgreesWithSdl()) {
         return false;
     }
-    // SDL cuts a source outside the texture and stretches what is left: left to it, as a flip is.
+    // SDL cuts a source outside the texture and stretches what is left, and cuts a target outside the
+    // picture: left to it, as a flip is.
     return std::all_of(pieces.begin(), pieces.end(), [&](const Piece& piece) {
         const SDL_Rect& in = piece.source;
+        const SDL_Rect& out = piece.target;
         return piece.flip == 0 && in.x >= 0 && in.y >= 0 && in.w > 0 && in.h > 0 && in.x + in.w <= width &&
-               in.y + in.h <= height;
+               in.y + in.h <= height && out.x >= 0 && out.y >= 0 && out.w >= 0 && out.h >= 0 &&
+               out.x + out.w <= pictureWidth && out.y + out.h <= pictureHeight;
     });
 }
 
@@ -333,7 +337,7 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     }
     auto picture = std::make_shared<Picture>();
     SDL_Point drawn{};
-    picture->own = ComposesOwn(source, pieces);
+    picture->own = ComposesOwn(source, width, height, pieces);
     picture->texture = TextureFor(width, height, picture->textureSize, drawn, picture->own);
     if (picture->texture == nullptr) {
         entries_.erase(drawer);

@@ -145,8 +145,9 @@ private:
     SDL_Texture* TextureFor(int width, int height, SDL_Point& size, SDL_Point& drawn, bool own);
     // Keeps a destroyed picture's texture as a spare; drawn is the picture's size.
     void KeepSpare(SDL_Texture* texture, SDL_Point size, SDL_Point drawn, bool own);
-    // Whether the engine can compose the pieces of the source itself.
-    bool ComposesOwn(SDL_Texture* source, const std::vector<Piece>& pieces) const;
+    // Whether the engine can compose the pieces of the source itself: each inside the source and the picture.
+    bool ComposesOwn(SDL_Texture* source, int pictureWidth, int pictureHeight,
+                     const std::vector<Piece>& pieces) const;
     // Composes the picture into its streaming texture: what SDL's drawing into a target would leave.
     static bool ComposeOwn(const Picture& picture, SDL_Point drawn, const Texels& texels);
     // Destroys the spares unused for SpareFrames and the longest unused over SpareBytes.

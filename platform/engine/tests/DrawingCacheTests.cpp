@@ -307,6 +307,64 @@ TEST(DrawingCacheTests, APieceOfOneColourIsFilledWithThePixelsAStretchWouldLeave
     }
 }
 
+// Pieces reaching outside the picture, or of no size, are cut to it as SDL cuts a copy to its target.
+TEST(DrawingCacheTests, PiecesReachingOutsideThePictureAreCutToIt) {
+    SoftwareRenderer software;
+    SDL_Renderer* sdl = software.sdl;
+    ASSERT_NE(sdl, nullptr);
+    {
+        TextureCache textures(sdl, true);
+        auto texture = Texture::Create(8, 8, "Striped");
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                texture->SetPixel(x, y,
+                                  Color::FromBytes(static_cast<std::uint8_t>(x * 30),
+                                                   static_cast<std::uint8_t>(y * 30), 90, 255));
+            }
+        }
+        texture->Apply();
+        SDL_Texture* source = textures.GetTinted(texture, TextureCache::White);
+        ASSERT_NE(source, nullptr);
+        const ComposedImages::Stamp stamp{texture.get(), texture->Version(), TextureCache::White};
+        struct Case {
+            const char* name;
+            ComposedImages::Piece piece;
+        };
+        const Case cases[] = {
+            {"copied past the bottom", {{0, 0, 8, 8}, {0, 6, 8, 8}, 0}},
+            {"copied past the right", {{0, 0, 8, 8}, {6, 0, 8, 8}, 0}},
+            {"stretched far past the bottom right", {{0, 0, 8, 8}, {2, 3, 300, 900}, 0}},
+            {"stretched from above the left", {{0, 0, 8, 8}, {-5, -7, 13, 15}, 0}},
+            {"of no size", {{0, 0, 8, 8}, {2, 2, 0, 5}, 0}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            // The piece beside one that fills the picture's top left, so the picture is not one copy.
+            const std::vector<ComposedImages::Piece> pieces{{{0, 0, 2, 2}, {0, 0, 2, 2}, 0}, c.piece};
+            ComposedImages composed(sdl);
+            SDL_Texture* picture = composed.Get(&composed, source, stamp, 8, 8, pieces, {});
+            ASSERT_NE(picture, nullptr);
+            const auto texels = software.Texels(picture, 8, 8);
+            // What SDL leaves drawing the pieces itself into a target of the picture's size.
+            SDL_Texture* target =
+                SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 8, 8);
+            ASSERT_NE(target, nullptr);
+            SDL_SetRenderTarget(sdl, target);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+            SDL_RenderClear(sdl);
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+            for (const ComposedImages::Piece& piece : pieces) {
+                SDL_RenderCopy(sdl, source, &piece.source, &piece.target);
+            }
+            SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderTarget(sdl, nullptr);
+            EXPECT_EQ(texels, software.Texels(target, 8, 8));
+            SDL_DestroyTexture(target);
+        }
+    }
+}
+
 TEST(DrawingCacheTests,
      AGonePicturesTextureTakesTheNextPictureOfAboutItsSizeWithNothingOfTheOldLeftInOrAround) {
     SoftwareRenderer software;
