@@ -87,6 +87,14 @@ void SetLength(Engine::RectTransform& frame, bool vertical, float length) {
 
 }  // namespace
 
+void IconScrollSettle::Cut(Engine::RectTransform& frame, bool vertical, float length) {
+    SetLength(frame, vertical, length);
+    if (Engine::RectTransform* backing = _backing.Get()) {
+        const Span frameSpan = SpanOf(frame, vertical);
+        SetLength(*backing, vertical, std::max(0.0f, frameSpan.end - SpanOf(*backing, vertical).start));
+    }
+}
+
 void IconScrollSettle::OnLateUpdate() {
     if (restingAt_ == Engine::Placement::Version()) {
         return;
@@ -110,7 +118,7 @@ void IconScrollSettle::OnLateUpdate() {
     const float place = _place > 0 ? _place * (vertical ? scale.y : scale.x) : frameLength;
     if (length <= place + Near) {
         if (_place > 0) {
-            SetLength(*frame, vertical, place);
+            Cut(*frame, vertical, place);
         }
         restingAt_ = Engine::Placement::Version();
         return;
@@ -148,14 +156,14 @@ void IconScrollSettle::OnLateUpdate() {
     }
     if (std::fabs(target - offset) <= Near) {
         if (_place > 0) {
-            SetLength(*frame, vertical, WholeReach(icons, target, place));
+            Cut(*frame, vertical, WholeReach(icons, target, place));
         }
         restingAt_ = Engine::Placement::Version();
         return;
     }
     // On the way the frame is no longer than lets the content reach the rest.
     if (_place > 0 && frameLength > length - target) {
-        SetLength(*frame, vertical, length - target);
+        Cut(*frame, vertical, length - target);
     }
     scroll->StopMovement();
     const Core::FrameLoop* loop = Core::FrameLoop::Current();

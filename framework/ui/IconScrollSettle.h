@@ -22,7 +22,8 @@ namespace Tovak::Framework {
 // With a place given, the frame (the scroll rect's own rectangle, its pivot on its top or left edge) is cut
 // back at each rest to the icons that stand wholly in that place, so that the last one shows whole or not
 // at all; the last rest is the first icon from which all the rest fit. Without one, the frame keeps its
-// length and its far end is a rest too.
+// length and its far end is a rest too. A backing given ends with the frame: its far edge is set to the
+// frame's wherever the frame's length is set, so no empty band of it shows past the last whole icon.
 class IconScrollSettle : public Engine::Component {
 public:
     // Content units a second under which a released scroll counts as slowed.
@@ -31,13 +32,18 @@ public:
     Engine::Ref<Engine::ScrollRect> _scroll;
     // The frame's whole length along the scroll, in its own units; none (0) keeps the frame as it is.
     float _place = 0;
+    // Drawn behind the frame from its start or before it (its pivot on the same edge); none leaves it out.
+    Engine::Ref<Engine::RectTransform> _backing;
     using Level = Di::Level<IconScrollSettle>;
-    using References = Engine::References<&IconScrollSettle::_scroll>;
+    using References = Engine::References<&IconScrollSettle::_scroll, &IconScrollSettle::_backing>;
 
 protected:
     void OnLateUpdate() override;
 
 private:
+    // The frame's length set to `length` world units, its start edge kept, and the backing's end to its end.
+    void Cut(Engine::RectTransform& frame, bool vertical, float length);
+
     // The placement count of the last frame that found the column at rest: until anything moves again, the
     // next frames would find the same, so they look no further.
     std::uint64_t restingAt_ = 0;

@@ -87,7 +87,7 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
 // drop's, the pull-tab party's, then the running events' icons, the CRM's offers, the chain offers and the
 // bingo hall's icon, each container loaded by address from its feature's views into its own slot of one
 // stack.
-void LiveOpsIcons(Engine::SceneObject& column) {
+void LiveOpsIcons(Engine::SceneObject& column, Engine::RectTransform& backing) {
     Engine::RectTransform& frame = Kit::PlaceFromTop(column, "Icon_Events", {0, EventIconsTop},
                                                      {LobbyKit::IconColumnWidth, EventIconsHeight});
     // Each container keeps its whole height; icons that no longer fit above the bottom bar scroll into view.
@@ -102,10 +102,12 @@ void LiveOpsIcons(Engine::SceneObject& column) {
     scroll.SetHorizontal(false);
     scroll.SetMovementType(Engine::ScrollRect::MovementType::Clamped);
     // Let go, the column comes to rest with an icon whole at the frame's top, under the league icon, and the
-    // frame ends at the foot of the last icon whole in its place: none shows cut at either edge.
+    // frame ends at the foot of the last icon whole in its place: none shows cut at either edge. The backing
+    // ends with the frame, so no empty band of it stands under the last icon.
     auto& settle = frame.Object().AddComponent<Framework::IconScrollSettle>();
     settle._scroll = &scroll;
     settle._place = EventIconsHeight;
+    settle._backing = &backing;
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
     // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,
@@ -174,7 +176,7 @@ void IconColumn(Engine::SceneObject& canvas) {
         Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
     league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
-    LiveOpsIcons(column.Object());
+    LiveOpsIcons(column.Object(), backing);
 }
 
 // The auto-daub badge at the left edge, under the banners and left of their page dots, scaled to end above

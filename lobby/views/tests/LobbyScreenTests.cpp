@@ -18,6 +18,7 @@
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/assets/AddressableViews.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/ui/IconScrollSettle.h"
 #include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
@@ -402,7 +403,13 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         Engine::SceneObject& column = *canvas.Find("GRP_Icons/Icon_Events/Content");
         const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
         const Box backing = BoxOf(canvas.Find("GRP_Icons/IMG_Backing")->TransformAs<Engine::RectTransform>());
-        EXPECT_GE(frame.bottom, backing.bottom - 1) << "the frame " << frame << " inside its place";
+        // The place's foot: its length under the frame's top (the canvas draws at one unit a pixel).
+        const float placeFoot =
+            frame.top - column.Parent()->GetComponent<Framework::IconScrollSettle>()->_place;
+        EXPECT_GE(frame.bottom, placeFoot - 1) << "the frame " << frame << " inside its place";
+        // The backing ends with the frame: no empty band of it under the last whole icon.
+        EXPECT_NEAR(backing.bottom, frame.bottom, 3)
+            << "the backing " << backing << " and the frame " << frame;
         std::vector<Box> shown;
         for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
             const Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
@@ -426,8 +433,7 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
         ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
         int below = 0;
-        for (int y = static_cast<int>(1920 - frame.bottom) + 1; y < static_cast<int>(1920 - backing.bottom);
-             ++y) {
+        for (int y = static_cast<int>(1920 - frame.bottom) + 1; y < static_cast<int>(1920 - placeFoot); ++y) {
             for (int x = static_cast<int>(frame.left); x < static_cast<int>(frame.right); ++x) {
                 below += FilledColumnScreen::IsFill(
                              &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4])

@@ -34,6 +34,11 @@ constexpr int OverlaySortingOrder = 35;
 // (from 1595), so they name the cards without covering the panel; they cover the room's follow row whole.
 constexpr float BannerTop = 1438;
 constexpr Vector2 BannerSize = {1040, 152};
+// The hint to daub the called numbers stands right above the cards, on one line across the room's chat foot
+// and gift buttons: clear of the cards, of the ball strip with the numbers it names, and of the room's bottom
+// row under the cards (the follow toggle, the bingos-left disc, the auto-daub badge) and the power-up panel.
+constexpr float DaubHintTop = 630;
+constexpr Vector2 DaubHintSize = {1040, 96};
 // The mini game's prompt and its OK button, at the bottom while the round waits.
 constexpr float MiniGameBannerTop = 1500;
 // The purchase prompt sits over the round's ball strip, empty until the first ball: under the top bar (250),
@@ -98,7 +103,7 @@ PostTutorialSceneView& BuildPostTutorialOverlay(Engine::Scene& scene) {
     view._step3Graphics = &step3;
     view._step3Button = &AddButton(step3, "BTN_Ok", {0, 170}, {260, 84}, "OK");
     view._step4Graphics =
-        &Banner(overlay, "GRP_Step4", {0, BannerTop}, BannerSize, "Tap the called numbers on your card!");
+        &Banner(overlay, "GRP_Step4", {0, DaubHintTop}, DaubHintSize, "Tap the called numbers on your card!");
     view._step5Graphics = &Banner(overlay, "GRP_Step5", {0, BannerTop}, BannerSize,
                                   "BINGO! Tap the BINGO button under your card!");
     view._step6Graphics = &EndPanel(overlay, view);

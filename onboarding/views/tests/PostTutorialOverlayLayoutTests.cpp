@@ -92,21 +92,45 @@ struct OverlayFixture : Engine::Testing::SceneFixture {
     Engine::Camera* camera = nullptr;
 };
 
-// The prompts about the cards lie between the cards and the boosters panel: under the cards' BINGO buttons,
+// The prompt to call a bingo lies between the cards and the boosters panel: under the cards' BINGO buttons,
 // over none of the panel; the power-up's hint stands there too.
 TEST(PostTutorialOverlayLayout, TheCardsPromptsLieUnderTheCardsAndClearOfTheBoostersPanel) {
     OverlayFixture f;
     const Box cards = f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Cards/GRP_Card_1/BTN_Bingo"));
     const Box boosters =
         f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/BoosterMeter/GRP_Content/IMG_Tray"));
-    for (const char* step :
-         {"GRP_Overlay/GRP_Step4", "GRP_Overlay/GRP_Step5", "GRP_Overlay/GRP_PowerUpHint"}) {
+    for (const char* step : {"GRP_Overlay/GRP_Step5", "GRP_Overlay/GRP_PowerUpHint"}) {
         const Box box = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", step));
         EXPECT_FALSE(box.Overlaps(boosters)) << step << " " << Text(box) << ", boosters " << Text(boosters);
         EXPECT_FALSE(box.Overlaps(cards)) << step << " " << Text(box) << ", cards " << Text(cards);
         EXPECT_LE(cards.YMin() - box.YMax(), 60)
             << step << " " << Text(box) << " close under the cards " << Text(cards);
     }
+}
+
+// The hint to daub the called numbers stands above the cards, clear of what the round shows around them: the
+// cards, the ball strip, the bingos-left disc, the follow toggle and the auto-daub badge of the room's bottom
+// row, and the power-up panel.
+TEST(PostTutorialOverlayLayout, TheDaubHintStandsClearOfTheCardsTheDiscAndTheBottomRow) {
+    OverlayFixture f;
+    const Box hint = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", "GRP_Overlay/GRP_Step4"));
+    const struct {
+        const char* name;
+        Box box;
+    } clear[] = {
+        {"the cards", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Cards"))},
+        {"the ball strip", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Info/GRP_BallCalls"))},
+        {"the disc", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/GRP_BingosLeft"))},
+        {"the auto-daub badge", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/GRP_AutoDaub"))},
+        {"the power-up panel", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/BoosterMeter"))},
+        {"the follow toggle", f.OfCameraCanvas(f.Find("Canvas_Chat", "GRP_HostFollow"))},
+    };
+    for (const auto& [name, box] : clear) {
+        EXPECT_FALSE(hint.Overlaps(box)) << Text(hint) << " over " << name << " " << Text(box);
+    }
+    EXPECT_LE(hint.YMax(), 1920 - Views::TopHudHeight) << Text(hint);
+    EXPECT_GE(hint.XMin(), 0) << Text(hint);
+    EXPECT_LE(hint.XMax(), 1080) << Text(hint);
 }
 
 // The purchase prompt lies over the ball strip: under the top bar, left of its icon column and above the
