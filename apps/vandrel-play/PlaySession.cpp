@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -173,6 +174,9 @@ void PlaySession::Start(Apps::AppContext& app) {
     if (options_.tour.empty()) {
         // The coded room (its breaks hold the mini game) is entered by its code, which a player is told.
         Apps::TellUser("The room code " + backend_->CodedRoomCode() + " opens the back end's coded room\n");
+        // The back end sends no mail: the code it takes for VERIFY E-MAIL is told here the same way.
+        Apps::TellUser("The e-mail code " + std::to_string(Backend::OnboardingArea::VerificationCode) +
+                       " verifies an address on this back end\n");
         // A host in another process joins by the hand-over: a device of its own, fresh at every run, is
         // the one the back end admits as the host.
         const std::string hostDevice = Engine::NewDeviceId();

@@ -54,8 +54,9 @@ struct DailyBonusArea::Held {
             const bool running = premiumRunning && now() < premiumEnd;
             boost.set_is_active(running);
             boost.set_product_id(PremiumProductId);
-            AddItem(*boost.mutable_payout(), Api::Coins, 1000);
-            AddItem(*boost.mutable_payout(), Api::BingoCredits, 5);
+            // The boosted bonus is bigger in every item than the plain one.
+            AddItem(*boost.mutable_payout(), Api::Coins, 2 * DailyCoins);
+            AddItem(*boost.mutable_payout(), Api::BingoCredits, 2 * DailyCredits);
             boost.set_progress(streak);
             boost.set_max_progress(StreakLength);
             if (premiumRunning) {

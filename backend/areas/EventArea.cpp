@@ -157,10 +157,6 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
     FillLeft(questData);
     events.push_back(quest);
 
-    Api::TovakEvent gift = Event("ev-gift", Api::basic_event, "Send a Gift", "gift", host, now + 48 * Hour);
-    Api::BasicEventData& giftTask = *gift.mutable_basic_event_data() = Task(Api::send_gift, 1, 0);
-    giftTask.mutable_event_send_gift_data()->set_gift_id(Api::Coins);
-    events.push_back(gift);
     return events;
 }
 

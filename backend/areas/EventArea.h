@@ -27,8 +27,8 @@ class RewardArea;
 // clock unless a test sets one) and its pictures drawn at "/event-art/<name>.png" (the pop-up's at
 // "<name>-wide.png"): a basic "win a bingo" ("ev-bingo", 3 bingos, ending in 2 days), a staged "buy cards"
 // of 3 stages ("ev-cards", on stage 1 of 3, 5 and 8 cards, ending in 1 day), an item collection
-// ("ev-items"), an animal quest ("ev-animals"), a bingo quest ("ev-quest") and a send-gift event the client
-// does not show ("ev-gift"). The staged event's stage answers carry that stage's target, payout and count
+// ("ev-items"), an animal quest ("ev-animals") and a bingo quest ("ev-quest"): only events this client shows.
+// The staged event's stage answers carry that stage's target, payout and count
 // (full for a stage behind the event's, empty for one ahead of it).
 //
 // While the canned set runs the server counts the cards dealt for the staged event and the item collection:

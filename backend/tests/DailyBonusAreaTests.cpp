@@ -1,6 +1,7 @@
 // The daily bonus and premium boost endpoints of the local back end over HTTPS, on the area's own clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -61,6 +62,15 @@ TEST_F(DailyBonusAreaTest, ACollectionPaysAndMovesTheNextBonusADayOn) {
     ASSERT_EQ(ready.reward_size(), 2);
     EXPECT_TRUE(ready.has_premium_boost_data()) << "the boost is offered";
     EXPECT_FALSE(ready.premium_boost_data().is_active());
+    // "A bigger daily bonus": the boost's payout beats the plain reward in each of its items.
+    for (const Api::RewardItem& plain : ready.reward()) {
+        const auto& boosted = ready.premium_boost_data().payout();
+        const auto same = std::find_if(boosted.begin(), boosted.end(), [&](const Api::RewardItem& item) {
+            return item.item_id() == plain.item_id();
+        });
+        ASSERT_NE(same, boosted.end()) << plain.item_id();
+        EXPECT_GT(same->amount(), plain.amount()) << plain.item_id();
+    }
 
     const std::int64_t coins = Amount(Api::Coins);
     const Api::DailyBonusResponse paid = Send("POST");

@@ -103,10 +103,9 @@ TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEven
         {"ev-items", Api::item_collection_event, Api::item_collection, "2024-01-04T00:00:00.000Z"},
         {"ev-animals", Api::animal_quest_event, Api::animal_quest_collection, "2024-01-05T00:00:00.000Z"},
         {"ev-quest", Api::bingo_quest_event, Api::item_collection, "2024-01-06T00:00:00.000Z"},
-        {"ev-gift", Api::basic_event, Api::send_gift, "2024-01-03T00:00:00.000Z"},
     };
-    ASSERT_EQ(reply.events_size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(reply.events_size(), 5);
+    for (int i = 0; i < 5; ++i) {
         const Api::TovakEvent& event = reply.events(i);
         EXPECT_EQ(event.event_id(), expected[i].id);
         EXPECT_EQ(event.event_type(), expected[i].type) << expected[i].id;
@@ -122,9 +121,10 @@ TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEven
             Get(event.popup_image_url().substr(event.popup_image_url().find("/event-art/") + 1)).statusCode,
             200);
     }
-    EXPECT_TRUE(Api::TovakEventExtensions::CheckSupportEvent(reply.events(2)));
-    EXPECT_FALSE(Api::TovakEventExtensions::CheckSupportEvent(reply.events(5)))
-        << "the client skips send_gift";
+    // The local back end offers only events this client shows: none is skipped with a warning.
+    for (const Api::TovakEvent& event : reply.events()) {
+        EXPECT_TRUE(Api::TovakEventExtensions::CheckSupportEvent(event)) << event.event_id();
+    }
     EXPECT_EQ(Get("event-art/none.png").statusCode, 404);
 
     Api::SingleStageEventRequest asked;

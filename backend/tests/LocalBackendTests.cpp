@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,6 +115,49 @@ TEST_F(LocalBackendTest, ADeviceGuestProvesItsSecretAndGetsTheSessionAndTheSocke
         EXPECT_NE(refused.body.find(R"("code":1)"), std::string::npos) << refused.body;
     }
     EXPECT_EQ(backend.LogIn().DeviceSecrets().size(), 1u);
+}
+
+// The back end keeps nothing between runs while the device keeps its log-in: the session token stored by
+// one run is the next run's too, so a second run logs in silently as the same account, in a fresh state.
+TEST_F(LocalBackendTest, AStoredLogInMeetsTheNextRunsFreshBackEndAsTheSameAccountAtItsStart) {
+    Api::AuthorizationRequest logIn;
+    logIn.set_device_token(
+        Net::SecurityUtils::EncryptSecret("secret-1", backend.Environment().DevicePublicKey));
+    const std::string stored =
+        Parsed<Api::AuthorizationResponseV2>(Send("POST", "authorization/v2", Api::Encode(logIn)))
+            .authorization_response()
+            .token();
+    const std::int64_t atStart = Credits();
+    {
+        std::lock_guard lock(backend.State().mutex);
+        ASSERT_TRUE(backend.State().player.Grant(Api::BingoCredits, 25));
+    }
+    ASSERT_EQ(Credits(), atStart + 25);
+
+    Core::TempDirectory nextClips;
+    LocalBackend next{WithClips(nextClips)};
+    Net::HttpTransport nextTransport{Net::HttpTransportOptions{next.CertificatePem()}};
+    const auto SendNext = [&](const std::string& method, const std::string& path,
+                              const std::optional<std::string>& body) {
+        Net::HttpTransferRequest request;
+        request.url = next.Environment().ApiEndpointUri + path;
+        request.method = method;
+        request.headers = {"Content-Type: application/protobuf", "Authorization: Bearer " + stored};
+        request.body = body;
+        std::optional<Net::HttpTransferOutcome> outcome;
+        nextTransport.Start(request, [&](Net::HttpTransferOutcome done) { outcome = std::move(done); });
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return outcome.has_value(); }));
+        return outcome.value_or(Net::HttpTransferOutcome{});
+    };
+    const auto again = Parsed<Api::AuthorizationResponseV2>(
+        SendNext("POST", "authorization/v2", Api::Encode(Api::AuthorizationRequest())));
+    EXPECT_EQ(again.authorization_response().player_profile().id(), "player-1");
+    EXPECT_EQ(Parsed<Api::PlayerInventoryResponse>(SendNext("GET", "inventory/v2", std::nullopt))
+                  .inventory()
+                  .wallet()
+                  .bc(),
+              atStart)
+        << "the first run's credits stayed with its back end";
 }
 
 TEST_F(LocalBackendTest, ThePublicConfigOffersTheLogInScreenWhenTheScriptSaysSoAndTheInventoryEveryBalance) {

@@ -346,7 +346,11 @@ void MiniGameService::SetAnnouncement(const std::string& text) {
 }
 
 void MiniGameService::SetSpinLeftText(int left) {
+    // The count shows only while a series of auto spins runs: a single tap spends no spin of the series.
     SetText(_spinLeftText.Get(), Core::Format("spins left {0}", left));
+    if (Engine::AText* text = _spinLeftText.Get()) {
+        text->Object().SetActive(_autoSpin);
+    }
 }
 
 void MiniGameService::ResetSpinLimit() {
@@ -443,11 +447,13 @@ void MiniGameService::StopSpin() {
         stop->Object().SetActive(false);
     }
     _autoSpin = false;
+    SetSpinLeftText(slotLimit_->AutoSpinLeft());
 }
 
 void MiniGameService::DisableAutoSpin() {
     PlayTap();
     _autoSpin = false;
+    SetSpinLeftText(slotLimit_->AutoSpinLeft());
     if (Engine::Button* stop = _spinStopButton.Get()) {
         stop->Object().SetActive(false);
     }

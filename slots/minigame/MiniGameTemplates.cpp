@@ -83,11 +83,12 @@ ReelItemView& BuildCell(Engine::SceneObject& reel, int index) {
     cell._multiplierMediumBackground = Engine::DrawnSprites::Find("UI/Button");
     cell._multiplierBigBackground = Engine::DrawnSprites::Find("UI/Panel");
     cell._mainIcon = &Sprite(object, "MainIcon", "UI/Circle", {1.0f, 1.0f}, Color::White(), 3);
-    Engine::SpriteRenderer& side = Sprite(object, "SideIcon", "UI/Circle", {0.7f, 0.7f}, Color::White(), 3);
-    side.Object().Transform().SetLocalPosition({0.75f, 0, 0});
+    Engine::SpriteRenderer& side = Sprite(object, "SideIcon", "UI/Circle", {0.6f, 0.6f}, Color::White(), 3);
+    // The count stands left of the icon, clear of it, both inside the cell.
+    side.Object().Transform().SetLocalPosition({0.9f, 0, 0});
     cell._sideIcon = &side;
     Engine::SceneObject& textObject = object.CreateChild("Text");
-    textObject.Transform().SetLocalPosition({-0.2f, 0, 0});
+    textObject.Transform().SetLocalPosition({-0.35f, 0, 0});
     auto& text = textObject.AddComponent<Engine::WorldText>();
     text.SetFontSize(6.5f);
     text.SetColor(Color::White());

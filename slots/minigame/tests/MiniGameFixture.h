@@ -11,11 +11,13 @@
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/flyingtokens/testing/FakeFlyingTokens.h"
+#include "framework/images/NullImageViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "net/IMiniGameApiService.h"
 #include "net/MiniGameConfiguration.h"
 #include "platform/core/Random.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
@@ -90,6 +92,13 @@ inline std::shared_ptr<Net::MiniGameConfiguration> TenByTen() {
 // The mini game built from its templates on a 1080 x 1920 canvas and a camera of a hundred layout units a
 // world unit, over fakes; started at the next frame. The shared generator (the reels' starts, the spins'
 // lengths) is seeded, so that a picture is the same from run to run.
+// Every item's icon is the drawn coin, so the cells show their icons beside their counts.
+struct DrawnItemIcons : Framework::NullImageViewModel {
+    std::shared_ptr<Engine::Sprite> GetItemIcon(Api::ItemId) const override {
+        return Engine::DrawnSprites::Find("Icons/Coin");
+    }
+};
+
 struct MiniGameFixture {
     static constexpr std::uint64_t Seed = 23;
 
@@ -115,8 +124,9 @@ struct MiniGameFixture {
         service->Init(MiniGameService::Container(container), inventory, api, popUps, {},
                       std::shared_ptr<Framework::IAudioService>(audio),
                       std::shared_ptr<Framework::ITransparentLoadingScreenViewModel>(loading),
-                      std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens), {}, {}, {}, {}, {},
-                      std::move(limit), {});
+                      std::shared_ptr<Framework::IFlyingTokenViewModel>(tokens),
+                      std::shared_ptr<Framework::IImageViewModel>(std::make_shared<DrawnItemIcons>()), {}, {},
+                      {}, {}, std::move(limit), {});
         service->Initialize();
         f.driver.Step();
     }

@@ -32,13 +32,17 @@ struct OpenMiniGame : MiniGameFixture {
     bool SpinUsable() const { return service->_spinButton->Interactable(); }
     int Shown() const { return service->_animator->GetInteger(MiniGameService::StateParameter); }
     std::string SpinsLeft() const { return service->_spinLeftText->Text(); }
+    bool SpinsLeftShown() const { return service->_spinLeftText->Object().ActiveSelf(); }
 };
 
 TEST(MiniGameServiceTest, ATapSpinsOnceAndAHeldButtonStartsTheSeriesAtOneSecond) {
     OpenMiniGame game;
     ASSERT_EQ(game.Shown(), 1);
+    // The spins left count only an auto series: no count stands under SPIN before it or after a tap.
+    EXPECT_FALSE(game.SpinsLeftShown());
     game.Press(0.5);
     EXPECT_EQ(game.api->spins, 1);
+    EXPECT_FALSE(game.SpinsLeftShown());
     EXPECT_EQ(game.inventory->coins.Value(), 950);
     EXPECT_FALSE(game.service->IsAutoSpin());
     EXPECT_FALSE(game.SpinUsable());
@@ -52,6 +56,7 @@ TEST(MiniGameServiceTest, ATapSpinsOnceAndAHeldButtonStartsTheSeriesAtOneSecond)
     game.Seconds(1.05);
     EXPECT_TRUE(game.service->IsAutoSpin());
     EXPECT_EQ(game.api->spins, 2);
+    EXPECT_TRUE(game.SpinsLeftShown());
     EXPECT_TRUE(game.service->_spinStopButton->Object().ActiveSelf());
     game.service->CheckButtonClickType(false);
     EXPECT_EQ(game.api->spins, 2);
@@ -65,6 +70,7 @@ TEST(MiniGameServiceTest, ASeriesMakesItsTenSpinsCountingDownThenStopsWithItsOwn
     game.Seconds(1.05);
     std::vector<std::string> left;
     for (int spin = 0; spin < 10; ++spin) {
+        EXPECT_TRUE(game.SpinsLeftShown()) << spin;
         left.push_back(game.SpinsLeft());
         game.api->Reply(spin, spin);
         game.Seconds(SpinSeconds);
@@ -75,6 +81,7 @@ TEST(MiniGameServiceTest, ASeriesMakesItsTenSpinsCountingDownThenStopsWithItsOwn
     EXPECT_FALSE(game.service->IsAutoSpin());
     EXPECT_EQ(game.service->SlotLimit()->AutoSpinLeft(), 10);
     EXPECT_EQ(game.SpinsLeft(), "spins left 10");
+    EXPECT_FALSE(game.SpinsLeftShown()) << "the series over";
     EXPECT_EQ(game.inventory->coins.Value(), 1000 - 10 * 50);
     EXPECT_TRUE(game.SpinUsable());
 }
@@ -85,6 +92,7 @@ TEST(MiniGameServiceTest, TheSpinsLeftLabelFollowsTheSeriesCounterAndATapIsNoSer
     game.api->Reply(0, 0);
     game.Seconds(SpinSeconds);
     EXPECT_EQ(game.SpinsLeft(), "spins left 10");
+    EXPECT_FALSE(game.SpinsLeftShown()) << "the series over";
 
     game.service->CalculateHoldTime();
     game.Seconds(1.05);
@@ -97,6 +105,7 @@ TEST(MiniGameServiceTest, TheSpinsLeftLabelFollowsTheSeriesCounterAndATapIsNoSer
     game.State(MiniGameState::Disabled);
     EXPECT_EQ(game.service->SlotLimit()->AutoSpinLeft(), 10);
     EXPECT_EQ(game.SpinsLeft(), "spins left 10");
+    EXPECT_FALSE(game.SpinsLeftShown()) << "the series over";
 }
 
 TEST(MiniGameServiceTest, ABoundSpinLimitIsTheOneTheSeriesCounts) {
