@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
@@ -271,6 +272,15 @@ TEST_F(LeaguePopUpTest, EveryLeagueTilesRewardAmountsReadOnTheirPills) {
             EXPECT_GE(InkContrast(*item->_amountLabel), 4.5);
         }
     }
+    // The list's scroll marker runs inside the list's panel, not on the pop-up's border.
+    const auto across = [](const Engine::SceneObject& object) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    const auto [listLeft, listRight] = across(view->_list->Object());
+    const auto [markerLeft, markerRight] = across(view->_stackItem->Object());
+    EXPECT_GT(markerLeft, listLeft);
+    EXPECT_LT(markerRight, listRight);
     Shoot("leagues-gold-tile");
 }
 
