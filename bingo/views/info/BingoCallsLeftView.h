@@ -49,6 +49,7 @@ public:
 
     BingoLeftTrigger CurrentState() const { return _currentState; }
     int CurrentBingoLeft() const { return _currentBingoLeft; }
+    int BingoLeftMaximum() const { return _maximumBingoAvailable; }
     bool IsSteppingDown() const { return _bingoLeftDisposable->has_value(); }
 
 protected:

@@ -1,5 +1,6 @@
 #include "bingo/views/info/GameInfoView.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/rx/Observable.h"
@@ -138,8 +139,11 @@ void GameInfoView::OnBingoCallsInitialized(const IBingoViewModel::BingoCallList&
         }
     }
     if (_bingoCallsLeft) {
-        _bingoCallsLeft->SetBingoLeftMaximum(bingoPool + calls.Count());
-        _bingoCallsLeft->UpdateBingoCallsLeft(BingoViewModel->BingoLeft().Value());
+        // The maximum is the round's whole pool: a server that sends the pool left still reads right, as
+        // the bingos left plus the calls so far.
+        const int left = BingoViewModel->BingoLeft().Value();
+        _bingoCallsLeft->SetBingoLeftMaximum(std::max(bingoPool, left + calls.Count()));
+        _bingoCallsLeft->UpdateBingoCallsLeft(left);
     }
 }
 

@@ -104,6 +104,33 @@ TEST(GameInfoView, LiveCallsArePacedAndRestoredOnesShownAtOnce) {
     EXPECT_EQ(g.WinnersShown(), 2u);
 }
 
+// The counter's maximum is the round's whole pool, whether the server sends the whole pool or the pool left.
+TEST(GameInfoView, TheCounterMaximumIsTheRoundsPoolOnAJoinMidRoundOrAtItsStart) {
+    struct Case {
+        const char* what;
+        int pool;
+        int left;
+        int calls;
+    };
+    const Case cases[] = {
+        {"a join after 20 bingos of 30", 30, 10, 20},
+        {"a join at the round's start", 30, 30, 0},
+        {"a server that sends the pool left", 10, 10, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameInfoFixture g;
+        g.round->bingoLeft.SetValue(c.left);
+        IBingoViewModel::BingoCallList restored;
+        for (int place = 1; place <= c.calls; ++place) {
+            restored.Add(BingoCall(place));
+        }
+        g.round->bingoCallsInitialized.Raise(restored, c.pool);
+        EXPECT_EQ(g.view._bingoCallsLeft->BingoLeftMaximum(), 30);
+        EXPECT_EQ(g.view._bingoCallsLeft->_bingosLeftText->Text(), std::to_string(c.left));
+    }
+}
+
 TEST(GameInfoView, AFullQueueDropsTheOldestLaterCallButNeverATopOneNorForThePlayer) {
     GameInfoFixture g;
     auto mine = std::make_shared<FakeCardViewModel>();

@@ -67,7 +67,7 @@ const char* IconOf(Api::ItemId item) {
 
 // A row of reward tiles: coins, credits, the daub boosters and a dynamic tile for anything else.
 RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
-                         float tileHeight) {
+                         float tileHeight, RewardInk ink) {
     RectTransform& rect = Kit::PlaceFromTop(parent, std::move(name), at, size);
     auto& layout = rect.Object().AddComponent<Engine::HorizontalLayoutGroup>();
     layout.SetSpacing(10);
@@ -79,11 +79,12 @@ RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 
     auto& view = rect.Object().AddComponent<RewardView>();
     for (Api::ItemId item : {Api::Coins, Api::BingoCredits, Api::DoubleDaubBooster, Api::InstantWinBooster}) {
         auto& tile =
-            AddTile<RewardItemView>(rect.Object(), "Reward_" + Api::ItemId_Name(item), item, tileHeight);
+            AddTile<RewardItemView>(rect.Object(), "Reward_" + Api::ItemId_Name(item), item, tileHeight, ink);
         tile._itemId = item;
         view._rewardItemViews.emplace_back(&tile);
     }
-    auto& dynamic = AddTile<DynamicRewardItemView>(rect.Object(), "Reward_Dynamic", Api::None, tileHeight);
+    auto& dynamic =
+        AddTile<DynamicRewardItemView>(rect.Object(), "Reward_Dynamic", Api::None, tileHeight, ink);
     dynamic.Object().SetActive(false);
     view._dynamicRewardItemView = &dynamic;
     return view;

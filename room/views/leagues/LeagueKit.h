@@ -70,26 +70,33 @@ Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector
                            Color color);
 const char* IconOf(Api::ItemId item);
 
+// A reward tile's pill and the ink of its amount. The default reads on the dark rows; a light league tile
+// takes a darker pill and white ink.
+struct RewardInk {
+    Color pill = Color(0, 0, 0, 0.3f);
+    Color amount = Palette::Gold;
+};
+inline constexpr RewardInk OnLightTile{Color(0, 0, 0, 0.55f), Color::White()};
+
 // A small reward tile: the item's icon and its amount side by side.
 template <class View>
-View& AddTile(SceneObject& row, std::string name, Api::ItemId item, float height) {
+View& AddTile(SceneObject& row, std::string name, Api::ItemId item, float height, RewardInk ink = {}) {
     auto& rect = row.CreateChild<RectTransform>(std::move(name));
     rect.SetSizeDelta({height * 2.8f, height});
-    Kit::AddImage(rect, "UI/Button", Color(0, 0, 0, 0.3f));
+    Kit::AddImage(rect, "UI/Button", ink.pill);
     RectTransform& icon = FromTopLeft(rect.Object(), "IMG_Icon", {6, 6}, {height - 12, height - 12});
     Kit::AddImage(icon, IconOf(item), item == Api::Coins ? Palette::Gold : Color::White(), Engine::ImageType::Simple)
         .SetPreserveAspect(true);
     RectTransform& amount = FromTopLeft(rect.Object(), "TMP_Amount", {height, 0}, {height * 1.7f, height});
     auto& view = rect.Object().AddComponent<View>();
-    view._amountLabel = &Text(amount, "0", height * 0.42f, Palette::Gold, Engine::TextAlignment::Left);
+    view._amountLabel = &Text(amount, "0", height * 0.42f, ink.amount, Engine::TextAlignment::Left);
     view._animationStart = &icon;
     return view;
 }
 
-
 // A row of reward tiles: coins, credits, the daub boosters and a dynamic tile for anything else.
 RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 at, Engine::Vector2 size,
-                         float tileHeight);
+                         float tileHeight, RewardInk ink = {});
 Framework::ProfileAvatarView& AddAvatar(SceneObject& parent, Engine::Vector2 at, float size,
                                         Engine::Color surround);
 // A player's row over a rect of the row's size.

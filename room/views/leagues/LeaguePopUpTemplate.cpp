@@ -33,6 +33,7 @@ constexpr float PanelWidth = 1000;
 constexpr float PanelHeight = 1700;
 constexpr float ListTop = 700;
 constexpr float ListHeight = 640;
+constexpr float ListWidth = RowWidth + 60;
 
 // The carousel of the seven league tiles, one shown at a time, with the buttons to the leagues beside it.
 void AddCarousel(SceneObject& panel, LeaderboardPopUpView& view) {
@@ -46,7 +47,7 @@ void AddCarousel(SceneObject& panel, LeaderboardPopUpView& view) {
         Text(Kit::PlaceFromTop(card.Object(), "TMP_Title", {0, 18}, {600, 90}), std::string(league.title) + " LEAGUE",
              56, BandInk);
         Text(Kit::PlaceFromTop(card.Object(), "TMP_RewardCaption", {0, 110}, {600, 50}), "LEAGUE REWARD", 32, BandInk);
-        tile._rewards = &AddRewardRow(card.Object(), "GRP_Rewards", {0, 170}, {600, 80}, 80);
+        tile._rewards = &AddRewardRow(card.Object(), "GRP_Rewards", {0, 170}, {600, 80}, 80, OnLightTile);
         RectTransform& claimed = Kit::PlaceFromTop(card.Object(), "GRP_Claimed", {0, 160}, {600, 100});
         Kit::AddImage(claimed, "UI/Button", Palette::Green);
         Text(Kit::Inset(claimed.Object(), "TMP_Claimed", 20), "REACHED", 48, Color::White());
@@ -159,7 +160,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     view._unlockableRewards = &AddCosmetics(panel, {0, 596}, 860);
 
     // The list, its slots, the marker at its side and what shows when it is empty or loading.
-    RectTransform& listRect = Kit::PlaceFromTop(panel, "GRP_List", {0, ListTop}, {RowWidth + 40, ListHeight});
+    RectTransform& listRect = Kit::PlaceFromTop(panel, "GRP_List", {0, ListTop}, {ListWidth, ListHeight});
     Kit::AddImage(listRect, "UI/Panel", Color(0, 0, 0, 0.25f));
     listRect.Object().AddComponent<Engine::RectMask2D>();
     RectTransform& content = listRect.Object().CreateChild<RectTransform>("Content");
@@ -174,7 +175,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     slot.Object().SetActive(false);
     Framework::ListParams params;
     params.itemPrefab = &slot;
-    params.padding = {20, 20, 12, 12};
+    params.padding = {20, 40, 12, 12};  // the right gutter holds the marker
     params.spacing = 10;
     params.defaultItemSize = RowHeight;
     params.recycleBinCapacity = 3;
@@ -192,8 +193,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     loading.Object().SetActive(false);
     view._loading = &loading.Object();
 
-    RectTransform& markerRange = Kit::PlaceFromTop(panel, "GRP_MarkerRange", {PanelWidth / 2 - 16, ListTop},
-                                                   {24, ListHeight});
+    // The marker runs inside the list's panel, in the gutter right of the rows.
+    RectTransform& markerRange =
+        Kit::PlaceFromTop(panel, "GRP_MarkerRange", {ListWidth / 2 - 16, ListTop}, {24, ListHeight});
     RectTransform& marker = Kit::Centred(markerRange.Object(), "IMG_Marker", {24, 60});
     Kit::AddImage(marker, "UI/Pill", PlayerRowColor);
     auto& stack = marker.Object().AddComponent<ScrollBarStackItem>();

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "economy/contracts/popups/RewardView.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/rx/Subject.h"
 #include "room/views/leagues/LeaderboardPopUpView.h"
 #include "room/views/tests/LeagueViewsFixture.h"
@@ -236,6 +241,48 @@ class LeagueWeekOverTest : public LeaguePopUpTest {
 protected:
     LeagueWeekOverTest() : LeaguePopUpTest(false) {}
 };
+
+// The contrast of the amount's ink against its pill laid over the league's tile, as a reader sees it.
+double InkContrast(const Engine::Label& amount) {
+    const auto colourOf = [](const Engine::SceneObject* object) {
+        return object->GetComponent<Engine::Image>()->Color();
+    };
+    const Engine::SceneObject* pill = amount.Object().Parent();
+    const Engine::Color pillColour = colourOf(pill);
+    const Engine::Color card = colourOf(pill->Parent()->Parent());
+    const auto linear = [](float channel) {
+        return channel <= 0.03928f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](float r, float g, float b) {
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    const auto over = [&](float top, float below) { return top * pillColour.a + below * (1 - pillColour.a); };
+    const double back =
+        luminance(over(pillColour.r, card.r), over(pillColour.g, card.g), over(pillColour.b, card.b));
+    const Engine::Color ink = amount.Color();
+    const double front = luminance(ink.r, ink.g, ink.b);
+    return (std::max(front, back) + 0.05) / (std::min(front, back) + 0.05);
+}
+
+TEST_F(LeaguePopUpTest, EveryLeagueTilesRewardAmountsReadOnTheirPills) {
+    Open(Gold());
+    for (const auto& tile : view->_leagueTitleItemViews) {
+        for (const auto& item : tile->_rewards->_rewardItemViews) {
+            SCOPED_TRACE(tile->Object().Name());
+            EXPECT_GE(InkContrast(*item->_amountLabel), 4.5);
+        }
+    }
+    // The list's scroll marker runs inside the list's panel, not on the pop-up's border.
+    const auto across = [](const Engine::SceneObject& object) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        return std::pair{corners[0].x, corners[2].x};
+    };
+    const auto [listLeft, listRight] = across(view->_list->Object());
+    const auto [markerLeft, markerRight] = across(view->_stackItem->Object());
+    EXPECT_GT(markerLeft, listLeft);
+    EXPECT_LT(markerRight, listRight);
+    Shoot("leagues-gold-tile");
+}
 
 TEST_F(LeagueWeekOverTest, TheWeekOverShowsOkTheRewardingCountdownAndFinishedTiles) {
     Board board = Gold();
