@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
 #include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/SoloPackageFixture.h"
 #include "slots/solo/tests/SoloSpinFixture.h"
@@ -65,7 +66,7 @@ TEST(SoloGamePictureTest, TwoOpeningsFromOneSeedDrawTheSamePicture) {
 
 // The host initialises a copied package inside the frame that copies it, and that frame is drawn before any
 // view of the package has started: it must already show the symbols the opened game shows (the strip's blank
-// cells show none).
+// cells show none) and its total bet.
 TEST(SoloGamePictureTest, TheFrameThatOpensTheGameShowsItsStartingSymbols) {
     Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
                                      {StepperStrip(), StepperStrip(), StepperStrip()});
@@ -81,11 +82,16 @@ TEST(SoloGamePictureTest, TheFrameThatOpensTheGameShowsItsStartingSymbols) {
     };
     game.game->Initialize();
     const std::vector<const SymbolView*> first = shown();
+    const auto* bet = game.Find<Engine::Label>("Panel/Controls/TMP_Bet");
+    ASSERT_NE(bet, nullptr);
+    const std::string firstBet = bet->Text();
+    EXPECT_FALSE(firstBet.empty()) << "no total bet on the first frame";
     game.Shoot("solo-goldvale-first-frame");
     ASSERT_EQ(first.size(), 9U);
     EXPECT_LT(std::count(first.begin(), first.end(), nullptr), 9) << "no symbol on the first frame";
     game.Run(0.6);
     EXPECT_EQ(shown(), first) << "the opened game shows other symbols than its first frame";
+    EXPECT_EQ(bet->Text(), firstBet);
 }
 
 TEST(SoloGamePictureTest, SunqueenOpenAndItsFreeSpinsPopUp) {
