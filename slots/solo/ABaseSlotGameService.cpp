@@ -104,6 +104,20 @@ void ABaseSlotGameService::Initialize() {
     if (!BindReels()) {
         Close();
     }
+    *_isInitialized = true;
+    std::vector<std::function<void()>> actions = std::move(*_whenInitialized);
+    _whenInitialized->clear();
+    for (const std::function<void()>& action : actions) {
+        action();
+    }
+}
+
+void ABaseSlotGameService::WhenInitialized(std::function<void()> action) {
+    if (*_isInitialized) {
+        action();
+    } else {
+        _whenInitialized->push_back(std::move(action));
+    }
 }
 
 void ABaseSlotGameService::Dispose() {

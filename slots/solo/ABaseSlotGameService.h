@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "framework/popups/GenericPopUpView.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/animation/Animator.h"
+#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -67,6 +69,9 @@ public:
     // Reads the kept bet, builds the symbol table and the strips, tells the host it is loaded and becomes
     // playable (RestoreState) after the opening animation and one frame.
     void Initialize() override;
+    // Runs the action at the end of Initialize, or at once once the game has initialised: a view of the
+    // package shows the game's values on the frame that opens it, before the view has started.
+    void WhenInitialized(std::function<void()> action);
     // Cancels a pending opening or closing wait and resets the auto-spin counter.
     void Dispose() override;
 
@@ -118,6 +123,9 @@ protected:
 
 private:
     void ParseReels();
+
+    Engine::NotCopied<bool> _isInitialized;
+    Engine::NotCopied<std::vector<std::function<void()>>> _whenInitialized;
 
     Slots::SlotGameState _slotGameState = Slots::SlotGameState::Loading;
     std::unique_ptr<SlotBetSelection> _bet;

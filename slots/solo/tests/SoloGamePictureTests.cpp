@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
+#include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/SoloPackageFixture.h"
 #include "slots/solo/tests/SoloSpinFixture.h"
 #include "slots/solo/views/FreeSpinFanfareView.h"
+#include "slots/solo/views/SlotReelView.h"
 #include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::Slots {
@@ -58,6 +62,36 @@ TEST(SoloGamePictureTest, TwoOpeningsFromOneSeedDrawTheSamePicture) {
     }
     ASSERT_FALSE(pictures[0].empty());
     EXPECT_TRUE(pictures[0] == pictures[1]) << "the two pictures differ";
+}
+
+// The host initialises a copied package inside the frame that copies it, and that frame is drawn before any
+// view of the package has started: it must already show the symbols the opened game shows (the strip's blank
+// cells show none) and its total bet.
+TEST(SoloGamePictureTest, TheFrameThatOpensTheGameShowsItsStartingSymbols) {
+    Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
+                                     {StepperStrip(), StepperStrip(), StepperStrip()});
+    const auto shown = [&game] {
+        std::vector<const SymbolView*> views;
+        for (int r = 0; r < 3; ++r) {
+            const auto* reel = game.Find<SlotReelView>("Panel/ReelsWindow/Reel" + std::to_string(r));
+            for (int row = 0; row < 3 && reel != nullptr; ++row) {
+                views.push_back(reel->GetSymbolForVisiblePosition(row));
+            }
+        }
+        return views;
+    };
+    game.game->Initialize();
+    const std::vector<const SymbolView*> first = shown();
+    const auto* bet = game.Find<Engine::Label>("Panel/Controls/TMP_Bet");
+    ASSERT_NE(bet, nullptr);
+    const std::string firstBet = bet->Text();
+    EXPECT_FALSE(firstBet.empty()) << "no total bet on the first frame";
+    game.Shoot("solo-goldvale-first-frame");
+    ASSERT_EQ(first.size(), 9U);
+    EXPECT_LT(std::count(first.begin(), first.end(), nullptr), 9) << "no symbol on the first frame";
+    game.Run(0.6);
+    EXPECT_EQ(shown(), first) << "the opened game shows other symbols than its first frame";
+    EXPECT_EQ(bet->Text(), firstBet);
 }
 
 TEST(SoloGamePictureTest, SunqueenOpenAndItsFreeSpinsPopUp) {

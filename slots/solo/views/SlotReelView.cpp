@@ -19,6 +19,7 @@ void SlotReelView::OnCreate() {
     _symbolsCount = std::max(_symbolsCount, 1);
     _visibleZeroShift = std::clamp(_visibleZeroShift, 0, _symbolsCount - 1);
     _symbols->assign(static_cast<std::size_t>(_symbolsCount), nullptr);
+    _isCreated = true;
 }
 
 void SlotReelView::OnStart() {
@@ -44,8 +45,10 @@ void SlotReelView::Bind(ISlotGameService& service, const Strip& strip, int reelI
     ShowWhenReady();
 }
 
+// The strip shows as soon as the reel is bound to a created view, so that the frame that opens the game
+// already shows its starting symbols; a reel bound before it was created shows them when it starts.
 void SlotReelView::ShowWhenReady() {
-    if (!IsInitialized() || _slotGameService == nullptr || *_initialStrip == nullptr) {
+    if (!_isCreated || _reelIndex < 0 || _slotGameService == nullptr || *_initialStrip == nullptr) {
         return;
     }
     const std::unique_ptr<Strip> strip = std::move(*_initialStrip);

@@ -86,6 +86,7 @@ private:
     int _reelIndex = -1;
     bool _isSpinning = false;
     bool _isStarted = false;
+    bool _isCreated = false;
     bool _isDestroyed = false;
     ISlotGameService* _slotGameService = nullptr;
     Engine::NotCopied<std::vector<SymbolView*>> _symbols;

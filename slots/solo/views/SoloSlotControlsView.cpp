@@ -27,6 +27,19 @@ void SetInteractable(const Engine::Ref<Engine::Button>& button, bool interactabl
 
 }  // namespace
 
+// The bet shows as soon as the game has read it: the game initialises in the frame that opens it, before
+// this view starts.
+void SoloSlotControlsView::OnCreate() {
+    Framework::ADisposableView::OnCreate();
+    if (ABaseSlotGameService* game = _slotGameService.Get()) {
+        game->WhenInitialized([self = Engine::Ref<SoloSlotControlsView>(this)] {
+            if (self) {
+                self->ShowBet();
+            }
+        });
+    }
+}
+
 void SoloSlotControlsView::OnStart() {
     Framework::ADisposableView::OnStart();
     ABaseSlotGameService* game = _slotGameService.Get();

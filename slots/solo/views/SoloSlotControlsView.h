@@ -57,6 +57,7 @@ public:
                            &SoloSlotControlsView::_winText, &SoloSlotControlsView::_spinXpReward>;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:
