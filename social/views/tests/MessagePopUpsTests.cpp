@@ -259,6 +259,25 @@ TEST(HostCameoPopUp, WhatIsReportedOnCloseAndTheVideoIsConsumedOnce) {
     }
 }
 
+TEST(HostCameoPopUp, PlayRunsTheWholeSixSecondClipThenGoesBackToTheStill) {
+    MessagesFixture x;
+    Views::HostCameoPopUpView& view = x.Cameo(true);
+    x.Prepare(view);
+    ASSERT_NEAR(view._videoPlayer->Duration(), 6.0, 0.05);
+    view.Play();
+    x.Run(5.5);
+    EXPECT_TRUE(x.Seen().empty()) << "no end before the clip's length";
+    EXPECT_TRUE(view.IsPlaying());
+    EXPECT_NEAR(view._videoPlayer->Time(), 5.5, 0.1);
+    EXPECT_TRUE(view._stopButton->Object().ActiveSelf());
+
+    x.Run(1);
+    EXPECT_EQ(x.Seen(), (std::vector<std::string>{"cameo_message_seen, [[status: fully_watched]]"}));
+    EXPECT_FALSE(view.IsPlaying());
+    EXPECT_TRUE(view._playButton->Object().ActiveSelf()) << "the end shows PLAY over the first picture";
+    EXPECT_EQ(view._videoPlayer->Time(), 0);
+}
+
 TEST(HostCameoPopUp, AHiddenCloseButtonShowsOnPlayOrWhenTheVideoFails) {
     MessagesFixture x;
     Views::HostCameoPopUpView& view = x.Cameo(true);
