@@ -359,6 +359,16 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
         ASSERT_NE(object, nullptr) << name;
         EXPECT_TRUE(apart(banner, *object)) << name;
     }
+    // It hangs from the credits' pill inside the strip, its foot on the strip's gold edge at the most, so it
+    // stands by the pill it belongs to rather than over the second row.
+    const auto bannerCorners = banner.WorldCorners();
+    const auto stripCorners =
+        hud->Object().Find("IMG_Strip")->GetComponent<Engine::RectTransform>()->WorldCorners();
+    EXPECT_GE(bannerCorners[0].y, stripCorners[0].y - 0.5f);
+    const auto pillCorners =
+        hud->_bingoCredits->Object().GetComponent<Engine::RectTransform>()->WorldCorners();
+    EXPECT_GE(bannerCorners[0].x, pillCorners[0].x);
+    EXPECT_LE(bannerCorners[2].x, pillCorners[2].x);
     EXPECT_TRUE(FitsItsWidth(*banner.Object().GetComponentInChildren<Engine::Label>()));
     Pass(5.05);
     EXPECT_FALSE(Free()) << "at 10 s";
