@@ -118,11 +118,16 @@ std::shared_ptr<Engine::SceneTemplate> BuildOverButton(const char* name, Over ov
     }
     view._iconAnimator = &icon.Object().AddComponent<Engine::Animator>(StateController(std::string(name)));
 
-    RectTransform& badge =
-        Kit::Place(icon.Object(), "GRP_Notification", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {48, 48});
+    // The eggs' count stands inside the button's rectangle: over the top bar's right end, clear of the
+    // events' icons beside it and of the strip's gold edge above; over the bottom bar's button at its icon's
+    // top right, under the bar's top edge.
+    RectTransform& badge = over == Over::TopBar ? Kit::Place(icon.Object(), "GRP_Notification", {1, 1},
+                                                             {1, 1}, {1, 1}, {-2, -2}, {40, 40})
+                                                : Kit::Place(icon.Object(), "GRP_Notification", {0.5f, 1},
+                                                             {0.5f, 1}, {0.5f, 1}, {50, -8}, {48, 48});
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple).SetRaycastTarget(false);
     view._notificationsCounter =
-        &Kit::AddLabel(Kit::Centred(badge.Object(), "TMP_Counter", {44, 44}), "0", 28, Color::White());
+        &Kit::AddLabel(Kit::Centred(badge.Object(), "TMP_Counter", {40, 40}), "0", 26, Color::White());
     view._notificationObject = &badge.Object();
     badge.Object().SetActive(false);
 
@@ -137,8 +142,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildOverButton(const char* name, Over ov
         .SetRaycastTarget(false);
     view._timerIconObject = &timerIcon.Object();
     timerIcon.Object().SetActive(false);
+    // Centred in the pill: "INCUBATE!" shows without the ring, and a count down is short enough to stay clear
+    // of it.
     view._timerLabel = &Kit::AddLabel(
-        Kit::Place(timer.Object(), "TMP_Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {16, 0}, {-44, 0}), "", 26,
+        Kit::Place(timer.Object(), "TMP_Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0}), "", 26,
         Color::White());
     view._timerAnimator =
         &timer.Object().AddComponent<Engine::Animator>(StateController(std::string(name) + "Timer"));

@@ -13,6 +13,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -35,6 +36,17 @@ protected:
     }
     std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();
 };
+
+// A rectangle's box in world space.
+Engine::Rect Box(const Engine::SceneObject& object) {
+    const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+    return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer) {
+    return inner.XMin() >= outer.XMin() && inner.XMax() <= outer.XMax() && inner.YMin() >= outer.YMin() &&
+           inner.YMax() <= outer.YMax();
+}
 
 // One second is added, hours are whole and at least two digits.
 TEST(CollectionsIconTimeLeftTest, TheTimerAddsASecondAndCountsWholeHours) {
@@ -114,8 +126,10 @@ TEST_F(CollectionsIconViewTest, TheBarIconOpensTheAlbumOverTheBarsButtonOnceEnab
     Backdrop();
     auto& pill = Kit::PlaceFromTop(canvas, "BTN_Collections", {0, 150}, {250, 72});
     Kit::AddImage(pill, "UI/Pill", Kit::Palette::Teal, Engine::ImageType::Simple);
-    Kit::AddLabel(Kit::Inset(pill.Object(), "TMP_Caption", 16), "COLLECTIONS", 28, Engine::Color::White())
-        .SetWordWrapping(false);
+    // The bar's caption leaves the badge's place at its right end.
+    auto& caption = Kit::Inset(pill.Object(), "TMP_Caption", 16);
+    caption.SetOffsetMax({-44, 0});
+    Kit::AddLabel(caption, "COLLECTIONS", 24, Engine::Color::White()).SetWordWrapping(false);
     const auto source = CollectionsIconTemplates::BuildBarIcon();
     Start();
     auto& view =
@@ -126,7 +140,13 @@ TEST_F(CollectionsIconViewTest, TheBarIconOpensTheAlbumOverTheBarsButtonOnceEnab
     ASSERT_TRUE(view._openButton->Object().ActiveSelf());
     view._openButton->Press();
     EXPECT_THAT(popUps->record->shown, ElementsAre("Collections"));
+    // With eggs waiting, their count stands inside the button: clear of the events' icons beside it and of
+    // the strip's edge above it.
+    eggs->eggs = std::make_shared<IEggsViewModel::EggList>(1, std::make_shared<Api::Egg>());
+    eggs->onEggsUpdated.Raise();
+    ASSERT_TRUE(view._notificationObject->ActiveSelf());
     Wait(0.5);
+    EXPECT_TRUE(Inside(Box(*view._notificationObject), Box(pill.Object())));
     Shoot("hud-bar-icon");
 }
 
@@ -171,6 +191,18 @@ TEST_F(CollectionsIconViewTest, TheBottomBarIconLeavesTheTapToTheBarsOwnButton) 
     view._timerLabel->SetText("01:05:04");
     Wait(0.5);
     Shoot("bottom-bar-icon");
+    // With eggs waiting and none incubating, their count stands inside the bar, under its top edge, and
+    // "INCUBATE!" is centred in its pill.
+    eggs->eggs = std::make_shared<IEggsViewModel::EggList>(1, std::make_shared<Api::Egg>());
+    eggs->onEggsUpdated.Raise();
+    ASSERT_TRUE(view._notificationObject->ActiveSelf());
+    ASSERT_EQ(view._timerLabel->Text(), "INCUBATE!");
+    Wait(0.5);
+    EXPECT_TRUE(Inside(Box(*view._notificationObject), Box(rect.Object())));
+    const Engine::Rect pill = Box(view._timerAnimator->Object());
+    const Engine::Rect text = Box(view._timerLabel->Object());
+    EXPECT_NEAR(text.XMin() - pill.XMin(), pill.XMax() - text.XMax(), 0.5f);
+    Shoot("bottom-bar-icon-incubate");
     tapped.Dispose();
 }
 

@@ -79,13 +79,21 @@ TView& AddCounter(Engine::SceneObject& parent, const std::string& name, float x,
     return view;
 }
 
-// A button on the second row: a pill with a caption.
+// A button on the second row: a pill with a caption. A badge's place at the right end leaves the caption
+// a narrower box and a smaller size.
+struct RowCaption {
+    float size = 28;
+    float rightInset = 16;
+};
+
 Engine::Button& AddRowButton(Engine::SceneObject& parent, const char* name, float x, float width,
-                             const char* caption, Color color, Color captionColor = Color::White()) {
+                             const char* caption, Color color, Color captionColor = Color::White(),
+                             RowCaption look = {}) {
     Engine::RectTransform& rect = PlaceFromTopLeft(parent, name, {x, 150}, {width, 72});
     Engine::Image& face = AddPill(rect, color);
-    Engine::Label& label =
-        Kit::AddLabel(Kit::Inset(rect.Object(), "TMP_Caption", 16), caption, 28, captionColor);
+    Engine::RectTransform& captionRect = Kit::Inset(rect.Object(), "TMP_Caption", 16);
+    captionRect.SetOffsetMax({-look.rightInset, 0});
+    Engine::Label& label = Kit::AddLabel(captionRect, caption, look.size, captionColor);
     label.SetWordWrapping(false);
     auto& button = rect.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&face);
@@ -148,18 +156,20 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._boostCreditsButton = boostersButton;
     hud._diveVodedButton = bucksPlus;
 
-    // The free-credits banner stands just under the bingo credits' pill, in the strip above the second row,
-    // right of the egg badge's "!" (which reaches x 730) and left of the events' icons' place under the "+";
-    // its animator grows it while "Free" is set.
+    // The free-credits banner hangs as a tab from the bingo credits' pill's foot under its "+", inside the
+    // strip: it ends on the strip's gold edge, so it stays clear of the second row's buttons (a taller one
+    // stood on the edge over the collections button, owned by nothing in sight). Its animator grows it from
+    // its top while "Free" is set.
     constexpr float FreeLeft = 146;
-    constexpr float FreeTop = 82;
+    constexpr float FreeTop = 80;
     constexpr float FreeWidth = 118;
-    Engine::RectTransform& free =
-        PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free", {FreeLeft, FreeTop}, {FreeWidth, 36});
+    constexpr float FreeHeight = 26;
+    Engine::RectTransform& free = PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free",
+                                                   {FreeLeft, FreeTop}, {FreeWidth, FreeHeight});
     free.SetPivot({0.5f, 1});
     free.SetAnchoredPosition({FreeLeft + FreeWidth / 2, -FreeTop});
     Engine::Image& freeFace = Kit::AddImage(free, "UI/Pill", Kit::Palette::Pink);
-    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 2), "FREE!", 26, Color::White())
+    Kit::AddLabel(Kit::Inset(free.Object(), "TMP_Free", 1), "FREE!", 20, Color::White())
         .SetWordWrapping(false);
     free.SetLocalScale({0, 0, 1});
     auto& freeButton = free.Object().AddComponent<Engine::Button>();
@@ -188,9 +198,12 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Engine::RectTransform& badge = PlaceFromTopLeft(moments.Object(), "IMG_New", {168, -10}, {40, 40});
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     hud._momentsNewBadge = &badge.Object();
-    // The collections' own button parts (the album's tap, the eggs' badge and timer) load over it.
+    // The collections' own button parts (the album's tap, the eggs' badge and timer) load over it; the
+    // caption leaves the badge's place at the right end.
     Engine::SceneObject& collections =
-        AddRowButton(root, "BTN_Collections", 542, 250, "COLLECTIONS", Kit::Palette::Teal).Object();
+        AddRowButton(root, "BTN_Collections", 542, 250, "COLLECTIONS", Kit::Palette::Teal, Color::White(),
+                     {.size = 24, .rightInset = 44})
+            .Object();
     Kit::Inset(collections, "GRP_CollectionsIcon", 0)
         .Object()
         .AddComponent<Framework::AddressableObjectView>()

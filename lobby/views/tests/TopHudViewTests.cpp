@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <memory>
 #include <string>
 #include <tuple>
@@ -359,6 +358,21 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
         ASSERT_NE(object, nullptr) << name;
         EXPECT_TRUE(apart(banner, *object)) << name;
     }
+    // It hangs from the credits' pill inside the strip, its foot on the strip's gold edge at the most, so it
+    // stands by the pill it belongs to rather than over the second row.
+    const auto box = [](const Engine::SceneObject& object) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        return Engine::Rect::MinMaxRect(
+            std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y));
+    };
+    const Engine::Rect tab = box(banner.Object());
+    const Engine::Rect strip = box(*hud->Object().Find("IMG_Strip"));
+    const Engine::Rect pill = box(hud->_bingoCredits->Object());
+    EXPECT_GE(tab.YMin(), strip.YMin() - 0.5f);
+    EXPECT_LE(tab.YMax(), strip.YMax() + 0.5f);
+    EXPECT_GE(tab.XMin(), pill.XMin());
+    EXPECT_LE(tab.XMax(), pill.XMax());
     EXPECT_TRUE(FitsItsWidth(*banner.Object().GetComponentInChildren<Engine::Label>()));
     Pass(5.05);
     EXPECT_FALSE(Free()) << "at 10 s";
