@@ -13,6 +13,7 @@
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/WorldText.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/common/RewardWinner.pb.h"
 #include "protocol/common/WheelGameData.pb.h"
@@ -135,6 +136,32 @@ TEST_F(WheelGameViewTest, AWheelTheViewCannotShowIsLoggedAndSkipped) {
 
 // The studio's wheel runs on the server's times: a round's finish sequence under way does not hide it (its
 // pop-ups wait for the game instead).
+// The title stands on an opaque band across the whole screen, its letters inside it, so the break's video
+// behind the wheel shows nowhere through or around the title.
+TEST_F(WheelGameViewTest, TheTitleStandsOnABandThatHidesTheBreaksPictureBehindIt) {
+    WheelGameView& view = Spin(2);
+    Run(1);
+    ShowWorld();
+    Shoot("wheel-title-band");
+    Engine::SceneObject* band = view.Object().Find("GRP_Wheel/IMG_TitleBand");
+    Engine::SceneObject* title = view.Object().Find("GRP_Wheel/TXT_Title");
+    ASSERT_NE(band, nullptr);
+    ASSERT_NE(title, nullptr);
+    const auto& renderer = *band->GetComponent<Engine::SpriteRenderer>();
+    EXPECT_EQ(renderer.Color().a, 1);
+    const Engine::Bounds plate = renderer.WorldBounds();
+    const auto& text = *title->GetComponent<Engine::WorldText>();
+    const Engine::Vector3 at = title->Transform().Position();
+    const float halfWidth = text.PreferredWidth() / 2;
+    const float halfHeight = text.PreferredHeight() / 2;
+    EXPECT_GE(plate.size.x, 2 * 9.6f * 1080 / 1920) << "the band spans the screen";
+    EXPECT_LE(plate.center.x - plate.size.x / 2, at.x - halfWidth);
+    EXPECT_GE(plate.center.x + plate.size.x / 2, at.x + halfWidth);
+    EXPECT_LE(plate.center.y - plate.size.y / 2, at.y - halfHeight);
+    EXPECT_GE(plate.center.y + plate.size.y / 2, at.y + halfHeight);
+    EXPECT_LT(renderer.SortingOrder(), text.SortingOrder()) << "the letters over the band";
+}
+
 TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelIsSeenAsItSpins) {
     miniGame->isRoundFinishRoutineInProgress.SetValue(true);
     WheelGameView& view = Spin(3);
