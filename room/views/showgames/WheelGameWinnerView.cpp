@@ -75,8 +75,13 @@ void WheelGameWinnerView::ShowWinners(const IShowGameViewModel::WinnersNotificat
         AddWinnerRows(WinnerRows::Split(*notification), *_instantiator, *_winnerItemTemplate,
                       _rewardFirstRow.Get(), _rewardSecondRow.Get(),
                       [this](WinnerItemView& item, const Api::RewardWinner& winner) {
-                          item.Show(winner);
-                          if (IsPlayer(winner)) {
+                          const bool own = IsPlayer(winner);
+                          if (own && _playerViewModel != nullptr) {
+                              item.ShowOwn(winner, *_playerViewModel);
+                          } else {
+                              item.Show(winner);
+                          }
+                          if (own) {
                               Logging::GlobalContext::Set(ValueOnWheelProperty,
                                                           static_cast<std::int64_t>(winner.place()));
                           }

@@ -8,8 +8,8 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "room/views/showgames/AShowGameView.h"
 #include "room/views/showgames/WedgeViews.h"
 
@@ -36,14 +36,15 @@ public:
     Engine::Ref<Engine::SceneObject> _bigWin;
     std::vector<Engine::Ref<WedgeRewardItemView>> _rewardItemViews;
     using Level = Di::Level<WinnerRewardView>;
-    using References =
-        Engine::References<&WinnerRewardView::_text, &WinnerRewardView::_bigWin, &WinnerRewardView::_rewardItemViews>;
+    using References = Engine::References<&WinnerRewardView::_text, &WinnerRewardView::_bigWin,
+                                          &WinnerRewardView::_rewardItemViews>;
     void SetData(const Api::WheelRewardItem& item, bool jackpot, bool bigWin);
 };
 
 // The prize-wheel winners: the prize of the first winner (a prize text as sent, or a reward that is not real
 // money) and the winners in two rows. The player's own entry, matched by id (by exact name only for a
-// winner without one), records its place in the log context's "value_on_wheel". No winners: no prize.
+// winner without one), shows the profile's picture and frame and records its place in the log context's
+// "value_on_wheel". No winners: no prize.
 class WheelGameWinnerView : public AShowGameView {
 public:
     static constexpr const char* ValueOnWheelProperty = "value_on_wheel";
@@ -58,11 +59,13 @@ public:
     float _oneRowHeight = 0;
     float _twoRowsHeight = 0;
     using Level = Di::Level<WheelGameWinnerView, AShowGameView>;
-    using References = Engine::References<&WheelGameWinnerView::_cashView, &WheelGameWinnerView::_rewardView,
-                                          &WheelGameWinnerView::_rewardFirstRow, &WheelGameWinnerView::_rewardSecondRow,
-                                          &WheelGameWinnerView::_panel>;
+    using References =
+        Engine::References<&WheelGameWinnerView::_cashView, &WheelGameWinnerView::_rewardView,
+                           &WheelGameWinnerView::_rewardFirstRow, &WheelGameWinnerView::_rewardSecondRow,
+                           &WheelGameWinnerView::_panel>;
 
-    void Init(std::shared_ptr<IPlayerViewModel> playerViewModel, std::shared_ptr<Di::Instantiator> instantiator) {
+    void Init(std::shared_ptr<IPlayerViewModel> playerViewModel,
+              std::shared_ptr<Di::Instantiator> instantiator) {
         _playerViewModel = std::move(playerViewModel);
         _instantiator = std::move(instantiator);
     }

@@ -105,10 +105,13 @@ Engine::WorldText& Text(SceneObject& parent, std::string name, std::string text,
     return label;
 }
 
-std::shared_ptr<Engine::Sprite> Drawn(const char* name) { return Engine::DrawnSprites::Find(name); }
+std::shared_ptr<Engine::Sprite> Drawn(const char* name) {
+    return Engine::DrawnSprites::Find(name);
+}
 
 // A short tone made here: notes one after another, each a sine that fades out.
-std::shared_ptr<Engine::AudioClip> Tone(const char* name, std::initializer_list<float> notes, float noteSeconds) {
+std::shared_ptr<Engine::AudioClip> Tone(const char* name, std::initializer_list<float> notes,
+                                        float noteSeconds) {
     constexpr int Rate = 22050;
     const int perNote = static_cast<int>(noteSeconds * Rate);
     std::vector<std::int16_t> samples;
@@ -117,7 +120,8 @@ std::shared_ptr<Engine::AudioClip> Tone(const char* name, std::initializer_list<
         for (int i = 0; i < perNote; ++i) {
             const float t = static_cast<float>(i) / Rate;
             const float fade = 1 - static_cast<float>(i) / static_cast<float>(perNote);
-            samples.push_back(static_cast<std::int16_t>(9000 * fade * std::sin(2 * Engine::Mathf::PI * frequency * t)));
+            samples.push_back(
+                static_cast<std::int16_t>(9000 * fade * std::sin(2 * Engine::Mathf::PI * frequency * t)));
         }
     }
     return Engine::AudioClip::Create(name, 1, Rate, std::move(samples));
@@ -132,7 +136,8 @@ std::shared_ptr<Engine::Sprite> PointerSprite() {
             const float half = Width / 2.0f * (y / Height);
             return std::abs(x - Width / 2.0f) <= half;
         });
-        return Engine::Sprite::Create(texture, {0, 0, Width, Height}, {0.5f, 0.1f}, PixelsPerUnit, {}, "WheelPointer");
+        return Engine::Sprite::Create(texture, {0, 0, Width, Height}, {0.5f, 0.1f}, PixelsPerUnit, {},
+                                      "WheelPointer");
     }();
     return sprite;
 }
@@ -150,8 +155,9 @@ void ItemIcons(SceneObject& parent, std::vector<Engine::Ref<WedgeRewardItemView>
                          {Api::AutoDaubBooster24, "Icons/Star", Kit::Palette::Gold},
                          {Api::AutoDaubBooster, "Icons/Star", Kit::Palette::Gold}};
     for (const Icon& icon : list) {
-        Engine::SpriteRenderer& renderer = Sprite(parent, "IMG_Item" + std::to_string(static_cast<int>(icon.item)),
-                                                  Drawn(icon.sprite), icon.color, at, order, scale);
+        Engine::SpriteRenderer& renderer =
+            Sprite(parent, "IMG_Item" + std::to_string(static_cast<int>(icon.item)), Drawn(icon.sprite),
+                   icon.color, at, order, scale);
         auto& view = renderer.Object().AddComponent<WedgeRewardItemView>();
         view._itemId = icon.item;
         icons.emplace_back(&view);
@@ -168,7 +174,8 @@ WedgeView& Wedge(SceneObject& wheel, int index) {
     wedge._oddState = &Sprite(object, "IMG_Odd", slice, Odd, {0, 0}, Order + 1).Object();
     wedge._jackpotState = &Sprite(object, "IMG_Jackpot", slice, Jackpot, {0, 0}, Order + 1).Object();
     wedge._bigWinState = &Sprite(object, "IMG_BigWin", slice, BigWin, {0, 0}, Order + 1).Object();
-    Engine::SpriteRenderer& glow = Sprite(object, "IMG_Glow", slice, Color(1, 1, 1, 0.45f), {0, 0}, Order + 2);
+    Engine::SpriteRenderer& glow =
+        Sprite(object, "IMG_Glow", slice, Color(1, 1, 1, 0.45f), {0, 0}, Order + 2);
     glow.Object().SetActive(false);
 
     // The contents read outwards along the wedge's middle.
@@ -180,18 +187,21 @@ WedgeView& Wedge(SceneObject& wheel, int index) {
 
     SceneObject& reward = Child(object, "Reward", {0, 0});
     auto& rewardView = reward.AddComponent<WedgeRewardView>();
-    rewardView._text = &Text(reward, "TXT_Amount", "", 4.6f, Color::White(), {0, Radius * 0.56f}, Order + 3, 90);
+    rewardView._text =
+        &Text(reward, "TXT_Amount", "", 4.6f, Color::White(), {0, Radius * 0.56f}, Order + 3, 90);
     ItemIcons(reward, rewardView._rewardItemViews, {0, Radius * 0.86f}, Order + 3, 0.55f);
     reward.SetActive(false);
     wedge._rewardView = &rewardView;
 
     SceneObject& player = Child(object, "Player", {0, 0});
     auto& playerView = player.AddComponent<WedgePlayerView>();
-    playerView._faceImage = &Sprite(player, "IMG_Face", Drawn("UI/Circle"), Kit::Palette::Soft, {0, Radius * 0.82f},
-                                    Order + 3, 0.5f);
-    playerView._frameImage = &Sprite(player, "IMG_Frame", Drawn("UI/Ring"), Rim, {0, Radius * 0.82f}, Order + 4, 0.52f);
+    playerView._faceImage = &Sprite(player, "IMG_Face", Drawn("UI/Circle"), Kit::Palette::Soft,
+                                    {0, Radius * 0.82f}, Order + 3, 0.5f);
+    playerView._frameImage =
+        &Sprite(player, "IMG_Frame", Drawn("UI/Ring"), Rim, {0, Radius * 0.82f}, Order + 4, 0.52f);
     playerView._text = &Text(player, "TXT_Name", "", 3.6f, Color::White(), {0, Radius * 0.5f}, Order + 3, 90);
-    playerView._level = &Text(player, "TXT_Level", "", 3.2f, Kit::Palette::Gold, {0, Radius * 0.27f}, Order + 3, 90);
+    playerView._level =
+        &Text(player, "TXT_Level", "", 3.2f, Kit::Palette::Gold, {0, Radius * 0.27f}, Order + 3, 90);
     SceneObject& loading = Child(player, "IMG_Loading", {0, Radius * 0.82f});
     auto& spinner = loading.AddComponent<Engine::SpriteRenderer>();
     spinner.SetSprite(Drawn("Icons/Refresh"));
@@ -210,8 +220,8 @@ WedgeView& Wedge(SceneObject& wheel, int index) {
 WheelGameFanfareView& Fanfare(SceneObject& wheelGroup, const char* name, const char* text, Color color) {
     SceneObject& object = Child(wheelGroup, name, {0, -Radius - 1.5f});
     auto& fanfare = object.AddComponent<WheelGameFanfareView>();
-    Engine::SpriteRenderer& banner =
-        Sprite(object, "IMG_Banner", Drawn("UI/Button"), Color::FromBytes(0x2A, 0x17, 0x52), {0, 0}, Order + 8);
+    Engine::SpriteRenderer& banner = Sprite(object, "IMG_Banner", Drawn("UI/Button"),
+                                            Color::FromBytes(0x2A, 0x17, 0x52), {0, 0}, Order + 8);
     banner.SetDrawMode(Engine::SpriteDrawMode::Sliced);
     banner.SetSize({7.4f, 1.5f});
     for (const float x : {-3.1f, 3.1f}) {
@@ -253,6 +263,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelGame() {
         view._backdropTaps = &backdrop.Object().AddComponent<ShowGameBackdrop>();
         view._backdropTaps->SetEnabled(false);
         SceneObject& wheelGroup = Child(root, "GRP_Wheel", {0, WheelHeight});
+        // The title on a band as wide as the screen, so that whatever the break's video shows behind it stays
+        // hidden there instead of showing through the letters.
+        Engine::SpriteRenderer& titleBand =
+            Sprite(wheelGroup, "IMG_TitleBand", Drawn("UI/Panel"), Color::FromBytes(0x2A, 0x17, 0x52),
+                   {0, Radius + 1.9f}, Order + 5);
+        titleBand.SetDrawMode(Engine::SpriteDrawMode::Sliced);
+        titleBand.SetSize({12, 1.9f});
         Text(wheelGroup, "TXT_Title", "PRIZE WHEEL", 9, Kit::Palette::Gold, {0, Radius + 1.9f}, Order + 6);
         Sprite(wheelGroup, "IMG_Back", Drawn("UI/Circle"), Color::FromBytes(0x2A, 0x17, 0x52), {0, 0}, Order,
                (Radius + 0.35f) * 2 * PixelsPerUnit / 128);
@@ -261,7 +278,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelGame() {
         for (int i = 0; i < Wedges; ++i) {
             view._wedges.emplace_back(&Wedge(wheel, i));
         }
-        Sprite(wheelGroup, "IMG_Rim", Drawn("UI/Ring"), Rim, {0, 0}, Order + 4, (Radius + 0.3f) * 2 * PixelsPerUnit / 128);
+        Sprite(wheelGroup, "IMG_Rim", Drawn("UI/Ring"), Rim, {0, 0}, Order + 4,
+               (Radius + 0.3f) * 2 * PixelsPerUnit / 128);
         Sprite(wheelGroup, "IMG_Hub", Drawn("UI/Circle"), Rim, {0, 0}, Order + 5, 1.6f);
         Sprite(wheelGroup, "IMG_HubStar", Drawn("Icons/Star"), Kit::Palette::Pink, {0, 0}, Order + 6, 1.0f);
         SceneObject& arrow = Child(wheelGroup, "Pointer", {0, Radius - 0.25f});
@@ -273,16 +291,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelGame() {
         view._fanfares.emplace_back(&Fanfare(wheelGroup, "FanfareBigWin", "BIG WIN!", Kit::Palette::Pink));
         view._fanfares.emplace_back(&Fanfare(wheelGroup, "FanfareJackpot", "JACKPOT!", Jackpot));
         view._appearSoundAudioClip = Tone("WheelAppear", {392, 587.33f}, 0.12f);
-        view._spinSoundAudioClip = Tone("WheelSpin", {880, 830, 784, 740, 698, 659, 622, 587, 554, 523}, 0.3f);
+        view._spinSoundAudioClip =
+            Tone("WheelSpin", {880, 830, 784, 740, 698, 659, 622, 587, 554, 523}, 0.3f);
         view._wheelSpinCount = 3;
         view._wheelSpinDuration = 6;
         view._arrowAngle = 18;
         view._arrowSpeed = 8;
         // Fast at first, a long slow end.
-        view._easeSetting.CustomEaseCurve =
-            Engine::AnimationCurve({Engine::Keyframe(0, 0, 0, 2.6f), Engine::Keyframe(0.55f, 0.86f, 0.7f, 0.7f),
-                                    Engine::Keyframe(1, 1, 0, 0)});
-        view._animator = &root.AddComponent<Engine::Animator>(ShowGameClips::ShowController("GRP_Wheel", "IMG_Backdrop"));
+        view._easeSetting.CustomEaseCurve = Engine::AnimationCurve(
+            {Engine::Keyframe(0, 0, 0, 2.6f), Engine::Keyframe(0.55f, 0.86f, 0.7f, 0.7f),
+             Engine::Keyframe(1, 1, 0, 0)});
+        view._animator =
+            &root.AddComponent<Engine::Animator>(ShowGameClips::ShowController("GRP_Wheel", "IMG_Backdrop"));
     });
 }
 
@@ -302,8 +322,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelWinners(std::shared_ptr<Engine:
         panel.SetAnchoredPosition({0, 60});
         Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
         Kit::AddImage(Kit::Inset(panel.Object(), "IMG_Frame", 0), "UI/Frame", Rim);
-        Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Title", {0, 60}, {900, 120}), "WHEEL WINNERS", 80,
-                      Kit::Palette::Gold);
+        Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Title", {0, 60}, {900, 120}), "WHEEL WINNERS",
+                      80, Kit::Palette::Gold);
 
         RectTransform& prize = Kit::PlaceFromTop(panel.Object(), "GRP_Prize", {0, 210}, {760, 200});
         Kit::AddImage(prize, "UI/Panel", Color::FromBytes(0x2A, 0x17, 0x52));
@@ -326,10 +346,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelWinners(std::shared_ptr<Engine:
             Api::ItemId item;
             const char* sprite;
         };
-        for (const Icon icon : {Icon{Api::Coins, "Icons/Coin"}, Icon{Api::BingoCredits, "Icons/Credits"},
-                                Icon{Api::AutoDaubBooster24, "Icons/Star"}, Icon{Api::AutoDaubBooster, "Icons/Star"}}) {
-            RectTransform& iconRect =
-                Kit::Centred(reward.Object(), "IMG_Item" + std::to_string(static_cast<int>(icon.item)), {130, 130});
+        for (const Icon icon :
+             {Icon{Api::Coins, "Icons/Coin"}, Icon{Api::BingoCredits, "Icons/Credits"},
+              Icon{Api::AutoDaubBooster24, "Icons/Star"}, Icon{Api::AutoDaubBooster, "Icons/Star"}}) {
+            RectTransform& iconRect = Kit::Centred(
+                reward.Object(), "IMG_Item" + std::to_string(static_cast<int>(icon.item)), {130, 130});
             iconRect.SetAnchoredPosition({-230, 0});
             Kit::AddImage(iconRect, icon.sprite, Color::White(), Engine::ImageType::Simple);
             auto& item = iconRect.Object().AddComponent<WedgeRewardItemView>();
@@ -349,7 +370,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWheelWinners(std::shared_ptr<Engine:
         view._panel = &panel;
         view._oneRowHeight = FirstRowTop + TriviaTemplates::WinnerHeight + PanelFoot;
         view._twoRowsHeight = TwoRowsPanelHeight;
-        view._animator = &root.AddComponent<Engine::Animator>(ShowGameClips::ShowController("GRP_Panel", "IMG_Backdrop"));
+        view._animator =
+            &root.AddComponent<Engine::Animator>(ShowGameClips::ShowController("GRP_Panel", "IMG_Backdrop"));
     });
 }
 

@@ -36,4 +36,17 @@ void WinnerItemView::Show(const Api::RewardWinner& winner) {
     SetData(winner.display_name(), winner.player_level());
 }
 
+void WinnerItemView::ShowOwn(const Api::RewardWinner& winner, const IPlayerViewModel& player) {
+    SetFrame(player.ProfileFrame(), player.UnlockableProfileFrame());
+    if (_faceImage) {
+        // The address asked for (none stops a request still open), then the loaded picture over it.
+        const std::shared_ptr<Engine::Sprite> picture = player.ProfileImage();
+        _faceImage->SetIcon(picture != nullptr ? std::string() : player.ProfileImageUrl());
+        if (picture != nullptr) {
+            _faceImage->SetIcon(picture);
+        }
+    }
+    SetData(winner.display_name(), winner.player_level());
+}
+
 }  // namespace Tovak::Application::Views

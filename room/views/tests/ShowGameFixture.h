@@ -14,6 +14,7 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
+#include "framework/contracts/testing/FakeUnlockablesService.h"
 #include "framework/images/NullImageViewModel.h"
 #include "framework/logging/testing/LogCapture.h"
 #include "net/testing/FakeShowGameApiService.h"
@@ -51,7 +52,8 @@ private:
 // ("f2 ShowGameTriggered"), so a test reads the chains' timing off one list.
 struct ShowGameFixture : RoomViewsFixture {
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
-    std::shared_ptr<Net::Testing::FakeShowGameApiService> api = std::make_shared<Net::Testing::FakeShowGameApiService>();
+    std::shared_ptr<Net::Testing::FakeShowGameApiService> api =
+        std::make_shared<Net::Testing::FakeShowGameApiService>();
     std::shared_ptr<Framework::FakeMiniGameContainerService> miniGame =
         std::make_shared<Framework::FakeMiniGameContainerService>();
     std::shared_ptr<FakeFeaturesUnlockService> unlocks = std::make_shared<FakeFeaturesUnlockService>();
@@ -61,6 +63,8 @@ struct ShowGameFixture : RoomViewsFixture {
     std::shared_ptr<JournalChat> chat = std::make_shared<JournalChat>(calls);
     std::shared_ptr<FakeRewardViewModel> rewards = std::make_shared<FakeRewardViewModel>();
     std::shared_ptr<FakePlayerViewModel> player = std::make_shared<FakePlayerViewModel>();
+    std::shared_ptr<Framework::FakeUnlockablesService> frames =
+        std::make_shared<Framework::FakeUnlockablesService>();
     std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
         std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     std::shared_ptr<BingoClient::FakeBingoPopUpViewModel> roundPopUps =
@@ -95,6 +99,7 @@ struct ShowGameFixture : RoomViewsFixture {
         Bind<IChatService>(chat);
         Bind<IRewardViewModel>(rewards);
         Bind<IPlayerViewModel>(player);
+        Bind<Framework::IUnlockablesService>(frames);
         Bind<Framework::IOverlayPopUpViewModel>(popUps);
         Bind<BingoClient::IBingoPopUpViewModel>(roundPopUps);
         Bind<BingoClient::IBingoStatisticsViewModel>(statistics);
@@ -170,7 +175,8 @@ struct ShowGameFixture : RoomViewsFixture {
         result->set_result_time(At(resultTime));
         return result;
     }
-    std::shared_ptr<Api::LiveShowGameWinnersNotification> Winners(Api::ShowGameId id, double start, double finish) {
+    std::shared_ptr<Api::LiveShowGameWinnersNotification> Winners(Api::ShowGameId id, double start,
+                                                                  double finish) {
         auto winners = std::make_shared<Api::LiveShowGameWinnersNotification>();
         winners->set_id(id);
         winners->set_server_time(At(0));

@@ -8,8 +8,12 @@
 
 #include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/camera/Camera.h"
+#include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/WorldText.h"
 #include "platform/logging/GlobalContext.h"
 #include "protocol/common/RewardWinner.pb.h"
 #include "protocol/common/WheelGameData.pb.h"
@@ -52,7 +56,8 @@ protected:
         Api::WheelGameData& wheel = *game->mutable_wheel_game_data();
         wheel.set_wheel_type(Api::wheel_type_cash);
         wheel.set_winning_index(index);
-        const char* prizes[] = {"$5", "$10", "$25", "$50", "$5", "$10", "$100", "$5", "$10", "$25", "$5", "$500"};
+        const char* prizes[] = {"$5",   "$10", "$25", "$50", "$5", "$10",
+                                "$100", "$5",  "$10", "$25", "$5", "$500"};
         for (int i = 0; i < items; ++i) {
             Api::WheelCashItem& item = *wheel.mutable_cash_wheel()->add_wheel_items();
             item.set_reward(prizes[i % 12]);
@@ -131,6 +136,32 @@ TEST_F(WheelGameViewTest, AWheelTheViewCannotShowIsLoggedAndSkipped) {
 
 // The studio's wheel runs on the server's times: a round's finish sequence under way does not hide it (its
 // pop-ups wait for the game instead).
+// The title stands on an opaque band across the whole screen, its letters inside it, so the break's video
+// behind the wheel shows nowhere through or around the title.
+TEST_F(WheelGameViewTest, TheTitleStandsOnABandThatHidesTheBreaksPictureBehindIt) {
+    WheelGameView& view = Spin(2);
+    Run(1);
+    ShowWorld();
+    Shoot("wheel-title-band");
+    Engine::SceneObject* band = view.Object().Find("GRP_Wheel/IMG_TitleBand");
+    Engine::SceneObject* title = view.Object().Find("GRP_Wheel/TXT_Title");
+    ASSERT_NE(band, nullptr);
+    ASSERT_NE(title, nullptr);
+    const auto& renderer = *band->GetComponent<Engine::SpriteRenderer>();
+    EXPECT_EQ(renderer.Color().a, 1);
+    const Engine::Bounds plate = renderer.WorldBounds();
+    const auto& text = *title->GetComponent<Engine::WorldText>();
+    const Engine::Vector3 at = title->Transform().Position();
+    const float halfWidth = text.PreferredWidth() / 2;
+    const float halfHeight = text.PreferredHeight() / 2;
+    EXPECT_GE(plate.size.x, 2 * 9.6f * 1080 / 1920) << "the band spans the screen";
+    EXPECT_LE(plate.center.x - plate.size.x / 2, at.x - halfWidth);
+    EXPECT_GE(plate.center.x + plate.size.x / 2, at.x + halfWidth);
+    EXPECT_LE(plate.center.y - plate.size.y / 2, at.y - halfHeight);
+    EXPECT_GE(plate.center.y + plate.size.y / 2, at.y + halfHeight);
+    EXPECT_LT(renderer.SortingOrder(), text.SortingOrder()) << "the letters over the band";
+}
+
 TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelIsSeenAsItSpins) {
     miniGame->isRoundFinishRoutineInProgress.SetValue(true);
     WheelGameView& view = Spin(3);
@@ -142,7 +173,8 @@ TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelIsSeenAsItSpins) {
 
 class WheelWinnersTest : public WheelGameViewTest {
 protected:
-    WheelGameWinnerView& Winners(const std::vector<Api::RewardWinner>& list, bool jackpot = false, bool bigWin = false) {
+    WheelGameWinnerView& Winners(const std::vector<Api::RewardWinner>& list, bool jackpot = false,
+                                 bool bigWin = false) {
         auto winners = ShowGameFixture::Winners(Api::show_game_wheel, 0, 6);
         for (const Api::RewardWinner& winner : list) {
             *winners->add_winners() = winner;
@@ -258,7 +290,8 @@ TEST_F(WheelWinnersTest, ThePanelEndsUnderTheLastRowShown) {
         const auto row = last.Object().TransformAs<Engine::RectTransform>().WorldCorners();
         const float foot = row[0].y - corners[0].y;
         EXPECT_GE(foot, 0) << c.winners << " winners: the last row inside the panel";
-        EXPECT_LT(foot, 0.12f * (corners[1].y - corners[0].y)) << c.winners << " winners: no empty band under it";
+        EXPECT_LT(foot, 0.12f * (corners[1].y - corners[0].y))
+            << c.winners << " winners: no empty band under it";
     }
 }
 
@@ -267,8 +300,9 @@ TEST_F(WheelWinnersTest, ThePlayersPlaceIsKeptForTheirOwnEntryOnly) {
         const auto value = Logging::GlobalContext::Get(WheelGameWinnerView::ValueOnWheelProperty);
         return value.has_value() ? Logging::PropertyText(*value) : std::string("none");
     };
-    WheelGameWinnerView& view = Winners({Winner("Ann", "p-1", 1), Winner("Bo", "p-2", 2), Winner("Mia", "player-7", 3),
-                                         Winner("Cy", "p-4", 4), Winner("Di", "p-5", 5)});
+    WheelGameWinnerView& view =
+        Winners({Winner("Ann", "p-1", 1), Winner("Bo", "p-2", 2), Winner("Mia", "player-7", 3),
+                 Winner("Cy", "p-4", 4), Winner("Di", "p-5", 5)});
     EXPECT_EQ(valueOnWheel(), "3");
     EXPECT_EQ(view._rewardFirstRow->Object().Children().size(), 3U);
     EXPECT_EQ(view._rewardSecondRow->Object().Children().size(), 2U);
@@ -286,6 +320,44 @@ TEST_F(WheelWinnersTest, ThePlayersPlaceIsKeptForTheirOwnEntryOnly) {
     EXPECT_FALSE(empty._cashView->Object().ActiveSelf());
     EXPECT_FALSE(empty._rewardView->Object().ActiveSelf());
     EXPECT_EQ(valueOnWheel(), "none");
+}
+
+// The player's own entry shows the profile's picture and frame, whatever picture and frame the winners list
+// sent; another winner keeps the list's own.
+TEST_F(WheelWinnersTest, ThePlayersOwnEntryShowsTheProfilesPictureAndFrame) {
+    auto red = Engine::Texture::Create(8, 8, "Red");
+    red->Fill(Engine::Color{0.86f, 0.16f, 0.2f, 1});
+    player->profileImage = Engine::Sprite::Create(red, {0, 0, 8, 8});
+    player->profileFrame = Api::PlayerFrameWhite;
+    const Engine::Color pink{1, 0.4f, 0.7f, 1};
+    const Engine::Color gold{1, 0.8f, 0.2f, 1};
+    // A ring: the frame drawn over the picture leaves its middle seen.
+    auto band = Engine::Texture::Create(32, 32, "Ring");
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const float d = std::hypot(x - 15.5f, y - 15.5f);
+            band->SetPixel(x, y, d > 12.5f && d < 16 ? Engine::Color::White() : Engine::Color{0, 0, 0, 0});
+        }
+    }
+    const auto ring = Engine::Sprite::Create(band, {0, 0, 32, 32});
+    frames->frames[{static_cast<int>(Api::PlayerFrameWhite), 0}] = {ring, pink};
+    const Api::RewardWinner other = Winner("Ann", "p-2", 2);
+    frames->frames[{static_cast<int>(other.frame()), other.unlockable_frame()}] = {ring, gold};
+    Api::RewardWinner own = WithReward(Winner("Mia", "player-7", 1), Api::Coins, 250);
+    own.set_profile_picture("https://pictures.example/default.png");
+    WheelGameWinnerView& view = Winners({own, other});
+    Run(0.5);
+    Shoot("wheel-winners-own-picture");
+    const auto& entries = view._rewardFirstRow->Object().Children();
+    ASSERT_EQ(entries.size(), 2U);
+    const auto entry = [&](std::size_t i) -> Views::WinnerItemView& {
+        return *entries[i]->GetComponent<Views::WinnerItemView>();
+    };
+    EXPECT_EQ(entry(0)._faceImage->GetIcon(), player->profileImage);
+    EXPECT_EQ(entry(0)._faceImage->_frameImage->Color(), pink);
+    EXPECT_EQ(entry(0)._nameText->Text(), "Mia");
+    EXPECT_NE(entry(1)._faceImage->GetIcon(), player->profileImage);
+    EXPECT_EQ(entry(1)._faceImage->_frameImage->Color(), gold);
 }
 
 }  // namespace
