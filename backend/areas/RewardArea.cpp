@@ -14,6 +14,7 @@
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/Card.pb.h"
 #include "protocol/common/PackReward.pb.h"
+#include "protocol/common/RoundRules.pb.h"
 
 namespace Tovak::Backend {
 
