@@ -84,7 +84,7 @@ protected:
         std::make_shared<Net::ApplicationApiService>(http, storage, Net::SessionSettings{}, driver.Clock());
 };
 
-TEST_F(MomentsBackendTest, TheFeatureTurnedOnBringsTheAlbumOfFiveSetsAndOneWelcomePack) {
+TEST_F(MomentsBackendTest, TheFeatureTurnedOnBringsTheAlbumOfFourSetsAndOneWelcomePack) {
     Start();
     ASSERT_TRUE(Await(service->UpdateMomentsStatus()));
     EXPECT_EQ(service->Album(), nullptr) << "off at start: no album is asked for";
@@ -108,7 +108,7 @@ TEST_F(MomentsBackendTest, TheFeatureTurnedOnBringsTheAlbumOfFiveSetsAndOneWelco
     EXPECT_TRUE(service->ShowTimer().Value());
     EXPECT_GT(service->AlbumEndTime().Value(), driver.Clock().UtcNow());
 
-    // The welcome pack's cards are already counted in the server's album, and known to the client's.
+    // The welcome pack's cards are cards of the client's album, counted only once the pack is collected.
     const std::vector<Api::BonusReward> welcome = Bonuses(Api::moments_welcome_pack);
     ASSERT_EQ(welcome.size(), 1U);
     ASSERT_EQ(welcome[0].pack_rewards_size(), 1);
@@ -116,9 +116,9 @@ TEST_F(MomentsBackendTest, TheFeatureTurnedOnBringsTheAlbumOfFiveSetsAndOneWelco
     for (const Api::CardReward& card : welcome[0].pack_rewards(0).cards()) {
         const Api::MomentsCard* held = service->GetCard(card.set_id(), card.card_id());
         ASSERT_NE(held, nullptr) << card.card_id();
-        EXPECT_GE(held->collected_counter(), 1);
+        EXPECT_EQ(held->collected_counter(), 0) << card.card_id();
     }
-    EXPECT_TRUE(service->HasUnseenCards().Value());
+    EXPECT_FALSE(service->HasUnseenCards().Value());
 }
 
 TEST_F(MomentsBackendTest, NoPackDealsOneCardTwice) {
@@ -183,7 +183,8 @@ TEST_F(MomentsBackendTest, TheLastCardOfASetQueuesItsRewardAndTheHistoryComesInP
         }
         return found;
     };
-    int drawn = Backend::MomentsArea::WelcomePackCards;
+    // The welcome pack queued with the feature is not collected here, so its cards are not in the history.
+    int drawn = 0;
     while (stageCompletions().empty() && drawn < 600) {
         Area().DrawPack(3, "store_purchase");
         drawn += 3;
