@@ -25,6 +25,15 @@ std::size_t Mix(std::size_t hash, std::uint64_t value) {
     return (hash ^ value) * 0x100000001B3ull + (hash >> 29);
 }
 
+// A colour (RGBA, a byte a channel) as the source tinted by the tint (RGBA) has it: a x b / 255 a channel.
+std::uint32_t Tinted(std::uint32_t colour, std::uint32_t tint) {
+    std::uint32_t word = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        word |= (((colour >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255) << shift;
+    }
+    return word;
+}
+
 }  // namespace
 
 std::optional<std::uint32_t> ComposedImages::OneColour(const Texels& texels, const SDL_Rect& rect) {
@@ -236,15 +245,9 @@ bool ComposedImages::ComposeOwn(const Picture& picture, SDL_Point drawn, const T
         const SDL_Rect& out = piece.target;
         std::uint32_t* at = words + static_cast<std::ptrdiff_t>(out.y) * pitch + out.x;
         if (const auto colour = OneColour(texels, in)) {
-            // The colour as the tinted source has it (a x b / 255 a channel), as an ARGB word.
-            std::uint32_t word = 0;
-            for (int index = 0; index < 4; ++index) {
-                const int shift = 24 - 8 * index;
-                const std::uint32_t channel =
-                    ((*colour >> shift) & 0xFF) * ((picture.stamp.rgba >> shift) & 0xFF) / 255;
-                word |= channel << (index == 3 ? 24 : 16 - 8 * index);
-            }
-            fill(out, word);
+            // As an ARGB word.
+            const std::uint32_t rgba = Tinted(*colour, picture.stamp.rgba);
+            fill(out, (rgba >> 8) | (rgba << 24));
         } else if (in.w == out.w && in.h == out.h) {
             for (int y = 0; y < in.h; ++y) {
                 std::memcpy(at + static_cast<std::ptrdiff_t>(y) * pitch,
@@ -396,12 +399,9 @@ SDL_Texture* ComposedImages::Get(const void* drawer, SDL_Texture* source, const 
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     for (const Piece& piece : pieces) {
         if (const auto colour = OneColour(texels, piece.source)) {
-            // Each channel multiplied by the tint's as the tinted source has it (a x b / 255).
-            auto channel = [&](int index) {
-                const int shift = 24 - 8 * index;
-                return static_cast<Uint8>(((*colour >> shift) & 0xFF) * ((stamp.rgba >> shift) & 0xFF) / 255);
-            };
-            SDL_SetRenderDrawColor(renderer_, channel(0), channel(1), channel(2), channel(3));
+            const std::uint32_t rgba = Tinted(*colour, stamp.rgba);
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                                   static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
             SDL_RenderFillRect(renderer_, &piece.target);
         } else if (piece.flip == 0) {
             SDL_RenderCopy(renderer_, source, &piece.source, &piece.target);
