@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -101,13 +100,6 @@ Api::MomentsAlbumResponse MakeAlbum(const std::string& id, const std::string& na
 bool Complete(const Api::MomentsSet& set) {
     return std::all_of(set.cards().begin(), set.cards().end(),
                        [](const Api::MomentsCard& card) { return card.collected_counter() > 0; });
-}
-
-// The sets packs deal from and the album's completion counts: every set of the album.
-std::vector<int> CollectedSets(const Api::MomentsAlbumResponse& album) {
-    std::vector<int> sets(static_cast<std::size_t>(album.sets_size()));
-    std::iota(sets.begin(), sets.end(), 0);
-    return sets;
 }
 
 }  // namespace
@@ -282,23 +274,24 @@ Api::PackReward MomentsArea::PickPackLocked(int cards, const std::string& trigge
     Api::PackReward pack;
     pack.set_pack_id("moments-pack-" + std::to_string(++held_->nextPack));
     pack.set_trigger_name(trigger);
-    const std::vector<int> collected = CollectedSets(held_->album);
-    std::uniform_int_distribution<std::size_t> pickSet(0, collected.empty() ? 0 : collected.size() - 1);
+    // Packs deal from every set of the album.
+    const auto sets = static_cast<std::size_t>(held_->album.sets_size());
+    std::uniform_int_distribution<std::size_t> pickSet(0, sets == 0 ? 0 : sets - 1);
     std::uniform_int_distribution<int> pickCard(0, CardsPerSet - 1);
     // A drawn card is not drawn again in the same pack (while the album has cards it has not dealt in it).
     std::set<std::pair<int, int>> inPack;
-    const std::size_t albumCards = collected.size() * CardsPerSet;
+    const std::size_t albumCards = sets * CardsPerSet;
     for (int i = 0; i < cards; ++i) {
         int setIndex = 0;
         int cardIndex = 0;
         if (!held_->dealtNext.empty()) {
             std::tie(setIndex, cardIndex) = held_->dealtNext.front();
             held_->dealtNext.pop_front();
-        } else if (collected.empty()) {
+        } else if (sets == 0) {
             break;
         } else {
             do {
-                setIndex = collected[pickSet(state_.random)];
+                setIndex = static_cast<int>(pickSet(state_.random));
                 cardIndex = pickCard(state_.random);
             } while (inPack.size() < albumCards && inPack.count({setIndex, cardIndex}) > 0);
         }
@@ -356,10 +349,8 @@ void MomentsArea::KeepPackLocked(const Api::PackReward& pack) {
             rewards_.AddBonusRewardLocked(completed);
         }
     }
-    const std::vector<int> collected = CollectedSets(held_->album);
-    if (!held_->albumCompleted && !collected.empty() &&
-        std::all_of(collected.begin(), collected.end(),
-                    [this](int set) { return Complete(held_->album.sets(set)); })) {
+    const auto& sets = held_->album.sets();
+    if (!held_->albumCompleted && !sets.empty() && std::all_of(sets.begin(), sets.end(), Complete)) {
         held_->albumCompleted = true;
         Api::BonusReward completed;
         completed.set_type(Api::moments_album);
