@@ -16,7 +16,6 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
 }  // namespace
@@ -39,7 +38,7 @@ Engine::SceneObject& Frame(Engine::SceneObject& root, float width, float height,
     return Kit::AddPopUpFrame(root, {.size = {width, height},
                                      .rimBorder = 8,
                                      .raise = offsetY,
-                                     .backdrop = Dim,
+                                     .backdrop = Kit::PopUpDim,
                                      .backdropSprite = nullptr,
                                      .panelName = "Panel"})
         .panel.Object();

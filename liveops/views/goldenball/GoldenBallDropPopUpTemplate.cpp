@@ -4,6 +4,7 @@
 
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "liveops/views/goldenball/Ball.h"
 #include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GoldenBallDropInfoPopup.h"
@@ -33,7 +34,6 @@ constexpr float Width = 1040;
 constexpr float Height = 1860;
 // The board's centre left of the panel's, for the track's column on the right.
 constexpr float BoardX = -100;
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
 // A button with a face of the sprite and a one-line label; the label is returned.
@@ -52,7 +52,7 @@ Engine::Label& AddButton(RectTransform& rect, const char* sprite, Color color, c
 
 GoldenBallDropInfoPopup& BuildInfoPanel(Engine::SceneObject& panel, GoldenBallDropPopupView& view) {
     RectTransform& cover = Kit::Inset(panel, "GoldenBallDropInfoPopup", 0);
-    Kit::AddImage(cover, "UI/Panel", Dim);
+    Kit::AddImage(cover, "UI/Panel", Kit::PopUpDim);
     Engine::LayoutIntent::Declare(cover.Object(), Engine::LayoutIntent::LiesOver,
                                   "the rules panel covers the board and its controls while it is shown");
     RectTransform& box = Kit::Centred(cover.Object(), "Box", {860, 980});
@@ -94,7 +94,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Kit::Inset(root, "Backdrop", 0).Object().AddComponent<Engine::Image>().SetColor(Dim);
+    Kit::Inset(root, "Backdrop", 0).Object().AddComponent<Engine::Image>().SetColor(Kit::PopUpDim);
     RectTransform& panelRect = Kit::Centred(root, "Panel", {Width, Height});
     Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Background);
     Engine::SceneObject& panel = panelRect.Object();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "liveops/views/events/EventWidgetTemplates.h"
 #include "liveops/views/popups/EventRewardPopUpView.h"
 #include "liveops/views/rewards/EventRewardTiles.h"
@@ -32,7 +33,6 @@ constexpr float Width = 940;
 constexpr float Height = 1180;
 // The title picture's height and the gap under it.
 constexpr float TitleSpace = 330;
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
 std::shared_ptr<Engine::AnimationClip> RimScale(std::string name, const AnimationCurve& curve) {
@@ -93,7 +93,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventRewardPopUp() {
     auto& backdrop = root.CreateChild<RectTransform>("Backdrop");
     backdrop.SetAnchors({0, 0}, {1, 1});
     backdrop.SetSizeDelta({0, 0});
-    backdrop.Object().AddComponent<Engine::Image>().SetColor(Dim);
+    backdrop.Object().AddComponent<Engine::Image>().SetColor(Kit::PopUpDim);
     // The panel is as tall as what it shows: the title picture's place is taken only while it shows.
     RectTransform& rim = Kit::Centred(root, "Rim", {Width + 16, Height + 16});
     Kit::AddImage(rim, "UI/Panel", Kit::Palette::Gold);

@@ -9,6 +9,7 @@
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "liveops/contracts/views/EventIconTimerView.h"
 #include "liveops/views/pulltab/PullTabEventProgressBar.h"
 #include "liveops/views/pulltab/PullTabMilestoneRewardView.h"
@@ -45,7 +46,6 @@ constexpr float CardWidth = 900;
 constexpr float CardHeight = 1100;
 constexpr float ScreensTop = 310;
 constexpr float MilestonesTop = ScreensTop + CardHeight + 20;
-constexpr Color Dim = Color(0.05f, 0.02f, 0.12f, 0.8f);
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 constexpr Color Silver = Color::FromBytes(0xB0, 0xBE, 0xC5);
 
@@ -200,7 +200,7 @@ void BuildShop(Engine::SceneObject& shop, PullTabPartyPopupView& view) {
 
 void BuildInfoPanel(Engine::SceneObject& panel, PullTabPartyPopupView& view) {
     RectTransform& cover = Kit::Inset(panel, "GRP_InfoPanel", 0);
-    Kit::AddImage(cover, "UI/Panel", Dim);
+    Kit::AddImage(cover, "UI/Panel", Kit::PopUpDim);
     Engine::LayoutIntent::Declare(cover.Object(), Engine::LayoutIntent::LiesOver,
                                   "the rules panel covers the cards and the shop while it is shown");
     RectTransform& box = Kit::Centred(cover.Object(), "Box", {860, 980});
@@ -364,7 +364,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    Kit::Inset(root, "Backdrop", 0).Object().AddComponent<Engine::Image>().SetColor(Dim);
+    Kit::Inset(root, "Backdrop", 0).Object().AddComponent<Engine::Image>().SetColor(Kit::PopUpDim);
     RectTransform& panelRect = Kit::Centred(root, "Panel", {Width, Height});
     Kit::AddImage(panelRect, "UI/Panel", Kit::Palette::Background);
     Engine::SceneObject& panel = panelRect.Object();
