@@ -1,5 +1,6 @@
 #include "platform/engine/render/BilinearStretch.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -136,14 +137,29 @@ std::uint32_t Pixel(const std::uint32_t* top, const std::uint32_t* bottom, int l
 }
 #endif
 
+// Whether the column's texel and the next, in both rows, are one colour (given in colour): whatever their
+// weights, which sum to one, the pixel is then that colour to the bit, so it is written as it is. The flat
+// parts of a picture (a panel's middle, the see-through inside of a ring) cost a comparison a pixel.
+bool OneColour(const std::uint32_t* top, const std::uint32_t* bottom, int column, std::uint32_t& colour) {
+    std::uint64_t above = 0;
+    std::uint64_t below = 0;
+    std::memcpy(&above, top + column, sizeof above);
+    std::memcpy(&below, bottom + column, sizeof below);
+    colour = static_cast<std::uint32_t>(above);
+    return above == below && static_cast<std::uint32_t>(above >> 32) == colour;
+}
+
 bool Check() {
     constexpr int Width = 23;
     constexpr int Height = 17;
     std::vector<std::uint32_t> texels(static_cast<std::size_t>(Width * Height));
     std::uint32_t state = 9;
-    for (std::uint32_t& texel : texels) {
+    for (std::size_t at = 0; at < texels.size(); ++at) {
         state = state * 1664525u + 1013904223u;
-        texel = state ^ (state << 9);
+        // Blocks of one colour (see-through and opaque) among texels that all differ.
+        const std::size_t x = at % Width;
+        const std::size_t y = at / Width;
+        texels[at] = x < 9 && y < 8 ? 0u : x >= 14 && y >= 6 ? 0xFF2A7BC4u : state ^ (state << 9);
     }
     const SDL_Rect sizes[] = {{0, 0, 61, 40}, {0, 0, 9, 7}, {0, 0, 24, 16}, {0, 0, 1, 30}, {0, 0, 40, 1}};
     const SDL_Rect sources[] = {{0, 0, Width, Height}, {3, 2, 11, 9}, {5, 4, 1, 3}, {2, 6, 7, 1}};
@@ -216,14 +232,26 @@ void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::u
         int at = 0;
 #if defined(__SSE2__)
         for (; at + 1 < middle; at += 2, x += 2) {
-            TwoPixels(top, bottom, Index(position), Fraction(position), Index(position + across.step),
-                      Fraction(position + across.step), rows, out + x);
+            const int first = Index(position);
+            const int second = Index(position + across.step);
+            std::uint32_t one = 0;
+            std::uint32_t two = 0;
+            if (OneColour(top, bottom, first, one) && OneColour(top, bottom, second, two)) {
+                out[x] = one;
+                out[x + 1] = two;
+            } else {
+                TwoPixels(top, bottom, first, Fraction(position), second, Fraction(position + across.step),
+                          rows, out + x);
+            }
             position += 2 * across.step;
         }
 #endif
         for (; at < middle; ++at, ++x) {
             const int column = Index(position);
-            out[x] = Pixel(top, bottom, column, column + 1, Fraction(position), rows);
+            std::uint32_t one = 0;
+            out[x] = OneColour(top, bottom, column, one)
+                         ? one
+                         : Pixel(top, bottom, column, column + 1, Fraction(position), rows);
             position += across.step;
         }
         for (; x < width; ++x) {
