@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/render/BlendedCopies.h"
+#include "platform/engine/render/ScaledCopies.h"
 
 namespace Tovak::Engine::BlendedTriangles {
 namespace {
@@ -265,9 +266,19 @@ bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
     const bool copied = blend == SDL_BLENDMODE_NONE && modulation.r == 255 && modulation.g == 255 &&
                         modulation.b == 255 && modulation.a == 255;
     if (surface_ == nullptr || texture == nullptr || (blend != SDL_BLENDMODE_BLEND && !copied) || flip != 0 ||
-        source.w != target.w || source.h != target.h || clip.w <= 0 || clip.h <= 0 ||
-        !BlendedCopies::AgreesWithSdl()) {
+        clip.w <= 0 || clip.h <= 0 || !BlendedCopies::AgreesWithSdl()) {
         return false;
+    }
+    if (source.w != target.w || source.h != target.h) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        Texels texels;
+        if (SDL_GetTextureScaleMode(texture, &mode) != 0 || mode != SDL_ScaleModeLinear ||
+            !ScaledCopies::AgreesWithSdl() || !Lock(texture, texels)) {
+            return false;
+        }
+        const bool drawn = ScaledCopies::Draw(surface_, clip, texels, source, target, modulation, blend);
+        SDL_UnlockTexture(texture);
+        return drawn;
     }
     Texels texels;
     if (!Lock(texture, texels)) {

@@ -28,7 +28,7 @@ struct Texels {
 // for byte. False, drawing nothing, for a triangle whose corners differ in colour.
 bool Draw(SDL_Surface* target, const SDL_Rect& clip, const Texels& texels, const SDL_Vertex* triangle);
 
-// Draws a draw list's single blended triangles and blended unscaled copies on the software renderer's own
+// Draws a draw list's single blended triangles and blended copies on the software renderer's own
 // surface in their turn: SDL's queued commands are drawn first. For an ARGB8888 surface at scale 1 and
 // viewport origin 0; otherwise SDL draws them all.
 class OnSurface {
@@ -38,8 +38,9 @@ public:
     // clip, which is clip; false when SDL must draw it.
     bool Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Vertex* vertices,
               const int* indices, std::size_t indexCount);
-    // Blends (or, unblended and unmodulated, copies) the unscaled, unflipped copy of the streaming ARGB8888
-    // texture under the renderer's clip, which is clip, by BlendedCopies; false when SDL must draw it.
+    // Blends (or, unblended and unmodulated, copies) the unflipped copy of the streaming ARGB8888 texture
+    // under the renderer's clip, which is clip, by BlendedCopies; a scaled one of a linear-scaled texture by
+    // ScaledCopies, when it lies inside the clip. False when SDL must draw it.
     bool Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
               const SDL_Rect& target, int flip, SDL_Color modulation);
     // SDL was given something to draw.
