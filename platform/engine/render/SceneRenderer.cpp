@@ -426,6 +426,18 @@ struct SceneRenderer::Impl {
     static constexpr std::int64_t LargePicturePixels = 512 * 512;
     static constexpr std::int64_t SmallPiecePixels = 256 * 256;
     bool DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels, SDL_Color modulation);
+    // Whether the drawer's image takes a new size in this frame as it did in the last (a card scaled as it is
+    // dragged): a picture composed at each size would be drawn once, so its pieces are copied as they are
+    // (the same pixels, see DrawPiecesOfLarge). One that keeps its size is composed again at its next frame.
+    struct Sized {
+        int width = 0;
+        int height = 0;
+        // The frames of its last change of size and of the one before.
+        std::int64_t changed = -2;
+        std::int64_t before = -2;
+    };
+    std::unordered_map<const void*, Sized> sizes;
+    bool Resized(const void* drawer, int width, int height);
     std::vector<std::optional<std::uint32_t>> colours;
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
@@ -637,6 +649,9 @@ void SceneRenderer::Impl::EndFrame() {
     ++frame;
     if (colors.size() > 1024 && frame % 64 == 0) {
         std::erase_if(colors, [this](const auto& entry) { return entry.second.frame < frame - 1; });
+    }
+    if (sizes.size() > 1024 && frame % 64 == 0) {
+        std::erase_if(sizes, [this](const auto& entry) { return entry.second.changed < frame - 1; });
     }
     stats.cachedTextRuns = texts.RunCount();
     stats.cachedTextBytes = texts.Bytes();
@@ -1618,6 +1633,19 @@ bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedIm
     return true;
 }
 
+bool SceneRenderer::Impl::Resized(const void* drawer, int width, int height) {
+    Sized& sized = sizes[drawer];
+    if (sized.width != width || sized.height != height) {
+        if (sized.changed != frame) {
+            sized.before = sized.changed;
+        }
+        sized.changed = frame;
+        sized.width = width;
+        sized.height = height;
+    }
+    return sized.changed == frame && sized.before == frame - 1;
+}
+
 bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
     const SDL_Color modulation = vertices.front().color;
     if (paint.source == Texture::White().get()) {
@@ -1659,7 +1687,9 @@ bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         if (paint.source != nullptr) {
             texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
         }
-        if (!cutScaled && std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
+        if (!cutScaled &&
+            (std::int64_t{right - left} * (bottom - top) > LargePicturePixels ||
+             Resized(paint.drawer, right - left, bottom - top)) &&
             DrawPiecesOfLarge(paint, texels, modulation)) {
             return true;
         }

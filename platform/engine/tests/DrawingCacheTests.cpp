@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/ComposedImages.h"
+#include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/TextCache.h"
@@ -519,6 +521,43 @@ TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnce
             frame(at);
         }
         EXPECT_EQ(composed.TexturesMade(), made);
+    }
+}
+
+// A panel on a card that is scaled as it is dragged takes a new size every frame: from its second frame in a
+// row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from strips), with no picture
+// composed for a size seen once; once it keeps its size it is composed again. Every frame is the one a
+// fresh renderer draws, which composes it.
+TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
+    const auto panelAt = [](RenderFixture& f, float width) {
+        RectTransform& rect = PlaceRect(f.canvasObject, "Panel", {100, 600}, {width, width * 1.4f});
+        auto& image = rect.Object().AddComponent<Image>();
+        image.SetSprite(DrawnSprites::Find("UI/Panel"));
+        image.SetType(ImageType::Sliced);
+        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        return &rect;
+    };
+    const auto flatCopies = [](const RenderFixture& f) {
+        const auto& commands = f.renderer->LastDrawList().Commands();
+        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
+            return command.kind == DrawList::Command::Kind::Copy && command.flat;
+        });
+    };
+    RenderFixture dragged;
+    dragged.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+    RectTransform* card = panelAt(dragged, 500);
+    const float widths[] = {500, 530, 561, 590, 590, 590};
+    for (std::size_t frame = 0; frame < std::size(widths); ++frame) {
+        card->SetSizeDelta({widths[frame], widths[frame] * 1.4f});
+        dragged.Draw();
+        const bool resizedTwice = frame >= 1 && widths[frame] != widths[frame - 1];
+        EXPECT_EQ(flatCopies(dragged) > 0, resizedTwice) << frame;
+        RenderFixture fresh;
+        fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        panelAt(fresh, widths[frame]);
+        fresh.Draw();
+        EXPECT_EQ(flatCopies(fresh), 0) << frame;
+        EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << frame;
     }
 }
 
