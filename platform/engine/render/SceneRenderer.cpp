@@ -422,10 +422,11 @@ struct SceneRenderer::Impl {
     // A sliced, tiled or scaled image larger than LargePicturePixels (a panel over much of the screen) is not
     // composed into a picture of its size: its pieces are copied as they are, those of one colour (a flat
     // panel's middle) from a strip of that colour, when no other piece is both scaled and larger than
-    // SmallPiecePixels. False, with nothing drawn, when one is.
+    // SmallPiecePixels (scaledPixels). False, with nothing drawn, when one is.
     static constexpr std::int64_t LargePicturePixels = 512 * 512;
     static constexpr std::int64_t SmallPiecePixels = 256 * 256;
-    bool DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels, SDL_Color modulation);
+    bool DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels, SDL_Color modulation,
+                           std::int64_t scaledPixels = SmallPiecePixels);
     // Whether the drawer's image takes a new size in this frame as it did in the last (a card scaled as it is
     // dragged): a picture composed at each size would be drawn once, so its pieces are copied as they are
     // (the same pixels, see DrawPiecesOfLarge). One that keeps its size is composed again at its next frame.
@@ -1598,12 +1599,12 @@ bool SceneRenderer::Impl::OpaqueCopy(const Paint& paint, const ComposedImages::P
 }
 
 bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels,
-                                            SDL_Color modulation) {
+                                            SDL_Color modulation, std::int64_t scaledPixels) {
     colours.clear();
     for (const ComposedImages::Piece& copy : copies) {
         const std::optional<std::uint32_t> colour = ComposedImages::OneColour(texels, copy.source);
         const bool scaled = copy.source.w != copy.target.w || copy.source.h != copy.target.h;
-        if (!colour && scaled && std::int64_t{copy.target.w} * copy.target.h > SmallPiecePixels) {
+        if (!colour && scaled && std::int64_t{copy.target.w} * copy.target.h > scaledPixels) {
             return false;
         }
         colours.push_back(colour);
@@ -1687,10 +1688,14 @@ bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         if (paint.source != nullptr) {
             texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
         }
-        if (!cutScaled &&
-            (std::int64_t{right - left} * (bottom - top) > LargePicturePixels ||
-             Resized(paint.drawer, right - left, bottom - top)) &&
+        if (!cutScaled && std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
             DrawPiecesOfLarge(paint, texels, modulation)) {
+            return true;
+        }
+        // On the software renderer a scaled piece is stretched and blended as it is copied (ScaledCopies), as
+        // fast as into a picture: a resized image's pieces are copied whatever their size.
+        if (!cutScaled && Resized(paint.drawer, right - left, bottom - top) &&
+            DrawPiecesOfLarge(paint, texels, modulation, padded ? LargePicturePixels : SmallPiecePixels)) {
             return true;
         }
         SDL_Rect opaque{};

@@ -525,16 +525,20 @@ TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnce
 }
 
 // A panel on a card that is scaled as it is dragged takes a new size every frame: from its second frame in a
-// row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from strips), with no picture
-// composed for a size seen once; once it keeps its size it is composed again. Every frame is the one a
-// fresh renderer draws, which composes it.
+// row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from
+// strips), with no picture composed for a size seen once; once it keeps its size it is composed again. Every
+// frame is the one a fresh renderer draws, which composes it.
 TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
-    const auto panelAt = [](RenderFixture& f, float width) {
+    // A sliced panel, and a picture on it stretched over more pixels than a small piece has.
+    const auto cardAt = [](RenderFixture& f, float width) {
         RectTransform& rect = PlaceRect(f.canvasObject, "Panel", {100, 600}, {width, width * 1.4f});
         auto& image = rect.Object().AddComponent<Image>();
         image.SetSprite(DrawnSprites::Find("UI/Panel"));
         image.SetType(ImageType::Sliced);
         image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        RectTransform& picture =
+            UiFixture::AddRect(rect.Object(), "Picture", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+        picture.Object().AddComponent<Image>().SetSprite(DrawnSprites::Find("Icons/Star"));
         return &rect;
     };
     const auto flatCopies = [](const RenderFixture& f) {
@@ -543,18 +547,18 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             return command.kind == DrawList::Command::Kind::Copy && command.flat;
         });
     };
-    RenderFixture dragged;
+    RenderFixture dragged(540, 960);
     dragged.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
-    RectTransform* card = panelAt(dragged, 500);
+    RectTransform* card = cardAt(dragged, 500);
     const float widths[] = {500, 530, 561, 590, 590, 590};
     for (std::size_t frame = 0; frame < std::size(widths); ++frame) {
         card->SetSizeDelta({widths[frame], widths[frame] * 1.4f});
         dragged.Draw();
         const bool resizedTwice = frame >= 1 && widths[frame] != widths[frame - 1];
         EXPECT_EQ(flatCopies(dragged) > 0, resizedTwice) << frame;
-        RenderFixture fresh;
+        RenderFixture fresh(540, 960);
         fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
-        panelAt(fresh, widths[frame]);
+        cardAt(fresh, widths[frame]);
         fresh.Draw();
         EXPECT_EQ(flatCopies(fresh), 0) << frame;
         EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << frame;
