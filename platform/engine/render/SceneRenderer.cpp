@@ -425,8 +425,19 @@ struct SceneRenderer::Impl {
     // SmallPiecePixels (scaledPixels). False, with nothing drawn, when one is.
     static constexpr std::int64_t LargePicturePixels = 512 * 512;
     static constexpr std::int64_t SmallPiecePixels = 256 * 256;
+    // With cutPieces, a scaled or flipped piece of many colours that the clip cuts (which SDL would shift,
+    // see ToCopies) is drawn through a picture of its own at its size, cut texel for texel as the image's
+    // picture would be; so only for a sliced image (at most MaxPiecePictures pieces, each piece's picture
+    // held under an address inside its drawer).
+    static constexpr std::size_t MaxPiecePictures = 9;
     bool DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels, SDL_Color modulation,
-                           std::int64_t scaledPixels = SmallPiecePixels);
+                           std::int64_t scaledPixels = SmallPiecePixels, bool cutPieces = false);
+    struct PiecePicture {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect opaque{};
+    };
+    std::vector<PiecePicture> piecePictures;
+    std::vector<ComposedImages::Piece> onePiece;
     // Whether the drawer's image takes a new size in this frame as it did in the last (a card scaled as it is
     // dragged): a picture composed at each size would be drawn once, so its pieces are copied as they are
     // (the same pixels, see DrawPiecesOfLarge). One that keeps its size is composed again at its next frame.
@@ -1599,18 +1610,41 @@ bool SceneRenderer::Impl::OpaqueCopy(const Paint& paint, const ComposedImages::P
 }
 
 bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedImages::Texels& texels,
-                                            SDL_Color modulation, std::int64_t scaledPixels) {
+                                            SDL_Color modulation, std::int64_t scaledPixels, bool cutPieces) {
     colours.clear();
-    for (const ComposedImages::Piece& copy : copies) {
+    piecePictures.assign(copies.size(), {});
+    for (std::size_t at = 0; at < copies.size(); ++at) {
+        const ComposedImages::Piece& copy = copies[at];
         const std::optional<std::uint32_t> colour = ComposedImages::OneColour(texels, copy.source);
         const bool scaled = copy.source.w != copy.target.w || copy.source.h != copy.target.h;
         if (!colour && scaled && std::int64_t{copy.target.w} * copy.target.h > scaledPixels) {
             return false;
         }
+        const PixelBox placed{copy.target.x, copy.target.y, copy.target.x + copy.target.w,
+                              copy.target.y + copy.target.h};
+        if (!colour && (scaled || copy.flip != 0) && !(placed.Intersect(clips.back()) == placed)) {
+            if (!cutPieces || copies.size() > MaxPiecePictures || paint.drawer == nullptr) {
+                return false;
+            }
+            onePiece.assign(1, {copy.source, {0, 0, copy.target.w, copy.target.h}, copy.flip});
+            PiecePicture& picture = piecePictures[at];
+            picture.texture =
+                composed.Get(static_cast<const char*>(paint.drawer) + 1 + at, paint.texture, paint.stamp,
+                             copy.target.w, copy.target.h, onePiece, texels, &picture.opaque);
+            if (picture.texture == nullptr) {
+                return false;
+            }
+        }
         colours.push_back(colour);
     }
     for (std::size_t at = 0; at < copies.size(); ++at) {
         const ComposedImages::Piece& copy = copies[at];
+        if (const PiecePicture& picture = piecePictures[at]; picture.texture != nullptr) {
+            const SDL_Rect opaque{picture.opaque.x + copy.target.x, picture.opaque.y + copy.target.y,
+                                  picture.opaque.w, picture.opaque.h};
+            Copy(picture.texture, {{0, 0, copy.target.w, copy.target.h}, copy.target, 0}, modulation, opaque);
+            continue;
+        }
         if (!colours[at]) {
             Copy(paint.texture, copy, modulation, OpaqueCopy(paint, copy) ? copy.target : SDL_Rect{});
             continue;
@@ -1693,9 +1727,11 @@ bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
             return true;
         }
         // On the software renderer a scaled piece is stretched and blended as it is copied (ScaledCopies), as
-        // fast as into a picture: a resized image's pieces are copied whatever their size.
-        if (!cutScaled && Resized(paint.drawer, right - left, bottom - top) &&
-            DrawPiecesOfLarge(paint, texels, modulation, padded ? LargePicturePixels : SmallPiecePixels)) {
+        // fast as into a picture: a resized image's pieces are copied whatever their size, those the clip
+        // cuts through pictures of their own.
+        if (Resized(paint.drawer, right - left, bottom - top) &&
+            DrawPiecesOfLarge(paint, texels, modulation, padded ? LargePicturePixels : SmallPiecePixels,
+                              true)) {
             return true;
         }
         SDL_Rect opaque{};

@@ -24,6 +24,7 @@
 #include "platform/engine/ui/Font.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -526,12 +527,22 @@ TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnce
 
 // A panel on a card that is scaled as it is dragged takes a new size every frame: from its second frame in a
 // row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from
-// strips), with no picture composed for a size seen once; once it keeps its size it is composed again. Every
-// frame is the one a fresh renderer draws, which composes it.
+// strips), with no picture composed for a size seen once; once it keeps its size it is composed again. So
+// too when it is scaled and the band's mask cuts through its corners (each such corner through a picture
+// of its own). Every frame is the one a fresh renderer draws, which composes the panel.
 TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
-    // A sliced panel, and a picture on it stretched over more pixels than a small piece has.
-    const auto cardAt = [](RenderFixture& f, float width) {
-        RectTransform& rect = PlaceRect(f.canvasObject, "Panel", {100, 600}, {width, width * 1.4f});
+    // A sliced panel, and a picture on it stretched over more pixels than a small piece has; in a mask that
+    // ends in the middle of the panel's right corners when cut.
+    struct Card {
+        RectTransform* mask;
+        RectTransform* panel;
+    };
+    const auto cardIn = [](RenderFixture& f, bool cut) {
+        RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, {1080, 1920});
+        if (cut) {
+            mask.Object().AddComponent<RectMask2D>();
+        }
+        RectTransform& rect = PlaceRect(mask.Object(), "Panel", {100, 600}, {500, 700});
         auto& image = rect.Object().AddComponent<Image>();
         image.SetSprite(DrawnSprites::Find("UI/Panel"));
         image.SetType(ImageType::Sliced);
@@ -539,7 +550,17 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
         RectTransform& picture =
             UiFixture::AddRect(rect.Object(), "Picture", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
         picture.Object().AddComponent<Image>().SetSprite(DrawnSprites::Find("Icons/Star"));
-        return &rect;
+        return Card{&mask, &rect};
+    };
+    // Resized (its size) or scaled (its scale, the mask cutting it).
+    const auto place = [](const Card& card, bool cut, float width) {
+        const float scale = width / 500;
+        if (cut) {
+            card.panel->SetLocalScale({scale, scale, 1});
+            card.mask->SetSizeDelta({100 + 500 * scale - 10 * scale, 1920});
+        } else {
+            card.panel->SetSizeDelta({width, width * 1.4f});
+        }
     };
     const auto flatCopies = [](const RenderFixture& f) {
         const auto& commands = f.renderer->LastDrawList().Commands();
@@ -547,21 +568,23 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             return command.kind == DrawList::Command::Kind::Copy && command.flat;
         });
     };
-    RenderFixture dragged(540, 960);
-    dragged.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
-    RectTransform* card = cardAt(dragged, 500);
-    const float widths[] = {500, 530, 561, 590, 590, 590};
-    for (std::size_t frame = 0; frame < std::size(widths); ++frame) {
-        card->SetSizeDelta({widths[frame], widths[frame] * 1.4f});
-        dragged.Draw();
-        const bool resizedTwice = frame >= 1 && widths[frame] != widths[frame - 1];
-        EXPECT_EQ(flatCopies(dragged) > 0, resizedTwice) << frame;
-        RenderFixture fresh(540, 960);
-        fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
-        cardAt(fresh, widths[frame]);
-        fresh.Draw();
-        EXPECT_EQ(flatCopies(fresh), 0) << frame;
-        EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << frame;
+    for (const bool cut : {false, true}) {
+        RenderFixture dragged(540, 960);
+        dragged.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        const Card card = cardIn(dragged, cut);
+        const float widths[] = {500, 530, 561, 590, 590, 590};
+        for (std::size_t frame = 0; frame < std::size(widths); ++frame) {
+            place(card, cut, widths[frame]);
+            dragged.Draw();
+            const bool resizedTwice = frame >= 1 && widths[frame] != widths[frame - 1];
+            EXPECT_EQ(flatCopies(dragged) > 0, resizedTwice) << cut << " " << frame;
+            RenderFixture fresh(540, 960);
+            fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+            place(cardIn(fresh, cut), cut, widths[frame]);
+            fresh.Draw();
+            EXPECT_EQ(flatCopies(fresh), 0) << cut << " " << frame;
+            EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << cut << " " << frame;
+        }
     }
 }
 
