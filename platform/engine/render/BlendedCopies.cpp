@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/render/SdlComparison.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -151,31 +153,9 @@ bool Check() {
     constexpr int Width = 61;
     constexpr int Height = 9;
     constexpr int Size = 48;
-    // Texels see-through, opaque and in between, in runs and alone; a background of every alpha.
-    std::vector<std::uint32_t> texels(static_cast<std::size_t>(Width * Height));
-    std::vector<std::uint32_t> background(static_cast<std::size_t>(Size * Size));
-    std::uint32_t state = 5;
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
-    for (std::size_t at = 0; at < texels.size(); ++at) {
-        const std::uint32_t kind = (at / 3 + at / 7) % 4;
-        const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() & 0xFF;
-        texels[at] = (alpha << 24) | (next() & 0xFFFFFF);
-    }
-    for (std::uint32_t& pixel : background) {
-        pixel = next() | (next() << 24);
-    }
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = sdl != nullptr ? SDL_CreateSoftwareRenderer(sdl) : nullptr;
-    SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                                   SDL_TEXTUREACCESS_STREAMING, Width, Height)
-                                               : nullptr;
-    bool agrees = texture != nullptr && ours != nullptr && sdl->pitch == Size * 4 && ours->pitch == Size * 4;
+    SdlComparison sides(Size, Width, Height, 5, 3, 7);
+    bool agrees = sides.Ready();
     if (agrees) {
-        SDL_UpdateTexture(texture, nullptr, texels.data(), Width * 4);
         const SDL_Rect clip{2, 1, Size - 5, Size - 3};
         const SDL_Rect source{1, 0, Width - 1, Height};
         struct Kind {
@@ -189,29 +169,21 @@ bool Check() {
                               {{90, 250, 31, 200}, SDL_BLENDMODE_BLEND}};
         for (const Kind& kind : kinds) {
             const SDL_Color m = kind.modulation;
-            SDL_SetTextureColorMod(texture, m.r, m.g, m.b);
-            SDL_SetTextureAlphaMod(texture, m.a);
-            SDL_SetTextureBlendMode(texture, kind.blend);
+            SDL_SetTextureColorMod(sides.texture, m.r, m.g, m.b);
+            SDL_SetTextureAlphaMod(sides.texture, m.a);
+            SDL_SetTextureBlendMode(sides.texture, kind.blend);
             for (int row = 0; row < Size && agrees; row += Height - 2) {
-                std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-                std::memcpy(ours->pixels, background.data(), background.size() * 4);
+                sides.Reset();
                 const SDL_Rect at{-3, row - 1, source.w, source.h};
-                SDL_RenderSetClipRect(renderer, &clip);
-                SDL_RenderCopy(renderer, texture, &source, &at);
-                SDL_RenderFlush(renderer);
-                Draw(ours, clip, {texels.data(), Width, Width, Height}, source, at.x, at.y, m, kind.blend);
-                agrees = std::memcmp(sdl->pixels, ours->pixels, background.size() * 4) == 0;
+                SDL_RenderSetClipRect(sides.renderer, &clip);
+                SDL_RenderCopy(sides.renderer, sides.texture, &source, &at);
+                SDL_RenderFlush(sides.renderer);
+                Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, source, at.x, at.y, m,
+                     kind.blend);
+                agrees = sides.Same();
             }
         }
     }
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-    }
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(sdl);
     return agrees;
 }
 

@@ -1,11 +1,11 @@
 #include "platform/engine/render/ScaledCopies.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "platform/engine/render/BilinearStretch.h"
 #include "platform/engine/render/BlendedCopies.h"
+#include "platform/engine/render/SdlComparison.h"
 
 namespace Tovak::Engine::ScaledCopies {
 namespace {
@@ -25,34 +25,15 @@ bool Check() {
     constexpr int Width = 37;
     constexpr int Height = 13;
     constexpr int Size = 64;
-    // Texels see-through, opaque and in between, some in blocks of one colour; a background of every alpha.
-    std::vector<std::uint32_t> texels(static_cast<std::size_t>(Width * Height));
-    std::vector<std::uint32_t> background(static_cast<std::size_t>(Size * Size));
-    std::uint32_t state = 17;
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    };
-    for (std::size_t at = 0; at < texels.size(); ++at) {
-        const std::uint32_t kind = (at / 5 + at / 11) % 4;
-        const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() & 0xFF;
-        texels[at] = at % Width < 8 ? 0xFF3366CCu : (alpha << 24) | (next() & 0xFFFFFF);
-    }
-    for (std::uint32_t& pixel : background) {
-        pixel = next() | (next() << 24);
-    }
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = sdl != nullptr ? SDL_CreateSoftwareRenderer(sdl) : nullptr;
-    SDL_Texture* texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                                   SDL_TEXTUREACCESS_STREAMING, Width, Height)
-                                               : nullptr;
-    bool agrees = texture != nullptr && ours != nullptr && sdl->pitch == Size * 4 &&
-                  ours->pitch == Size * 4 && BilinearStretch::AgreesWithSdl() &&
-                  BlendedCopies::AgreesWithSdl();
+    SdlComparison sides(Size, Width, Height, 17, 5, 11);
+    bool agrees = sides.Ready() && BilinearStretch::AgreesWithSdl() && BlendedCopies::AgreesWithSdl();
     if (agrees) {
-        SDL_UpdateTexture(texture, nullptr, texels.data(), Width * 4);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        // Some texels in a block of one colour.
+        for (std::size_t at = 0; at < sides.texels.size(); ++at) {
+            sides.texels[at] = at % Width < 8 ? 0xFF3366CCu : sides.texels[at];
+        }
+        sides.Upload();
+        SDL_SetTextureScaleMode(sides.texture, SDL_ScaleModeLinear);
         const SDL_Rect clip{1, 2, Size - 3, Size - 4};
         struct Kind {
             SDL_Color modulation;
@@ -71,27 +52,18 @@ bool Check() {
                 break;
             }
             const SDL_Color m = kind.modulation;
-            SDL_SetTextureColorMod(texture, m.r, m.g, m.b);
-            SDL_SetTextureAlphaMod(texture, m.a);
-            SDL_SetTextureBlendMode(texture, kind.blend);
-            std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-            std::memcpy(ours->pixels, background.data(), background.size() * 4);
-            SDL_RenderSetClipRect(renderer, &clip);
-            SDL_RenderCopy(renderer, texture, &kind.source, &kind.target);
-            SDL_RenderFlush(renderer);
-            agrees = Draw(ours, clip, {texels.data(), Width, Width, Height}, kind.source, kind.target, m,
-                          kind.blend) &&
-                     std::memcmp(sdl->pixels, ours->pixels, background.size() * 4) == 0;
+            SDL_SetTextureColorMod(sides.texture, m.r, m.g, m.b);
+            SDL_SetTextureAlphaMod(sides.texture, m.a);
+            SDL_SetTextureBlendMode(sides.texture, kind.blend);
+            sides.Reset();
+            SDL_RenderSetClipRect(sides.renderer, &clip);
+            SDL_RenderCopy(sides.renderer, sides.texture, &kind.source, &kind.target);
+            SDL_RenderFlush(sides.renderer);
+            agrees = Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, kind.source,
+                          kind.target, m, kind.blend) &&
+                     sides.Same();
         }
     }
-    if (texture != nullptr) {
-        SDL_DestroyTexture(texture);
-    }
-    if (renderer != nullptr) {
-        SDL_DestroyRenderer(renderer);
-    }
-    SDL_FreeSurface(ours);
-    SDL_FreeSurface(sdl);
     return agrees;
 }
 
