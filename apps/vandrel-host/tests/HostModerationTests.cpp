@@ -99,6 +99,15 @@ struct HostModerationTest : Testing::HostStartTest {
         }
         return std::nullopt;
     }
+    // The program's screen as it stands, drawn into the hosts' pictures.
+    void Shoot(const std::string& file) {
+        std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+        Engine::SceneRenderer renderer(app.world, *target, false);
+        renderer.DrawFrame();
+        const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / file));
+    }
     bool HostChatHas(const std::string& text) const {
         for (const Application::ChatMessagePtr& line : chat->ChatMessages()) {
             if (line->message() == text) {
@@ -205,13 +214,7 @@ TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
     EXPECT_TRUE(events->_eventList->Object().ActiveInHierarchy());
     EXPECT_FALSE(events->_lastMessage->Object().ActiveSelf());
     EXPECT_FALSE(events->_previousMessage->Object().ActiveSelf());
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(app.world, *target, false);
-    renderer.DrawFrame();
-    const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(
-        Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / "host-program-main.png"));
+    Shoot("host-program-main.png");
 }
 
 // The round's winners as the play program's back end calls them (five others' bingos a round, the player's
@@ -244,13 +247,7 @@ TEST_F(HostModerationTest, TheTop25ShowsEveryWinnerOfTheRoundWholeInSight) {
         EXPECT_GE(corners[0].y, sight[0].y - 0.5f) << names[k] << "'s row runs below the list's sight";
         EXPECT_LE(corners[1].y, sight[1].y + 0.5f) << names[k] << "'s row runs above the list's sight";
     }
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(app.world, *target, false);
-    renderer.DrawFrame();
-    const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(
-        Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / "host-program-winners.png"));
+    Shoot("host-program-winners.png");
 }
 
 }  // namespace
