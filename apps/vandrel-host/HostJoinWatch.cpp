@@ -9,7 +9,9 @@ namespace Tovak::Apps {
 
 HostJoinWatch::HostJoinWatch(std::function<bool()> joinedNow) : joinedNow_(std::move(joinedNow)) {}
 
-HostJoinWatch::~HostJoinWatch() { Stop(); }
+HostJoinWatch::~HostJoinWatch() {
+    Stop();
+}
 
 void HostJoinWatch::HostSceneOpened() {
     opened_ = true;

@@ -71,9 +71,9 @@ struct HostRuntime {
         }
         Engine::Scene* scene = project->Scenes().GetSceneByName("HostScene");
         Di::Context* context = scene != nullptr ? project->Scenes().ContextOf(*scene) : nullptr;
-        const auto monitor =
-            context != nullptr ? context->Container().TryResolve<HostApplication::HostApplicationService>()
-                               : nullptr;
+        const auto monitor = context != nullptr
+                                 ? context->Container().TryResolve<HostApplication::HostApplicationService>()
+                                 : nullptr;
         return monitor != nullptr && !monitor->Round().round_id().empty();
     }
 

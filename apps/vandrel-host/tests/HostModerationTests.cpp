@@ -15,8 +15,8 @@
 #include "apps/vandrel-host/views/chat/PlayerEventsChatView.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-host/views/winners/HostAppWinnersView.h"
-#include "backend/areas/RoomArea.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/RoomArea.h"
 #include "backend/tests/BackendPost.h"
 #include "host/HostApplicationService.h"
 #include "net/SocketFrame.h"
@@ -26,8 +26,8 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
@@ -221,7 +221,8 @@ TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
 // besides): the Top 25 on the host's main screen has every one of them whole in sight.
 TEST_F(HostModerationTest, TheTop25ShowsEveryWinnerOfTheRoundWholeInSight) {
     Open();
-    const std::vector<std::string> names = {"Rosa", "Bob", "Mireille", "Tom", "Ada", "Bartholomew Montgomery"};
+    const std::vector<std::string> names = {"Rosa", "Bob", "Mireille",
+                                            "Tom",  "Ada", "Bartholomew Montgomery"};
     for (std::size_t k = 0; k < names.size(); ++k) {
         backend.Room().CallOthersBingo(names[k], 12 + static_cast<int>(k) * 7);
     }

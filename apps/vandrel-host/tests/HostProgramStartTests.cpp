@@ -253,10 +253,10 @@ TEST(HostProgramStart, AHostJoiningLateIsWarnedOfTheBreakAtTheShareOfTheRoundsWh
 }
 
 // The play program's show as a joined host meets it: rounds with a break between them (the break's push names
-// the next round's start) and the show's games in the breaks, a trivia in the first and the prize wheel in the
-// second, whose winners stay on the host's screen until CLOSE. In the break after the wheel the "BREAK ENDS IN"
-// pill counts the break's last seconds down under the wheel's winners and leaves the screen as the round
-// starts: it never rests on the screen at 0.00.
+// the next round's start) and the show's games in the breaks, a trivia in the first and the prize wheel in
+// the second, whose winners stay on the host's screen until CLOSE. In the break after the wheel the "BREAK
+// ENDS IN" pill counts the break's last seconds down under the wheel's winners and leaves the screen as the
+// round starts: it never rests on the screen at 0.00.
 TEST(HostProgramStart, TheBreaksEndPillCountsDownUnderTheWheelsWinnersAndLeavesAsTheRoundStarts) {
     Backend::LocalBackend backend;
     HostProgramRun run;
@@ -279,9 +279,9 @@ TEST(HostProgramStart, TheBreaksEndPillCountsDownUnderTheWheelsWinnersAndLeavesA
             Engine::Scene* scene = HostProgramRun::HostScene(project);
             Engine::SceneObject* canvas =
                 scene != nullptr ? scene->FindRoot(HostApplication::HostMainScreen::CanvasName) : nullptr;
-            const auto* info = canvas != nullptr
-                                   ? canvas->GetComponentInChildren<HostApplication::Views::HostInfoView>(true)
-                                   : nullptr;
+            const auto* info =
+                canvas != nullptr ? canvas->GetComponentInChildren<HostApplication::Views::HostInfoView>(true)
+                                  : nullptr;
             if (info == nullptr || !info->_hostBreakEndView) {
                 return false;
             }
@@ -292,7 +292,8 @@ TEST(HostProgramStart, TheBreaksEndPillCountsDownUnderTheWheelsWinnersAndLeavesA
             mostFramesAtZero = std::max(mostFramesAtZero, framesAtZero);
             const std::vector<std::string>& games = drivers->shows->GamesStarted();
             const bool wheelPlayed = games.size() >= 2;
-            const HostApplication::HostShowGameService* service = HostApplication::HostShowGames::Find(*scene);
+            const HostApplication::HostShowGameService* service =
+                HostApplication::HostShowGames::Find(*scene);
             if (wheelPlayed && shown && service != nullptr && service->ActiveWinnerInstance() != nullptr &&
                 (countedUnderTheWinners.empty() || countedUnderTheWinners.back() != text)) {
                 countedUnderTheWinners.push_back(text);
@@ -327,13 +328,14 @@ TEST(HostProgramStart, TheBreaksEndPillCountsDownUnderTheWheelsWinnersAndLeavesA
         });
     EXPECT_EQ(code, 0);
     ASSERT_TRUE(run.ended) << "not three seconds into the round after the wheel's break after " << run.frames
-                           << " frames; games: " << ::testing::PrintToString(drivers->shows
-                                                                                   ? drivers->shows->GamesStarted()
-                                                                                   : std::vector<std::string>{});
+                           << " frames; games: "
+                           << ::testing::PrintToString(drivers->shows ? drivers->shows->GamesStarted()
+                                                                      : std::vector<std::string>{});
     EXPECT_GE(countedUnderTheWinners.size(), 60u)
         << "the pill counts the break's last seconds down under the wheel's winners: "
         << ::testing::PrintToString(countedUnderTheWinners);
-    EXPECT_LE(mostFramesAtZero, 30) << "the pill rested " << mostFramesAtZero << " frames on the screen at 0.00";
+    EXPECT_LE(mostFramesAtZero, 30) << "the pill rested " << mostFramesAtZero
+                                    << " frames on the screen at 0.00";
     EXPECT_FALSE(shownAtTheEnd) << "the pill still on the screen three seconds into the round";
 }
 

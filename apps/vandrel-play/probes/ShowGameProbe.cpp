@@ -21,7 +21,8 @@ namespace Views = Application::Views;
 // The view a room's show-game service made and holds as its game view (or its winners view), when it is a T;
 // none otherwise. Views of a game no service holds any more (one on its way out) are never read.
 template <class T>
-const T* ServiceView(const Engine::World& world, Views::AShowGameView* (Views::ShowGameService::*held)() const) {
+const T* ServiceView(const Engine::World& world,
+                     Views::AShowGameView* (Views::ShowGameService::*held)() const) {
     for (const Views::ShowGameService* service : world.FindObjectsOfType<Views::ShowGameService>(true)) {
         if (const auto* view = dynamic_cast<const T*>((service->*held)())) {
             return view;
