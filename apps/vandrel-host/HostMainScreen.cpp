@@ -34,10 +34,11 @@ namespace Gifts = Views::HostGiftTemplates;
 namespace Info = Views::HostInfoTemplates;
 namespace Menu = Views::HostMenuTemplates;
 
-// The winners list between the band under the strip and the chat (two whole rows in sight); the chat at the
-// foot, the newcomers over the player events at its right.
+// The winners list between the band under the strip and the chat, three whole lines of two rows in sight (a
+// round's winners on the play program's back end); the chat at the foot, the newcomers over the player events
+// at its right.
 constexpr float WinnersTop = 1025;
-constexpr float WinnersHeight = 124 + 2 * Info::WinnerRowHeight + 10;
+constexpr float WinnersHeight = Info::WinnersListHeightFor(3);
 constexpr float ChatTop = WinnersTop + WinnersHeight + 15;
 constexpr float ChatHeight = 1920 - ChatTop - 20;
 constexpr float NewcomersWidth = 340;

@@ -9,6 +9,7 @@
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
 #include "app/unlockables/DefaultUnlockables.h"
+#include "apps/vandrel-host/HostJoinWatch.h"
 #include "apps/vandrel-host/HostScenes.h"
 #include "apps/vandrel/Borrowed.h"
 #include "apps/vandrel/ProjectEnd.h"
@@ -43,7 +44,6 @@
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/LocalVibrator.h"
 #include "platform/rx/Disposable.h"
-#include "platform/rx/Observable.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "room/views/gifts/GiftTemplates.h"
@@ -58,11 +58,24 @@ struct HostRuntime {
     explicit HostRuntime(Engine::World& world) : world(world) {}
     ~HostRuntime() {
         opening.Dispose();
-        joinWatch.Dispose();
+        joinWatch.Stop();
         EndProject(project, world);
     }
     HostRuntime(const HostRuntime&) = delete;
     HostRuntime& operator=(const HostRuntime&) = delete;
+
+    // Whether the open host scene's room monitor has joined a room.
+    bool HostSceneJoined() const {
+        if (project == nullptr) {
+            return false;
+        }
+        Engine::Scene* scene = project->Scenes().GetSceneByName("HostScene");
+        Di::Context* context = scene != nullptr ? project->Scenes().ContextOf(*scene) : nullptr;
+        const auto monitor = context != nullptr
+                                 ? context->Container().TryResolve<HostApplication::HostApplicationService>()
+                                 : nullptr;
+        return monitor != nullptr && !monitor->Round().round_id().empty();
+    }
 
     Engine::World& world;
     std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
@@ -72,26 +85,9 @@ struct HostRuntime {
     std::shared_ptr<Engine::PreferencesStore> credentials;
     std::unique_ptr<Application::ProjectContext> project;
     Rx::Disposable opening;
-    // Whether a host scene has opened, and whether the last one joined a room (looked at each frame until it
-    // has): a start screen after a host scene that never joined follows its last failed try.
-    bool hostSceneOpened = false;
-    bool joined = false;
-    Rx::Disposable joinWatch;
-
-    void WatchForTheJoin() {
-        joinWatch = Rx::Observable<>::EveryUpdate().Subscribe([this](std::int64_t) {
-            if (joined || !hostSceneOpened || project == nullptr) {
-                return;
-            }
-            Engine::Scene* scene = project->Scenes().GetSceneByName("HostScene");
-            Di::Context* context = scene != nullptr ? project->Scenes().ContextOf(*scene) : nullptr;
-            const auto monitor =
-                context != nullptr
-                    ? context->Container().TryResolve<HostApplication::HostApplicationService>()
-                    : nullptr;
-            joined = monitor != nullptr && !monitor->Round().round_id().empty();
-        });
-    }
+    // Whether the last host scene joined a room: a start screen after one that never joined follows its last
+    // failed try.
+    HostJoinWatch joinWatch{[this] { return HostSceneJoined(); }};
 };
 
 // The start screen after the last failed try: the failure and what to do in place of "Connecting", and a
@@ -142,7 +138,7 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     const std::string backend = connection.testEnvironment ? connection.testEnvironment->Name : std::string();
     HostSceneOptions scenes;
     scenes.startContent = [&app, backend, held = runtime.get()](Engine::Scene& scene) {
-        if (held->hostSceneOpened && !held->joined) {
+        if (held->joinWatch.HostSceneOpenedOnce() && !held->joinWatch.Joined()) {
             BuildConnectionFailedScreen(app, scene, backend, [held] {
                 if (held->project != nullptr) {
                     OpenHostScene(*held->project);
@@ -154,15 +150,14 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
             app, scene, {"Vandrel", "The hosts' application", "Connecting", "Logging in as a host device"},
             false, backend);
         // Back here from a host scene that had joined (its go-back): log in again on the same back end.
-        if (held->hostSceneOpened && held->project != nullptr) {
+        if (held->joinWatch.HostSceneOpenedOnce() && held->project != nullptr) {
             held->opening.Dispose();
             held->opening = OpenHostSceneWhenComposed(*held->project);
         }
     };
     // No host screen is built yet: the host scene shows the program's screen with what it is doing.
     scenes.hostContent = [&app, held = runtime.get()](Engine::Scene& scene) {
-        held->hostSceneOpened = true;
-        held->joined = false;
+        held->joinWatch.HostSceneOpened();
         BuildStartScreenInto(app, scene,
                              {"Vandrel", "The hosts' application", "Host scene",
                               "Following the first listed room; no host screens yet"},
@@ -217,7 +212,6 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     app.held.push_back(runtime);
     project.Start();
     runtime->opening = OpenHostSceneWhenComposed(project);
-    runtime->WatchForTheJoin();
     return project;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,7 +14,9 @@
 #include "apps/vandrel-host/views/chat/HostChatView.h"
 #include "apps/vandrel-host/views/chat/PlayerEventsChatView.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
+#include "apps/vandrel-host/views/winners/HostAppWinnersView.h"
 #include "backend/areas/ChatArea.h"
+#include "backend/areas/RoomArea.h"
 #include "backend/tests/BackendPost.h"
 #include "host/HostApplicationService.h"
 #include "net/SocketFrame.h"
@@ -21,8 +24,10 @@
 #include "platform/core/Base64.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
@@ -93,6 +98,15 @@ struct HostModerationTest : Testing::HostStartTest {
             }
         }
         return std::nullopt;
+    }
+    // The program's screen as it stands, drawn into the hosts' pictures.
+    void Shoot(const std::string& file) {
+        std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+        Engine::SceneRenderer renderer(app.world, *target, false);
+        renderer.DrawFrame();
+        const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / file));
     }
     bool HostChatHas(const std::string& text) const {
         for (const Application::ChatMessagePtr& line : chat->ChatMessages()) {
@@ -200,13 +214,41 @@ TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
     EXPECT_TRUE(events->_eventList->Object().ActiveInHierarchy());
     EXPECT_FALSE(events->_lastMessage->Object().ActiveSelf());
     EXPECT_FALSE(events->_previousMessage->Object().ActiveSelf());
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(app.world, *target, false);
-    renderer.DrawFrame();
-    const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(
-        Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / "host-program-main.png"));
+    Shoot("host-program-main.png");
+}
+
+// The round's winners as the play program's back end calls them (five others' bingos a round, the player's
+// besides): the Top 25 on the host's main screen has every one of them whole in sight.
+TEST_F(HostModerationTest, TheTop25ShowsEveryWinnerOfTheRoundWholeInSight) {
+    Open();
+    const std::vector<std::string> names = {"Rosa", "Bob", "Mireille",
+                                            "Tom",  "Ada", "Bartholomew Montgomery"};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        backend.Room().CallOthersBingo(names[k], 12 + static_cast<int>(k) * 7);
+    }
+    auto* winners = app.world.FindObjectOfType<HostApplication::Views::HostAppWinnersView>();
+    ASSERT_NE(winners, nullptr);
+    const auto activeRows = [winners] {
+        std::size_t active = 0;
+        for (const auto& row : winners->_winnersItemViews) {
+            active += row && row->Object().ActiveInHierarchy() ? 1 : 0;
+        }
+        return active;
+    };
+    ASSERT_TRUE(RunUntil([&] { return activeRows() == names.size(); })) << activeRows() << " rows";
+    for (int frame = 0; frame < 30; ++frame) {
+        app.driver.Step();
+    }
+    const Engine::SceneObject* list = winners->Object().Find("List");
+    ASSERT_NE(list, nullptr);
+    const std::array<Engine::Vector3, 4> sight = list->TransformAs<Engine::RectTransform>().WorldCorners();
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const auto& row = winners->_winnersItemViews[k]->Object().TransformAs<Engine::RectTransform>();
+        const std::array<Engine::Vector3, 4> corners = row.WorldCorners();
+        EXPECT_GE(corners[0].y, sight[0].y - 0.5f) << names[k] << "'s row runs below the list's sight";
+        EXPECT_LE(corners[1].y, sight[1].y + 0.5f) << names[k] << "'s row runs above the list's sight";
+    }
+    Shoot("host-program-winners.png");
 }
 
 }  // namespace

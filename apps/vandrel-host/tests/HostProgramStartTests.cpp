@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,13 +12,19 @@
 
 #include "app/composition/ProjectContext.h"
 #include "apps/vandrel-host/HostMainScreen.h"
+#include "apps/vandrel-host/HostShowGameService.h"
+#include "apps/vandrel-host/HostShowGames.h"
 #include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel-host/views/info/HostInfoTemplates.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameConnection.h"
 #include "backend/LocalBackend.h"
+#include "backend/RoundDriver.h"
+#include "backend/ShowGameDriver.h"
 #include "backend/areas/HostArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/areas/ShowGameArea.h"
 #include "backend/areas/VideoArea.h"
 #include "bingo/contracts/IBingoViewModel.h"
 #include "framework/Config.h"
@@ -34,6 +41,7 @@
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/BallCallNotification.pb.h"
 #include "protocol/api/BingoCallNotification.pb.h"
@@ -47,6 +55,7 @@
 #include "protocol/common/LuckyRocketCallResult.pb.h"
 #include "protocol/common/Round.pb.h"
 #include "protocol/common/RoundState.pb.h"
+#include "room/views/host/HostBreakEndView.h"
 #include "room/views/host/HostMessageView.h"
 
 namespace Tovak::Apps {
@@ -241,6 +250,93 @@ TEST(HostProgramStart, AHostJoiningLateIsWarnedOfTheBreakAtTheShareOfTheRoundsWh
         EXPECT_EQ(notice == "BREAK AT THE END OF THIS ROUND!", c.warned)
             << c.bingosBeforeTheJoin << " bingos before the join, " << left << " left: \"" << notice << "\"";
     }
+}
+
+// The play program's show as a joined host meets it: rounds with a break between them (the break's push names
+// the next round's start) and the show's games in the breaks, a trivia in the first and the prize wheel in
+// the second, whose winners stay on the host's screen until CLOSE. In the break after the wheel the "BREAK
+// ENDS IN" pill counts the break's last seconds down under the wheel's winners and leaves the screen as the
+// round starts: it never rests on the screen at 0.00.
+TEST(HostProgramStart, TheBreaksEndPillCountsDownUnderTheWheelsWinnersAndLeavesAsTheRoundStarts) {
+    Backend::LocalBackend backend;
+    HostProgramRun run;
+    struct Drivers {
+        std::unique_ptr<Backend::RoundDriver> rounds;
+        std::unique_ptr<Backend::ShowGameDriver> shows;
+    };
+    auto drivers = std::make_shared<Drivers>();
+    constexpr float PillHidden = HostApplication::Views::HostInfoTemplates::BreakEndTop +
+                                 HostApplication::Views::HostInfoTemplates::BreakEndHeight;
+    constexpr const char* AtZero = "BREAK ENDS IN 0.00";
+    std::vector<std::string> countedUnderTheWinners;
+    int framesAtZero = 0;
+    int mostFramesAtZero = 0;
+    int framesSinceTheRoundStarted = -1;
+    bool shownAtTheEnd = true;
+    const int code = run.Run(
+        GameConnection::ForTestEnvironment(backend.Environment(), backend.CertificatePem()), 12000,
+        [&](Application::ProjectContext& project) {
+            Engine::Scene* scene = HostProgramRun::HostScene(project);
+            Engine::SceneObject* canvas =
+                scene != nullptr ? scene->FindRoot(HostApplication::HostMainScreen::CanvasName) : nullptr;
+            const auto* info =
+                canvas != nullptr ? canvas->GetComponentInChildren<HostApplication::Views::HostInfoView>(true)
+                                  : nullptr;
+            if (info == nullptr || !info->_hostBreakEndView) {
+                return false;
+            }
+            const Application::Views::HostBreakEndView& pill = *info->_hostBreakEndView;
+            const bool shown = pill._rectTransform->AnchoredPosition().y < PillHidden;
+            const std::string text = pill._message->Text();
+            framesAtZero = shown && text == AtZero ? framesAtZero + 1 : 0;
+            mostFramesAtZero = std::max(mostFramesAtZero, framesAtZero);
+            const std::vector<std::string>& games = drivers->shows->GamesStarted();
+            const bool wheelPlayed = games.size() >= 2;
+            const HostApplication::HostShowGameService* service =
+                HostApplication::HostShowGames::Find(*scene);
+            if (wheelPlayed && shown && service != nullptr && service->ActiveWinnerInstance() != nullptr &&
+                (countedUnderTheWinners.empty() || countedUnderTheWinners.back() != text)) {
+                countedUnderTheWinners.push_back(text);
+            }
+            if (wheelPlayed && framesSinceTheRoundStarted < 0 && !backend.Room().BallsCalled().empty()) {
+                framesSinceTheRoundStarted = 0;
+            } else if (framesSinceTheRoundStarted >= 0) {
+                ++framesSinceTheRoundStarted;
+            }
+            // Three seconds into the round after the wheel's break.
+            shownAtTheEnd = shown;
+            if (framesSinceTheRoundStarted < 180) {
+                return false;
+            }
+            drivers->shows.reset();
+            drivers->rounds.reset();
+            return true;
+        },
+        [&backend, drivers](AppContext& app) {
+            backend.Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), "h1",
+                                                              "Anna Host");
+            // Short rounds, each break the program's: the clip between rounds until the next one's start.
+            Backend::RoundDriver::Options rounds;
+            rounds.ballsPerRound = 3;
+            rounds.othersBingoAfterBall = {2};
+            Backend::VideoArea& video = backend.Area<Backend::VideoArea>();
+            rounds.betweenRounds = [&video](Core::DateTime next) { video.StartBreak(next.ToIsoString()); };
+            drivers->rounds = std::make_unique<Backend::RoundDriver>(backend.Room(), app.loop, rounds);
+            drivers->shows = std::make_unique<Backend::ShowGameDriver>(
+                backend.Room(), backend.Area<Backend::ShowGameArea>(), app.loop);
+            app.held.push_back(drivers);
+        });
+    EXPECT_EQ(code, 0);
+    ASSERT_TRUE(run.ended) << "not three seconds into the round after the wheel's break after " << run.frames
+                           << " frames; games: "
+                           << ::testing::PrintToString(drivers->shows ? drivers->shows->GamesStarted()
+                                                                      : std::vector<std::string>{});
+    EXPECT_GE(countedUnderTheWinners.size(), 60u)
+        << "the pill counts the break's last seconds down under the wheel's winners: "
+        << ::testing::PrintToString(countedUnderTheWinners);
+    EXPECT_LE(mostFramesAtZero, 30) << "the pill rested " << mostFramesAtZero
+                                    << " frames on the screen at 0.00";
+    EXPECT_FALSE(shownAtTheEnd) << "the pill still on the screen three seconds into the round";
 }
 
 // No back end at its address: each of the ten log-ins is refused and logged, no main screen comes, and after

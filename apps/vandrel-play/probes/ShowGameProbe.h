@@ -8,7 +8,8 @@
 namespace Tovak::Play {
 
 // The live show's games as a player meets them in the room: the trivia question's answers, its result and
-// winners, and the prize wheel with the wedge it stops on.
+// winners, and the prize wheel with the wedge it stops on; each read from the views the room's show-game
+// service holds as the game's and its winners', never from another copy of a game's view in the world.
 class ShowGameProbe {
 public:
     explicit ShowGameProbe(ProbeScope scope);

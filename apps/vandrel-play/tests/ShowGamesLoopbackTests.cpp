@@ -12,6 +12,7 @@
 
 #include "app/testing/AppLogCapture.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
+#include "apps/vandrel-play/probes/ShowGameProbe.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/ShowGameDriver.h"
 #include "backend/areas/GoldenBallArea.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/events/RaycastResult.h"
+#include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
@@ -40,6 +42,7 @@
 #include "protocol/common/enums.pb.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
+#include "room/views/showgames/ShowGameService.h"
 #include "room/views/showgames/TriviaGameView.h"
 #include "room/views/showgames/WedgeViews.h"
 #include "room/views/showgames/WheelGameView.h"
@@ -380,6 +383,39 @@ TEST_F(ShowGamesLoopbackTest, ThePlayProgramsShowRunsATriviaGameToItsWinnersThen
     const float angle = std::fmod(wheel->_wheelTransform->LocalEulerAngles().z + 360.0f, 360.0f);
     EXPECT_NEAR(angle, std::fmod(360.0f - 30.0f * static_cast<float>(index), 360.0f), 0.05f);
     EXPECT_EQ(show.StepsSent(), 4U) << "the wheel's winners follow";
+}
+
+// The tours' probe reads the views the room's show-game service holds: a trivia view of no game's, found
+// first in the world, neither passes for a question up nor hides the real question's answers.
+TEST_F(ShowGamesLoopbackTest, TheToursProbeReadsTheShowGamesOwnViewsAndNoOtherCopy) {
+    EnterTheRoom();
+    using Application::Views::ShowGameService;
+    using Application::Views::TriviaGameView;
+    const std::vector<Engine::Scene*> scenes = client.app.world.Scenes();
+    ASSERT_FALSE(scenes.empty());
+    auto* service = Find<ShowGameService>();
+    ASSERT_NE(service, nullptr);
+    Engine::SceneObject& stray = scenes.front()->CreateObject("StrayTrivia");
+    TriviaGameView& copy = stray.AddComponent<TriviaGameView>();
+    copy.AShowGameView::Init(nullptr, Engine::Shared(service), nullptr, nullptr);
+    Run(0.1);
+    ASSERT_EQ(Find<TriviaGameView>(), &copy) << "the stray copy comes first in the world";
+    const Play::ShowGameProbe probe({client.app.world, *client.app.project});
+    EXPECT_FALSE(probe.TriviaUp()) << "no game is on";
+    EXPECT_FALSE(probe.TriviaAnswer(0).has_value());
+
+    Backend::ShowGameArea::Trivia trivia;
+    trivia.rule = Api::all_players;
+    trivia.finish = 10;
+    Games().SendTrivia(trivia);
+    ASSERT_TRUE(RunUntil([&] { return service->ActiveGameInstance() != nullptr; }, 10, 0.1));
+    Run(0.5);
+    const auto* own = dynamic_cast<const TriviaGameView*>(service->ActiveGameInstance());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own, &copy);
+    EXPECT_TRUE(probe.TriviaUp());
+    EXPECT_TRUE(probe.TriviaAnswerable(0)) << "the service's question, open to a tap";
+    EXPECT_EQ(probe.TriviaAnswer(0), Play::UiScreenPoint(*own->_answerItemViews[0]->_answerButton));
 }
 
 // The play program's wheel, in the show's second game: the wedge it stops on, the prize its winners' panel

@@ -145,23 +145,7 @@ void BuildNameLine(Engine::SceneObject& row, const RowStyle& style) {
     label.SetWordWrapping(false);
     name.Object().AddComponent<Engine::ContentSizeFitter>().SetHorizontalFit(
         Engine::ContentSizeFitter::FitMode::PreferredSize);
-    for (const Nameplate& plate : Nameplates) {
-        Engine::RectTransform& rect =
-            Kit::Place(name.Object(), "NP_" + std::to_string(static_cast<int>(plate.id)), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                 {4, 0}, {28, 8});
-        Kit::AddImage(rect, "UI/Pill", plate.color);
-        auto& nameplate = rect.Object().AddComponent<ChatNameplateItemView>();
-        nameplate._itemId = plate.id;
-        Engine::RectTransform& current = Kit::Inset(rect.Object(), "IMG_Current", 0);
-        Kit::AddImage(current, "UI/Frame", Kit::Palette::Gold);
-        current.Object().SetActive(false);
-        nameplate._current = &current.Object();
-        Engine::RectTransform& selected = Kit::Inset(rect.Object(), "IMG_Selected", 0);
-        Kit::AddImage(selected, "UI/Frame", Color::White());
-        selected.Object().SetActive(false);
-        nameplate._selected = &selected.Object();
-        rect.Object().SetActive(false);
-    }
+    AddNameplates(name.Object());
 }
 
 // A chat row: name line, message line, avatar, verified badge; its height follows the message.
@@ -347,6 +331,25 @@ void PlaceAtLowerLeft(Engine::SceneObject& object) {
 }
 
 }  // namespace
+
+void AddNameplates(Engine::SceneObject& nameLine) {
+    for (const Nameplate& plate : Nameplates) {
+        Engine::RectTransform& rect = Kit::Place(nameLine, "NP_" + std::to_string(static_cast<int>(plate.id)),
+                                                 {0, 0}, {1, 1}, {0.5f, 0.5f}, {4, 0}, {28, 8});
+        Kit::AddImage(rect, "UI/Pill", plate.color);
+        auto& nameplate = rect.Object().AddComponent<ChatNameplateItemView>();
+        nameplate._itemId = plate.id;
+        Engine::RectTransform& current = Kit::Inset(rect.Object(), "IMG_Current", 0);
+        Kit::AddImage(current, "UI/Frame", Kit::Palette::Gold);
+        current.Object().SetActive(false);
+        nameplate._current = &current.Object();
+        Engine::RectTransform& selected = Kit::Inset(rect.Object(), "IMG_Selected", 0);
+        Kit::AddImage(selected, "UI/Frame", Color::White());
+        selected.Object().SetActive(false);
+        nameplate._selected = &selected.Object();
+        rect.Object().SetActive(false);
+    }
+}
 
 Engine::RectMask2D& AddScrollArea(Engine::SceneObject& view) {
     view.AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));

@@ -22,6 +22,9 @@ namespace ChatTemplates {
 // right whose handle shows where the list stands (the list follows the newest line while the bar is at that
 // end) and the mask that clips the rows, which it returns.
 Engine::RectMask2D& AddScrollArea(Engine::SceneObject& view);
+// Behind a chat row's name line (its rectangle as wide as the name): a nameplate of each kind the players
+// wear, in its own colour, all hidden; the row shows the sender's (ChatItemViewsHolder::SetNameplate).
+void AddNameplates(Engine::SceneObject& nameLine);
 
 // The chat panel: the list of lines over a dark glass, the input with its cooldown and lock hints, and the
 // tab that slides the panel out to the left and back. Its pivot sits at its lower left.

@@ -57,7 +57,10 @@ void HostChatItemViewsHolder::SetDataInternal(const Api::ChatMessage& message) {
             NameText->SetText(text);
         }
         SetIsSelected(false);
-        SetSenderLooks(message);
+        // The name line holds the whole join text: no nameplate behind it.
+        SetFrame(message.frame(), message.unlockable_frame());
+        SetNameplate(Api::None);
+        SetIcon(message.profile_image());
         return;
     }
     const std::string name = FittedSenderName(message);

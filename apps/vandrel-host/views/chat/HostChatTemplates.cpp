@@ -24,8 +24,6 @@
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
-#include "protocol/common/enums.pb.h"
-#include "room/contracts/views/ChatNameplateItemView.h"
 #include "room/views/chat/ChatTemplates.h"
 
 namespace Tovak::HostApplication::Views::HostChatTemplates {
@@ -47,13 +45,6 @@ constexpr float TextLeft = AvatarLeft + AvatarGroupSize - BadgeInset + BadgeSize
 constexpr float TitleHeight = 70;
 constexpr Color Glass = Color(0.06f, 0.03f, 0.14f, 0.88f);
 constexpr Color RowTint = Color(1, 1, 1, 0.06f);
-// The nameplates a sender may wear: the host's rows show each in one tint behind the text.
-constexpr Api::ItemId Nameplates[] = {Api::PlayerNameplate,        Api::PlayerNameplateBlue,
-                                      Api::PlayerNameplateOrange,  Api::PlayerNameplatePink,
-                                      Api::PlayerNameplateOcean,   Api::PlayerNameplateIndigo,
-                                      Api::PlayerNameplateRainbow, Api::PlayerNameplateWinner,
-                                      Api::PlayerNameplateGreen,   Api::PlayerNameplateRed};
-
 // A child at the parent's top left, `at` right and down from the corner.
 Engine::RectTransform& TopLeft(Engine::SceneObject& parent, std::string name, Engine::Vector2 at,
                                Engine::Vector2 size) {
@@ -114,8 +105,9 @@ void BuildAvatar(Engine::SceneObject& row) {
     Kit::AddLabel(Kit::Centred(level.Object(), "TMP_Level", {BadgeSize, 38}), "", 26, Kit::Palette::Ink);
 }
 
-// A row: the name line (sizing the selection highlight behind the name), the message line and the avatar.
-Engine::RectTransform& BuildRow(Engine::SceneObject& parent) {
+// A row as wide as `rowWidth`: the name line (sizing the nameplate behind the name, holding the selection
+// highlight), the message line and the avatar.
+Engine::RectTransform& BuildRow(Engine::SceneObject& parent, float rowWidth) {
     Engine::RectTransform& row = Kit::Place(parent, "ChatRow", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 112});
     Engine::Image& tint = row.Object().AddComponent<Engine::Image>();
     tint.SetSprite(Engine::DrawnSprites::Find("UI/Panel"));
@@ -132,22 +124,19 @@ Engine::RectTransform& BuildRow(Engine::SceneObject& parent) {
     row.Object().AddComponent<Engine::Button>().SetTargetGraphic(&tint);
 
     BuildAvatar(row.Object());
-    // The name line spans the text column: the message line draws the name, this line holds the selection
-    // highlight and the nameplates behind the text.
-    Engine::RectTransform& name = Kit::Place(row.Object(), "TMP_Name", {0, 1}, {1, 1}, {0, 1},
-                                             {TextLeft - 10, -8}, {-TextLeft - 4, 52});
+    // The name line, as wide as the name, 6 above the message line that draws the name: it sizes the
+    // sender's nameplate behind the name, as the room's chat rows do, and holds the selection highlight,
+    // which runs from it to the text column's end.
+    Engine::RectTransform& name = TopLeft(row.Object(), "TMP_Name", {TextLeft, 10}, {0, RowFont + 14});
     IgnoreLayout(name);
     Kit::AddLabel(name, "", RowFont, Color(1, 1, 1, 0), Engine::FontStyle::Bold,
                   Engine::TextAlignment::TopLeft)
         .SetWordWrapping(false);
-    for (Api::ItemId id : Nameplates) {
-        Engine::RectTransform& plate =
-            Kit::Inset(name.Object(), "NP_" + std::to_string(static_cast<int>(id)), 0);
-        Kit::AddImage(plate, "UI/Pill", Color::FromBytes(0x7E, 0x57, 0xC2, 0x90));
-        plate.Object().AddComponent<Application::Views::ChatNameplateItemView>()._itemId = id;
-        plate.Object().SetActive(false);
-    }
-    Engine::RectTransform& highlight = Kit::Inset(name.Object(), "Nameplate_1", 0);
+    name.Object().AddComponent<Engine::ContentSizeFitter>().SetHorizontalFit(
+        Engine::ContentSizeFitter::FitMode::PreferredSize);
+    Application::Views::ChatTemplates::AddNameplates(name.Object());
+    Engine::RectTransform& highlight = Kit::Place(name.Object(), "Nameplate_1", {0, 0}, {0, 1}, {0, 0.5f},
+                                                  {-10, 0}, {std::max(0.0f, rowWidth - TextLeft - 4), 6});
     Kit::AddImage(highlight, "UI/Pill", Color::FromBytes(0x43, 0xA0, 0x47, 0xC0));
 
     Engine::RectTransform& message = TopLeft(row.Object(), "TMP_Message", {TextLeft, 16}, {400, 50});
@@ -174,15 +163,17 @@ TList& BuildList(Engine::SceneObject& panel) {
     Engine::RectMask2D& mask = Application::Views::ChatTemplates::AddScrollArea(view.Object());
     view.Object().AddComponent<HandleWhileOverflowing>();
     Application::Views::ChatParams params;
-    params.itemPrefab = &BuildRow(view.Object());
     // The last row's level badge hangs below it: room for it at the foot.
     params.padding = {0, 8, 8, 24};
+    // The rows span the list (the panel less 10 each side) inside its padding.
+    const float panelWidth = panel.TransformAs<Engine::RectTransform>().SizeDelta().x;
+    params.itemPrefab = &BuildRow(
+        view.Object(), panelWidth - 20 - static_cast<float>(params.padding.left + params.padding.right));
     params.spacing = 8;
     params.defaultItemSize = 112;
     params.recycleBinCapacity = 4;
     // A name leaves room on its line for the colon and the first words.
-    params.nameWidth =
-        std::max(0.0f, panel.TransformAs<Engine::RectTransform>().SizeDelta().x - TextLeft - 20);
+    params.nameWidth = std::max(0.0f, panelWidth - TextLeft - 20);
     auto& list = view.Object().AddComponent<TList>(params);
     list._rectMask = &mask;
     return list;

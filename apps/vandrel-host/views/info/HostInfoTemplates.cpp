@@ -17,6 +17,7 @@
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/ContentSizeFitter.h"
+#include "platform/engine/ui/layout/GridLayoutGroup.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
@@ -242,19 +243,20 @@ HostAppWinnersView& BuildHostAppWinnersView(Engine::SceneObject& object, bool pa
     Engine::RectTransform& heading =
         Kit::PlaceFromTop(object, "TMP_Winners", {0, 16}, {WinnersListWidth - 40, 70});
     view._textWinners = &Kit::AddLabel(heading, "", 48, Kit::Palette::Gold);
+    constexpr float gridWidth = 2 * WinnerRowWidth + WinnerColumnGap;
     Engine::RectTransform& list = Kit::Place(object, "List", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50},
-                                             {-(WinnersListWidth - WinnerRowWidth), -124});
+                                             {-(WinnersListWidth - gridWidth), -124});
     list.Object().AddComponent<Engine::Image>().SetColor(Color(0, 0, 0, 0.01f));
     Engine::RectTransform& content =
         Kit::Place(list.Object(), "Content", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     list.Object().AddComponent<Engine::ScrollRect>().SetContent(&content);
     list.Object().AddComponent<Engine::RectMask2D>();
-    auto& layout = content.Object().AddComponent<Engine::VerticalLayoutGroup>();
-    layout.SetSpacing(10);
-    layout.SetChildControlWidth(false);
-    layout.SetChildControlHeight(false);
-    layout.SetChildForceExpandWidth(false);
-    layout.SetChildForceExpandHeight(false);
+    // Two rows a line, in place order: a round's winners stand in sight together.
+    auto& grid = content.Object().AddComponent<Engine::GridLayoutGroup>();
+    grid.SetCellSize({WinnerRowWidth, WinnerRowHeight});
+    grid.SetSpacing({WinnerColumnGap, WinnerLineGap});
+    grid.SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid.SetConstraintCount(2);
     content.Object().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(
         Engine::ContentSizeFitter::FitMode::PreferredSize);
     Engine::RectTransform& row = content.Object().CreateChild<Engine::RectTransform>("HostAppWinnerItem");
@@ -276,32 +278,35 @@ HostAppWinnerItemView& BuildHostAppWinnerItemView(Engine::SceneObject& object, b
     target.SetColor(Color(0, 0, 0, 0.01f));
     view._button = &object.AddComponent<Engine::Button>();
     view._button->SetTargetGraphic(&target);
+    constexpr float avatar = 56;
+    constexpr float textLeft = 8 + avatar + 12;
+    constexpr float textWidth = WinnerRowWidth - textLeft - 10;
     for (std::size_t k = 0; k < std::size(styles); ++k) {
         Engine::RectTransform& back = Kit::Inset(object, "BG_Place_" + std::to_string(k + 1), 0);
         Kit::AddImage(back, "UI/Panel", styles[k]);
-        Engine::RectTransform& badge = Kit::Place(object, "BG_Badge_" + std::to_string(k + 1), {1, 0.5f},
-                                                  {1, 0.5f}, {1, 0.5f}, {-16, 0}, {250, 64});
+        Engine::RectTransform& badge = Kit::Place(object, "BG_Badge_" + std::to_string(k + 1), {0, 0}, {0, 0},
+                                                  {0, 0}, {textLeft, 6}, {150, 28});
         Kit::AddImage(badge, "UI/Button", Color(0, 0, 0, 0.35f));
         BGWinnerPlaceView place;
         place.panel = &back.Object();
         place.panel2 = &badge.Object();
         place._placeBingoText =
-            &Kit::AddLabel(Kit::Inset(badge.Object(), "TMP_Place", 12), "", 30, Color::White());
+            &Kit::AddLabel(Kit::Inset(badge.Object(), "TMP_Place", 4), "", 20, Color::White());
         view._bgPlaces.push_back(place);
     }
     Engine::RectTransform& avatarRect =
-        Kit::Place(object, "ProfileAvatar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {86, 86});
-    view._avatarImage = &Kit::AddImage(Kit::Centred(avatarRect.Object(), "IMG_Face", {60, 60}), "Icons/Smile",
+        Kit::Place(object, "ProfileAvatar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 0}, {avatar, avatar});
+    view._avatarImage = &Kit::AddImage(Kit::Centred(avatarRect.Object(), "IMG_Face", {40, 40}), "Icons/Smile",
                                        Kit::Palette::Purple, Engine::ImageType::Simple);
     view._ownFace = view._avatarImage->Sprite();
-    view._frameImage = &Kit::AddImage(Kit::Centred(avatarRect.Object(), "IMG_Frame", {86, 86}), "UI/Ring",
-                                      Kit::Palette::Gold, Engine::ImageType::Simple);
-    Engine::RectTransform& name = Kit::Place(object, "TMP_Name", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {118, 0},
-                                             {WinnerRowWidth - 118 - 230, 60});
+    view._frameImage = &Kit::AddImage(Kit::Centred(avatarRect.Object(), "IMG_Frame", {avatar, avatar}),
+                                      "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
+    Engine::RectTransform& name =
+        Kit::Place(object, "TMP_Name", {0, 1}, {0, 1}, {0, 1}, {textLeft, -4}, {textWidth, 34});
     view._nameText =
-        &Kit::AddLabel(name, "", 34, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
+        &Kit::AddLabel(name, "", 24, Color::White(), Engine::FontStyle::Bold, Engine::TextAlignment::Left);
     view._nameText->SetWordWrapping(false);
-    view._nameWidth = WinnerRowWidth - 118 - 240;
+    view._nameWidth = textWidth - 4;
     Engine::LayoutIntent::Declare(name.Object(), Engine::LayoutIntent::Shortens,
                                   "a long winner name is cut to its box with an ellipsis");
     return view;

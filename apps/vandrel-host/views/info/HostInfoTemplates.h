@@ -30,16 +30,21 @@ inline constexpr float NextRoundWidth = 320;
 inline constexpr float NextRoundHeight = 220;
 HostNextRoundView& BuildHostNextRoundView(Engine::SceneObject& object);
 
-// A winner row: avatar, name, and "<place> BINGO" on the place's background (gold, silver, bronze, then
-// one style for every later place).
-inline constexpr float WinnerRowWidth = 900;
-inline constexpr float WinnerRowHeight = 110;
+// A winner row: avatar, and beside it the name over "<place> BINGO", on the place's background (gold, silver,
+// bronze, then one style for every later place).
+inline constexpr float WinnerRowWidth = 460;
+inline constexpr float WinnerRowHeight = 72;
 HostAppWinnerItemView& BuildHostAppWinnerItemView(Engine::SceneObject& object, bool partnerRoom = false);
 
-// The winners list: its headline over a scrolling column of winner rows (the first row is the template),
-// eleven whole rows in sight.
+// The winners list: its headline over a scrolling grid of winner rows, two a line in place order (the first
+// row is the template). Its height for that many whole lines of rows in sight.
 inline constexpr float WinnersListWidth = 960;
-inline constexpr float WinnersListHeight = 124 + 11 * (WinnerRowHeight + 10) - 10;
+inline constexpr float WinnerColumnGap = 20;
+inline constexpr float WinnerLineGap = 8;
+constexpr float WinnersListHeightFor(int lines) {
+    return 124 + static_cast<float>(lines) * (WinnerRowHeight + WinnerLineGap) - WinnerLineGap;
+}
+inline constexpr float WinnersListHeight = WinnersListHeightFor(11);
 HostAppWinnersView& BuildHostAppWinnersView(Engine::SceneObject& object, bool partnerRoom = false);
 
 // The bingos-left counter: its two-line label over the count.

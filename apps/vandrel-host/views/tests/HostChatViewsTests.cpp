@@ -18,6 +18,8 @@
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/RichText.h"
 #include "platform/native/testing/FakeClipboard.h"
 #include "protocol/common/enums.pb.h"
@@ -42,6 +44,12 @@ Application::ChatMessagePtr Verified(const Application::ChatMessagePtr& line) {
     auto verified = std::make_shared<Api::ChatMessage>(*line);
     verified->set_verified_account(true);
     return verified;
+}
+
+Application::ChatMessagePtr WithNameplate(const Application::ChatMessagePtr& line, Api::ItemId nameplate) {
+    auto worn = std::make_shared<Api::ChatMessage>(*line);
+    worn->set_nameplate(nameplate);
+    return worn;
 }
 
 // The host's main chat at the screen's left with its player panel and confirmation over the middle, and the
@@ -157,6 +165,44 @@ TEST(HostChatViewsTest, EachListTakesItsOwnTypeAndRowsReadAsTheHostNeeds) {
               Engine::RichText::Escape("<b>Ann</b> joined the room"));
     EXPECT_EQ(s.RowOf(*s.main, 4).MessageText->PlainText(), "<color=red>Eve</color>: <i>hey</i>")
         << "as typed";
+}
+
+// A player's line wears the nameplate the player chose, in the room chat's colour for it, behind the name
+// only; a bot's line and a join line wear none.
+TEST(HostChatViewsTest, APlayersLineWearsItsChosenNameplateBehindItsNameAsTheRoomsChatShowsIt) {
+    HostChatFixture s;
+    s.Open();
+    for (const auto& line :
+         {WithNameplate(Line("1", "p-mara", "Mara", "Two more for a line...", 17), Api::PlayerNameplateBlue),
+          WithNameplate(Line("2", "bot", "Lucky", "Good luck all!", 12), Api::PlayerNameplateOrange),
+          WithNameplate(JoinLine("3", "p-ann", "Ann"), Api::PlayerNameplateRainbow)}) {
+        s.chat->messages.Add(line);
+    }
+    s.f.driver.Step();
+    const auto worn = [](const Application::Views::ChatItemViewsHolder& row) {
+        std::vector<int> ids;
+        for (const auto& [id, plate] : row._nameplates) {
+            if (plate->Object().ActiveSelf()) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    };
+    Views::HostChatItemViewsHolder& row = s.RowOf(*s.main, 0);
+    ASSERT_THAT(worn(row), ElementsAre(static_cast<int>(Api::PlayerNameplateBlue)));
+    const Application::Views::GameChatItemViewsHolder& roomRow = s.Row(0);
+    ASSERT_THAT(worn(roomRow), ElementsAre(static_cast<int>(Api::PlayerNameplateBlue)));
+    const auto& plate = row._nameplates.at(Api::PlayerNameplateBlue)->Object();
+    const auto& roomPlate = roomRow._nameplates.at(Api::PlayerNameplateBlue)->Object();
+    EXPECT_EQ(plate.GetComponent<Engine::Image>()->Color(), roomPlate.GetComponent<Engine::Image>()->Color())
+        << "the room chat's colour for the nameplate";
+    const float nameWidth = row.NameText->Object().TransformAs<Engine::RectTransform>().Rect().width;
+    const float plateWidth = plate.TransformAs<Engine::RectTransform>().Rect().width;
+    EXPECT_GT(nameWidth, 40) << "the name line is as wide as \"Mara:\"";
+    EXPECT_GE(plateWidth, nameWidth);
+    EXPECT_LE(plateWidth, nameWidth + 40) << "the nameplate stands behind the name, not the whole line";
+    EXPECT_TRUE(worn(s.RowOf(*s.main, 1)).empty()) << "a bot wears none";
+    EXPECT_TRUE(worn(s.RowOf(*s.newcomers, 0)).empty()) << "a join line wears none";
 }
 
 // A full list follows the lines as they arrive, as long as the host has not scrolled back.
@@ -365,7 +411,7 @@ TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
          {Verified(Line("1", "host-ivy", "Ivy", "Welcome to the hall, everyone!", 42)),
           Line("2", "bot", "Lucky", "Good luck all!", 12), Line("11", "", "Luck", "B-7 is my number", 0),
           Line("3", "p-tom", "Tom", "first time here!", 3),
-          Line("4", "p-mara", "Mara", "Two more for a line...", 17),
+          WithNameplate(Line("4", "p-mara", "Mara", "Two more for a line...", 17), Api::PlayerNameplateBlue),
           Verified(Line("10", "host-anna", "Anna Host",
                         "That's the round, well played! Cards ready for the next one.", 99)),
           Line("5", "p-long", "Bartholomew Montgomery-Fitzgerald the Third", "Hello from far away", 6),
