@@ -41,6 +41,7 @@
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "net/IChatApiService.h"
 #include "platform/core/Random.h"
+#include "platform/core/benchmarks/PerfWindow.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
@@ -183,6 +184,7 @@ public:
         const int total = std::min(frames, AllFrames);
         int called = 0;
         for (int frame = 0; frame < total; ++frame) {
+            Tovak::Benchmarks::PerfWindow::Before(frame);
             const auto start = Tovak::Benchmarks::ThreadCpuClock::now();
             bool daubed = false;
             if (frame % FramesPerChatLine == 0) {
@@ -205,6 +207,7 @@ public:
             played.ms.push_back(
                 std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - start)
                     .count());
+            Tovak::Benchmarks::PerfWindow::After(frame);
             played.daubed.push_back(daubed);
             if (renderer_ != nullptr) {
                 played.copies.push_back(renderer_->LastFrame().copies);

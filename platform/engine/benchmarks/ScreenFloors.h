@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/benchmarks/PerfWindow.h"
 #include "platform/core/benchmarks/Smoke.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/engine/render/DrawList.h"
@@ -55,8 +56,10 @@ std::vector<double> TimeFrames(int frames, Frame&& frame, After&& after) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(std::max(0, frames)));
     for (int index = 0; index < frames; ++index) {
+        Tovak::Benchmarks::PerfWindow::Before(index);
         const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
         frame();
+        Tovak::Benchmarks::PerfWindow::After(index);
         ms.push_back(
             std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
                 .count());

@@ -32,6 +32,7 @@
 #include "framework/ui/ViewKit.h"
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
+#include "platform/core/benchmarks/PerfWindow.h"
 #include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
@@ -92,6 +93,7 @@ struct Room {
         std::vector<double> ms;
         ms.reserve(Frames);
         for (int frame = 0; frame < Frames; ++frame) {
+            Tovak::Benchmarks::PerfWindow::Before(frame);
             const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
             if (frame % FramesPerPage == 0) {
                 turnTo(PageAt(frame));
@@ -103,6 +105,7 @@ struct Room {
             ms.push_back(
                 std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
                     .count());
+            Tovak::Benchmarks::PerfWindow::After(frame);
             if (recording != nullptr && renderer) {
                 recording->After(frame, *renderer, *target);
             }
