@@ -178,6 +178,26 @@ TEST_F(FlyingTokenTest, VolleysTakeTurnsAndSpeedUpReleasesTheWaiting) {
     EXPECT_EQ(f.service.RunningSubscriptionCount(), 0u);
 }
 
+// The overlay's context ending mid-flight (a restart) disposes the service with a volley in the air and one
+// waiting for its turn: the waiting one is never sent (nothing spawns from the disposed pool, nothing more is
+// credited) and the service's disposal runs to its end.
+TEST_F(FlyingTokenTest, DisposingTheServiceMidFlightSendsNoWaitingVolley) {
+    CountingTarget& coins = AddCounter("Coins", {-3, 8, 0});
+    CountingTarget& credits = AddCounter("Credits", {3, 8, 0});
+    f.service._coins = &coins;
+    f.service._bingoCredits = &credits;
+    f.Start();
+    Rx::Disposable first = Send(ItemId::Coins, 750, 0, 0.1f, 0.3f).Subscribe();
+    Rx::Disposable second = Send(ItemId::BingoCredits, 30, 0, 0.1f, 0).Subscribe();
+    Run(0.15);
+    ASSERT_EQ(f.inventory->sourcedCurrencies.size(), 1u);
+    f.context.reset();
+    Run(1);
+    EXPECT_EQ(f.inventory->sourcedCurrencies.size(), 1u) << "the waiting volley was never sent";
+    EXPECT_THAT(memory->Texts(), ::testing::Not(::testing::Contains(::testing::HasSubstr("ERROR"))));
+    EXPECT_EQ(f.service.RunningSubscriptionCount(), 0u);
+}
+
 TEST_F(FlyingTokenTest, MissingTargetStillCreditsAndAnEarlierDepartureIsReported) {
     f.Start();
     Rx::Testing::Recorder<Rx::Unit> skipped;
