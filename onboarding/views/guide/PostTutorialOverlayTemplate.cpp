@@ -42,10 +42,11 @@ constexpr float DaubHintTop = 1833;
 constexpr Vector2 DaubHintSize = {1040, 80};
 // The mini game's prompt and its OK button, at the bottom while the round waits.
 constexpr float MiniGameBannerTop = 1500;
-// The purchase prompt stands in the purchase panel it names, on one line in the band between the panel's bet
-// row and its big-win meter, right above PLAY: clear of the ball strip (full while a round runs), the room's
-// chat and the icon column, and of the panel's stepper, cost, meter, PLAY button and the hand pointing at it.
-constexpr float PurchaseBannerTop = 1368;
+// The purchase prompt stands on the purchase panel's title ribbon, whose "BUY CARDS" it says again in the
+// guide's words, on one line between the room's chat (to 785) and the panel's tray of cards (from 908):
+// clear of the ball strip (full while a round runs), the chat, the icon column, and of the panel's tray,
+// its multiplier picker and stepper, its meter, PLAY and the hand pointing at it.
+constexpr float PurchaseBannerTop = 798;
 constexpr float PurchaseBannerX = 0;
 constexpr Vector2 PurchaseBannerSize = {720, 96};
 

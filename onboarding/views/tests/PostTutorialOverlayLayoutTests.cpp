@@ -145,9 +145,9 @@ TEST(PostTutorialOverlayLayout, TheDaubHintStandsClearOfTheCardsTheBottomRowTheC
     EXPECT_LE(hint.XMax(), 1080) << Text(hint);
 }
 
-// The purchase prompt stands in the purchase panel as the round screen holds it between rounds, right above
-// its PLAY: clear of the ball strip (full while a round runs), the room's chat, the top bar and its icon
-// column, and of the panel's stepper and cost row, its big-win meter and PLAY.
+// The purchase prompt stands on the title ribbon of the purchase panel as the round screen holds it between
+// rounds: clear of the ball strip (full while a round runs), the room's chat, the top bar and its icon
+// column, and of the panel's tray of cards, its multiplier picker, stepper and cost row, its meter and PLAY.
 TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheBallStripTheChatAndTheIconColumnClear) {
     OverlayFixture f;
     Engine::SceneObject& holder = f.Find("Game_Bingo", "Screen_Bingo/GRP_BuyCards");
@@ -163,14 +163,16 @@ TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheBallStripTheChatAndThe
     EXPECT_LE(box.XMax() + 20, IconColumnLeft) << Text(box);
     EXPECT_GE(box.XMin(), 0) << Text(box);
 
-    const Box inside = f.Sprites(*panel.Find("GRP_Content/IMG_Panel"));
-    EXPECT_TRUE(box.XMin() >= inside.XMin() && box.XMax() <= inside.XMax() && box.YMin() >= inside.YMin() &&
-                box.YMax() <= inside.YMax())
-        << Text(box) << " inside the panel " << Text(inside);
+    const Box ribbon = f.Sprites(*panel.Find("GRP_Content/IMG_Ribbon"));
+    EXPECT_TRUE(box.XMin() <= ribbon.XMin() && box.XMax() >= ribbon.XMax() && box.YMin() <= ribbon.YMin() &&
+                box.YMax() >= ribbon.YMax())
+        << Text(box) << " over the whole title ribbon " << Text(ribbon);
     const struct {
         const char* name;
         const char* path;
     } parts[] = {
+        {"the tray of cards", "GRP_Content/GRP_Offer/IMG_Tray"},
+        {"the multiplier picker", "GRP_Content/GRP_Multiplier/GRP_Picker"},
         {"the stepper's minus", "GRP_Content/BTN_Minus"},
         {"the stepper's plus", "GRP_Content/BTN_Plus"},
         {"the cost row", "GRP_Content/IMG_CostCredits"},
@@ -181,8 +183,6 @@ TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheBallStripTheChatAndThe
         const Box part = f.Sprites(*panel.Find(path));
         EXPECT_FALSE(box.Overlaps(part)) << Text(box) << " over " << name << " " << Text(part);
     }
-    const Box play = f.Sprites(*panel.Find("GRP_Content/BTN_Play"));
-    EXPECT_LE(box.YMin() - play.YMax(), 320) << Text(box) << " names PLAY " << Text(play);
 }
 
 // The prompts' own picture, their texts inside their boxes: the purchase prompt at the top, the cards'
