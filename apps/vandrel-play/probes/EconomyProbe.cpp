@@ -176,7 +176,8 @@ bool EconomyProbe::IsLogInCalendarGift(const Framework::APopUpView& popUp) {
 }
 
 bool EconomyProbe::TokenInFlight() const {
-    for (const Framework::FlyingTokenView* token : scope_.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
+    for (const Framework::FlyingTokenView* token :
+         scope_.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
         if (token->IsFlying()) {
             return true;
         }

@@ -163,7 +163,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
     // The brightest a channel shows through the dim, and the frame with its title band and close button
     // standing out of it (screen pixels of the overlay canvas, y up).
     const Engine::Color dim = backdrop->GetComponent<Engine::Image>()->Color();
-    const int throughTheDim = static_cast<int>(255 * ((1 - dim.a) + dim.a * std::max({dim.r, dim.g, dim.b}))) + 8;
+    const int throughTheDim =
+        static_cast<int>(255 * ((1 - dim.a) + dim.a * std::max({dim.r, dim.g, dim.b}))) + 8;
     const auto corners = rim->TransformAs<Engine::RectTransform>().WorldCorners();
     constexpr float Beside = 100;
     const float left = corners[0].x - Beside;
@@ -189,7 +190,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
         f.driver.RunFor(TimeSpan::FromSeconds(0.05));
         std::vector<Engine::SceneObject*> icons;
         for (Framework::FlyingTokenView* token : f.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
-            if (Engine::SceneObject* icon = token->Object().Find("Icon"); icon != nullptr && token->IsFlying()) {
+            if (Engine::SceneObject* icon = token->Object().Find("Icon");
+                icon != nullptr && token->IsFlying()) {
                 icons.push_back(icon);
             }
         }
@@ -219,7 +221,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
             if (!shot) {
                 drawing.DrawFrame();
                 EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                    f.world, *target, Engine::Testing::ScreenshotFolder("mocks") / "FlyingTokensOverThePopUp.png"));
+                    f.world, *target,
+                    Engine::Testing::ScreenshotFolder("mocks") / "FlyingTokensOverThePopUp.png"));
                 shot = true;
             }
         }

@@ -113,8 +113,8 @@ TEST(PostTutorialOverlayLayout, TheCardsPromptsLieUnderTheCardsAndClearOfTheBoos
 }
 
 // The hint to daub the called numbers stands clear of what the round shows and the player touches around
-// the cards: the cards, the ball strip, the bingos-left disc, the follow toggle and the auto-daub badge of the
-// room's bottom row, the power-up panel, the room's chat (its list and its foot, the message field), the
+// the cards: the cards, the ball strip, the bingos-left disc, the follow toggle and the auto-daub badge of
+// the room's bottom row, the power-up panel, the room's chat (its list and its foot, the message field), the
 // chat's buttons and the gift buttons.
 TEST(PostTutorialOverlayLayout, TheDaubHintStandsClearOfTheCardsTheBottomRowTheChatAndTheGiftButtons) {
     OverlayFixture f;
