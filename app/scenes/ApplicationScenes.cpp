@@ -23,6 +23,7 @@
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Application {
@@ -71,36 +72,48 @@ Engine::SceneDefinition SceneOf(std::string_view name, const FeatureScene* scene
     return definition;
 }
 
-// A token that flies from its start to its target: a short trail and the item's icon.
+// The tokens' icons: the top bar's counter icons' size at the landing, a little larger at the start.
+constexpr float FlyingTokenIconSize = 96;
+constexpr float FlyingTokenLandingScale = 0.875f;
+
+// A token that flies from its start to its target: the item's icon, a UI image on the tokens' canvas. (A
+// trail is a world renderer, which only a camera draws, under every overlay canvas: the token has none.)
 std::shared_ptr<Engine::SceneTemplate> FlyingTokenTemplate() {
-    return Engine::SceneTemplate::Build("FlyingToken", [](Engine::SceneObject& root) {
-        auto& trail = root.AddComponent<Engine::TrailRenderer>();
-        trail.SetTime(0.15f);
-        // In front of the panel the token flies from, under its icon.
-        trail.SetSortingOrder(9);
-        auto& flight = root.AddComponent<Framework::IconFlightTween>();
-        flight._scaleSettings.TransformToScale = &root.Transform();
-        auto& icon = root.CreateChild("Icon").AddComponent<Engine::SpriteRenderer>();
-        icon.SetSortingOrder(10);
-        auto& token = root.AddComponent<Framework::FlyingTokenView>();
-        token._iconFlightTween = &flight;
-        token._trailRenderer = &trail;
-        token._icon = &icon;
-    });
+    auto token = Engine::SceneTemplate::Create<Engine::RectTransform>("FlyingToken");
+    Engine::SceneObject& root = token->Root();
+    auto& flight = root.AddComponent<Framework::IconFlightTween>();
+    flight._scaleSettings.TransformToScale = &root.Transform();
+    const float landing = FlyingTokenLandingScale;
+    flight._scaleSettings.TargetScale = {landing, landing, landing};
+    auto& iconRect = root.CreateChild<Engine::RectTransform>("Icon");
+    iconRect.SetSizeDelta({FlyingTokenIconSize, FlyingTokenIconSize});
+    auto& icon = iconRect.Object().AddComponent<Engine::Image>();
+    icon.SetRaycastTarget(false);
+    icon.SetPreserveAspect(true);
+    auto& view = root.AddComponent<Framework::FlyingTokenView>();
+    view._iconFlightTween = &flight;
+    view._iconImage = &icon;
+    return token;
 }
 
 // Over the scenes' canvases, under the generic pop-ups (sorting order 100) so that a failure shows over a
 // feature pop-up.
 constexpr int OverlayPopUpsSortingOrder = 50;
+// The flying tokens' canvas: over the feature pop-ups, whose rewards the tokens carry to the top bar, under
+// the loading screens (90) and the generic pop-ups.
+constexpr int FlyingTokensSortingOrder = 60;
 
 }  // namespace
 
 OverlaySceneObjects& BuildOverlayScene(Engine::Scene& scene, const Features& features) {
     Engine::SceneObject& root = scene.CreateObject("Overlay");
     auto& objects = root.AddComponent<OverlaySceneObjects>();
-    Engine::SceneObject& tokens = root.CreateChild("FlyingTokens");
+    // The tokens fly on their own screen canvas, whose world is the screen: the service needs no camera.
+    Engine::SceneObject& tokens = root.CreateChild<Engine::RectTransform>("FlyingTokens").Object();
+    tokens.AddComponent<Engine::Canvas>().SetSortingOrder(FlyingTokensSortingOrder);
+    tokens.AddComponent<Engine::CanvasScaler>();
     objects._flyingTokenService = &tokens.AddComponent<Framework::FlyingTokenService>();
-    objects._flyingTokenViewPoolRoot = &tokens.CreateChild("Pool");
+    objects._flyingTokenViewPoolRoot = &tokens.CreateChild<Engine::RectTransform>("Pool").Object();
     objects.flyingTokenViewTemplate = FlyingTokenTemplate();
     objects.handService = &root.CreateChild("Hands").AddComponent<Framework::HandService>();
     Framework::SetHandTemplates(*objects.handService);

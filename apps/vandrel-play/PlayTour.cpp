@@ -1773,6 +1773,8 @@ private:
     int wheelIndex_ = 0;
     Framework::APopUpView* lobbyPopUp_ = nullptr;
     bool lobbyPopUpShot_ = false;
+    // An event reward's collect was tapped: its tokens' picture is due.
+    bool eventRewardTokensDue_ = false;
     int lobbyPopUps_ = 0;
     // The secret the current step typed, once it has typed it.
     std::string typing_;
@@ -3200,6 +3202,15 @@ bool PlayTour::BetPerLineSetTo(int bet) {
 // A pop-up open over the lobby: drawn once it has settled (lobby-popup-1, -2...), then closed by its close
 // button (or its confirm when it has none). True while one is open.
 bool PlayTour::CloseLobbyPopUp() {
+    if (eventRewardTokensDue_) {
+        // The stage reward's tokens a moment after its collect, flying over its pop-up to the top bar.
+        eventRewardTokensDue_ = false;
+        if (economy_.TokenInFlight()) {
+            runner_.WritePicture("live-ops-event-reward-tokens");
+        }
+        WaitFor(0.75);
+        return true;
+    }
     Framework::APopUpView* popUp = OpenPopUp<Framework::APopUpView>(app_.world);
     if (popUp == nullptr) {
         return false;
@@ -3225,7 +3236,8 @@ bool PlayTour::CloseLobbyPopUp() {
                                collect ? ClosePoint(popUp) : ConfirmPoint(popUp)}) {
             if (at) {
                 Hands().Tap(*at);
-                WaitFor(1);
+                eventRewardTokensDue_ = eventReward;
+                WaitFor(eventRewardTokensDue_ ? 0.25 : 1);
                 break;
             }
         }

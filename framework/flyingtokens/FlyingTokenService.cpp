@@ -54,6 +54,10 @@ void FlyingTokenService::Initialize() {
 }
 
 void FlyingTokenService::Dispose() {
+    // First the turns' signals: a volley ending below then releases no waiting one, which would spawn its
+    // tokens from a pool that may be gone already.
+    _sendNextVolley.OnCompleted();
+    _speedUp.OnCompleted();
     std::vector<std::shared_ptr<FlyingTokenVolley>> volleys = std::move(_volleys);
     _volleys.clear();
     for (const std::shared_ptr<FlyingTokenVolley>& volley : volleys) {
@@ -64,8 +68,6 @@ void FlyingTokenService::Dispose() {
     for (const auto& [id, subscription] : running) {
         subscription.Dispose();
     }
-    _sendNextVolley.OnCompleted();
-    _speedUp.OnCompleted();
     AMonoService::Dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/particles/TrailRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Image.h"
 
 namespace Tovak::Framework {
 namespace {
@@ -25,6 +26,7 @@ FlyingTokenView::FlyingTokenView(const FlyingTokenView& other)
       _iconFlightTween(other._iconFlightTween),
       _trailRenderer(other._trailRenderer),
       _icon(other._icon),
+      _iconImage(other._iconImage),
       _from(other._from),
       _to(other._to) {}
 
@@ -34,13 +36,19 @@ FlyingTokenView::~FlyingTokenView() {
 
 void FlyingTokenView::SetIcon(std::shared_ptr<Engine::Sprite> sprite) {
     if (_icon) {
-        _icon->SetSprite(std::move(sprite));
+        _icon->SetSprite(sprite);
+    }
+    if (_iconImage) {
+        _iconImage->SetSprite(std::move(sprite));
     }
 }
 
 void FlyingTokenView::SetIconVisible(bool visible) {
     if (_icon) {
         _icon->SetEnabled(visible);
+    }
+    if (_iconImage) {
+        _iconImage->SetEnabled(visible);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Engine {
+class Image;
 class Sprite;
 class SpriteRenderer;
 class TrailRenderer;
@@ -24,7 +25,8 @@ class TrailRenderer;
 namespace Tovak::Framework {
 
 // One pooled token: flies to its point in an arc, hides its icon and reports the landing, then reports the
-// landing shown FlyingTokenLandDelay later.
+// landing shown FlyingTokenLandDelay later. Its icon is a world sprite for a token a camera draws, or a UI
+// image for a token on a canvas (the overlay's, over the pop-ups).
 class FlyingTokenView : public Engine::Component {
 public:
     // Tokens made from a template, inactive while idle.
@@ -42,9 +44,11 @@ public:
     Engine::Ref<IconFlightTween> _iconFlightTween;
     Engine::Ref<Engine::TrailRenderer> _trailRenderer;
     Engine::Ref<Engine::SpriteRenderer> _icon;
+    Engine::Ref<Engine::Image> _iconImage;
     using Level = Di::Level<FlyingTokenView>;
-    using References = Engine::References<&FlyingTokenView::_iconFlightTween,
-                                          &FlyingTokenView::_trailRenderer, &FlyingTokenView::_icon>;
+    using References =
+        Engine::References<&FlyingTokenView::_iconFlightTween, &FlyingTokenView::_trailRenderer,
+                           &FlyingTokenView::_icon, &FlyingTokenView::_iconImage>;
 
     FlyingTokenView() = default;
     FlyingTokenView(const FlyingTokenView& other);

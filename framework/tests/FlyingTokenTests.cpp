@@ -61,6 +61,20 @@ protected:
 
     void Run(double seconds) { f.driver.RunFor(TimeSpan::FromSeconds(seconds), 100); }
 
+    // The coins' and the credits' counters as the service's targets, the service started.
+    struct Counters {
+        CountingTarget& coins;
+        CountingTarget& credits;
+    };
+    Counters StartWithCoinsAndCredits() {
+        CountingTarget& coins = AddCounter("Coins", {-3, 8, 0});
+        CountingTarget& credits = AddCounter("Credits", {3, 8, 0});
+        f.service._coins = &coins;
+        f.service._bingoCredits = &credits;
+        f.Start();
+        return {coins, credits};
+    }
+
     std::shared_ptr<Logging::MemoryAppender> memory;
     Testing::FlyingTokenFixture f;
 };
@@ -141,11 +155,7 @@ TEST_F(FlyingTokenTest, AtMostFifteenTokensAndTheLastTakesTheRest) {
 }
 
 TEST_F(FlyingTokenTest, VolleysTakeTurnsAndSpeedUpReleasesTheWaiting) {
-    CountingTarget& coins = AddCounter("Coins", {-3, 8, 0});
-    CountingTarget& credits = AddCounter("Credits", {3, 8, 0});
-    f.service._coins = &coins;
-    f.service._bingoCredits = &credits;
-    f.Start();
+    auto [coins, credits] = StartWithCoinsAndCredits();
 
     // 3 coin tokens launched at 0, 0.1 and 0.2 s; the credits wait until 0.2 + 0.3 s.
     Rx::Disposable first = Send(ItemId::Coins, 750, 0, 0.1f, 0.3f).Subscribe();
@@ -175,6 +185,22 @@ TEST_F(FlyingTokenTest, VolleysTakeTurnsAndSpeedUpReleasesTheWaiting) {
     EXPECT_EQ(coins.Amount(), 1750);
     EXPECT_EQ(credits.Amount(), 70);
     Run(2);
+    EXPECT_EQ(f.service.RunningSubscriptionCount(), 0u);
+}
+
+// The overlay's context ending mid-flight (a restart) disposes the service with a volley in the air and one
+// waiting for its turn: the waiting one is never sent (nothing spawns from the disposed pool, nothing more is
+// credited) and the service's disposal runs to its end.
+TEST_F(FlyingTokenTest, DisposingTheServiceMidFlightSendsNoWaitingVolley) {
+    StartWithCoinsAndCredits();
+    Rx::Disposable first = Send(ItemId::Coins, 750, 0, 0.1f, 0.3f).Subscribe();
+    Rx::Disposable second = Send(ItemId::BingoCredits, 30, 0, 0.1f, 0).Subscribe();
+    Run(0.15);
+    ASSERT_EQ(f.inventory->sourcedCurrencies.size(), 1u);
+    f.context.reset();
+    Run(1);
+    EXPECT_EQ(f.inventory->sourcedCurrencies.size(), 1u) << "the waiting volley was never sent";
+    EXPECT_THAT(memory->Texts(), ::testing::Not(::testing::Contains(::testing::HasSubstr("ERROR"))));
     EXPECT_EQ(f.service.RunningSubscriptionCount(), 0u);
 }
 

@@ -18,6 +18,7 @@
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/store/StorePopupView.h"
 #include "economy/views/store/StoreWebLinkBannerView.h"
+#include "framework/flyingtokens/FlyingTokenView.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -172,6 +173,16 @@ bool EconomyProbe::IsLogInCalendar(const Framework::APopUpView& popUp) {
 
 bool EconomyProbe::IsLogInCalendarGift(const Framework::APopUpView& popUp) {
     return dynamic_cast<const Views::LogInBonusRewardPopUpView*>(&popUp) != nullptr;
+}
+
+bool EconomyProbe::TokenInFlight() const {
+    for (const Framework::FlyingTokenView* token :
+         scope_.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
+        if (token->IsFlying()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Tovak::Play

@@ -52,6 +52,8 @@ public:
     std::optional<Engine::Vector2> RoundRewardCollect() const;
     bool BonusRewardOpen() const;
     std::optional<Engine::Vector2> BonusRewardCollect() const;
+    // A reward's token flies to its counter, its icon shown.
+    bool TokenInFlight() const;
 
     // --- The log-in calendar: its pop-up and the gift it reaches.
     static bool IsLogInCalendar(const Framework::APopUpView& popUp);

@@ -46,7 +46,7 @@ Engine::SceneObject& Marker(Engine::SceneObject& canvas, const char* name, const
 }
 
 void BuildTesters(Engine::Scene& scene, Engine::Camera& camera) {
-    // Behind the tokens' sprites, under the top bar and the pop-ups.
+    // Under the top bar, the pop-ups and the tokens.
     Engine::SceneObject& canvas = AddBackdropCanvas(scene, "Canvas_Testers", camera, Palette::Background);
     Kit::AddLabel(Kit::PlaceFromTop(canvas, "Title", {0, 300}, {1000, 80}), "FLYING TOKENS", 60,
                   Palette::Gold);
@@ -66,6 +66,7 @@ void BuildTesters(Engine::Scene& scene, Engine::Camera& camera) {
     auto& volley = scene.CreateObject("FlyingTokenVolleyTester").AddComponent<FlyingTokenVolleyTester>();
     volley._from = &Marker(canvas, "VolleyFrom", "A", -330, 1110, Palette::Teal).Transform();
     volley._to = &Marker(canvas, "VolleyTo", "B", 330, 1110, Palette::Pink).Transform();
+    volley._camera = &camera;
 
     using Scene = FlyingTokenSceneTester;
     AddGridButton<Scene>(canvas, ButtonsTop, 0, "SEND VOLLEY", Palette::Green, tester, &Scene::SendVolley);
@@ -91,7 +92,7 @@ void BuildTesters(Engine::Scene& scene, Engine::Camera& camera) {
 }
 
 void BuildFlyingTokenScene(Engine::Scene& scene) {
-    // The camera the tokens' sprites fly before, in front of the testers' canvas.
+    // The camera that draws the testers' canvas; the tokens fly over it, on the overlay's own canvas.
     Engine::Camera& camera = AddSceneCamera(scene, Palette::Background);
     // The overlay's objects with the top bar, whose counters the tokens fly to.
     Application::Feature topBar;
@@ -99,8 +100,7 @@ void BuildFlyingTokenScene(Engine::Scene& scene) {
         const Application::Views::TopHudView& hud = Application::Views::BuildTopHud(built);
         Application::Views::SetFlyingTokenTargets(hud, *overlay._flyingTokenService);
     });
-    Application::OverlaySceneObjects& objects = Application::BuildOverlayScene(scene, {topBar});
-    objects._flyingTokenService->_camera = &camera;
+    Application::BuildOverlayScene(scene, {topBar});
     BuildTesters(scene, camera);
 }
 

@@ -35,7 +35,8 @@ public:
     float _tokenFlightDuration = 0.4f;
     float _tokenSpawnDelay = 0.1f;
     float _speedUpDuration = 0.2f;
-    float _explosionRange = 1.5f;
+    // Screen pixels: the tokens fly on the overlay's screen canvas, whose world is the screen.
+    float _explosionRange = 150;
     float _explosionDuration = 0.3f;
     Engine::Ref<Engine::Transform> _secondVolleyStart;
     Engine::Ref<Engine::Transform> _thirdVolleyStart;

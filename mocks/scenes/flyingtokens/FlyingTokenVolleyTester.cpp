@@ -4,6 +4,12 @@
 
 namespace Tovak::Mock {
 
+Engine::Vector3 FlyingTokenVolleyTester::ScreenPoint(const Engine::Transform& point) const {
+    const Engine::Vector3 world = point.Position();
+    const Engine::Vector3 screen = _camera ? _camera->WorldToScreenPoint(world) : world;
+    return {screen.x, screen.y, 0};
+}
+
 void FlyingTokenVolleyTester::SendVolley() {
     if (factory_ == nullptr || !_from || !_to) {
         return;
@@ -17,7 +23,7 @@ void FlyingTokenVolleyTester::SendVolley() {
             Framework::Log::Info("Token Landed");
             return Rx::Observable<>::ReturnUnit();
         },
-        _from->Position(), _to->Position());
+        ScreenPoint(*_from), ScreenPoint(*_to));
     (*_volley)->SetTokenFlightDuration(_tokenFlightDuration);
     (*_volley)->SetTokenSpawnDelay(_tokenSpawnDelay);
     (*_volley)->SetExplosionRange(_explosionRange);

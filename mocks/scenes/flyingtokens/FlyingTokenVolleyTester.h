@@ -4,6 +4,7 @@
 
 #include "framework/flyingtokens/FlyingTokenVolley.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
@@ -21,12 +22,16 @@ public:
     float _tokenFlightDuration = 0.4f;
     float _tokenSpawnDelay = 0.1f;
     float _speedUpDuration = 0.2f;
-    float _explosionRange = 1.5f;
+    // Screen pixels: the tokens fly on the overlay's screen canvas, whose world is the screen.
+    float _explosionRange = 150;
     float _explosionDuration = 0.3f;
     Engine::Ref<Engine::Transform> _from;
     Engine::Ref<Engine::Transform> _to;
+    // Turns the two points' world positions into screen points; none on a screen-space canvas.
+    Engine::Ref<Engine::Camera> _camera;
     using Level = Di::Level<FlyingTokenVolleyTester>;
-    using References = Engine::References<&FlyingTokenVolleyTester::_from, &FlyingTokenVolleyTester::_to>;
+    using References = Engine::References<&FlyingTokenVolleyTester::_from, &FlyingTokenVolleyTester::_to,
+                                          &FlyingTokenVolleyTester::_camera>;
 
     void Init(std::shared_ptr<Framework::FlyingTokenVolley::Factory> factory) {
         factory_ = std::move(factory);
@@ -45,6 +50,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where the point is on the screen, as the tokens' world has it.
+    Engine::Vector3 ScreenPoint(const Engine::Transform& point) const;
+
     std::shared_ptr<Framework::FlyingTokenVolley::Factory> factory_;
     Engine::NotCopied<std::shared_ptr<Framework::FlyingTokenVolley>> _volley;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "mocks/scenes/flyingtokens/FlyingTokenSceneTester.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
@@ -130,6 +135,101 @@ TEST(FlyingTokenSceneTest, TheRewardPopUpsOpenOneAfterAnother) {
         EXPECT_TRUE(icon->ActiveSelf()) << tile->Object().Name() << " shows its item's picture";
     }
     EXPECT_GT(shown, 0);
+}
+
+// The brightest channel of a pixel of a frame's bytes (RGBA).
+int Brightest(const std::vector<std::uint8_t>& rgba, std::size_t pixel) {
+    return std::max({int{rgba[pixel * 4]}, int{rgba[pixel * 4 + 1]}, int{rgba[pixel * 4 + 2]}});
+}
+
+// The daily bonus's COLLECT sends its payouts flying from the open pop-up to the top bar's counters: in the
+// frames of the flight the tokens are drawn over the pop-up's dim, beside its frame, brighter than anything
+// the dim lets through. Each frame is drawn twice, with the tokens' icons and without them: the pixels that
+// differ are the tokens'.
+TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
+    FlyingTokens f;
+    f.tester->ShowDailyBonusPopUp();
+    f.driver.RunFor(TimeSpan::FromSeconds(1.5));
+    Application::BonusRewardPopUpView* popUp = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (popUp == nullptr) {
+            popUp = root->GetComponentInChildren<Application::BonusRewardPopUpView>();
+        }
+    }
+    ASSERT_NE(popUp, nullptr) << "the daily bonus's pop-up opened";
+    const Engine::SceneObject* backdrop = popUp->Object().Find("Backdrop");
+    const Engine::SceneObject* rim = popUp->Object().Find("Rim");
+    ASSERT_TRUE(backdrop != nullptr && rim != nullptr && popUp->_confirmButton);
+    // The brightest a channel shows through the dim, and the frame with its title band and close button
+    // standing out of it (screen pixels of the overlay canvas, y up).
+    const Engine::Color dim = backdrop->GetComponent<Engine::Image>()->Color();
+    const int throughTheDim =
+        static_cast<int>(255 * ((1 - dim.a) + dim.a * std::max({dim.r, dim.g, dim.b}))) + 8;
+    const auto corners = rim->TransformAs<Engine::RectTransform>().WorldCorners();
+    constexpr float Beside = 100;
+    const float left = corners[0].x - Beside;
+    const float right = corners[2].x + Beside;
+    const float top = 1920 - (corners[2].y + Beside);
+    const float bottom = 1920 - (corners[0].y - Beside);
+    auto besideTheFrame = [&](std::size_t pixel) {
+        const float x = static_cast<float>(pixel % 1080);
+        const float y = static_cast<float>(pixel / 1080);
+        return x < left || x > right || y < top || y > bottom;
+    };
+
+    popUp->_confirmButton->Press();
+    // The pop-up closes itself once its tokens have landed.
+    const Engine::Ref<Application::BonusRewardPopUpView> open(popUp);
+    auto collecting = [&open] { return open && open->IsCollecting(); };
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::SceneRenderer drawing(f.world, *target, false);
+    int framesWithTokens = 0;
+    int framesOverTheDim = 0;
+    bool shot = false;
+    for (int frame = 0; frame < 60 && collecting(); ++frame) {
+        f.driver.RunFor(TimeSpan::FromSeconds(0.05));
+        std::vector<Engine::SceneObject*> icons;
+        for (Framework::FlyingTokenView* token : f.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
+            if (Engine::SceneObject* icon = token->Object().Find("Icon");
+                icon != nullptr && token->IsFlying()) {
+                icons.push_back(icon);
+            }
+        }
+        if (icons.empty()) {
+            continue;
+        }
+        ++framesWithTokens;
+        drawing.DrawFrame();
+        const std::vector<std::uint8_t> with = target->ReadPixels();
+        for (Engine::SceneObject* icon : icons) {
+            icon->SetActive(false);
+        }
+        drawing.DrawFrame();
+        const std::vector<std::uint8_t> without = target->ReadPixels();
+        for (Engine::SceneObject* icon : icons) {
+            icon->SetActive(true);
+        }
+        int overTheDim = 0;
+        for (std::size_t pixel = 0; pixel < with.size() / 4; ++pixel) {
+            if (besideTheFrame(pixel) && Brightest(with, pixel) > throughTheDim &&
+                Brightest(without, pixel) <= throughTheDim) {
+                ++overTheDim;
+            }
+        }
+        if (overTheDim >= 400) {
+            ++framesOverTheDim;
+            if (!shot) {
+                drawing.DrawFrame();
+                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+                    f.world, *target,
+                    Engine::Testing::ScreenshotFolder("mocks") / "FlyingTokensOverThePopUp.png"));
+                shot = true;
+            }
+        }
+    }
+    EXPECT_GE(framesWithTokens, 5) << "the tokens flew while the pop-up was open";
+    EXPECT_GE(framesOverTheDim, 3) << "of " << framesWithTokens << " frames with tokens in flight";
+    EXPECT_TRUE(f.driver.RunUntil([&] { return !collecting(); }, 600)) << "the collect ends";
 }
 
 TEST(FlyingTokenSceneTest, AVolleyBetweenTwoPointsLandsEachToken) {

@@ -34,20 +34,21 @@ constexpr int OverlaySortingOrder = 35;
 // (from 1595), so they name the cards without covering the panel; they cover the room's follow row whole.
 constexpr float BannerTop = 1438;
 constexpr Vector2 BannerSize = {1040, 152};
-// The hint to daub the called numbers stands right above the cards, on one line across the room's chat foot
-// and gift buttons: clear of the cards, of the ball strip with the numbers it names, and of the room's bottom
-// row under the cards (the follow toggle, the bingos-left disc, the auto-daub badge) and the power-up panel.
-constexpr float DaubHintTop = 630;
-constexpr Vector2 DaubHintSize = {1040, 96};
+// The hint to daub the called numbers stands on one line at the screen's foot, over the collection events'
+// bars' place: the only band of the round screen that holds nothing the daubing needs (the ball strip with
+// the numbers it names, the cards, the room's chat and gift buttons, the bottom row under the cards with the
+// follow toggle, the bingos-left disc and the auto-daub badge, and the power-up panel all stand clear of it).
+constexpr float DaubHintTop = 1833;
+constexpr Vector2 DaubHintSize = {1040, 80};
 // The mini game's prompt and its OK button, at the bottom while the round waits.
 constexpr float MiniGameBannerTop = 1500;
-// The purchase prompt sits over the round's ball strip, empty until the first ball: under the top bar (250),
-// left of its icon column (from 964) and on one line well above the room's chat (from 425), so that the row
-// the chat's list cuts at its top does not read as lying under it; clear of the purchase panel's bet row, its
-// PLAY button and the hand pointing at it.
-constexpr float PurchaseBannerTop = 262;
-constexpr float PurchaseBannerX = -62;
-constexpr Vector2 PurchaseBannerSize = {880, 96};
+// The purchase prompt stands on the purchase panel's title ribbon, whose "BUY CARDS" it says again in the
+// guide's words, on one line between the room's chat (to 785) and the panel's tray of cards (from 908):
+// clear of the ball strip (full while a round runs), the chat, the icon column, and of the panel's tray,
+// its multiplier picker and stepper, its meter, PLAY and the hand pointing at it.
+constexpr float PurchaseBannerTop = 798;
+constexpr float PurchaseBannerX = 0;
+constexpr Vector2 PurchaseBannerSize = {720, 96};
 
 // A banner that lets touches through: a gold-rimmed panel with its text in its upper textHeight (all of it
 // when none is given).

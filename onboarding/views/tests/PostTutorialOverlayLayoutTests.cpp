@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/purchase/PurchaseTemplates.h"
 #include "lobby/contracts/views/TopHudLayout.h"
 #include "onboarding/views/guide/PostTutorialOverlayTemplate.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
@@ -14,13 +15,16 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "room/views/RoomScreenComposition.h"
 #include "room/views/chat/RoomChatComposition.h"
+#include "room/views/gifts/RoomGiftComposition.h"
 
 namespace Tovak::Application::Testing {
 namespace {
@@ -108,10 +112,11 @@ TEST(PostTutorialOverlayLayout, TheCardsPromptsLieUnderTheCardsAndClearOfTheBoos
     }
 }
 
-// The hint to daub the called numbers stands above the cards, clear of what the round shows around them: the
-// cards, the ball strip, the bingos-left disc, the follow toggle and the auto-daub badge of the room's bottom
-// row, and the power-up panel.
-TEST(PostTutorialOverlayLayout, TheDaubHintStandsClearOfTheCardsTheDiscAndTheBottomRow) {
+// The hint to daub the called numbers stands clear of what the round shows and the player touches around
+// the cards: the cards, the ball strip, the bingos-left disc, the follow toggle and the auto-daub badge of
+// the room's bottom row, the power-up panel, the room's chat (its list and its foot, the message field), the
+// chat's buttons and the gift buttons.
+TEST(PostTutorialOverlayLayout, TheDaubHintStandsClearOfTheCardsTheBottomRowTheChatAndTheGiftButtons) {
     OverlayFixture f;
     const Box hint = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", "GRP_Overlay/GRP_Step4"));
     const struct {
@@ -124,30 +129,60 @@ TEST(PostTutorialOverlayLayout, TheDaubHintStandsClearOfTheCardsTheDiscAndTheBot
         {"the auto-daub badge", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/GRP_AutoDaub"))},
         {"the power-up panel", f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Boosters/BoosterMeter"))},
         {"the follow toggle", f.OfCameraCanvas(f.Find("Canvas_Chat", "GRP_HostFollow"))},
+        {"the chat", f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomChatComposition::PanelName))},
+        {"the chat's buttons", f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomChatComposition::HudName))},
+        {"the gift button",
+         f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomGiftComposition::OpenButtonName))},
+        {"the thumbs-up button",
+         f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomGiftComposition::ThumbsUpName))},
     };
     for (const auto& [name, box] : clear) {
         EXPECT_FALSE(hint.Overlaps(box)) << Text(hint) << " over " << name << " " << Text(box);
     }
     EXPECT_LE(hint.YMax(), 1920 - Views::TopHudHeight) << Text(hint);
+    EXPECT_GE(hint.YMin(), 0) << Text(hint);
     EXPECT_GE(hint.XMin(), 0) << Text(hint);
     EXPECT_LE(hint.XMax(), 1080) << Text(hint);
 }
 
-// The purchase prompt lies over the ball strip: under the top bar, left of its icon column and above the
-// room's chat, with a band of the room between it and the chat's list, so that the row the list cuts at its
-// top does not read as lying under the prompt.
-TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheChatAndTheIconColumnClear) {
+// The purchase prompt stands on the title ribbon of the purchase panel as the round screen holds it between
+// rounds: clear of the ball strip (full while a round runs), the room's chat, the top bar and its icon
+// column, and of the panel's tray of cards, its multiplier picker, stepper and cost row, its meter and PLAY.
+TEST(PostTutorialOverlayLayout, ThePurchasePromptLeavesTheBallStripTheChatAndTheIconColumnClear) {
     OverlayFixture f;
+    Engine::SceneObject& holder = f.Find("Game_Bingo", "Screen_Bingo/GRP_BuyCards");
+    const std::shared_ptr<Engine::SceneTemplate> panelTemplate = BingoClient::BuildBuyCardsViewTemplate();
+    Engine::SceneObject& panel = Engine::Instantiate(panelTemplate->Root(), holder);
     const Box box = OverlayFixture::OfOverlay(f.Find("Canvas_PostTutorial", "GRP_Overlay/GRP_Step2"));
     const Box chat = f.OfCameraCanvas(f.Find("Canvas_Chat", Views::RoomChatComposition::PanelName));
-    const Box lines = f.OfCameraCanvas(
-        f.Find("Canvas_Chat", (std::string(Views::RoomChatComposition::PanelName) + "/List").c_str()));
+    const Box strip = f.Sprites(f.Find("Game_Bingo", "Screen_Bingo/GRP_Info/GRP_BallCalls"));
+    EXPECT_FALSE(box.Overlaps(strip)) << Text(box) << ", ball strip " << Text(strip);
     EXPECT_FALSE(box.Overlaps(chat)) << Text(box) << ", chat " << Text(chat);
-    EXPECT_GE(box.YMin(), chat.YMax() + 10) << Text(box) << " a margin over the chat " << Text(chat);
-    EXPECT_GE(box.YMin(), lines.YMax() + 48) << Text(box) << " a band over the chat's lines " << Text(lines);
+    EXPECT_LE(box.YMax() + 10, chat.YMin()) << Text(box) << " a margin under the chat " << Text(chat);
     EXPECT_LE(box.YMax(), 1920 - Views::TopHudHeight) << Text(box);
     EXPECT_LE(box.XMax() + 20, IconColumnLeft) << Text(box);
     EXPECT_GE(box.XMin(), 0) << Text(box);
+
+    const Box ribbon = f.Sprites(*panel.Find("GRP_Content/IMG_Ribbon"));
+    EXPECT_TRUE(box.XMin() <= ribbon.XMin() && box.XMax() >= ribbon.XMax() && box.YMin() <= ribbon.YMin() &&
+                box.YMax() >= ribbon.YMax())
+        << Text(box) << " over the whole title ribbon " << Text(ribbon);
+    const struct {
+        const char* name;
+        const char* path;
+    } parts[] = {
+        {"the tray of cards", "GRP_Content/GRP_Offer/IMG_Tray"},
+        {"the multiplier picker", "GRP_Content/GRP_Multiplier/GRP_Picker"},
+        {"the stepper's minus", "GRP_Content/BTN_Minus"},
+        {"the stepper's plus", "GRP_Content/BTN_Plus"},
+        {"the cost row", "GRP_Content/IMG_CostCredits"},
+        {"the big-win meter", "GRP_Content/GRP_Meter"},
+        {"PLAY", "GRP_Content/BTN_Play"},
+    };
+    for (const auto& [name, path] : parts) {
+        const Box part = f.Sprites(*panel.Find(path));
+        EXPECT_FALSE(box.Overlaps(part)) << Text(box) << " over " << name << " " << Text(part);
+    }
 }
 
 // The prompts' own picture, their texts inside their boxes: the purchase prompt at the top, the cards'
