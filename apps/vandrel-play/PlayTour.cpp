@@ -2419,6 +2419,29 @@ std::vector<TourStep> PlayTour::MomentsRoundSteps() {
          .tap = [this] { return moments_.SetCompleteCollect(); },
          .until = [this] { return !moments_.SetCompleteShown() && NoPendingReward(Api::moments_set); },
          .settle = 0.5},
+        // Where a player buys more packs: the lobby's store (the lobby's pop-ups that follow the set closed),
+        // its PACKS tab, then closed.
+        {.name = "moments-store-lobby",
+         .play = [this] { return PopUpsClosed() && WatchLobby(); },
+         .settle = 0.5},
+        {.name = "moments-store",
+         .tap =
+             [this] {
+                 const bool clear = OpenPopUp<Framework::APopUpView>(app_.world) == nullptr;
+                 return clear && WatchLobby() && economy_.Priced(TourCoinsPack) ? lobby_.StoreButton()
+                                                                                : std::nullopt;
+             },
+         .until = [this] { return economy_.StoreShown(); },
+         .settle = 0.5},
+        {.name = "moments-store-packs",
+         .picture = true,
+         .tap = [this] { return economy_.StoreTab(Framework::StoreType::Packs); },
+         .until = [this] { return economy_.TabProductsShown(Framework::StoreType::Packs) > 0; },
+         .settle = 0.8},
+        {.name = "moments-store-closed",
+         .tap = [this] { return economy_.StoreCloseButton(); },
+         .until = [this] { return !economy_.StoreShown() && WatchLobby(); },
+         .settle = 0.5},
     };
 }
 
