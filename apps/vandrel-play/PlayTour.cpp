@@ -2408,12 +2408,22 @@ std::vector<TourStep> PlayTour::MomentsRoundSteps() {
              [this] { return moments_.PackState() == 1 && moments_.PackTrigger() == "YOUR LAST PURCHASE!"; },
          .settle = 1},
         MomentsPackDealt("moments-store-pack-dealt", false),
-        // The pack's last card completes the set: its reward follows the pack.
+        // SEE ALBUM: the album opens at once, before the set's reward that follows the pack.
+        {.name = "moments-see-album",
+         .picture = true,
+         .tap = [this] { return moments_.PackSeeAlbum(); },
+         .until =
+             [this] {
+                 return moments_.PackState() < 0 && moments_.AlbumOpen() && moments_.AlbumSets() == 4 &&
+                        !moments_.SetCompleteShown();
+             },
+         .settle = 1},
+        // The pack's last card completes the set: its reward comes once the album has closed.
         {.name = "moments-set-complete",
          .picture = true,
-         .tap = [this] { return moments_.PackCollect(); },
+         .tap = [this] { return moments_.AlbumClose(); },
          .play = lobbyPopUpsBut,
-         .until = [this] { return moments_.SetCompleteShown(); },
+         .until = [this] { return !moments_.AlbumOpen() && moments_.SetCompleteShown(); },
          .settle = 1.5},
         {.name = "moments-set-collected",
          .tap = [this] { return moments_.SetCompleteCollect(); },
