@@ -2408,10 +2408,12 @@ std::vector<TourStep> PlayTour::MomentsRoundSteps() {
              [this] { return moments_.PackState() == 1 && moments_.PackTrigger() == "YOUR LAST PURCHASE!"; },
          .settle = 1},
         MomentsPackDealt("moments-store-pack-dealt", false),
-        // SEE ALBUM: the album opens at once, before the set's reward that follows the pack.
+        // SEE ALBUM: the album opens at once, before the set's reward that follows the pack (another
+        // feature's pop-up asked for while the album is fetched, the league's, closed as a player closes it).
         {.name = "moments-see-album",
          .picture = true,
          .tap = [this] { return moments_.PackSeeAlbum(); },
+         .play = lobbyPopUpsBut,
          .until =
              [this] {
                  return moments_.PackState() < 0 && moments_.AlbumOpen() && moments_.AlbumSets() == 4 &&
