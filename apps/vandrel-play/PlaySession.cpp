@@ -59,6 +59,8 @@ namespace Tovak::Play {
 
 namespace {
 
+// The file in the data folder that remembers the moments' welcome pack collected.
+constexpr const char* WelcomePackFile = "local-back-end-welcome-pack";
 // Enough slot bucks for the slot room's eligible bets in a window.
 constexpr std::int64_t WindowSlotBucks = 50000;
 // Enough coins in a window for a new player's spins of the coded room's mini game (a bet of 1,250), which the
@@ -146,14 +148,13 @@ PlaySession::PlaySession(PlaySessionOptions options)
         backend_->Area<Backend::PartnersArea>().StartEvent(Backend::PartnersArea::Week,
                                                            Backend::PartnersArea::StartTokens, true);
         // The golden ball drop and the pull-tab party run for a week, each with its button in the icon
-        // column; the incubator holds an egg that hatches in a minute and one ready; the moments' welcome
-        // pack comes as the feature turns on; slot bucks for the slot room's eligible bets.
+        // column; the incubator holds an egg that hatches in a minute and one ready (the moments turn on at
+        // the start, which knows the data folder); slot bucks for the slot room's eligible bets.
         backend_->Area<Backend::GoldenBallArea>().StartEvent();
         backend_->Area<Backend::PullTabArea>().StartEvent();
         Backend::EggsArea& eggs = backend_->Area<Backend::EggsArea>();
         eggs.GiveEgg(Api::EggsSilver, 60);
         eggs.GiveEgg(Api::EggsGold);
-        backend_->Area<Backend::MomentsArea>().SetStatus(true, false, 0);
         backend_->Area<Backend::SlotRoomArea>().GiveSlotBucks(WindowSlotBucks);
         {
             const std::lock_guard lock(backend_->State().mutex);
@@ -172,6 +173,11 @@ PlaySession::~PlaySession() {
 void PlaySession::Start(Apps::AppContext& app) {
     Apps::TellUser("The local back end answers on " + backend_->Environment().ApiEndpointUri + "\n");
     if (options_.tour.empty()) {
+        // The moments' welcome pack comes as the feature turns on, owed once to the player of the data
+        // folder: a later run on the same folder (the same player) does not give it again once collected.
+        Backend::MomentsArea& moments = backend_->Area<Backend::MomentsArea>();
+        moments.RememberWelcomePackIn(app.paths->PersistentDataPath() / WelcomePackFile);
+        moments.SetStatus(true, false, 0);
         // The coded room (its breaks hold the mini game) is entered by its code, which a player is told.
         Apps::TellUser("The room code " + backend_->CodedRoomCode() + " opens the back end's coded room\n");
         // The back end sends no mail: the code it takes for VERIFY E-MAIL is told here the same way.

@@ -2410,16 +2410,51 @@ std::vector<TourStep> PlayTour::MomentsRoundSteps() {
              [this] { return moments_.PackState() == 1 && moments_.PackTrigger() == "YOUR LAST PURCHASE!"; },
          .settle = 1},
         MomentsPackDealt("moments-store-pack-dealt", false),
-        // The pack's last card completes the set: its reward follows the pack.
+        // SEE ALBUM: the album opens at once, before the set's reward that follows the pack (another
+        // feature's pop-up asked for while the album is fetched, the league's, closed as a player closes it).
+        {.name = "moments-see-album",
+         .picture = true,
+         .tap = [this] { return moments_.PackSeeAlbum(); },
+         .play = lobbyPopUpsBut,
+         .until =
+             [this] {
+                 return moments_.PackState() < 0 && moments_.AlbumOpen() && moments_.AlbumSets() == 4 &&
+                        !moments_.SetCompleteShown();
+             },
+         .settle = 1},
+        // The pack's last card completes the set: its reward comes once the album has closed.
         {.name = "moments-set-complete",
          .picture = true,
-         .tap = [this] { return moments_.PackCollect(); },
+         .tap = [this] { return moments_.AlbumClose(); },
          .play = lobbyPopUpsBut,
-         .until = [this] { return moments_.SetCompleteShown(); },
+         .until = [this] { return !moments_.AlbumOpen() && moments_.SetCompleteShown(); },
          .settle = 1.5},
         {.name = "moments-set-collected",
          .tap = [this] { return moments_.SetCompleteCollect(); },
          .until = [this] { return !moments_.SetCompleteShown() && NoPendingReward(Api::moments_set); },
+         .settle = 0.5},
+        // Where a player buys more packs: the lobby's store (the lobby's pop-ups that follow the set closed),
+        // its PACKS tab, then closed.
+        {.name = "moments-store-lobby",
+         .play = [this] { return PopUpsClosed() && WatchLobby(); },
+         .settle = 0.5},
+        {.name = "moments-store",
+         .tap =
+             [this] {
+                 const bool clear = OpenPopUp<Framework::APopUpView>(app_.world) == nullptr;
+                 return clear && WatchLobby() && economy_.Priced(TourCoinsPack) ? lobby_.StoreButton()
+                                                                                : std::nullopt;
+             },
+         .until = [this] { return economy_.StoreShown(); },
+         .settle = 0.5},
+        {.name = "moments-store-packs",
+         .picture = true,
+         .tap = [this] { return economy_.StoreTab(Framework::StoreType::Packs); },
+         .until = [this] { return economy_.TabProductsShown(Framework::StoreType::Packs) > 0; },
+         .settle = 0.8},
+        {.name = "moments-store-closed",
+         .tap = [this] { return economy_.StoreCloseButton(); },
+         .until = [this] { return !economy_.StoreShown() && WatchLobby(); },
          .settle = 0.5},
     };
 }

@@ -5,10 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <fstream>
+#include <iostream>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -40,6 +43,8 @@ namespace Tovak::Backend {
 namespace {
 
 constexpr int NotFoundCode = 4;
+// What the remembered file holds once the welcome pack was collected.
+constexpr const char* WelcomePackCollected = "welcome_pack collected\n";
 
 struct SetLook {
     const char* id;
@@ -116,6 +121,8 @@ struct MomentsArea::Held {
     // The set and card indexes the next cards drawn take, before the seed's.
     std::deque<std::pair<int, int>> dealtNext;
     bool albumCompleted = false;
+    // Where the welcome pack's collect is remembered past this back end; empty remembers nothing.
+    std::filesystem::path welcomeFile;
 };
 
 MomentsArea::MomentsArea(BackendState& state, RewardArea& rewards, StoreArea& store)
@@ -210,18 +217,28 @@ void MomentsArea::Install(BackendRoutes& routes) {
         }
         return Error(404, NotFoundCode, "no such album");
     });
+    // Every pack's cards reach the album when the player collects the reward that carries it (the
+    // welcome pack, a round's, a purchase's), once.
     rewards_.OnBonusCollected([this](const Api::BonusReward& reward) {
-        if (reward.type() == Api::moments_welcome_pack) {
-            for (const Api::PackReward& pack : reward.pack_rewards()) {
-                KeepPackLocked(pack);
+        if (reward.type() == Api::moments_welcome_pack && !held_->welcomeFile.empty()) {
+            std::ofstream file(held_->welcomeFile, std::ios::trunc);
+            file << WelcomePackCollected;
+            if (!file) {
+                std::cerr << "local back end: the welcome pack's collect could not be remembered in "
+                          << held_->welcomeFile.string() << "\n";
             }
+        }
+    });
+    rewards_.OnPacksCollected([this](const std::vector<Api::PackReward>& packs) {
+        for (const Api::PackReward& pack : packs) {
+            KeepPackLocked(pack);
         }
     });
     rewards_.DrawRoundPacks([this](const RoundWin& win) {
         std::vector<Api::PackReward> packs;
         if (held_->status.enabled() || held_->status.shadow_mode_enabled()) {
             for (int pack = 1; pack <= std::max(win.packs, 1); ++pack) {
-                packs.push_back(DrawPackLocked(RoundPackCards, "bingo_round"));
+                packs.push_back(PickPackLocked(RoundPackCards, "bingo_round"));
                 packs.back().set_pack_id(win.roundId + "-pack-" + std::to_string(pack));
             }
         }
@@ -244,6 +261,11 @@ void MomentsArea::Install(BackendRoutes& routes) {
     });
 }
 
+void MomentsArea::RememberWelcomePackIn(std::filesystem::path file) {
+    std::lock_guard lock(state_.mutex);
+    held_->welcomeFile = std::move(file);
+}
+
 void MomentsArea::SetStatus(bool enabled, bool shadowMode, int unlockLevel) {
     std::lock_guard lock(state_.mutex);
     held_->status.set_enabled(enabled);
@@ -251,9 +273,15 @@ void MomentsArea::SetStatus(bool enabled, bool shadowMode, int unlockLevel) {
     held_->status.set_unlock_level(unlockLevel);
     if (enabled && !held_->welcomeGiven) {
         held_->welcomeGiven = true;
+        if (!held_->welcomeFile.empty()) {
+            std::ifstream file(held_->welcomeFile);
+            std::string line;
+            if (std::getline(file, line) && line + "\n" == WelcomePackCollected) {
+                return;
+            }
+        }
         Api::BonusReward welcome;
         welcome.set_type(Api::moments_welcome_pack);
-        // Its cards reach the album when the pack is opened and collected.
         *welcome.add_pack_rewards() = PickPackLocked(WelcomePackCards, "welcome_pack");
         rewards_.AddBonusRewardLocked(welcome);
     }
@@ -261,10 +289,6 @@ void MomentsArea::SetStatus(bool enabled, bool shadowMode, int unlockLevel) {
 
 Api::PackReward MomentsArea::DrawPack(int cards, const std::string& trigger) {
     std::lock_guard lock(state_.mutex);
-    return DrawPackLocked(cards, trigger);
-}
-
-Api::PackReward MomentsArea::DrawPackLocked(int cards, const std::string& trigger) {
     Api::PackReward pack = PickPackLocked(cards, trigger);
     KeepPackLocked(pack);
     return pack;
@@ -365,7 +389,7 @@ std::string MomentsArea::AddPurchasedPacksLocked(int packs, const std::string& p
     bought.set_type(Api::moments_pack_purchase);
     bought.mutable_moments_pack_purchase_reward_data()->set_purchase_id(purchaseId);
     for (int i = 0; i < packs; ++i) {
-        *bought.add_pack_rewards() = DrawPackLocked(StoreArea::CardsPerPack, "store");
+        *bought.add_pack_rewards() = PickPackLocked(StoreArea::CardsPerPack, "store");
     }
     return rewards_.AddBonusRewardLocked(bought);
 }

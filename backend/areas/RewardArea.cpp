@@ -42,6 +42,7 @@ struct RewardArea::Held {
     int failures = 0;
     int next = 0;
     std::vector<std::function<void(const Api::BonusReward&)>> onBonusCollected;
+    std::vector<PacksHook> onPacksCollected;
     std::vector<BonusCheck> bonusChecks;
     PackDrawer drawPacks;
     // The daubs that earned their experience, as "card:cell".
@@ -82,6 +83,7 @@ void RewardArea::Install(BackendRoutes& routes) {
         // What the reward pays: experience goes onto the player's level (a level reached queues its
         // level-up reward), every other line to the wallet or boosters.
         google::protobuf::RepeatedPtrField<Api::RewardItem> payout;
+        std::vector<Api::PackReward> packs;
         auto& rounds = *held_->pending.mutable_round_rewards();
         auto& bonuses = *held_->pending.mutable_bonus_rewards();
         const auto round = std::find_if(rounds.begin(), rounds.end(), [&id](const Api::RoundReward& reward) {
@@ -93,6 +95,7 @@ void RewardArea::Install(BackendRoutes& routes) {
         if (round != rounds.end()) {
             for (const Api::RoundRewardItem& line : round->round_reward_items()) {
                 payout.MergeFrom(line.payout());
+                packs.insert(packs.end(), line.pack_rewards().begin(), line.pack_rewards().end());
             }
             rounds.erase(round);
         } else if (bonus != bonuses.end()) {
@@ -102,6 +105,7 @@ void RewardArea::Install(BackendRoutes& routes) {
                 }
             }
             payout = bonus->payout();
+            packs.assign(bonus->pack_rewards().begin(), bonus->pack_rewards().end());
             const Api::BonusReward collected = *bonus;
             bonuses.erase(bonus);
             for (const auto& hook : held_->onBonusCollected) {
@@ -109,6 +113,11 @@ void RewardArea::Install(BackendRoutes& routes) {
             }
         } else {
             return Error(404, 3, "no such reward");
+        }
+        if (!packs.empty()) {
+            for (const PacksHook& hook : held_->onPacksCollected) {
+                hook(packs);
+            }
         }
         for (const Api::RewardItem& item : payout) {
             if (item.item_id() == Api::Xp) {
@@ -272,6 +281,10 @@ void RewardArea::DrawRoundPacks(PackDrawer drawer) {
 
 void RewardArea::OnBonusCollected(std::function<void(const Api::BonusReward&)> hook) {
     held_->onBonusCollected.push_back(std::move(hook));
+}
+
+void RewardArea::OnPacksCollected(PacksHook hook) {
+    held_->onPacksCollected.push_back(std::move(hook));
 }
 
 std::vector<std::string> RewardArea::Collected() const {

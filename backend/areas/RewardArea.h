@@ -65,6 +65,10 @@ public:
     void CheckBonusCollect(BonusCheck check);
     // Told of each bonus reward the player collects, under the state's lock (registered at install).
     void OnBonusCollected(std::function<void(const Api::BonusReward&)> hook);
+    // Told of the moments packs of each reward the player collects (a bonus reward's, or those of every line
+    // of a round reward), under the state's lock (registered at install).
+    using PacksHook = std::function<void(const std::vector<Api::PackReward>&)>;
+    void OnPacksCollected(PacksHook hook);
     // Draws the moments packs a place won carries on its line, under the state's lock (registered at
     // install); without a drawer the line carries the win's count of packs, without cards.
     using PackDrawer = std::function<std::vector<Api::PackReward>(const RoundWin&)>;

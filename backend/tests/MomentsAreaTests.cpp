@@ -1,6 +1,8 @@
 // The moments packs of the local back end, drawn from the area's script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +13,7 @@
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/api/MomentsAlbumResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
@@ -101,6 +104,49 @@ TEST(MomentsAreaTest, TheWelcomePacksCardsReachTheAlbumWhenItIsCollected) {
     EXPECT_EQ(owned(), before + MomentsArea::WelcomePackCards);
     EXPECT_NE(Testing::PostTo(driver, transport, backend, collect, body).statusCode, 200);
     EXPECT_EQ(owned(), before + MomentsArea::WelcomePackCards);
+}
+
+// A run on the same data folder meets the same player: the welcome pack it collected in an earlier run is
+// not owed again; one only shown (not collected), or an unreadable record, still is. Without a file every
+// back end owes it once.
+TEST(MomentsAreaTest, AWelcomePackCollectedInOneRunIsNotOwedByTheNextRunsBackEndOnTheSameDataFolder) {
+    Core::TestDriver driver;
+    Core::TempDirectory folder;
+    const std::filesystem::path file = folder / "welcome";
+    const auto run = [&](bool collect) {
+        LocalBackend backend;
+        MomentsArea& moments = backend.Area<MomentsArea>();
+        moments.RememberWelcomePackIn(file);
+        moments.SetStatus(true, false, 0);
+        const int owed = BonusesOf(backend, Api::moments_welcome_pack);
+        if (collect && owed == 1) {
+            Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+            std::string welcome;
+            const Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+            for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+                welcome = reward.type() == Api::moments_welcome_pack ? reward.reward_id() : welcome;
+            }
+            const std::string body = Api::CollectRewardsRequest().SerializeAsString();
+            EXPECT_EQ(Testing::PostTo(driver, transport, backend, "rewards/" + welcome + "/collect", body)
+                          .statusCode,
+                      200);
+        }
+        return owed;
+    };
+    EXPECT_EQ(run(false), 1) << "a first run";
+    EXPECT_EQ(run(false), 1) << "shown, never collected: still owed";
+    EXPECT_EQ(run(true), 1);
+    EXPECT_EQ(run(false), 0) << "collected in the run before";
+    EXPECT_EQ(run(false), 0);
+
+    {
+        std::ofstream unreadable(file, std::ios::trunc);
+        unreadable << "something else\n";
+    }
+    EXPECT_EQ(run(false), 1) << "a record this back end did not write";
+    LocalBackend without;
+    without.Area<MomentsArea>().SetStatus(true, false, 0);
+    EXPECT_EQ(BonusesOf(without, Api::moments_welcome_pack), 1);
 }
 
 }  // namespace

@@ -94,10 +94,17 @@ void MomentsAlbumLoader::ShowError(const char* context) {
 }
 
 void MomentsAlbumLoader::Open(const std::string&) {
+    DisposeWithService->Add(ShowAlbum().Subscribe([](Rx::Unit) {}));
+}
+
+Rx::Observable<Rx::Unit> MomentsAlbumLoader::ShowAlbum() {
     const Core::LivenessToken alive = alive_.Token();
-    _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
-    DisposeWithService->Add(
-        _momentsViewModel->FetchAlbumData()
+    return Rx::Observable<>::Defer([this, alive] {
+        if (!alive) {
+            return Rx::Observable<>::ReturnUnit();
+        }
+        _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
+        return _momentsViewModel->FetchAlbumData()
             .SelectMany([this, alive](Rx::Unit) {
                 if (!alive) {
                     return Rx::Observable<>::Empty<Rx::Unit>();
@@ -132,18 +139,21 @@ void MomentsAlbumLoader::Open(const std::string&) {
                         popup.SetTitle(AlbumTitle());
                     });
             })
-            .Subscribe([](Rx::Unit) {},
-                       [this, alive](std::exception_ptr error) {
-                           Log::Error("[MomentsAlbumLoader] the album could not be opened", std::move(error));
-                           if (alive) {
-                               ShowError("MomentsAlbumLoader -> Open");
-                           }
-                       },
-                       [this, alive] {
-                           if (alive) {
-                               _transparentLoadingScreenViewModel->SetLoadingScreenActive(false);
-                           }
-                       }));
+            .Take(1)
+            .Catch([this, alive](std::exception_ptr error) {
+                Log::Error("[MomentsAlbumLoader] the album could not be opened", std::move(error));
+                if (alive) {
+                    ShowError("MomentsAlbumLoader -> Open");
+                }
+                return Rx::Observable<>::ReturnUnit();
+            })
+            .FirstOrDefault(Rx::Unit{})
+            .DoOnCompleted([this, alive] {
+                if (alive) {
+                    _transparentLoadingScreenViewModel->SetLoadingScreenActive(false);
+                }
+            });
+    });
 }
 
 void MomentsAlbumLoader::OpenPastAlbum(const std::string& albumId) {

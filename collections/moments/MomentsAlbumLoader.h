@@ -42,6 +42,7 @@ public:
 
     std::shared_ptr<Engine::SceneTemplate> AlbumTitle() const override { return _albumTitle; }
     void Open(const std::string& albumId) override;
+    Rx::Observable<Rx::Unit> ShowAlbum() override;
     void OpenPastAlbum(const std::string& albumId) override;
     void Close() override;
     Rx::Observable<Rx::Unit> LoadAlbumTitle(const std::string& albumId) override;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 
+#include "economy/contracts/popups/ARewardItemView.h"
 #include "framework/utils/NumericUtils.h"
 #include "platform/core/CompositeFormat.h"
+#include "protocol/ItemIdExtensions.h"
 #include "protocol/LeaderboardHelper.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CollectionItemEggLockedRewardData.pb.h"
@@ -13,6 +17,7 @@
 #include "protocol/common/GenericRewardData.pb.h"
 #include "protocol/common/LeaderboardRewardData.pb.h"
 #include "protocol/common/MomentsLockedRewardData.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "social/inbox/InboxMessage.h"
 
@@ -77,6 +82,23 @@ std::string EggText(const Api::BonusReward& reward) {
     return "You won an " + rarity + " Egg! Here is your reward!";
 }
 
+// The prize wheel's row names what it pays, as the other prize rows do: "Your giveaway reward: 2,500 Bingo
+// Coins", each item of the payout by the rewards' names.
+std::string WheelText(const Api::BonusReward& reward) {
+    std::string text = "Your giveaway reward";
+    const char* separator = ": ";
+    for (const Api::RewardItem& item : reward.payout()) {
+        if (item.amount() <= 0) {
+            continue;
+        }
+        const std::optional<std::string_view> name = ARewardItemView::DescriptionOf(item.item_id());
+        text += separator + Framework::NumericUtils::CreditFormat(static_cast<float>(item.amount())) + " " +
+                (name ? std::string(*name) : Api::ItemIdExtensions::Name(item.item_id()));
+        separator = ", ";
+    }
+    return text;
+}
+
 }  // namespace
 
 bool FillRewardMessage(const Api::BonusReward& reward, const CardRarityLookup& cards, InboxMessage& message) {
@@ -95,7 +117,7 @@ bool FillRewardMessage(const Api::BonusReward& reward, const CardRarityLookup& c
             message.textureName = "Popup_Inbox_Icon_Leagues";
             return true;
         case Api::wheel_game:
-            message.message = "Your giveaway reward";
+            message.message = WheelText(reward);
             return true;
         case Api::moments_level_locked:
             message.message =

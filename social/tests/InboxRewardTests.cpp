@@ -8,6 +8,7 @@
 #include "protocol/common/GenericRewardData.pb.h"
 #include "protocol/common/LeaderboardRewardData.pb.h"
 #include "protocol/common/MomentsLockedRewardData.pb.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "social/tests/InboxFixture.h"
 
@@ -65,6 +66,15 @@ TEST(InboxRewardTest, EachRewardTypeReadsAsWritten) {
     link.mutable_deeplink_reward_data()->set_message("A gift for you");
     Api::BonusReward wheel;
     wheel.set_type(Api::wheel_game);
+    // The wheel's row names its prize as the other prize rows do; a payout of two items names both.
+    Api::BonusReward wheelCoins = wheel;
+    Api::RewardItem* coins = wheelCoins.add_payout();
+    coins->set_item_id(Api::Coins);
+    coins->set_amount(2500);
+    Api::BonusReward wheelTwo = wheelCoins;
+    Api::RewardItem* credits = wheelTwo.add_payout();
+    credits->set_item_id(Api::BingoCredits);
+    credits->set_amount(15);
     const Case cases[] = {
         {"league 12", League(12, Api::league_gold),
          "You finished 12th in the GOLD league. Here is your reward!", "Popup_Inbox_Icon_Leagues"},
@@ -82,7 +92,10 @@ TEST(InboxRewardTest, EachRewardTypeReadsAsWritten) {
          "Popup_Inbox_Icon_Generic", 20},
         {"event", event, "Here\u2019s your reward from Summer Fair", "Popup_Inbox_Icon_Generic"},
         {"deep link", link, "A gift for you", "Popup_Inbox_Icon_EventReward"},
-        {"wheel", wheel, "Your giveaway reward", "Popup_Inbox_Icon_Generic"},
+        {"wheel, no payout", wheel, "Your giveaway reward", "Popup_Inbox_Icon_Generic"},
+        {"wheel, coins", wheelCoins, "Your giveaway reward: 2,500 Bingo Coins", "Popup_Inbox_Icon_Generic"},
+        {"wheel, coins and credits", wheelTwo, "Your giveaway reward: 2,500 Bingo Coins, 15 Bingo Credits",
+         "Popup_Inbox_Icon_Generic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -139,6 +139,19 @@ bool EconomyProbe::CoinsPackBuyable(const std::string& product) const {
     return pack != nullptr && pack->_buyButton && pack->_buyButton->Interactable();
 }
 
+int EconomyProbe::TabProductsShown(Framework::StoreType tab) const {
+    const Views::StorePopupView* store = Store(scope_.world);
+    const auto index = static_cast<std::size_t>(tab);
+    if (store == nullptr || store->_stores.size() <= index || !store->_stores[index]) {
+        return 0;
+    }
+    int shown = 0;
+    for (const auto& item : store->_stores[index]->_items) {
+        shown += item && item->Object().ActiveInHierarchy() ? 1 : 0;
+    }
+    return shown;
+}
+
 std::optional<Engine::Vector2> EconomyProbe::StoreCloseButton() const {
     return ClosePoint(Store(scope_.world));
 }

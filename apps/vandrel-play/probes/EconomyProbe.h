@@ -42,6 +42,8 @@ public:
     bool CoinsPackShown(const std::string& product) const;
     // The pack's price button answers a tap again (no purchase running).
     bool CoinsPackBuyable(const std::string& product) const;
+    // The products the tab shows now (0 while another tab is up).
+    int TabProductsShown(Framework::StoreType tab) const;
     std::optional<Engine::Vector2> StoreCloseButton() const;
     bool CongratulationOpen() const;
     std::optional<Engine::Vector2> CongratulationConfirm() const;

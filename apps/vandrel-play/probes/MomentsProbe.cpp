@@ -103,6 +103,11 @@ std::optional<Engine::Vector2> MomentsProbe::PackCollect() const {
     return ConfirmPoint(OpenPopUp<Views::MomentsPackRewardPopUpView>(scope_.world));
 }
 
+std::optional<Engine::Vector2> MomentsProbe::PackSeeAlbum() const {
+    const auto* pack = OpenPopUp<Views::MomentsPackRewardPopUpView>(scope_.world);
+    return pack != nullptr ? Shown(pack->_goToAlbumButton) : std::nullopt;
+}
+
 std::optional<Engine::Vector2> MomentsProbe::LobbyButton() const {
     const auto* bar = scope_.world.FindObjectOfType<Views::LobbyBottomView>();
     return bar != nullptr ? Shown(bar->_momentsButton) : std::nullopt;

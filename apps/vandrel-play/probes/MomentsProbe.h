@@ -31,6 +31,8 @@ public:
     std::string PackTrigger() const;
     std::optional<Engine::Vector2> PackStage() const;
     std::optional<Engine::Vector2> PackCollect() const;
+    // SEE ALBUM, shown on a batch's last pack once its cards are dealt.
+    std::optional<Engine::Vector2> PackSeeAlbum() const;
 
     // The lobby's bottom bar MOMENTS and the info line the moments lay over it.
     std::optional<Engine::Vector2> LobbyButton() const;

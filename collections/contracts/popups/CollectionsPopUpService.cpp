@@ -1,5 +1,7 @@
 #include "collections/contracts/popups/CollectionsPopUpService.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -98,12 +100,20 @@ Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsPackRewardPopUp(
         purchaseRewardData != nullptr
             ? std::make_shared<Api::MomentsPackPurchaseRewardData>(*purchaseRewardData)
             : nullptr;
+    // The showing ends after what the pop-up leads into (the album asked for from it, until it closes), so
+    // that a sequence of pop-ups goes on only then.
+    auto shown = std::make_shared<std::function<Stream()>>();
     return Show<MomentsPackRewardPopup>(
-        Addresses::MomentsPackRewardPopUp,
-        Framework::PopUpFilling::Collecting<MomentsPackRewardPopup>(
-            std::move(doOnCollect), [packReward, purchase, isWelcomePack, isLast](auto& view) {
-                view.SetData(packReward, purchase.get(), isWelcomePack, isLast);
-            }));
+               Addresses::MomentsPackRewardPopUp,
+               Framework::PopUpFilling::Collecting<MomentsPackRewardPopup>(
+                   std::move(doOnCollect),
+                   [packReward, purchase, isWelcomePack, isLast, shown](auto& view) {
+                       view.SetData(packReward, purchase.get(), isWelcomePack, isLast);
+                       *shown = [popUp = &view, alive = view.Token()] {
+                           return alive ? popUp->LeadsInto() : Rx::Observable<>::ReturnUnit();
+                       };
+                   }))
+        .SelectMany([shown](Rx::Unit) { return *shown ? (*shown)() : Rx::Observable<>::ReturnUnit(); });
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsAlbumCompletedRewardPopUp(

@@ -127,6 +127,10 @@ public:
     virtual void SetData(const Api::PackReward& packReward,
                          const Api::MomentsPackPurchaseRewardData* purchaseRewardData, bool isWelcomePack,
                          bool isLast) = 0;
+    // What the pop-up leads into once it is closed or confirmed, asked then: a stream that yields when that
+    // has ended (the album the player asked for, when it closes), so that the pop-up's showing ends only
+    // after it; none by default. The stream holds nothing of the pop-up, which goes with its close.
+    virtual Rx::Observable<Rx::Unit> LeadsInto() { return Rx::Observable<>::ReturnUnit(); }
 };
 
 class MomentsSetCompletePopup : public Framework::ARewardPopUpView {

@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "collections/contracts/IMomentsAlbumLoader.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::Application {
 
-// Records the albums opened ("Open()" for the current one) and closed, and the title loads; a load
-// completes at once with `title` as the album's title art.
+// Records the albums opened ("Open()" for the current one; "ShowAlbum()") and closed, and the title loads;
+// a load completes at once with `title` as the album's title art. A ShowAlbum yields when the test closes
+// the album with `albumClosed`.
 class FakeMomentsAlbumLoader final : public IMomentsAlbumLoader {
 public:
     void Open(const std::string& albumId) override { calls.push_back("Open(" + albumId + ")"); }
+    Rx::Observable<Rx::Unit> ShowAlbum() override {
+        calls.emplace_back("ShowAlbum()");
+        return albumClosed.Take(1);
+    }
     void OpenPastAlbum(const std::string& albumId) override {
         calls.push_back("OpenPastAlbum(" + albumId + ")");
     }
@@ -25,6 +31,7 @@ public:
     }
 
     std::vector<std::string> calls;
+    Rx::Subject<Rx::Unit> albumClosed;
     std::shared_ptr<Engine::SceneTemplate> title;
     std::shared_ptr<Engine::SceneTemplate> loaded;
 };

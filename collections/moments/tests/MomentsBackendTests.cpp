@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/BackendState.h"
@@ -19,6 +20,7 @@
 #include "net/HttpApiRequestService.h"
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
+#include "protocol/api/CollectRewardsResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CardReward.pb.h"
@@ -132,7 +134,9 @@ TEST_F(MomentsBackendTest, NoPackDealsOneCardTwice) {
     }
 }
 
-TEST_F(MomentsBackendTest, ARoundWinsPackLineAndASetDisplayedReachTheServersAlbum) {
+// A round's pack reaches the server's album when the player collects the round's reward, not when the
+// reward is queued; its new cards' sets, once displayed, lose their marks there.
+TEST_F(MomentsBackendTest, ARoundWinsPackReachesTheServersAlbumAtItsCollectAndASetDisplayedClearsItsMarks) {
     Area().SetStatus(true, false, 0);
     Start();
     ASSERT_TRUE(Await(service->UpdateMomentsStatus()));
@@ -147,15 +151,28 @@ TEST_F(MomentsBackendTest, ARoundWinsPackLineAndASetDisplayedReachTheServersAlbu
     EXPECT_EQ(pack.trigger_name(), "bingo_round");
     ASSERT_EQ(pack.cards_size(), Backend::MomentsArea::RoundPackCards);
 
-    ASSERT_TRUE(Await(service->FetchAlbumData()));
-    std::set<std::string> newSets;
-    for (const Api::MomentsSet* set : service->Album()->Sets) {
-        for (const Api::MomentsCard& card : set->cards()) {
-            if (card.is_first_time_seen()) {
-                newSets.insert(set->set_id());
+    const auto owned = [this] {
+        int count = 0;
+        std::set<std::string> newSets;
+        for (const Api::MomentsSet* set : service->Album()->Sets) {
+            for (const Api::MomentsCard& card : set->cards()) {
+                count += card.collected_counter();
+                if (card.is_first_time_seen()) {
+                    newSets.insert(set->set_id());
+                }
             }
         }
-    }
+        return std::pair{count, newSets};
+    };
+    ASSERT_TRUE(Await(service->FetchAlbumData()));
+    EXPECT_EQ(owned().first, 0) << "queued, not collected";
+    EXPECT_TRUE(owned().second.empty());
+
+    const std::string round = pending.round_rewards(0).reward_id();
+    ASSERT_NE(Await(rest->CollectReward(round, nullptr)), nullptr);
+    ASSERT_TRUE(Await(service->FetchAlbumData()));
+    EXPECT_EQ(owned().first, Backend::MomentsArea::RoundPackCards);
+    const std::set<std::string> newSets = owned().second;
     ASSERT_FALSE(newSets.empty());
     for (const std::string& set : newSets) {
         service->SetDisplayed(set);
@@ -211,7 +228,9 @@ TEST_F(MomentsBackendTest, TheLastCardOfASetQueuesItsRewardAndTheHistoryComesInP
     EXPECT_EQ(keys.size(), static_cast<std::size_t>((drawn + 9) / 10));
 }
 
-TEST_F(MomentsBackendTest, ASetCompletingPurchasesPackHoldsTheSetsLastCardAndQueuesTheSetsReward) {
+// The bought pack's cards count when the purchase's reward is collected: only then is the set complete
+// and its reward queued, once.
+TEST_F(MomentsBackendTest, ASetCompletingPurchasesPackHoldsTheSetsLastCardAndItsCollectQueuesTheSetsReward) {
     Area().SetStatus(true, false, 0);
     Area().AddSetCompletingPurchase("set-crowd");
     const std::vector<Api::BonusReward> bought = Bonuses(Api::moments_pack_purchase);
@@ -222,9 +241,15 @@ TEST_F(MomentsBackendTest, ASetCompletingPurchasesPackHoldsTheSetsLastCardAndQue
     ASSERT_EQ(pack.cards_size(), Backend::MomentsArea::RoundPackCards);
     EXPECT_EQ(pack.cards(0).card_id(), "set-crowd-9");
     EXPECT_TRUE(pack.cards(0).is_first_time_seen());
+    EXPECT_TRUE(Bonuses(Api::moments_set).empty()) << "queued, not collected";
+
+    ASSERT_NE(Await(rest->CollectReward(bought[0].reward_id(), nullptr)), nullptr);
     const std::vector<Api::BonusReward> completed = Bonuses(Api::moments_set);
-    ASSERT_FALSE(completed.empty());
+    ASSERT_EQ(completed.size(), 1U);
     EXPECT_EQ(completed[0].moments_set_reward_data().set_id(), "set-crowd");
+    // Collected again: the server refuses it, and nothing is counted twice.
+    (void)Await(rest->CollectReward(bought[0].reward_id(), nullptr));
+    EXPECT_EQ(Bonuses(Api::moments_set).size(), 1U);
 }
 
 TEST_F(MomentsBackendTest, PastAlbumsListTwoAndAnUnknownIdIsRefused) {

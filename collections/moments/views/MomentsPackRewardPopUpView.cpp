@@ -196,11 +196,11 @@ void MomentsPackRewardPopUpView::OnStart() {
                 if (!alive) {
                     return;
                 }
-                // Pressed again, it still opens the album once.
+                // Pressed again, it still opens the album once: at the pop-up's confirm, through LeadsInto,
+                // before the pop-up's showing ends (what comes after it waits for the album).
                 if (!_goToAlbumRequested) {
                     _goToAlbumRequested = true;
                     DisposeOnDestroy().Add(ConfirmedAsObservable().Subscribe([this](Rx::Unit) {
-                        _momentsAlbumLoader->Open("");
                         if (_isWelcomePack) {
                             AnalyticsEvent::Send(AnalyticsHook::bingo_moments_intro_pack_action,
                                                  AnalyticsData{{"action", "open"}});
@@ -218,6 +218,14 @@ void MomentsPackRewardPopUpView::OnStart() {
                 }
             }));
     }
+}
+
+Rx::Observable<Rx::Unit> MomentsPackRewardPopUpView::LeadsInto() {
+    if (!_goToAlbumRequested || _albumAsked) {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    _albumAsked = true;
+    return _momentsAlbumLoader->ShowAlbum();
 }
 
 void MomentsPackRewardPopUpView::Confirm() {

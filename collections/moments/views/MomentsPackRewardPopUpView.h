@@ -59,6 +59,8 @@ public:
                  bool isLast) override;
     void Open() override;
     void Confirm() override;
+    // The album, once SEE ALBUM was pressed: opened when the pop-up's showing asks, yielding when it closes.
+    Rx::Observable<Rx::Unit> LeadsInto() override;
     void ChangeSubtitle();
 
     const std::vector<MomentsCardView*>& Cards() const { return _cardLoaders; }
@@ -80,6 +82,8 @@ private:
     int _activeLoadersCount = 0;
     bool _isWelcomePack = false;
     bool _goToAlbumRequested = false;
+    // LeadsInto gave the album out once.
+    bool _albumAsked = false;
     Framework::AnalyticsData _analyticsData;
     Framework::AnalyticsData _cardsAnalyticsData;
     std::vector<MomentsCardView*> _cardLoaders;

@@ -34,7 +34,8 @@ void Ball::Pool::OnSpawned(Ball& ball, Engine::Vector3 place) {
     }
     ball.tubeIndex = -1;
     ball.bumpersHits = 0;
-    ball.restingSince = -1;
+    ball.lowestY = 0;
+    ball.lowSince = -1;
     ball.nudges = 0;
     active_.push_back(&ball);
 }

@@ -48,9 +48,10 @@ public:
     int tubeIndex = -1;
     int bumpersHits = 0;
     double leftTubeAt = 0;
-    // Since when it has been at rest on the board (game time; negative while it moves), and how often it has
-    // been nudged on this drop.
-    double restingSince = -1;
+    // The lowest place it has come to on the board and since when (game time; negative before the first
+    // watch), and how often it has been nudged on this drop.
+    float lowestY = 0;
+    double lowSince = -1;
     int nudges = 0;
 };
 

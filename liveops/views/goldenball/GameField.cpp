@@ -62,7 +62,7 @@ void GameField::BuildBoard() {
     Engine::SceneObject& root = Object();
     GameField& field = *this;
     *field.physics_ = &root.AddComponent<Engine::PhysicsScene2D>();
-    (*field.physics_)->SetGravity({0, -9.81f});
+    (*field.physics_)->SetGravity({0, -19.62f});
 
     AddWall(root, "Wall_Left", {-HalfWidth - 0.2f, 0}, {0.4f, 17});
     AddWall(root, "Wall_Right", {HalfWidth + 0.2f, 0}, {0.4f, 17});
@@ -215,17 +215,17 @@ void GameField::OnUpdate() {
     if (model_ == nullptr) {
         return;
     }
-    // The baskets' trigger areas take the balls that land; one at rest is nudged, and one still on the board
-    // after its time drops into the basket under it.
+    // The baskets' trigger areas take the balls that land; one that stalls is nudged, and one still on the
+    // board after its time drops into the basket under it.
     for (Ball* ball : Pool(1).Active()) {
-        if (WatchRest(*ball, now)) {
+        if (WatchProgress(*ball, now)) {
             const float x = ball->Object().Transform().Position().x - Object().Transform().Position().x;
             (*baskets_)[static_cast<std::size_t>(BasketUnder(x))]->Land(*ball);
         }
     }
 }
 
-bool GameField::WatchRest(Ball& ball, double now) {
+bool GameField::WatchProgress(Ball& ball, double now) {
     if (now - ball.leftTubeAt >= StuckSeconds) {
         return true;
     }
@@ -233,21 +233,19 @@ bool GameField::WatchRest(Ball& ball, double now) {
     if (body == nullptr) {
         return false;
     }
-    const Engine::Vector2 velocity = body->Velocity();
-    if (body->IsAwake() && velocity.x * velocity.x + velocity.y * velocity.y >= RestSpeed * RestSpeed) {
-        ball.restingSince = -1;
-        return false;
-    }
-    if (ball.restingSince < 0) {
-        ball.restingSince = now;
-    } else if (now - ball.restingSince >= RestSeconds) {
-        // Towards the board's middle first, then the other way at each rest after.
+    const float y = ball.Object().Transform().Position().y;
+    if (ball.lowSince < 0 || y <= ball.lowestY - ProgressStep) {
+        ball.lowestY = y;
+        ball.lowSince = now;
+    } else if (now - ball.lowSince >= StallSeconds) {
+        // Towards the board's middle first, then the other way at each stall after.
         const float x = ball.Object().Transform().Position().x - Object().Transform().Position().x;
         const float side = (x > 0) == (ball.nudges % 2 == 0) ? -1.0f : 1.0f;
         body->WakeUp();
         body->SetVelocity({side * Nudge.x, Nudge.y});
         ++ball.nudges;
-        ball.restingSince = -1;
+        ball.lowestY = y;
+        ball.lowSince = now;
     }
     return false;
 }

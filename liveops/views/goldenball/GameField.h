@@ -37,10 +37,11 @@ class WinField;
 // origin at its centre): three tubes at the top, rows of pegs, three bumper slots, walls, and seven baskets
 // at the bottom. A drop releases its balls from a tube, the first 0.1 s after the call and one every 0.1 s
 // after it, each with a small random offset; a ball lands when it enters a basket's trigger area, under the
-// baskets' rim. No two obstacles leave a gap a ball can wedge in; a ball that comes to rest on the board all
-// the same (on a peg's or a separator's top) is nudged up and sideways after RestSeconds, the other way at
-// the next rest; one still on the board StuckSeconds after it left its tube drops into the basket under it
-// and scores that basket's value, so that every drop ends and every ball scores. The balls come from the pool
+// baskets' rim. No two obstacles leave a gap a ball can wedge in; a ball that stops coming down all the same
+// (at rest or balanced on a peg's or a separator's top, or bouncing in place on a bumper's) is nudged up and
+// sideways once it has come no lower for StallSeconds, the other way at the next stall; one still on the
+// board StuckSeconds after it left its tube drops into the basket under it and scores that basket's value,
+// so that every drop ends and every ball scores. The balls come from the pool
 // of the pop-up's own context (`GoldenBallDrop::GoldenBallDropMonoInstaller`), or from a pool of the board's
 // own where none is bound.
 class GameField : public Engine::Component {
@@ -49,10 +50,11 @@ public:
     static constexpr int Baskets = 7;
     static constexpr int BumperSlots = 3;
     static constexpr double BallInterval = 0.1;
-    static constexpr double StuckSeconds = 10;
-    // A ball slower than RestSpeed (units a second) for RestSeconds is at rest, and nudged at Nudge.
-    static constexpr float RestSpeed = 0.05f;
-    static constexpr double RestSeconds = 1;
+    static constexpr double StuckSeconds = 8;
+    // A ball that has come no lower than ProgressStep under its lowest place for StallSeconds is stalled,
+    // and nudged at Nudge.
+    static constexpr float ProgressStep = 0.25f;
+    static constexpr double StallSeconds = 1;
     static constexpr Engine::Vector2 Nudge{1.5f, 1.5f};
     static constexpr float PegRadius = 0.12f;
     // The least room between two obstacles: a ball's width and a margin, so that none wedges between them.
@@ -111,8 +113,8 @@ private:
     };
 
     void ReleaseBall(int tubeIndex);
-    // Nudges a ball that rests on the board; true once it has been on the board too long.
-    bool WatchRest(Ball& ball, double now);
+    // Nudges a ball that stalls on the board; true once it has been on the board too long.
+    bool WatchProgress(Ball& ball, double now);
     // The injected pool, or one of the board's own with at least the balls.
     Ball::Pool& Pool(int balls);
 

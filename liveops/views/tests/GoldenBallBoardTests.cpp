@@ -1,7 +1,8 @@
 // The golden ball drop's board on a fixed physics step: balls released from a tube, bumpers charged through
-// the model, landings told once, a ball at rest nudged, a held one dropped into the basket under it.
+// the model, landings told once, a stalled ball nudged, a held one dropped into the basket under it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -151,7 +152,7 @@ TEST(GoldenBallBoard, ABallOnABumperChargesItAndAFullChargePaysAfterItsCooldown)
 }
 
 // A ball held where no nudge frees it drops into the basket under it when its time is up, and scores it.
-TEST(GoldenBallBoard, ABallHeldOnTheBoardDropsIntoTheBasketUnderItAfterTenSecondsAndScoresIt) {
+TEST(GoldenBallBoard, ABallHeldOnTheBoardDropsIntoTheBasketUnderItAfterEightSecondsAndScoresIt) {
     BoardFixture f;
     // A shelf across the tube's mouth holds the ball; the tube's sides keep the nudges in.
     Engine::SceneObject& shelf = f.field.Object().CreateChild("Shelf");
@@ -160,7 +161,7 @@ TEST(GoldenBallBoard, ABallHeldOnTheBoardDropsIntoTheBasketUnderItAfterTenSecond
     shelf.AddComponent<Engine::Rigidbody2D>().SetBodyType(Engine::RigidbodyType2D::Static);
     shelf.AddComponent<Engine::BoxCollider2D>().SetSize({0.7f, 0.1f});
     f.field.Drop(2, 1);
-    f.Run(9.9);
+    f.Run(GameField::StuckSeconds - 0.1);
     EXPECT_TRUE(f.model->hits.empty());
     ASSERT_EQ(f.field.Balls()->Active().size(), 1u);
     EXPECT_GE(f.field.Balls()->Active()[0]->nudges, 2) << "nudged at each rest";
@@ -193,6 +194,26 @@ TEST(GoldenBallBoard, ABallAtRestOnASeparatorIsNudgedOffIntoABasketASecondLater)
     EXPECT_EQ(ball.nudges, 1);
     EXPECT_TRUE(f.model->hits[0].basket == 2 || f.model->hits[0].basket == 3) << f.model->hits[0].basket;
     EXPECT_EQ(f.model->hits[0].points, (f.model->hits[0].basket + 1) * 2);
+}
+
+// A ball dropped straight onto the middle bumper's top bounces in place for seconds, never slow enough to
+// be at rest: a second after it first came down on it (0.3 s after its drop), having come no lower, it is
+// nudged off, and lands.
+TEST(GoldenBallBoard, ABallBouncingInPlaceOnABumpersTopIsNudgedOffItASecondLater) {
+    BoardFixture f;
+    const Engine::Vector3 bumper = f.field.BumperViews()[1]->Object().Transform().Position();
+    Ball& ball = *f.field.Balls()->Spawn({bumper.x, bumper.y + BoosterBumper::Radius + Ball::Radius + 1, 0});
+    ball.Drop(1, {0, 0, 0});
+    f.Run(1.2);
+    EXPECT_EQ(ball.nudges, 0);
+    const Engine::Vector3 at = ball.Object().Transform().Position();
+    EXPECT_NEAR(at.x, bumper.x, 0.01) << "in place";
+    EXPECT_GT(at.y, bumper.y + BoosterBumper::Radius) << "over the bumper";
+    f.Run(0.3);
+    EXPECT_EQ(ball.nudges, 1);
+    f.Run(4);
+    ASSERT_EQ(f.model->hits.size(), 1u);
+    EXPECT_EQ(f.model->bumperHits.front(), 1);
 }
 
 // A ball could wedge for good where two obstacles stand closer than a ball's width (it did between a bumper
@@ -238,28 +259,40 @@ TEST(GoldenBallBoard, NoTwoOfItsObstaclesLeaveAGapNarrowerThanABall) {
     }
 }
 
-// Drops from each tube at many drawn offsets (among them the ones that once wedged or rested) all land in a
-// basket and score its value, none taken off by time.
-TEST(GoldenBallBoard, DropsFromEveryTubeAtManyOffsetsLandInABasketAndScore) {
+// Drops from each tube at many drawn offsets all land in a basket by themselves, well before the time-out,
+// and score its value: among them the ones that once wedged or rested, and the slowest ones, which took 8 to
+// 9.4 s, balanced on a peg's top, bouncing in place on the middle bumper's or from peg to peg.
+TEST(GoldenBallBoard, DropsFromEveryTubeAtManyOffsetsLandInABasketWithinSevenSecondsAndScore) {
+    constexpr double LandsWithin = 7;
+    static_assert(LandsWithin < GameField::StuckSeconds);
     struct Drop {
         int tube;
         unsigned seed;
     };
-    std::vector<Drop> drops{{1, 232}, {2, 207}, {2, 213}, {0, 243}};
+    std::vector<Drop> drops{{1, 232}, {2, 207}, {2, 213}, {0, 243}, {1, 52}, {0, 59},
+                            {1, 4},   {1, 6},   {0, 46},  {1, 22},  {1, 37}, {1, 56}};
     for (int tube = 0; tube < GameField::Tubes; ++tube) {
-        for (unsigned seed = 0; seed < 20; ++seed) {
+        for (unsigned seed = 0; seed < 40; ++seed) {
             drops.push_back({tube, seed});
         }
     }
+    double slowest = 0;
     for (const Drop& drop : drops) {
+        SCOPED_TRACE("tube " + std::to_string(drop.tube) + ", seed " + std::to_string(drop.seed));
         BoardFixture f;
         Core::Random::Shared().Reseed(drop.seed);
         f.field.Drop(drop.tube, 1);
-        f.Run(GameField::StuckSeconds - 0.2);
-        ASSERT_EQ(f.model->hits.size(), 1u) << "tube " << drop.tube << ", seed " << drop.seed;
+        double landed = 0;
+        while (f.model->hits.empty() && landed < LandsWithin) {
+            f.Run(0.05);
+            landed += 0.05;
+        }
+        ASSERT_EQ(f.model->hits.size(), 1u) << "still on the board after " << LandsWithin << " s";
+        slowest = std::max(slowest, landed);
         EXPECT_GE(f.model->hits[0].basket, 0);
         EXPECT_EQ(f.model->hits[0].points, (f.model->hits[0].basket + 1) * 2);
     }
+    RecordProperty("slowest_drop_s", std::to_string(slowest));
 }
 
 // A ball appears anywhere in the disc round the tube's mouth, never straight under it: a draw whose sideways

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "liveops/views/goldenball/GameField.h"
 #include "liveops/views/goldenball/GoldenBallDropPopupView.h"
 #include "mocks/NotSupportedException.h"
 #include "mocks/scenes/goldenball/GoldenBallDropSimulationService.h"
@@ -279,7 +280,10 @@ TEST(GoldenBallSceneTest, TheTesterOpensThePopUpOnTheCannedEventAndADropLandsAnd
         }
 
         popUp->_dropBallButtons[1]->OnClick().Raise();
-        ASSERT_TRUE(f.driver.RunUntil([&] { return mock->Points() > 0; }, 15 * 60)) << "the ball lands";
+        // Within the board's bound for a ball's time on it, at 60 frames a second.
+        ASSERT_TRUE(f.driver.RunUntil([&] { return mock->Points() > 0; },
+                                      static_cast<int>(Views::GameField::StuckSeconds * 60)))
+            << "the ball lands";
         EXPECT_EQ(mock->GoldenBallsAmount(), balance - 5);
         EXPECT_EQ(popUp->_balanceText->Text(), std::to_string(balance - 5));
         f.driver.RunFor(TimeSpan::FromSeconds(1));

@@ -153,7 +153,7 @@ TEST(InboxView, TheTilesFollowTheListAndThePlaceholderShowsWhenItIsEmpty) {
     x.Run(1);
     x.Shoot("inbox-empty");
 
-    auto first = x.Add("r1", "Your giveaway reward", "COLLECT");
+    auto first = x.Add("r1", "Your giveaway reward: 2,500 Bingo Coins", "COLLECT");
     x.List(first);
     EXPECT_FALSE(view._noMessage->ActiveSelf());
     auto top = x.Add("d1", "A message for you", "Read", "Popup_Inbox_Icon_Anouncement");
@@ -164,6 +164,8 @@ TEST(InboxView, TheTilesFollowTheListAndThePlaceholderShowsWhenItIsEmpty) {
         captions.push_back(Caption(tile));
     }
     EXPECT_THAT(captions, ElementsAre("Read", "COLLECT"));
+    x.Run(1);
+    x.Shoot("inbox-wheel-prize");
 
     x.inbox->messages.Remove(top);
     x.inbox->messages.Remove(first);

@@ -2,11 +2,19 @@
 // best card, its opening on a tap or by itself, the dealing, the analytics and the cards counted.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "collections/contracts/popups/CollectionsPopUpService.h"
+#include "collections/contracts/testing/FakeMomentsShadowService.h"
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
+#include "framework/Config.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "platform/rx/testing/Recorder.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -106,13 +114,89 @@ TEST_F(MomentsPackRewardPopUpTest, ATapOpensAtOnceAndTheWelcomePacksAlbumButtonO
     view._goToAlbumButton->Press();
     view._goToAlbumButton->Press();
     f.driver.RunFor(TimeSpan::FromSeconds(1));
-    EXPECT_EQ(albums->calls, std::vector<std::string>{"Open()"});
+    EXPECT_TRUE(albums->calls.empty()) << "the album opens when the pop-up's showing asks what follows it";
+    Rx::Testing::Recorder<Rx::Unit> album;
+    album.Watch(view.LeadsInto());
+    album.Watch(view.LeadsInto());
+    EXPECT_EQ(albums->calls, std::vector<std::string>{"ShowAlbum()"});
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(Analytics(Framework::AnalyticsHook::bingo_moments_intro_opened).size(), 1U);
     const auto actions = Analytics(Framework::AnalyticsHook::bingo_moments_intro_pack_action);
     ASSERT_EQ(actions.size(), 2U);
     EXPECT_EQ(Value(actions[0], "action"), "close");
     EXPECT_EQ(Value(actions[1], "action"), "open");
+}
+
+// The one pop-up gatekeeper as small as the pack needs: a pop-up asked for is made from the catalogue's
+// template at once, filled and opened; its stream yields when it is closed or confirmed.
+class MakingGatekeeper final : public Framework::IOverlayPopUpViewModel {
+public:
+    using Make = std::function<Framework::APopUpView*(const std::string&, const Framework::PopUpViewKind&)>;
+    explicit MakingGatekeeper(Make make) : make_(std::move(make)) {}
+
+    bool IsAnyPopupOpened() const override { return false; }
+    bool ArePopUpsLocked() const override { return false; }
+    void SetPopUpsLocked(bool) override {}
+    Stream WaitForAllPopUps() override { return Rx::Observable<>::ReturnUnit(); }
+    Stream ShowPopUpOfKind(const std::string& address, const Framework::PopUpViewKind& kind,
+                           std::function<void(Framework::APopUpView&)> doBeforeOpen, bool) override {
+        Framework::APopUpView* view = make_(address, kind);
+        if (view == nullptr) {
+            return Rx::Observable<>::Throw<Rx::Unit>(std::runtime_error("no view at " + address));
+        }
+        if (doBeforeOpen) {
+            doBeforeOpen(*view);
+        }
+        view->Open();
+        return view->ClosedAsObservable().Merge(view->ConfirmedAsObservable()).Take(1);
+    }
+
+private:
+    Make make_;
+};
+
+// SEE ALBUM leads into the album before the pack's showing ends: what waits for that showing (the lobby's
+// next pop-up) comes only once the album has closed, the album not behind it.
+TEST_F(MomentsPackRewardPopUpTest,
+       SeeAlbumOpensTheAlbumAtTheConfirmAndThePacksShowingEndsWhenTheAlbumCloses) {
+    Framework::Config::UpdateMomentsConfig(true, false, 0);
+    MomentsPackRewardPopUpView* view = nullptr;
+    auto gatekeeper = std::make_shared<MakingGatekeeper>(
+        [this, &view](const std::string& address, const Framework::PopUpViewKind& kind) {
+            view = &Make<MomentsPackRewardPopUpView>(address);
+            return kind.find(view->Object());
+        });
+    CollectionsPopUpService popUps(gatekeeper, std::make_shared<FakeMomentsShadowService>());
+    for (const bool seeAlbum : {false, true}) {
+        SCOPED_TRACE(seeAlbum);
+        albums->calls.clear();
+        Rx::Testing::Recorder<Rx::Unit> shown;
+        shown.Watch(popUps.ShowMomentsPackRewardPopUp(Pack({9, 1}), nullptr, true, true, [this] {
+            ++collected;
+            return Rx::Observable<>::ReturnUnit();
+        }));
+        ASSERT_NE(view, nullptr);
+        f.driver.Step();
+        view->_stageButton->Press();
+        view->_stageButton->Press();
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        ASSERT_EQ(view->_animationScript->CurrentState(), State::CardsVisible);
+        EXPECT_TRUE(view->_goToAlbumButton->Object().ActiveInHierarchy()) << "the batch's last pack";
+        (seeAlbum ? view->_goToAlbumButton : view->_confirmButton)->Press();
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        if (!seeAlbum) {
+            EXPECT_TRUE(albums->calls.empty());
+            EXPECT_EQ(shown.completions, 1) << "confirmed, nothing follows";
+            continue;
+        }
+        EXPECT_EQ(albums->calls, std::vector<std::string>{"ShowAlbum()"}) << "the album opens at once";
+        EXPECT_TRUE(shown.values.empty()) << "the showing lasts while the album is open";
+        albums->albumClosed.OnNext(Rx::Unit{});
+        EXPECT_EQ(shown.values.size(), 1U);
+        EXPECT_EQ(shown.completions, 1);
+    }
+    EXPECT_EQ(collected, 2);
+    Framework::Config::UpdateMomentsConfig(false, false, 0);
 }
 
 TEST_F(MomentsPackRewardPopUpTest, MoreCardsThanPlacesAreCutWithAWarning) {
