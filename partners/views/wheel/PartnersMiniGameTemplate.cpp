@@ -308,9 +308,11 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._collabSummary = &BuildSummary(root, view);
     view._prevBtn = &RoundButton(root, "BTN_Prev", {-455, 290}, 90, "Icons/Back", Palette::Purple);
     view._nextBtn = &RoundButton(root, "BTN_Next", {455, 290}, 90, "Icons/Forward", Palette::Purple);
-    // What a spin added, in the summary's foot between the pair's points, clear of the track's bubbles.
+    // What a spin added, in the summary's foot between the pair's points, clear of the track's bubbles: one
+    // line, "+25,000" at the most (the top wedge at the top bet).
     Engine::Label& points =
-        Kit::AddLabel(Kit::PlaceFromTop(root, "FX_TokenCollect", {0, 430}, {180, 70}), "", 48, Palette::Gold);
+        Kit::AddLabel(Kit::PlaceFromTop(root, "FX_TokenCollect", {0, 430}, {190, 70}), "", 38, Palette::Gold);
+    points.SetWordWrapping(false);
     points.Object().SetActive(false);
     view._tokenCollectAnim = &points;
 
