@@ -4,6 +4,7 @@
 #include "net/testing/LoopbackWebSocketServer.h"
 #include "net/testing/TestKeyPair.h"
 #include "platform/core/Base64.h"
+#include "platform/url/UrlText.h"
 #include "protocol/WireEncoding.h"
 
 namespace Tovak::Backend {
@@ -48,18 +49,36 @@ void BackendState::SendTo(const std::vector<std::uint64_t>& sockets, const std::
     socket_.SendTo(sockets, FrameText(type, message));
 }
 
-void BackendState::SendToRoom(const std::string& type, const google::protobuf::Message& message) const {
+std::string BackendState::SocketBearer(const std::string& socketTarget) const {
+    const std::string token = Url::UrlText::QueryValue(socketTarget, "token").value_or("");
+    return token.empty() ? options.sessionToken : token;
+}
+
+void BackendState::SendToRoom(const std::string& type, const google::protobuf::Message& message,
+                              Room room) const {
+    SendWhere(type, message, [this, room](const std::string& target) { return roomRule_(target) == room; });
+}
+
+void BackendState::SendToPlayerInRoom(const std::string& type, const google::protobuf::Message& message,
+                                      Room room) const {
+    SendWhere(type, message, [this, room](const std::string& target) {
+        return SocketBearer(target) == options.sessionToken && roomRule_(target) == room;
+    });
+}
+
+void BackendState::SendWhere(const std::string& type, const google::protobuf::Message& message,
+                             const std::function<bool(const std::string& socketTarget)>& heard) const {
     if (!roomRule_) {
         Send(type, message);
         return;
     }
-    std::vector<std::uint64_t> inRoom;
+    std::vector<std::uint64_t> sockets;
     for (const Net::Testing::LoopbackWebSocketServer::Connection& socket : socket_.OpenConnections()) {
-        if (roomRule_(socket.target)) {
-            inRoom.push_back(socket.id);
+        if (heard(socket.target)) {
+            sockets.push_back(socket.id);
         }
     }
-    SendTo(inRoom, type, message);
+    SendTo(sockets, type, message);
 }
 
 void BackendState::FillJoin(Api::JoinGameNotificationV2& reply) const {

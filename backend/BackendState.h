@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -100,12 +101,23 @@ public:
                 const google::protobuf::Message& message) const;
     // A raw text frame to every open room socket.
     void SendRaw(const std::string& text) const;
-    // Whether the socket of an upgrade's target is in the bingo room: the room area sets it at install.
-    using RoomRule = std::function<bool(const std::string& socketTarget)>;
+    // The rooms whose frames a socket hears: the bingo room's (its round, chat, show games, video breaks) or
+    // the slot room's.
+    enum class Room { Bingo, Slots };
+    // Which room the socket of an upgrade's target is in, or none: the room area sets it at install.
+    using RoomRule = std::function<std::optional<Room>(const std::string& socketTarget)>;
     void SetRoomRule(RoomRule rule) { roomRule_ = std::move(rule); }
-    // Under the lock: a frame of the bingo room (its round, chat, show games, video breaks) to the open
-    // sockets in the room, as a server routes its frames by room; to every socket while no rule is set.
-    void SendToRoom(const std::string& type, const google::protobuf::Message& message) const;
+    // The bearer token the socket of an upgrade's target names; the player's when it names none, as a
+    // test's or the tour's bare socket is.
+    std::string SocketBearer(const std::string& socketTarget) const;
+    // Under the lock: a frame of the room to the open sockets in it, as a server routes its frames by room;
+    // to every socket while no rule is set.
+    void SendToRoom(const std::string& type, const google::protobuf::Message& message,
+                    Room room = Room::Bingo) const;
+    // Under the lock: the same to the player's own sockets in the room, for what is the player's alone (a
+    // mute).
+    void SendToPlayerInRoom(const std::string& type, const google::protobuf::Message& message,
+                            Room room = Room::Bingo) const;
     Net::Testing::LoopbackWebSocketServer& Socket() const { return socket_; }
 
     // What other areas add to the room's join reply and how they take the client's room frames of a type
@@ -144,6 +156,10 @@ public:
     void TellRoundEnd(const std::string& roundId, bool playerPlayed) const;
 
 private:
+    // A frame to the open sockets whose targets the test takes; to every socket while no room rule is set.
+    void SendWhere(const std::string& type, const google::protobuf::Message& message,
+                   const std::function<bool(const std::string& socketTarget)>& heard) const;
+
     Net::Testing::LoopbackWebSocketServer& socket_;
     std::unique_ptr<Net::Testing::KeyPair> key_;
     std::vector<JoinPart> joinParts_;

@@ -162,7 +162,7 @@ void ChatArea::OnClientLine(const std::string& payload) {
         mutedPlayers_.insert(id);
         Api::ChatMute mute;
         mute.set_muted_until(muteUntil_);
-        state_.Send("chat_mute", mute);
+        state_.SendToPlayerInRoom("chat_mute", mute);
         return;
     }
     if (mutedPlayers_.count(id) != 0) {

@@ -274,7 +274,7 @@ ScriptStep RoomArea::Join(Round& r, const std::string& gameId, const BackendRequ
 
 void RoomArea::Install(BackendRoutes& routes) {
     Round& r = *round_;
-    state_.SetRoomRule([this](const std::string& socketTarget) { return InRoom(socketTarget); });
+    state_.SetRoomRule([this](const std::string& socketTarget) { return RoomOf(socketTarget); });
     // The coded room plays the same round: its code is the lobby's to check.
     for (const std::string& gameId : {state_.options.gameId, state_.options.codedGameId}) {
         routes.Answer("/games/" + gameId + "/join",
@@ -540,13 +540,19 @@ void RoomArea::SendChatLine(const std::string& displayName, const std::string& t
     state_.SendToRoom("batched", batched);
 }
 
-bool RoomArea::InRoom(const std::string& socketTarget) const {
-    if (Url::UrlText::QueryValue(socketTarget, "game_id") == SlotRoomArea::GameId) {
-        return false;
+std::optional<BackendState::Room> RoomArea::RoomOf(const std::string& socketTarget) const {
+    const std::string named = Url::UrlText::QueryValue(socketTarget, "game_id").value_or("");
+    const bool inSlotRoom = round_->bearersElsewhere.contains(state_.SocketBearer(socketTarget));
+    if (inSlotRoom) {
+        if (named.empty() || named == SlotRoomArea::GameId) {
+            return BackendState::Room::Slots;
+        }
+        return std::nullopt;
     }
-    // A socket naming no token is the player's, as a test's or the tour's bare socket is.
-    const std::string token = Url::UrlText::QueryValue(socketTarget, "token").value_or("");
-    return !round_->bearersElsewhere.contains(token.empty() ? state_.options.sessionToken : token);
+    if (named == SlotRoomArea::GameId) {
+        return std::nullopt;
+    }
+    return BackendState::Room::Bingo;
 }
 
 void RoomArea::SendRaw(const std::string& text) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "backend/BackendArea.h"
+#include "backend/BackendState.h"
 
 namespace Tovak::Api {
 class Card;
@@ -28,7 +29,6 @@ class Message;
 
 namespace Tovak::Backend {
 
-class BackendState;
 struct BackendRequest;
 
 // One daub as a client frame carried it.
@@ -159,9 +159,10 @@ private:
     Net::Testing::ScriptStep Join(Round& r, const std::string& gameId, const BackendRequest& request);
     // Server thread: a client frame; true when the socket is to drop.
     bool OnClientFrame(const std::string& text);
-    // Under the state's lock: whether the socket of the upgrade's target is in the room: it names no other
-    // room (the slot room) and its bearer's last join was not the slot room's.
-    bool InRoom(const std::string& socketTarget) const;
+    // Under the state's lock: the room the socket of the upgrade's target is in: the bingo room while its
+    // bearer's last join was not the slot room's and it names no other room; the slot room after a join of
+    // the slot room while it names that room or none.
+    std::optional<BackendState::Room> RoomOf(const std::string& socketTarget) const;
 
     BackendState& state_;
     std::unique_ptr<Round> round_;

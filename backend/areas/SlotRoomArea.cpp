@@ -207,7 +207,7 @@ void SlotRoomArea::Install(BackendRoutes& routes) {
                 details.add_wheel_wedge_values(picks);
             }
             details.set_winning_wheel_wedge_index(1);
-            state_.Send("slot_room_bonus_round_notification", push);
+            state_.SendToRoom("slot_room_bonus_round_notification", push, BackendState::Room::Slots);
         }
         if (std::exchange(h.holdNextSpinReply, false)) {
             return ScriptStep::Hold();
@@ -328,7 +328,7 @@ void SlotRoomArea::FinishBonusRound() {
             top.set_score(rows[i].score);
             top.set_position(static_cast<int>(i) + 1);
         }
-        state_.Send("slot_room_bonus_round_leaderboard_notification", board);
+        state_.SendToRoom("slot_room_bonus_round_leaderboard_notification", board, BackendState::Room::Slots);
     }
     SetRoomClosing(true);
 }
@@ -363,7 +363,7 @@ void SlotRoomArea::SetRoomClosing(bool closing) {
     held_->closing = closing;
     Api::SlotRoomUpdateNotification update;
     update.set_is_room_closing(closing);
-    state_.Send("slot_room_update_notification", update);
+    state_.SendToRoom("slot_room_update_notification", update, BackendState::Room::Slots);
 }
 
 void SlotRoomArea::CloseRoom() {

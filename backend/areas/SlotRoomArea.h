@@ -22,7 +22,7 @@ class RewardArea;
 // experience and 25 to the qualification progress, so that the client's display and "inventory/v2" agree.
 // POST "slots/room-bonus-round-daub" scores a daub: in a scripted bonus round the next pick of the card
 // (its multiplier × 100), otherwise one. `SetRoomClosing` pushes frame 36. "games/" lists the room (unless
-// `SetListed` says not).
+// `SetListed` says not). Its pushes reach only the sockets in the slot room (`BackendState::SendToRoom`).
 //
 // The bonus round's script: `StartBonusRound` gives the next spin a card (15 multipliers, 5 picks, a friend
 // who daubs at pick 1) and, with that spin, pushes frame 34 with all five letters and the round's run

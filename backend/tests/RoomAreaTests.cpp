@@ -22,6 +22,7 @@
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/SlotRoomGameSpinRequest.pb.h"
 #include "protocol/common/BingoCall.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
 
@@ -51,14 +52,22 @@ protected:
         return types;
     }
     std::vector<std::string> FrameTypesSinceLastLook() { return FrameTypesSinceLastLook(socket, seen); }
-    // A send of the room's and the frame type it makes.
+    // A send of the room's and the frame types it makes.
     struct RoomSend {
-        const char* type;
+        RoomSend(const char* type, std::function<void()> send) : types{type}, send(std::move(send)) {}
+        RoomSend(std::vector<std::string> types, std::function<void()> send)
+            : types(std::move(types)), send(std::move(send)) {}
+        std::vector<std::string> types;
         std::function<void()> send;
     };
-    // With a host's socket joined to the room throughout, the player's socket hears each send while the
-    // player is in the room and none while the player is in the slot room; the host's hears each.
-    void ExpectEachHeardOnlyInTheRoom(const std::vector<RoomSend>& sends) {
+    // Who hears a send: the player's socket while the player is in the room, while in the slot room, and a
+    // host's socket joined to the room throughout.
+    struct Hearers {
+        bool playerInTheRoom;
+        bool playerInTheSlotRoom;
+        bool host;
+    };
+    void ExpectEachHeardBy(const std::vector<RoomSend>& sends, Hearers hearers) {
         Testing::RoomSocket host(driver, backend, "?game_id=" + backend.GameId() + "&token=host-token-1");
         std::size_t hostLooked = 0;
         ASSERT_EQ(Join(backend.GameId(), "host-token-1").statusCode, 200);
@@ -67,14 +76,27 @@ protected:
             ASSERT_EQ(Join(inRoom ? backend.GameId() : gameId, backend.SessionToken()).statusCode, 200);
             FrameTypesSinceLastLook();
             FrameTypesSinceLastLook(host, hostLooked);
+            const bool playerHears = inRoom ? hearers.playerInTheRoom : hearers.playerInTheSlotRoom;
             for (const RoomSend& s : sends) {
                 s.send();
-                const std::vector<std::string> heard{s.type};
-                EXPECT_EQ(FrameTypesSinceLastLook(), inRoom ? heard : std::vector<std::string>())
-                    << s.type << ", the player in " << gameId;
-                EXPECT_EQ(FrameTypesSinceLastLook(host, hostLooked), heard) << s.type << ", the host";
+                const std::vector<std::string> none;
+                EXPECT_EQ(FrameTypesSinceLastLook(), playerHears ? s.types : none)
+                    << s.types.front() << ", the player in " << gameId;
+                EXPECT_EQ(FrameTypesSinceLastLook(host, hostLooked), hearers.host ? s.types : none)
+                    << s.types.front() << ", the host, the player in " << gameId;
             }
         }
+    }
+    // With a host's socket joined to the room throughout, the player's socket hears each send while the
+    // player is in the room and none while the player is in the slot room; the host's hears each.
+    void ExpectEachHeardOnlyInTheRoom(const std::vector<RoomSend>& sends) {
+        ExpectEachHeardBy(sends, {.playerInTheRoom = true, .playerInTheSlotRoom = false, .host = true});
+    }
+    // A chat line of the player's on its socket, taken by the server before it returns.
+    void SayInTheRoom(const std::string& text) {
+        const std::size_t said = backend.Area<ChatArea>().ClientLines().size();
+        socket.connection->Send(Testing::ChatLineFrame(text), [](bool) {});
+        ASSERT_TRUE(driver.PumpIoUntil([&] { return backend.Area<ChatArea>().ClientLines().size() > said; }));
     }
     // Every frame of the room's round and its chat.
     void PlayTheRound() {
@@ -261,6 +283,38 @@ TEST_F(RoomAreaTest, TheRoomsChatGiftsLiveShowAndHostFramesReachOnlyTheSocketsIn
         {"host_message", [&] { hosts.SendHostMessage("Wave at the camera!", 8); }},
         {"host_followed", [&] { hosts.SendHostFollowed("h1", "Player"); }},
     });
+}
+
+// The slot room's frames follow the slot room as the room's follow the room: the player there hears each,
+// the player in the room and a host in the room none. A mute is the muted player's alone: the player's
+// socket in the room hears it, a host in the room never.
+TEST_F(RoomAreaTest, TheSlotRoomsFramesReachOnlyItsSocketsAndAMuteOnlyThePlayersInTheRoom) {
+    SlotRoomArea& slots = backend.Area<SlotRoomArea>();
+    slots.GiveSlotBucks(1'000'000);
+    const auto spin = [&] {
+        Api::SlotRoomGameSpinRequest asked;
+        asked.set_game_id(SlotRoomArea::GameId);
+        asked.set_bet_per_line(10);
+        ASSERT_EQ(Testing::SendTo(driver, transport, backend, "POST", "slots/room-spin", Api::Encode(asked))
+                      .statusCode,
+                  200);
+    };
+    ExpectEachHeardBy(
+        {
+            {"slot_room_update_notification", [&] { slots.SetRoomClosing(true); }},
+            {"slot_room_update_notification", [&] { slots.SetRoomClosing(false); }},
+            {"slot_room_bonus_round_notification",
+             [&] {
+                 slots.StartBonusRound();
+                 spin();
+             }},
+            {{"slot_room_bonus_round_leaderboard_notification", "slot_room_update_notification"},
+             [&] { slots.FinishBonusRound(); }},
+        },
+        {.playerInTheRoom = false, .playerInTheSlotRoom = true, .host = false});
+    backend.Area<ChatArea>().MuteOnWord("spam", "2030-01-01T00:00:00.000Z");
+    ExpectEachHeardBy({{"chat_mute", [&] { SayInTheRoom("buy spam now"); }}},
+                      {.playerInTheRoom = true, .playerInTheSlotRoom = false, .host = false});
 }
 
 }  // namespace

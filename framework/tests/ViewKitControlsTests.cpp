@@ -163,5 +163,45 @@ TEST(PopUpFrame, TheBackdropTakesTheTapsAroundThePanelWhichSitsWhereItsLookSays)
     }
 }
 
+// The title band stands across the panel's top where its look says, over the rim when its top is above the
+// panel's, and lets the taps through to what it lies over; its title is one line in the title ink.
+TEST(PopUpTitleBand, StandsWhereItsLookSaysAndLetsTapsThrough) {
+    struct Case {
+        const char* what;
+        ViewKit::PopUpTitleBandLook look;
+        float topY;  // the band's top edge, in screen pixels from the bottom
+    };
+    for (const Case& c : {Case{"below the panel's top", {}, 1920 - 300 - 40},
+                          Case{"over the rim",
+                               {.top = -56, .narrower = 160, .height = 124, .fontSize = 54},
+                               1920 - 300 + 56}}) {
+        ButtonFixture f;
+        const ViewKit::PopUpFrame frame = ViewKit::AddPopUpFrame(f.screen, {.size = {900, 600}, .top = 300});
+        int clicks = 0;
+        Engine::SceneObject& panel = frame.panel.Object();
+        const auto connection = ViewKit::AddCaptionedButton(panel, "BTN_Under", {0, 0}, {900, 200},
+                                                            ViewKit::Palette::Green, {.text = "UNDER"})
+                                    .button.OnClick()
+                                    .Connect([&] { ++clicks; });
+        Engine::Label& title = ViewKit::AddPopUpTitleBand(panel, "PROFILE", c.look);
+        f.driver.Step();
+
+        Engine::SceneObject* band = panel.Find("Header");
+        ASSERT_NE(band, nullptr) << c.what;
+        EXPECT_EQ(title.Object().Parent(), band) << c.what;
+        const auto& rect = band->TransformAs<Engine::RectTransform>();
+        EXPECT_FLOAT_EQ(rect.WorldCorners()[2].y, c.topY) << c.what;
+        EXPECT_FLOAT_EQ(rect.Rect().width, 900 - c.look.narrower) << c.what;
+        EXPECT_FLOAT_EQ(rect.Rect().height, c.look.height) << c.what;
+        EXPECT_EQ(title.Text(), "PROFILE") << c.what;
+        EXPECT_EQ(title.Color(), ViewKit::PopUpTitleInk) << c.what;
+        EXPECT_FLOAT_EQ(title.FontSize(), c.look.fontSize) << c.what;
+        EXPECT_FALSE(title.WordWrapping()) << c.what;
+        // A tap on the band reaches the button under it.
+        f.Tap({540, c.topY - c.look.height / 2});
+        EXPECT_EQ(clicks, 1) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace Tovak::Framework

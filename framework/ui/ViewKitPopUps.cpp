@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 
@@ -75,6 +76,17 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look) 
         AddImage(Stretch(panel.Object(), look.rimName), "UI/Frame", *look.rim).SetRaycastTarget(false);
     }
     return {backdrop, panel};
+}
+
+Engine::Label& AddPopUpTitleBand(Engine::SceneObject& panel, std::string title,
+                                 const PopUpTitleBandLook& look) {
+    const float width = panel.TransformAs<Engine::RectTransform>().SizeDelta().x - look.narrower;
+    Engine::RectTransform& band = PlaceFromTop(panel, "Header", {0, look.top}, {width, look.height});
+    AddImage(band, "UI/Button", Palette::Gold).SetRaycastTarget(false);
+    Engine::Label& label =
+        AddLabel(Inset(band.Object(), "TMP_Title", 30), std::move(title), look.fontSize, PopUpTitleInk);
+    label.SetWordWrapping(false);
+    return label;
 }
 
 PopUpFrameLook RimmedPopUpLook(Engine::Vector2 size) {

@@ -10,6 +10,7 @@
 namespace Tovak::Engine {
 class Button;
 class Image;
+class Label;
 class RectTransform;
 class SceneObject;
 }  // namespace Tovak::Engine
@@ -59,6 +60,9 @@ struct PopUpFrameLook {
 
 // The dim the features' pop-ups lay over the screen.
 inline constexpr Engine::Color PopUpDim = Engine::Color(0.05f, 0.02f, 0.12f, 0.8f);
+// The panel of a pop-up that nearly fills the screen: every such pop-up keeps this margin, 20 at the sides
+// and 30 above and below.
+inline constexpr Engine::Vector2 NearFullScreenPopUp{1040, 1860};
 // How wide the gold rim stands round the panel of a rimmed pop-up.
 inline constexpr float PopUpRimBorder = 8;
 
@@ -66,6 +70,25 @@ inline constexpr float PopUpRimBorder = 8;
 // `PopUpRimBorder` wide (its "Rim", which their opening animation scales), over `PopUpDim` drawn with the
 // panel sprite. A pop-up changes only what differs in its own.
 PopUpFrameLook RimmedPopUpLook(Engine::Vector2 size);
+
+// The look of a pop-up's title band: where it stands across the panel's top and how big it and its title
+// are.
+struct PopUpTitleBandLook {
+    // The band's top edge this far below the panel's; above it, over the rim, when negative.
+    float top = 40;
+    // The band is this much narrower than the panel, centred on it.
+    float narrower = 200;
+    float height = 120;
+    float fontSize = 56;
+};
+
+// The ink of a title on the gold band.
+inline constexpr Engine::Color PopUpTitleInk = Engine::Color::FromBytes(0x4A, 0x25, 0x00);
+
+// A pop-up's title band on the panel: a gold band ("Header", "UI/Button") that lets taps through, its title
+// ("TMP_Title") on one line in `PopUpTitleInk`, 30 in from the band's ends. Returns the title.
+Engine::Label& AddPopUpTitleBand(Engine::SceneObject& panel, std::string title,
+                                 const PopUpTitleBandLook& look);
 
 // The parts of a pop-up's frame, for the template to fill.
 struct PopUpFrame {

@@ -80,11 +80,7 @@ Frame BuildFrame(std::string name, std::string title, Engine::Vector2 panelSize)
                                                              .panelName = "Panel"})
                                        .panel;
     frame.panel = &panel.Object();
-    Engine::RectTransform& band =
-        Kit::PlaceFromTop(panel.Object(), "Header", {0, 40}, {panelSize.x - 200, 120});
-    Kit::AddImage(band, "UI/Button", Palette::Gold);
-    frame.title =
-        &Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 30), std::move(title), 56, Palette::Ink);
+    frame.title = &Kit::AddPopUpTitleBand(panel.Object(), std::move(title), {});
 
     frame.closeButton = &Kit::AddIconButton(
         Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-30, -30}, {100, 100}),

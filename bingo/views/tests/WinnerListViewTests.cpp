@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,12 @@
 #include "bingo/views/winners/WinnerItemModel.h"
 #include "bingo/views/winners/WinnerListTemplate.h"
 #include "bingo/views/winners/WinnerListView.h"
+#include "framework/contracts/testing/FakeUnlockablesService.h"
 #include "framework/ui/FittedName.h"
 #include "framework/ui/ViewKit.h"
+#include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RichText.h"
 
 namespace Tovak::BingoClient {
@@ -90,6 +95,47 @@ TEST_F(WinnerListTest, RowsShowPlaceBadgeLevelAndNameColouredByLevel) {
     }
     // Shown as typed (cut to its width): the markup of the name opens no tag.
     EXPECT_EQ(Engine::RichText::StripTags(Row(2)._nameText->Text()).rfind("<color=", 0), 0u);
+}
+
+// A row the list reuses for a bot shows the layout's own frame, without the decoration of the player's
+// unlockable frame it showed before.
+TEST(WinnerListRowsTest, ABotInARowThatShowedAPlayersFrameShowsTheLayoutsOwnFrame) {
+    Testing::BingoPopUpFixture s;
+    auto frames = std::make_shared<Framework::FakeUnlockablesService>();
+    const std::shared_ptr<Engine::Sprite> playersFrame = Engine::DrawnSprites::Find("UI/Frame");
+    const Engine::Color gold = Engine::Color::FromBytes(255, 200, 40);
+    frames->frames[{static_cast<int>(Api::Frame), 7}] = {playersFrame, gold};
+    frames->templates[{7, true}] = Engine::SceneTemplate::Build("Sparkles", [](Engine::SceneObject&) {});
+    Engine::RectTransform& rect = Framework::ViewKit::Centred(s.canvas, "WinnerList", {1000, 1500});
+    WinnerListView& list = BuildWinnerListView(rect);
+    s.context->Container().InjectSceneObject(rect.Object());
+    // The frames the list's rows are handed.
+    list.UnlockablesService = frames;
+    s.Frames(2);
+    const auto shown = [&](const Api::BingoCall& call) -> TopWinnerView& {
+        list.Clear();
+        list.AddItem(call);
+        s.Frames(2);
+        return *list.GetItemViewsHolderIfVisible(0)->WinnerView();
+    };
+
+    TopWinnerView& first = shown(Call("Bot", 1, 50, "bot"));
+    const std::shared_ptr<Engine::Sprite> own = first._frameImage->Sprite();
+    const Engine::Color ownColor = first._frameImage->Color();
+    ASSERT_NE(own, playersFrame);
+    Api::BingoCall ann = Call("Ann", 1);
+    ann.set_frame(Api::Frame);
+    ann.set_unlockable_frame(7);
+    TopWinnerView& player = shown(ann);
+    ASSERT_EQ(&player, &first) << "the list reuses its row";
+    ASSERT_EQ(player._frameImage->Sprite(), playersFrame);
+    ASSERT_NE(player.TemplateInstance(), nullptr);
+
+    TopWinnerView& bot = shown(Call("Bot", 1, 50, "bot"));
+    ASSERT_EQ(&bot, &first);
+    EXPECT_EQ(bot._frameImage->Sprite(), own);
+    EXPECT_EQ(bot._frameImage->Color(), ownColor);
+    EXPECT_EQ(bot.TemplateInstance(), nullptr) << "the player's decoration went with the player";
 }
 
 TEST_F(WinnerListTest, AnAdditionNearTheTopScrollsThereInAQuarterSecond) {

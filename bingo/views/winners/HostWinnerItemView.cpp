@@ -18,7 +18,10 @@ void Views::HostWinner::HostWinnerItemView::SetData(const Api::BingoCall& call, 
     }
     SetNameColor(Framework::Utils::GetPlayerNameColor(call.player_id(), call.player_level(), lowLevelPlayer));
     if (Framework::Utils::IsPlayerBot(call.player_id())) {
+        // The layout's own picture and frame, whatever player the row showed before it was reused.
         SetIcon(std::shared_ptr<Engine::Sprite>());
+        SetFrame(std::shared_ptr<Engine::Sprite>(), Engine::Color::White());
+        ClearTemplate();
         return;
     }
     SetIcon(call.profile_picture());

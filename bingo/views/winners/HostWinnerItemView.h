@@ -20,8 +20,8 @@ public:
     using Level = Di::Level<HostWinnerItemView, Framework::ProfileView>;
     using References = Engine::References<&HostWinnerItemView::_placeText>;
 
-    // Names at or below lowLevelPlayer show yellow, above it white, a bot's red; a bot keeps the default
-    // avatar. The name is shown as typed (markup in it is escaped), cut to the name's width.
+    // Names at or below lowLevelPlayer show yellow, above it white, a bot's red; a bot shows the layout's
+    // own avatar and frame. The name is shown as typed (markup in it is escaped), cut to the name's width.
     virtual void SetData(const Api::BingoCall& call, int lowLevelPlayer);
 };
 

@@ -30,8 +30,8 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-constexpr float Width = 1040;
-constexpr float Height = 1860;
+constexpr float Width = Kit::NearFullScreenPopUp.x;
+constexpr float Height = Kit::NearFullScreenPopUp.y;
 // The board's centre left of the panel's, for the track's column on the right.
 constexpr float BoardX = -100;
 constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);

@@ -40,8 +40,8 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-constexpr float Width = 1040;
-constexpr float Height = 1860;
+constexpr float Width = Kit::NearFullScreenPopUp.x;
+constexpr float Height = Kit::NearFullScreenPopUp.y;
 constexpr float CardWidth = 900;
 constexpr float CardHeight = 1100;
 constexpr float ScreensTop = 310;

@@ -17,8 +17,6 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
-
 }  // namespace
 
 Engine::SceneObject& Build(Engine::SceneObject& root, Framework::APopUpView& view, const std::string& title,
@@ -29,9 +27,7 @@ Engine::SceneObject& Build(Engine::SceneObject& root, Framework::APopUpView& vie
     Engine::SceneObject& panel =
         Kit::AddPopUpFrame(root, Kit::RimmedPopUpLook({Width, height})).panel.Object();
 
-    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {Width - 160, 124});
-    Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
-    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 40), title, 54, Ink).SetWordWrapping(false);
+    Kit::AddPopUpTitleBand(panel, title, {.top = -56, .narrower = 160, .height = 124, .fontSize = 54});
 
     RectTransform& collect = Kit::PlaceFromTop(panel, "BTN_Collect", {0, height - 200}, {520, 140});
     Engine::Image& face = Kit::AddImage(collect, "UI/Button", Kit::Palette::Green);

@@ -20,8 +20,8 @@ public:
 
     // On top of other pop-ups.
     virtual Stream ShowPartners() = 0;
-    // The lobby's pointer at the partners button, once a session: the lobby asks at each visit while the
-    // server still offers the onboarding, which only the hub's tutorial ends; a later ask yields at once.
+    // The lobby's pointer at the partners button: the lobby asks at each visit while the server still offers
+    // the onboarding, which only the hub's tutorial ends, and each ask opens it.
     virtual Stream ShowPartnersTutorial() = 0;
     virtual Stream ShowPartnersEventFinishedPopUp(const Api::BonusReward& bonusReward,
                                                   CollectAction doOnCollect) = 0;

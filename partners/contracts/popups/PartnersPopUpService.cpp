@@ -17,10 +17,6 @@ Rx::Observable<Rx::Unit> PartnersPopUpService::ShowPartners() {
 }
 
 Rx::Observable<Rx::Unit> PartnersPopUpService::ShowPartnersTutorial() {
-    if (tutorialOffered_) {
-        return Rx::Observable<>::ReturnUnit();
-    }
-    tutorialOffered_ = true;
     return Show<PartnersTutorialLobbyPopup>(Addresses::PartnersTutorialPopUp);
 }
 

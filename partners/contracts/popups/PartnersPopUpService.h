@@ -10,8 +10,7 @@ namespace Tovak::Application {
 
 // The partners event's pop-ups' opener on the one gatekeeper, each from the template at its address
 // (PartnersPopUpAddresses); until the partners event registers its views there, a request fails, logged,
-// as any pop-up whose view is missing. One opener serves the session, so the lobby's tutorial pop-up opens
-// once in it (IPartnersPopUps). Main thread only.
+// as any pop-up whose view is missing. Main thread only.
 class PartnersPopUpService final : public Framework::APopUpOpener, public IPartnersPopUps {
 public:
     using CollectAction = IPartnersPopUps::CollectAction;
@@ -26,9 +25,6 @@ public:
     Stream ShowPartnersTutorial() override;
     Stream ShowPartnersEventFinishedPopUp(const Api::BonusReward& bonusReward,
                                           CollectAction doOnCollect) override;
-
-private:
-    bool tutorialOffered_ = false;
 };
 
 }  // namespace Tovak::Application

@@ -321,9 +321,8 @@ TEST(PartnersLobbyTest, LetsGoOpensTheHubAsATapOnTheLiftedButtonDoes) {
 }
 
 // The lobby asks for its tutorial pop-up at every visit while the server offers the onboarding, which only
-// the hub's tutorial ends: a player who closed it by its cross met it at each return from a room. It opens
-// once a session; the hub opens at every ask.
-TEST(PartnersLobbyTest, TheLobbysTutorialPopUpOpensOnceASessionHoweverOftenItIsAskedFor) {
+// the hub's tutorial ends: each ask opens it, as each ask opens the hub, and each yields when it closes.
+TEST(PartnersLobbyTest, TheLobbysTutorialPopUpOpensAtEveryAskAsTheHubDoes) {
     auto gatekeeper = std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     PartnersPopUpService popUps(gatekeeper);
     int yielded = 0;
@@ -333,8 +332,8 @@ TEST(PartnersLobbyTest, TheLobbysTutorialPopUpOpensOnceASessionHoweverOftenItIsA
     }
     const std::string tutorial(PartnersPopUpAddresses::PartnersTutorialPopUp);
     const std::string hub(PartnersPopUpAddresses::PartnersMainPopUp);
-    EXPECT_EQ(gatekeeper->addresses, (std::vector<std::string>{tutorial, hub, hub, hub}));
-    EXPECT_EQ(yielded, 3) << "every ask yields, the later ones at once";
+    EXPECT_EQ(gatekeeper->addresses, (std::vector<std::string>{tutorial, hub, tutorial, hub, tutorial, hub}));
+    EXPECT_EQ(yielded, 3);
 }
 
 }  // namespace

@@ -395,21 +395,41 @@ TEST(PartnersWheelTest, TheTracksBubblesShowTheTopPrizeAndTheNextMilestone) {
     track._progressBtn->OnClick().Raise();
     EXPECT_TRUE(track._nextRewardBubble->IsShown());
     EXPECT_EQ(next._label->Text(), "Next Reward:\n<b>2500</b> points");
-    const float height = track._sliderTransform->Rect().height;
-    EXPECT_FLOAT_EQ(
-        track._nextRewardBubble->Object().TransformAs<Engine::RectTransform>().AnchoredPosition().y,
-        height * track.Slider());
-    // The top prize's bubble stands clear of the wheel.
-    const auto box = [](const Engine::SceneObject& object) {
-        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
-        return std::pair(corners[0], corners[2]);
+    f.driver.StepFrames(2);
+    // Both bubbles, up together, stand inside the screen clear of each other, of the wheel and its pointer,
+    // of the track and of the summary with what a spin added.
+    struct Box {
+        const char* name;
+        Engine::Vector2 low;
+        Engine::Vector2 high;
     };
-    const auto [bubbleLow, bubbleHigh] = box(*track._topRewardBubble->_content->Object().Parent());
-    const auto [wheelLow, wheelHigh] = box(view._partnersWheelGame->Object());
-    EXPECT_TRUE(bubbleLow.x >= wheelHigh.x || bubbleHigh.x <= wheelLow.x || bubbleLow.y >= wheelHigh.y ||
-                bubbleHigh.y <= wheelLow.y)
-        << "bubble " << bubbleLow.x << "," << bubbleLow.y << " - " << bubbleHigh.x << "," << bubbleHigh.y
-        << ", wheel " << wheelLow.x << "," << wheelLow.y << " - " << wheelHigh.x << "," << wheelHigh.y;
+    const auto box = [](const char* name, const Engine::SceneObject& object) {
+        const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+        return Box{name, {corners[0].x, corners[0].y}, {corners[2].x, corners[2].y}};
+    };
+    const Box bubbles[] = {box("next reward", *track._nextRewardBubble->_content->Object().Parent()),
+                           box("top prize", *track._topRewardBubble->_content->Object().Parent())};
+    const Box others[] = {box("wheel", view._partnersWheelGame->Object()),
+                          box("pointer", view._partnersWheelGame->_pointer->Object()),
+                          box("track", *track._track),
+                          box("summary", view._collabSummary->Object()),
+                          box("spin's points", view._tokenCollectAnim->Object()),
+                          bubbles[1]};
+    const auto apart = [](const Box& a, const Box& b) {
+        return a.low.x >= b.high.x || a.high.x <= b.low.x || a.low.y >= b.high.y || a.high.y <= b.low.y;
+    };
+    for (const Box& bubble : bubbles) {
+        EXPECT_TRUE(bubble.low.x >= 0 && bubble.low.y >= 0 && bubble.high.x <= 1080 && bubble.high.y <= 1920)
+            << bubble.name << " inside the screen";
+        for (const Box& other : others) {
+            if (std::string(other.name) != bubble.name) {
+                EXPECT_TRUE(apart(bubble, other))
+                    << bubble.name << " " << bubble.low.x << "," << bubble.low.y << " - " << bubble.high.x
+                    << "," << bubble.high.y << ", " << other.name << " " << other.low.x << "," << other.low.y
+                    << " - " << other.high.x << "," << other.high.y;
+            }
+        }
+    }
     f.Shoot("partners-wheel-bubbles");
     f.driver.RunFor(Core::TimeSpan::FromSeconds(3.5));
     EXPECT_TRUE(track._topRewardBubble->IsShown()) << "its timed show was ended, so it stays up";

@@ -101,9 +101,9 @@ void PartnersProgressView::ShowNextRewardBubble() {
     _nextRewardBubble->SetData(std::string("Next Reward:\n<b>") +
                                std::to_string(next->required_points() - total) + "</b> points");
     _nextRewardBubble->Show(3, bubbleCts_->Token()).Forget();
+    // The track is placed for the total; the bubble keeps its own place, clear of the wheel beside the
+    // slider.
     Place(total);
-    const float height = _sliderTransform ? _sliderTransform->Rect().height : 0;
-    _nextRewardBubble->SetPosition(std::nullopt, height * slider_);
 }
 
 const Api::PartnersCollab& PartnersProgressView::Collab() const {

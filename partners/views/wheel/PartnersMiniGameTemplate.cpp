@@ -206,6 +206,12 @@ Content& BuildBubble(Engine::RectTransform& rect, PartnersBubble*& bubble) {
 
 // The top prize's texts keep this much of the 280-wide box clear of its rim on either side.
 constexpr float MainRewardTextWidth = 236;
+// The track's bubbles, from the track's top middle: 45 above it, over the band between the summary panel
+// (its foot 50 above the track) and the wheel (80 below the track's top), the next milestone's at the
+// screen's left, the top prize's just left of the track.
+constexpr float BubbleTop = -45;
+constexpr float NextBubbleX = -735;
+constexpr float TopBubbleX = -308;
 
 PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     Engine::RectTransform& root = Kit::PlaceFromTop(content, "PartnersProgressView", {385, 560}, {290, 860});
@@ -251,12 +257,11 @@ PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     climbTap.SetTargetGraphic(slider.Object().GetComponent<Engine::Image>());
     track._progressBtn = &climbTap;
 
-    // The next milestone's points beside the slider, at the height the slider has reached.
-    auto& next = slider.Object().CreateChild<Engine::RectTransform>("NextRewardBubble");
-    next.SetAnchors({0.5f, 0}, {0.5f, 0});
-    next.SetPivot({1, 0.5f});
-    next.SetSizeDelta({300, 120});
-    next.SetAnchoredPosition({-40, 0});
+    // The bubbles stand in the band between the summary and the wheel, clear of the wheel, its pointer and
+    // the track (and of each other, as both may be up): the next milestone's points at its left, the top
+    // prize with the milestones reached beside the TOP PRIZE box.
+    Engine::RectTransform& next =
+        Kit::PlaceFromTop(shown.Object(), "NextRewardBubble", {NextBubbleX, BubbleTop}, {300, 120});
     PartnersBubble* nextBubble = nullptr;
     auto& nextText = BuildBubble<PartnersBubbleTextContent>(next, nextBubble);
     nextText._label =
@@ -264,15 +269,14 @@ PartnersProgressView& BuildTrack(Engine::SceneObject& content) {
     nextText._label->SetRichText(true);
     track._nextRewardBubble = nextBubble;
 
-    // The top prize with the milestones reached, under the top prize's box in the track's column, clear of
-    // the wheel (which the tutorial lifts over the track).
-    Engine::RectTransform& top = Kit::PlaceFromTop(shown.Object(), "TopRewardBubble", {0, 186}, {260, 200});
+    Engine::RectTransform& top =
+        Kit::PlaceFromTop(shown.Object(), "TopRewardBubble", {TopBubbleX, BubbleTop}, {300, 120});
     PartnersBubble* topBubble = nullptr;
     auto& topContent = BuildBubble<PartnersBubbleTopRewardContent>(top, topBubble);
     topContent._rewardText =
-        &AddText(topContent.Object(), "TMP_Reward", "", {0, 12}, {236, 124}, 28, Palette::Ink);
+        &AddText(topContent.Object(), "TMP_Reward", "", {0, 6}, {280, 70}, 28, Palette::Ink);
     topContent._progressText =
-        &AddText(topContent.Object(), "TMP_Progress", "", {0, 140}, {236, 50}, 34, Palette::Purple);
+        &AddText(topContent.Object(), "TMP_Progress", "", {0, 76}, {280, 40}, 34, Palette::Purple);
     track._topRewardBubble = topBubble;
     return track;
 }
@@ -304,8 +308,11 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     view._collabSummary = &BuildSummary(root, view);
     view._prevBtn = &RoundButton(root, "BTN_Prev", {-455, 290}, 90, "Icons/Back", Palette::Purple);
     view._nextBtn = &RoundButton(root, "BTN_Next", {455, 290}, 90, "Icons/Forward", Palette::Purple);
+    // What a spin added, in the summary's foot between the pair's points, clear of the track's bubbles: one
+    // line, "+25,000" at the most (the top wedge at the top bet).
     Engine::Label& points =
-        Kit::AddLabel(Kit::PlaceFromTop(root, "FX_TokenCollect", {0, 520}, {400, 80}), "", 56, Palette::Gold);
+        Kit::AddLabel(Kit::PlaceFromTop(root, "FX_TokenCollect", {0, 430}, {190, 70}), "", 38, Palette::Gold);
+    points.SetWordWrapping(false);
     points.Object().SetActive(false);
     view._tokenCollectAnim = &points;
 

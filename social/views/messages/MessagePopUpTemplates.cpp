@@ -4,6 +4,7 @@
 
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
@@ -104,9 +105,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildPlayerMessagePopUp() {
 std::shared_ptr<Engine::SceneTemplate> BuildHostCameoPopUp() {
     auto popUp = Engine::SceneTemplate::Create<RectTransform>("HostCameoPopUp");
     auto& view = popUp->Root().AddComponent<HostCameoPopUpView>();
-    SceneObject& panel = MessageFrame(*popUp, view, {1000, 1880});
+    SceneObject& panel = MessageFrame(*popUp, view, Kit::NearFullScreenPopUp);
 
-    RectTransform& screen = Kit::PlaceFromTop(panel, "GRP_Video", {0, 160}, {900, 1600});
+    RectTransform& screen = Kit::PlaceFromTop(panel, "GRP_Video", {0, 150}, {900, 1600});
     Kit::AddImage(screen, "UI/Panel", Color(0, 0, 0, 1)).SetRaycastTarget(false);
     RectTransform& video = Kit::Centred(screen.Object(), "RAW_Video", HostCameoPopUpView::PortraitSize);
     view._rawImage = &video.Object().AddComponent<Engine::RawImage>();
@@ -141,9 +142,9 @@ std::shared_ptr<Engine::SceneTemplate> BuildHostCameoPopUp() {
     view._errorUI = &error.Object();
     view._loader = &Loader(screen.Object(), {0, 730});
 
-    view._playButton = &SocialPopUpKit::Button(panel, "BTN_Play", "PLAY", {0, 1772}, {260, 96},
+    view._playButton = &SocialPopUpKit::Button(panel, "BTN_Play", "PLAY", {0, 1756}, {260, 90},
                                                Palette::Green, "Icons/Play");
-    view._stopButton = &SocialPopUpKit::Button(panel, "BTN_Stop", "STOP", {0, 1772}, {260, 96}, Palette::Pink,
+    view._stopButton = &SocialPopUpKit::Button(panel, "BTN_Stop", "STOP", {0, 1756}, {260, 90}, Palette::Pink,
                                                "Icons/Close");
     view._stopButton->Object().SetActive(false);
     return popUp;

@@ -51,8 +51,8 @@ using SocialPopUpKit::Frame;
 using SocialPopUpKit::Text;
 constexpr Color Track = Color(0, 0, 0, 0.35f);
 constexpr Color TileColor = Color::FromBytes(0x4B, 0x2C, 0x8A);
-constexpr float PanelWidth = 1040;
-constexpr float PanelHeight = 1880;
+constexpr float PanelWidth = Kit::NearFullScreenPopUp.x;
+constexpr float PanelHeight = Kit::NearFullScreenPopUp.y;
 // The bar's left edge and length, across the panel's middle.
 constexpr float BarLeft = -440;
 constexpr float BarLength = 790;

@@ -62,9 +62,7 @@ SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::stri
                                                      .backdropSprite = nullptr,
                                                      .panelName = "Panel"})
                                .panel;
-    RectTransform& band = Kit::PlaceFromTop(panel.Object(), "Header", {0, 30}, {size.x - 260, 110});
-    Kit::AddImage(band, "UI/Button", Palette::Gold);
-    Text(Kit::Inset(band.Object(), "TMP_Title", 30), std::move(title), 56, Ink);
+    Kit::AddPopUpTitleBand(panel.Object(), std::move(title), {.top = 30, .narrower = 260, .height = 110});
     view._closeButton = &Kit::AddIconButton(
         Kit::Place(panel.Object(), "BTN_Close", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-70, -85}, {96, 96}),
         Palette::Pink, "Icons/Close", 56);

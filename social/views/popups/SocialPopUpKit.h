@@ -24,7 +24,6 @@ class APopUpView;
 namespace Tovak::Application::Views::SocialPopUpKit {
 
 inline constexpr Engine::Color Dim = Engine::Color(0.04f, 0.01f, 0.10f, 0.82f);
-inline constexpr Engine::Color Ink = Engine::Color::FromBytes(0x4A, 0x25, 0x00);
 
 // Returns the panel; the view gets the close button.
 Engine::SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::string title,

@@ -7,6 +7,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
+#include "framework/ui/ViewKitPopUps.h"
 #include "lobby/contracts/views/PlayerLevelView.h"
 #include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/animation/Animator.h"
@@ -205,7 +206,7 @@ PlayerLevelView& LevelBar(SceneObject& panel) {
         Kit::Place(group.Object(), "IMG_Level", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {54, 54});
     Kit::AddImage(disc, "UI/Circle", Palette::Gold, Engine::ImageType::Simple);
     Engine::Label& level =
-        Kit::AddLabel(Kit::Inset(disc.Object(), "TMP_Level", 0), "1", 28, SocialPopUpKit::Ink);
+        Kit::AddLabel(Kit::Inset(disc.Object(), "TMP_Level", 0), "1", 28, Kit::PopUpTitleInk);
     RectTransform& bar =
         Kit::Place(group.Object(), "GRP_Bar", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {70, 0}, {380, 36});
     Kit::AddImage(bar, "UI/Button", Color(0, 0, 0, 0.35f));
