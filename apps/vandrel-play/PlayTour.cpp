@@ -2604,8 +2604,7 @@ std::vector<TourStep> PlayTour::GuidedHandOnCellSteps() {
 // menu): in its round, once the first ball is in, the top bar's menu button opens the side menu.
 std::vector<TourStep> PlayTour::MenuAfterTheGuidedRoomSteps() {
     return {
-        // The league's table closing over the lobby takes the room card's tap until it has gone.
-        {.name = "menu-after-guided-room-lobby", .until = [this] { return WatchLobby(); }, .settle = 2},
+        {.name = "menu-after-guided-room-lobby", .until = [this] { return WatchLobby(); }},
         MainRoomEntered("menu-after-guided-room-room"),
         // The cards bought in the first room's break are this round's; without them Play buys.
         {.name = "menu-after-guided-room-cards",
