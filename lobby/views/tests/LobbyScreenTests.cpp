@@ -386,6 +386,15 @@ TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
     f.Shoot("lobby-column-scrolled");
 }
 
+// The live-ops column dragged up by each distance in turn, let go after each, and come to rest.
+void RestAfterDrags(ScreenFixture& f, const std::vector<float>& drags) {
+    for (const float drag : drags) {
+        f.Drag({970, 400}, {970, 400 + drag}, 6);
+        f.Run(1.5);
+    }
+    f.Run(0.5);
+}
+
 // At each of its rests, at the top, scrolled on and scrolled to the end, the live-ops column shows only whole
 // icons: each stands wholly inside its frame or wholly outside it, at the foot as at the top; nothing of an
 // icon shows under the frame's foot, and at the end the last icon shows whole.
@@ -402,11 +411,7 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         SCOPED_TRACE(c.rest);
         FilledColumnScreen screen;
         ScreenFixture& f = screen.f;
-        for (const float drag : c.drags) {
-            f.Drag({970, 400}, {970, 400 + drag}, 6);
-            f.Run(1.5);
-        }
-        f.Run(0.5);
+        RestAfterDrags(f, c.drags);
         Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
         Engine::SceneObject& column = *canvas.Find("GRP_Icons/Icon_Events/Content");
         const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
@@ -488,11 +493,7 @@ TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
         SCOPED_TRACE(c.rest);
         FilledColumnScreen screen;
         ScreenFixture& f = screen.f;
-        for (const float drag : c.drags) {
-            f.Drag({970, 400}, {970, 400 + drag}, 6);
-            f.Run(1.5);
-        }
-        f.Run(0.5);
+        RestAfterDrags(f, c.drags);
         check(f, c.above, c.below);
         if (c.picture != nullptr) {
             f.Shoot(c.picture);
