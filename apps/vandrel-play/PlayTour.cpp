@@ -308,6 +308,34 @@ public:
         };
     }
 
+    // Three timed events with icons in a room: the top bar's row holds two whole, the earliest end by the
+    // inbox; a swipe across it brings the third into its place, which comes to rest on two whole icons.
+    std::vector<TourStep> TopBarEventSteps() {
+        return {
+            MainRoomEntered("live-ops-top-bar-room"),
+            {.name = "live-ops-top-bar",
+             .picture = true,
+             .until = [this] { return events_.TopBarIcons() == 3 && events_.TopBarIconsWhole() == 2; },
+             .settle = 1},
+            {.name = "live-ops-top-bar-swipe",
+             .play =
+                 [this] {
+                     const std::optional<UiScreenRect> place = events_.TopBarPlace();
+                     if (!place) {
+                         return false;
+                     }
+                     const float y = (place->min.y + place->max.y) / 2;
+                     Hands().Swipe({place->min.x + 20, y}, {place->max.x - 10, y}, 8);
+                     WaitFor(1);
+                     return true;
+                 }},
+            {.name = "live-ops-top-bar-scrolled",
+             .picture = true,
+             .until = [this] { return events_.TopBarIcons() == 3 && events_.TopBarIconsWhole() == 2; },
+             .settle = 0.5},
+        };
+    }
+
     // The coded room: its code (a wrong one refused, then the right one), the host's loading screen, the
     // room's, the guide's hand on Play in a guided room, a chat line sent and echoed, the thumbs-up and
     // others' gifts, and the purchase by Play as the round starts.
@@ -2613,8 +2641,7 @@ std::vector<TourStep> PlayTour::GuidedHandOnCellSteps() {
 // menu): in its round, once the first ball is in, the top bar's menu button opens the side menu.
 std::vector<TourStep> PlayTour::MenuAfterTheGuidedRoomSteps() {
     return {
-        // The league's table closing over the lobby takes the room card's tap until it has gone.
-        {.name = "menu-after-guided-room-lobby", .until = [this] { return WatchLobby(); }, .settle = 2},
+        {.name = "menu-after-guided-room-lobby", .until = [this] { return WatchLobby(); }},
         MainRoomEntered("menu-after-guided-room-room"),
         // The cards bought in the first room's break are this round's; without them Play buys.
         {.name = "menu-after-guided-room-cards",
@@ -2647,6 +2674,8 @@ const std::vector<TourStop>& Table() {
         {.name = "lobby", .steps = &PlayTour::LobbySteps},
         {.name = "store", .steps = &PlayTour::StoreSteps},
         {.name = "live-ops", .steps = &PlayTour::EventSteps},
+        // The room's top bar with three timed events.
+        {.name = "live-ops-top-bar", .start = &ThreeEventsStart, .steps = &PlayTour::TopBarEventSteps},
         {.name = "room", .start = &AfterTheStore, .steps = &PlayTour::RoomSteps},
         {.name = "guided-round", .steps = &PlayTour::GuidedSteps},
         {.name = "round-end", .steps = &PlayTour::RoundEndSteps},

@@ -217,6 +217,16 @@ FreshStart MiniGameStart(const PlayTourOptions&) {
     return start;
 }
 
+FreshStart ThreeEventsStart(const PlayTourOptions&) {
+    FreshStart start = StoreDone(true);
+    start.script = [done = std::move(start.script)](Apps::AppContext& app, Backend::LocalBackend& backend) {
+        done(app, backend);
+        backend.Area<Backend::EventArea>().UseCannedEvents();
+        backend.Area<Backend::EventArea>().AddRoundsEvent();
+    };
+    return start;
+}
+
 FreshStart SoloSlotStart(const PlayTourOptions& options) {
     return MiniGameStart(options);
 }

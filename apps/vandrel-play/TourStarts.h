@@ -84,6 +84,9 @@ FreshStart EggsInTheIncubator(const PlayTourOptions& options);
 FreshStart BingoHallStart(const PlayTourOptions& options);
 // Past the store and the guided rooms, without timed events, for the mini game in the coded room's break.
 FreshStart MiniGameStart(const PlayTourOptions& options);
+// Past the store and the guided rooms, with three timed events that have icons (the canned set's two and the
+// rounds event), for the room's top bar.
+FreshStart ThreeEventsStart(const PlayTourOptions& options);
 // The mini game's player, for a solo slot in the room's break.
 FreshStart SoloSlotStart(const PlayTourOptions& options);
 // The same player for the games' packages downloading as the room opens (none is on the device yet).

@@ -108,9 +108,10 @@ struct CannedProgress {
     int itemsCollected;
     int cardStage;
     int cardsBought;
+    bool roundsEvent;
 };
 
-// The canned events in the order "events/" lists them.
+// The canned events in the order "events/" lists them (the rounds event, when added, last).
 enum CannedIndex { BingoEvent, CardsEvent, ItemsEvent };
 
 std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
@@ -157,6 +158,14 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
     FillLeft(questData);
     events.push_back(quest);
 
+    if (progress.roundsEvent) {
+        Api::TovakEvent rounds =
+            Event("ev-rounds", Api::basic_event, "Round Up", "gift", host, now + 72 * Hour);
+        *rounds.mutable_basic_event_data() = Task(Api::play_round, 10, 0);
+        Pay(*rounds.mutable_basic_event_data(), Api::BingoCredits, 20);
+        rounds.set_button_color("#8E24AA");
+        events.push_back(rounds);
+    }
     return events;
 }
 
@@ -286,7 +295,8 @@ std::vector<Api::TovakEvent> EventArea::Listed(const std::string& host) const {
 }
 
 std::vector<Api::TovakEvent> EventArea::CannedNow() const {
-    return Canned(lastHost_, NowSeconds(), {itemStage_, itemsCollected_, cardStage_, cardsBought_});
+    return Canned(lastHost_, NowSeconds(),
+                  {itemStage_, itemsCollected_, cardStage_, cardsBought_, roundsEvent_});
 }
 
 std::int64_t EventArea::NowSeconds() const {
@@ -305,6 +315,11 @@ void EventArea::SetEvents(std::vector<Api::TovakEvent> events) {
 void EventArea::UseCannedEvents() {
     const std::lock_guard lock(state_.mutex);
     canned_ = true;
+}
+
+void EventArea::AddRoundsEvent() {
+    const std::lock_guard lock(state_.mutex);
+    roundsEvent_ = true;
 }
 
 void EventArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {

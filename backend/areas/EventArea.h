@@ -28,8 +28,9 @@ class RewardArea;
 // "<name>-wide.png"): a basic "win a bingo" ("ev-bingo", 3 bingos, ending in 2 days), a staged "buy cards"
 // of 3 stages ("ev-cards", on stage 1 of 3, 5 and 8 cards, ending in 1 day), an item collection
 // ("ev-items"), an animal quest ("ev-animals") and a bingo quest ("ev-quest"): only events this client shows.
-// The staged event's stage answers carry that stage's target, payout and count
-// (full for a stage behind the event's, empty for one ahead of it).
+// `AddRoundsEvent` adds a third timed event with an icon to the canned set: a basic "play rounds"
+// ("ev-rounds", 10 rounds, ending in 3 days). The staged event's stage answers carry that stage's target,
+// payout and count (full for a stage behind the event's, empty for one ahead of it).
 //
 // While the canned set runs the server counts the cards dealt for the staged event and the item collection:
 // each card dealt counts one card for the staged event's stage and carries the collection's item on two
@@ -45,6 +46,7 @@ public:
 
     void SetEvents(std::vector<Api::TovakEvent> events);
     void UseCannedEvents();
+    void AddRoundsEvent();
     void SetClock(std::function<std::int64_t()> nowUnixSeconds);
     std::vector<std::string> Requests() const;
     std::vector<std::string> Completed() const;
@@ -67,6 +69,7 @@ private:
     BackendState& state_;
     std::vector<Api::TovakEvent> events_;
     bool canned_ = false;
+    bool roundsEvent_ = false;
     std::function<std::int64_t()> now_;
     RewardArea& rewards_;
     // The item collection's stage (1 to 3) and the items collected in it.

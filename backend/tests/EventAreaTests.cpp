@@ -82,8 +82,8 @@ TEST_F(EventAreaTest, TheEventsAreListedAllOrOneByOneAndAStageCarriesTheEventsTa
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 
-// The canned set: six events of every kind with drawn pictures at the back end's address, ends counted from
-// the area's clock, and the staged event's stages from its own table.
+// The canned set: five events of every kind with drawn pictures at the back end's address, ends counted from
+// the area's clock, and the staged event's stages from its own table; a sixth, the rounds event, once added.
 TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEventsStages) {
     backend.Area<EventArea>().SetClock([] { return std::int64_t{1'704'067'200}; });  // 2024-01-01
     backend.Area<EventArea>().UseCannedEvents();
@@ -138,6 +138,21 @@ TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEven
     EXPECT_EQ(stage.staged_data().event_data().target_count(), 5);
     ASSERT_EQ(stage.staged_data().event_data().payout_size(), 2);
     EXPECT_EQ(stage.staged_data().event_data().payout(0).amount(), 2500);
+
+    // A third timed event with an icon, added: listed last, shown by this client, its picture there.
+    backend.Area<EventArea>().AddRoundsEvent();
+    Api::EventsResponse withRounds;
+    ASSERT_TRUE(Api::Parse(Get("events/").body, withRounds));
+    ASSERT_EQ(withRounds.events_size(), 6);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(withRounds.events(i).event_id(), expected[i].id);
+    }
+    const Api::TovakEvent& rounds = withRounds.events(5);
+    EXPECT_EQ(rounds.event_id(), "ev-rounds");
+    EXPECT_EQ(rounds.event_type(), Api::basic_event);
+    EXPECT_EQ(rounds.end_time(), "2024-01-04T00:00:00.000Z");
+    EXPECT_TRUE(Api::TovakEventExtensions::CheckSupportEvent(rounds));
+    EXPECT_EQ(Get(rounds.icon_url().substr(rounds.icon_url().find("/event-art/") + 1)).statusCode, 200);
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 

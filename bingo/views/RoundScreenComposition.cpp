@@ -67,18 +67,21 @@ constexpr int PurchasePanelOrder = 60;
 // The buddy's panels above the boosters panel, clear of the auto-daub badge; their foot is the cards'
 // place's.
 constexpr float BuddyRow = 3.05f;
-constexpr float BuddyPanelHalfHeight = 0.7f;
-// The room's bottom row: from the boosters panel's tray (2.3 units high, on the panel's middle) up to the
-// buddy's row. The slots' cover takes the cards' place above it between rounds.
-constexpr float BottomRowFoot = 1.15f;
-constexpr float BottomRowTop = BuddyRow - BuddyPanelHalfHeight;
-// The bingos-left counter stands in that row, left of the panel's middle, between the follow toggle and the
-// auto-daub badge: its rim (1.675 units across at scale 1) fills the row's height less a gap above and below,
-// on the row's middle. One place and size, with the slots over the cards or not.
+// The room's bottom row, from the boosters panel's tray up to the buddy's row, holds the follow toggle, the
+// bought cards' row and the auto-daub badge. The slots' cover takes the cards' place above it between rounds.
+// The bingos-left counter stands beside the tray, right of it (7.2 units wide on the screen's middle), in the
+// corner the screen's edge (5.4 units out) leaves, as the rules buttons stand left of it: its rim (1.675
+// units across at scale 1, 1.12 times that at the peak of its colour changes' pulse) fills that corner's
+// width less a gap each side, on the tray's middle. So it stands clear of the bought cards' row, the buddy's
+// panels and the badge, with the slots over the cards or not.
+constexpr float TrayHalfWidth = 3.6f;
+constexpr float ScreenHalfWidth = 5.4f;
 constexpr float BingosLeftRim = 1.675f;
+constexpr float BingosLeftPulse = 1.12f;
 constexpr float BingosLeftGap = 0.05f;
-constexpr float BingosLeftScale = (BottomRowTop - BottomRowFoot - 2 * BingosLeftGap) / BingosLeftRim;
-constexpr Engine::Vector3 BingosLeftPlace{0.2f, (BottomRowTop + BottomRowFoot) / 2, 0};
+constexpr float BingosLeftScale =
+    (ScreenHalfWidth - TrayHalfWidth - 2 * BingosLeftGap) / (BingosLeftRim * BingosLeftPulse);
+constexpr Engine::Vector3 BingosLeftPlace{(ScreenHalfWidth + TrayHalfWidth) / 2, 0, 0};
 // The rules buttons' middle, level with the boosters panel, left of its tray (7.2 units wide) and inside the
 // screen's left edge (5.4 units from the middle).
 constexpr float RulesX = -4.5f;
@@ -109,8 +112,8 @@ void AddInformation(RoundScreen& screen) {
     BuildBallCallsHistory(balls);
     Engine::SceneObject& info = WorldShapes::AddChild(*screen.info, "GRP_GameInfo", {0, -1.45f});
     BuildGameInfo(info);
-    // The counter stands above the boosters panel, between the follow button and the auto-daub badge: the
-    // top bar's icon column, over the info row's right end, holds the events' buttons under its first icon.
+    // The counter stands beside the boosters panel, right of its tray: the top bar's icon column, over the
+    // info row's right end, holds the events' buttons under its first icon.
     if (Engine::SceneObject* counter = info.Find("GRP_BingosLeft")) {
         counter->SetParent(screen.boosters, false);
         counter->Transform().SetLocalPosition(BingosLeftPlace);

@@ -4,6 +4,7 @@
 #include "framework/popups/PopUpTextView.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/rx/Disposable.h"
 
 namespace Tovak::Framework {
@@ -77,6 +78,9 @@ void APopUpView::OnDestroy() {
 
 void APopUpView::Open() {
     closed_ = false;
+    if (auto* group = Object().GetComponent<Engine::CanvasGroup>()) {
+        group->SetBlocksRaycasts(true);
+    }
     if (AudioService != nullptr) {
         AudioService->PlaySound(AppearanceSound());
     }
@@ -111,6 +115,8 @@ void APopUpView::Confirm() {
 void APopUpView::PlayCloseAnimation() {
     ClearActions();
     SetPopupActive(false);
+    // Closed, it takes no more taps while its close animation plays: the next one reaches the screen under it.
+    Object().GetOrAddComponent<Engine::CanvasGroup>().SetBlocksRaycasts(false);
     CloseAnimationActions();
 }
 

@@ -99,6 +99,38 @@ void IconScrollSettle::OnLateUpdate() {
     if (restingAt_ == Engine::Placement::Version()) {
         return;
     }
+    Settle();
+    ShowMarkers();
+}
+
+void IconScrollSettle::ShowMarkers() {
+    if (_upperObjects.empty() && _bottomObjects.empty()) {
+        return;
+    }
+    Engine::ScrollRect* scroll = _scroll.Get();
+    Engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
+    auto* frame =
+        scroll != nullptr ? dynamic_cast<Engine::RectTransform*>(&scroll->Object().Transform()) : nullptr;
+    if (content == nullptr || frame == nullptr) {
+        return;
+    }
+    const bool vertical = scroll->Vertical();
+    const Span view = SpanOf(*frame, vertical);
+    const Span whole = SpanOf(*content, vertical);
+    const Engine::Vector3 scale = frame->Object().Transform().LossyScale();
+    const float distance = MarkerDistance * std::fabs(vertical ? scale.y : scale.x);
+    const auto show = [](const std::vector<Engine::Ref<Engine::SceneObject>>& markers, bool shown) {
+        for (const Engine::Ref<Engine::SceneObject>& marker : markers) {
+            if (marker && marker->ActiveSelf() != shown) {
+                marker->SetActive(shown);
+            }
+        }
+    };
+    show(_upperObjects, view.start - whole.start >= distance);
+    show(_bottomObjects, whole.end - view.end >= distance);
+}
+
+void IconScrollSettle::Settle() {
     Engine::ScrollRect* scroll = _scroll.Get();
     Engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
     auto* frame =

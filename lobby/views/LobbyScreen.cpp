@@ -70,6 +70,11 @@ constexpr float BackingMargin = 4;
 // smaller, they stand clear of the backing's rounded edges on both sides.
 constexpr float DailyBonusScale = 0.9f;
 constexpr float BackingHeight = EventIconsTop + EventIconsHeight;
+// The live-ops icons' markers for more icons above and below, in the frame's right corners: over the
+// column's margin beside the icons rather than over their captions and count-downs on the middle.
+constexpr float MarkerWidth = 30;
+constexpr float MarkerHeight = 34;
+constexpr float MarkerInset = 2;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
 // room, so the icons below it move up.
@@ -81,6 +86,21 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
     layout.SetChildControlHeight(true);
     layout.SetChildForceExpandWidth(true);
     layout.SetChildForceExpandHeight(false);
+}
+
+// A marker for more icons past an edge of the live-ops frame (its top at y 1, its foot at 0): a tab in the
+// edge's right corner with the arrow that way, taking no taps.
+Engine::SceneObject& ScrollMarker(Engine::SceneObject& frame, const char* name, float edge,
+                                  const char* arrow) {
+    Engine::RectTransform& tab = Kit::Place(frame, name, {1, edge}, {1, edge}, {1, edge}, {-MarkerInset, 0},
+                                            {MarkerWidth, MarkerHeight});
+    Kit::AddImage(tab, "UI/Pill", LobbyKit::Night).SetRaycastTarget(false);
+    Kit::AddLabel(Kit::Inset(tab.Object(), "TMP_Arrow", 0), arrow, 22, Kit::Palette::Gold)
+        .SetRaycastTarget(false);
+    Engine::LayoutIntent::Declare(tab.Object(), Engine::LayoutIntent::LiesOver,
+                                  "the column's marker lies over the edge of the icon at its end");
+    tab.Object().SetActive(false);
+    return tab.Object();
 }
 
 // The egg icon under the league icon while an egg is ready, the partners event's button, the golden ball
@@ -108,6 +128,10 @@ void LiveOpsIcons(Engine::SceneObject& column, Engine::RectTransform& backing) {
     settle._scroll = &scroll;
     settle._place = EventIconsHeight;
     settle._backing = &backing;
+    // Markers for more icons above and below: a small tab with an arrow in the frame's top and foot corners
+    // (the foot follows the frame's cut), shown while more icons lie past that edge.
+    settle._upperObjects.emplace_back(&ScrollMarker(frame.Object(), "IMG_MoreAbove", 1, "\u25B2"));
+    settle._bottomObjects.emplace_back(&ScrollMarker(frame.Object(), "IMG_MoreBelow", 0, "\u25BC"));
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
     // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,

@@ -22,8 +22,9 @@ namespace {
 
 namespace Views = Application::Views;
 
-// The lobby column's place of the event icons (LobbyScreen).
+// The lobby column's place of the event icons (LobbyScreen), and the top bar's (TopHudTemplate).
 constexpr const char* LobbyEventsSlot = "Icon_Events";
+constexpr const char* TopBarEventsPlace = "GRP_EventIcons";
 
 bool Counting(const Views::ABaseEventView& view) {
     return view._eventIconTimer && view._eventIconTimer->_timerText &&
@@ -31,13 +32,31 @@ bool Counting(const Views::ABaseEventView& view) {
            !view._eventIconTimer->_timerText->Text().empty();
 }
 
-bool InLobbyColumn(const Engine::SceneObject& object) {
+const Engine::SceneObject* Under(const Engine::SceneObject& object, const char* place) {
     for (const Engine::SceneObject* up = object.Parent(); up != nullptr; up = up->Parent()) {
-        if (up->Name() == LobbyEventsSlot) {
-            return true;
+        if (up->Name() == place) {
+            return up;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool InLobbyColumn(const Engine::SceneObject& object) {
+    return Under(object, LobbyEventsSlot) != nullptr;
+}
+
+// The top bar's icons shown, and the place that holds them.
+std::vector<Views::EventIconView*> TopBarIconsIn(const Engine::World& world,
+                                                 const Engine::SceneObject*& place) {
+    std::vector<Views::EventIconView*> icons;
+    place = nullptr;
+    for (Views::EventIconView* icon : world.FindObjectsOfType<Views::EventIconView>(false)) {
+        if (const Engine::SceneObject* holder = Under(icon->Object(), TopBarEventsPlace)) {
+            place = holder;
+            icons.push_back(icon);
+        }
+    }
+    return icons;
 }
 
 // The lobby column's counting icons, top first.
@@ -57,6 +76,33 @@ std::vector<Views::EventIconView*> LobbyIcons(const Engine::World& world) {
 }  // namespace
 
 EventsProbe::EventsProbe(ProbeScope scope) : scope_(scope) {}
+
+int EventsProbe::TopBarIcons() const {
+    const Engine::SceneObject* place = nullptr;
+    return static_cast<int>(TopBarIconsIn(scope_.world, place).size());
+}
+
+std::optional<UiScreenRect> EventsProbe::TopBarPlace() const {
+    const Engine::SceneObject* place = nullptr;
+    (void)TopBarIconsIn(scope_.world, place);
+    return place != nullptr ? UiScreenRectOf(place->Transform()) : std::nullopt;
+}
+
+int EventsProbe::TopBarIconsWhole() const {
+    const Engine::SceneObject* place = nullptr;
+    const std::vector<Views::EventIconView*> icons = TopBarIconsIn(scope_.world, place);
+    const std::optional<UiScreenRect> frame =
+        place != nullptr ? UiScreenRectOf(place->Transform()) : std::nullopt;
+    if (!frame) {
+        return 0;
+    }
+    int whole = 0;
+    for (const Views::EventIconView* icon : icons) {
+        const std::optional<UiScreenRect> at = UiScreenRectOf(icon->Object().Transform());
+        whole += at && at->min.x >= frame->min.x - 1 && at->max.x <= frame->max.x + 1 ? 1 : 0;
+    }
+    return whole;
+}
 
 int EventsProbe::LobbyIconsCounting() const {
     return static_cast<int>(LobbyIcons(scope_.world).size());

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/UiScreenPoints.h"
+#include "apps/vandrel-play/probes/LobbyProbe.h"
+#include "apps/vandrel-play/probes/ProbeScope.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/BackendState.h"
 #include "backend/areas/LeagueArea.h"
@@ -158,6 +161,45 @@ TEST(LeagueLoopbackTests, TheLobbysIconCountsDownAndOpensThePopUpAfterThePending
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "/leaderboard"), 1);
     EXPECT_FALSE(t.backend.RequestsTo("/rewards/").empty());
     EXPECT_EQ(t.backend.UnknownRequests(), std::vector<std::string>{});
+}
+
+// The league's table over the lobby, closed by a tap on its close button: that tap stays on the table (the
+// lobby's room card under it is not entered), and the next tap, once the table says it is closed, reaches
+// the room card.
+TEST(LeagueLoopbackTests, TheTapThatClosesTheTableStaysOnItAndTheNextReachesTheRoomCard) {
+    LeagueLoopback t;
+    Testing::RoundLoopbackClient& client = t.client;
+    ASSERT_NO_FATAL_FAILURE(t.StartInTheLobby());
+    client.RunFor(Core::TimeSpan::FromSeconds(2));
+    t.Icon()->_openPopupButton->OnClick().Raise();
+    ASSERT_TRUE(
+        client.RunUntil([&] { return client.OpenPopUp<Views::LeaderboardPopUpView>() != nullptr; }, 1200))
+        << t.Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    Views::LeaderboardPopUpView& table = *client.OpenPopUp<Views::LeaderboardPopUpView>();
+    const Play::LobbyProbe lobby({client.app.world, *client.app.project});
+    const std::optional<Engine::Vector2> card = lobby.RoomCardButton(t.backend.GameId());
+    ASSERT_TRUE(card.has_value()) << "the room card lies under the table";
+    const std::optional<Engine::Vector2> close = Play::UiScreenPoint(*table._closeButton);
+    ASSERT_TRUE(close.has_value());
+    client.TapAt({close->x, close->y, 0});
+    EXPECT_EQ(client.OpenPopUp<Views::LeaderboardPopUpView>(), nullptr) << "the tap closes the table";
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_TRUE(client.InState(ApplicationState::Lobby)) << "the closing tap stays on the table";
+
+    // Opened again, closed, and the room card tapped at once.
+    t.Icon()->_openPopupButton->OnClick().Raise();
+    ASSERT_TRUE(
+        client.RunUntil([&] { return client.OpenPopUp<Views::LeaderboardPopUpView>() != nullptr; }, 1200))
+        << t.Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.TapAt({close->x, close->y, 0});
+    ASSERT_EQ(client.OpenPopUp<Views::LeaderboardPopUpView>(), nullptr);
+    const std::optional<Engine::Vector2> cardNow = lobby.RoomCardButton(t.backend.GameId());
+    ASSERT_TRUE(cardNow.has_value());
+    client.TapAt({cardNow->x, cardNow->y, 0});
+    EXPECT_TRUE(client.RunUntil([&] { return !client.InState(ApplicationState::Lobby); }, 120))
+        << "the room card took the tap after the table closed";
 }
 
 TEST(LeagueLoopbackTests, AWonRoundsLeaguePointsFlyToTheIconsCopy) {

@@ -154,10 +154,11 @@ public:
     // Makes the platform store the local one over the back end's prices, buying at once with receipts the
     // back end trusts; before Start.
     void BuyThroughLocalPlatformStore();
+    // A tap at that point of the screen (pixels from the lower left): pressed one frame, released the next.
+    void TapAt(Engine::Vector3 screen);
 
 private:
     Di::Context* RoomContext();
-    void TapAt(Engine::Vector3 screen);
     // Nothing pending on the main thread and no I/O in flight but the open room socket.
     bool Settled();
 

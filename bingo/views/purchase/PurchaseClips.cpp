@@ -1,5 +1,6 @@
 #include "bingo/views/purchase/PurchaseClips.h"
 
+#include <algorithm>
 #include <string>
 
 #include "bingo/views/ClipKit.h"
@@ -125,9 +126,13 @@ std::shared_ptr<Engine::AnimatorController> Icons(int slots, int rowLength, floa
     auto& layer = controller->AddLayer("Base Layer");
     for (int count = 0; count <= slots; ++count) {
         auto clip = Clip("CardIcons" + std::to_string(count), 0.25f);
-        // A line of the count's icons wider than the room given shrinks, the icons with their spacing.
-        const float lineWidth = static_cast<float>(std::min(count, rowLength) - 1) * spacing + iconWidth;
-        const float fit = fitWidth > 0 && lineWidth > fitWidth ? fitWidth / lineWidth : 1;
+        // A line of the count's icons wider than the room given draws them closer, overlapping, at their
+        // size.
+        const int inLine = std::min(count, rowLength);
+        const float lineWidth = static_cast<float>(inLine - 1) * spacing + iconWidth;
+        const float step = fitWidth > 0 && lineWidth > fitWidth && inLine > 1
+                               ? (fitWidth - iconWidth) / static_cast<float>(inLine - 1)
+                               : spacing;
         for (int icon = 0; icon < slots; ++icon) {
             const std::string path = "IMG_Icon_" + std::to_string(icon);
             const bool shown = icon < count;
@@ -139,15 +144,15 @@ std::shared_ptr<Engine::AnimatorController> Icons(int slots, int rowLength, floa
             const int row = icon / rowLength;
             const int inRow = std::min(rowLength, count - row * rowLength);
             const float x =
-                (static_cast<float>(icon % rowLength) - (static_cast<float>(inRow) - 1) / 2) * spacing * fit;
+                (static_cast<float>(icon % rowLength) - (static_cast<float>(inRow) - 1) / 2) * step;
             // One row sits in the middle; two rows sit above and below it.
-            const float y = count <= rowLength ? 0 : (row == 0 ? spacing * 0.62f : -spacing * 0.62f) * fit;
+            const float y = count <= rowLength ? 0 : (row == 0 ? spacing * 0.62f : -spacing * 0.62f);
             clip->SetCurve(path, "localPosition.x", AnimationCurve::Constant(0, 0.25f, x));
             clip->SetCurve(path, "localPosition.y", AnimationCurve::Constant(0, 0.25f, y));
             Scale(*clip, path,
-                  icon == count - 1 ? AnimationCurve({Keyframe(0, 0.5f * fit), Keyframe(0.18f, 1.1f * fit),
-                                                      Keyframe(0.25f, fit)})
-                                    : AnimationCurve::Constant(0, 0.25f, fit));
+                  icon == count - 1
+                      ? AnimationCurve({Keyframe(0, 0.5f), Keyframe(0.18f, 1.1f), Keyframe(0.25f, 1)})
+                      : AnimationCurve::Constant(0, 0.25f, 1));
         }
         const std::string state = "Count" + std::to_string(count);
         layer.AddState(state, clip);

@@ -17,7 +17,8 @@ namespace Tovak::BingoClient::PurchaseClips {
 std::shared_ptr<Engine::AnimatorController> Panel();
 // A row of icons "IMG_Icon_{i}": integer "state" shows that many, centred in rows of rowLength (one row in
 // the middle, two above and below it), the last popping in.
-// fitWidth (when above 0): a line of icons (iconWidth wide each) wider than it shrinks to fit it.
+// fitWidth (when above 0): a line of icons (iconWidth wide each) wider than it draws its icons closer, each
+// over the one before it and at its own size, so that the line spans it.
 std::shared_ptr<Engine::AnimatorController> Icons(int slots, int rowLength, float spacing, float fitWidth = 0,
                                                   float iconWidth = 0);
 // A badge's "IMG_Icon" (with "IMG_Back" and "TMP_Label"): integer "state" Off (hidden), Unlock (popping in),

@@ -36,11 +36,19 @@ constexpr int MaxEntries = 9;
 constexpr int IconSlots = 8;
 constexpr int IconRow = 4;
 constexpr float IconSpacing = 1.15f;
-// A card icon is 0.96 units wide. The bought cards' icons stand a little apart; a line of them shrinks to the
-// 2.55 units between the room's follow toggle and the auto-daub badge, so two show at full size.
+// A card icon is 0.96 units wide and 1.2 high. The bought cards' icons stand in one line at nine tenths of
+// that size, in the room's bottom row (1.2 units high), a little apart; a line wider than the 2.55 units
+// between the follow toggle and the auto-daub badge (less a margin) draws them closer, each over the one
+// before, so that up to eight keep their size.
 constexpr float IconWidth = 0.96f;
 constexpr float BoughtIconSpacing = 1.02f;
-constexpr float BoughtRowWidth = 2.55f;
+constexpr float BoughtRowScale = 0.9f;
+constexpr float BoughtRowWidth = 2.5f / BoughtRowScale;
+// A stacked icon's dark edge, round its card.
+constexpr Engine::Vector2 StackedIconEdge{1.02f, 1.26f};
+// Each icon of a stacked line draws over the one before it: its body, header, cells and text take this many
+// sorting orders.
+constexpr int StackedIconOrders = 4;
 constexpr float MeterRadius = 1.36f;
 constexpr float MeterSweep = 140;
 const Color Green = Color::FromBytes(0x43, 0xA0, 0x47);
@@ -78,19 +86,29 @@ Engine::SpriteRenderer& CardIcon(SceneObject& parent, std::string name, Engine::
     return sprite;
 }
 
+// A row of card icons: in two lines of four, or (with a fit width) in one line that fits it, its icons
+// stacked each over the one before.
 CardIconsView& BuildIcons(SceneObject& object, float scale, float spacing, float fitWidth = 0) {
     auto& view = object.AddComponent<CardIconsView>();
     view._sixBySixIcon = RoundScreenSprites::Load("Buy/Card");
     view._threeByThreeIcon = RoundScreenSprites::Load("Buy/SpeedCard");
     view._bingoBuddyIcon = RoundScreenSprites::Load("Buy/BuddyCard");
+    const bool oneLine = fitWidth > 0;
     for (int icon = 0; icon < IconSlots; ++icon) {
-        const float y = icon < IconRow ? 0.7f : -0.7f;
-        auto& sprite = CardIcon(object, "IMG_Icon_" + std::to_string(icon), {0, y * scale}, scale, 12);
+        const float y = oneLine ? 0 : (icon < IconRow ? 0.7f : -0.7f);
+        auto& sprite = CardIcon(object, "IMG_Icon_" + std::to_string(icon), {0, y * scale}, scale,
+                                oneLine ? 12 + StackedIconOrders * icon : 12);
+        if (oneLine) {
+            // A dark edge round the card keeps its outline on the card under it.
+            AddSprite(sprite.Object(), "IMG_Edge", "Card/Panel", Colors::Dim, {0, 0},
+                      11 + StackedIconOrders * icon, StackedIconEdge);
+        }
         sprite.Object().SetActive(false);
         view._cardIcons.emplace_back(&sprite);
     }
     auto& animator = object.AddComponent<Engine::Animator>();
-    animator.SetController(PurchaseClips::Icons(IconSlots, IconRow, spacing, fitWidth, IconWidth));
+    animator.SetController(PurchaseClips::Icons(IconSlots, oneLine ? IconSlots : IconRow, spacing, fitWidth,
+                                                oneLine ? StackedIconEdge.x : IconWidth));
     view._animator = &animator;
     return view;
 }
@@ -210,7 +228,8 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     SceneObject& bought = WorldShapes::AddChild(
         object, BoughtCardsRowName,
         {BoughtCardsX / PanelHolderScale, (BoughtCardsY - PanelHolderY) / PanelHolderScale});
-    bought.Transform().SetLocalScale({1 / PanelHolderScale, 1 / PanelHolderScale, 1});
+    bought.Transform().SetLocalScale(
+        {BoughtRowScale / PanelHolderScale, BoughtRowScale / PanelHolderScale, 1});
     bought.AddComponent<Engine::SortingGroup>().SetSortingOrder(BoughtCardsOrder);
     CardIconsView& boughtIcons = BuildIcons(bought, 1, BoughtIconSpacing, BoughtRowWidth);
     // The row hides under the slot panels and comes back showing the package it showed.

@@ -17,10 +17,10 @@ class MultiplierBuyCardsView;
 // the band where the room's chat shows, which stays in sight while cards are bought (world units).
 inline constexpr float PanelHolderY = -3.12f;
 inline constexpr float PanelHolderScale = 0.8f;
-// The bought cards' row under the cards, wherever the panel is held: in the room's bottom row, on its middle
-// column between the follow toggle and the auto-daub badge (where the round's bingos-left disc stands).
+// The bought cards' row under the cards, wherever the panel is held: on the middle of the room's bottom row,
+// between the follow toggle and the auto-daub badge, above the boosters panel.
 inline constexpr float BoughtCardsX = 0.2f;
-inline constexpr float BoughtCardsY = -5.25f;
+inline constexpr float BoughtCardsY = -5.75f;
 // The bought cards' row draws over the cards and under the panel (60), and under what covers the cards' place
 // between rounds (the room's slot panels, from 58): it belongs to the cards' place.
 inline constexpr int BoughtCardsOrder = 57;

@@ -322,7 +322,8 @@ struct FilledColumnScreen {
 };
 
 // The live-ops icons draw over the carousel's right neighbour, which peeks in behind their column: inside
-// each icon nothing of the card shows, neither its panel nor its texts.
+// each icon nothing of the card shows, neither its panel nor its texts (the column's own marker for more
+// icons below, over the last one's edge, aside).
 TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     FilledColumnScreen screen;
     ScreenFixture& f = screen.f;
@@ -335,6 +336,13 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
         *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
     // The column scrolls: only what lies inside its frame shows.
     const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
+    const Engine::SceneObject& below = *column.Parent()->Find("IMG_MoreBelow");
+    ASSERT_TRUE(below.ActiveSelf()) << "more icons below";
+    const Box marker = BoxOf(below.TransformAs<Engine::RectTransform>());
+    const auto onMarker = [&marker](int x, int y) {
+        return x >= marker.left - 1 && x <= marker.right + 1 && 1920 - y >= marker.bottom - 1 &&
+               1920 - y <= marker.top + 1;
+    };
     int overCard = 0;
     for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
         ASSERT_EQ(column.Child(slot).ChildCount(), 1U);
@@ -348,7 +356,7 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
             for (int x = static_cast<int>(icon.left) + 2; x < static_cast<int>(icon.right) - 2; ++x) {
                 const std::uint8_t* at =
                     &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
-                other += FilledColumnScreen::IsFill(at) ? 0 : 1;
+                other += FilledColumnScreen::IsFill(at) || onMarker(x, y) ? 0 : 1;
             }
         }
         EXPECT_EQ(other, 0) << column.Child(slot).Name() << " shows what lies under it";
@@ -378,6 +386,15 @@ TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
     f.Shoot("lobby-column-scrolled");
 }
 
+// The live-ops column dragged up by each distance in turn, let go after each, and come to rest.
+void RestAfterDrags(ScreenFixture& f, const std::vector<float>& drags) {
+    for (const float drag : drags) {
+        f.Drag({970, 400}, {970, 400 + drag}, 6);
+        f.Run(1.5);
+    }
+    f.Run(0.5);
+}
+
 // At each of its rests, at the top, scrolled on and scrolled to the end, the live-ops column shows only whole
 // icons: each stands wholly inside its frame or wholly outside it, at the foot as at the top; nothing of an
 // icon shows under the frame's foot, and at the end the last icon shows whole.
@@ -394,11 +411,7 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         SCOPED_TRACE(c.rest);
         FilledColumnScreen screen;
         ScreenFixture& f = screen.f;
-        for (const float drag : c.drags) {
-            f.Drag({970, 400}, {970, 400 + drag}, 6);
-            f.Run(1.5);
-        }
-        f.Run(0.5);
+        RestAfterDrags(f, c.drags);
         Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
         Engine::SceneObject& column = *canvas.Find("GRP_Icons/Icon_Events/Content");
         const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
@@ -443,6 +456,53 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         }
         EXPECT_EQ(below, 0) << "pixels of an icon under the frame's foot " << frame.bottom;
     }
+}
+
+// The live-ops column marks the icons that lie past its frame: at the top only those below, scrolled on those
+// above and below, at the end only those above; a column whose icons all fit shows neither. Each marker
+// stands inside the frame on its edge, the lower one on the foot of the frame as cut to whole icons.
+TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
+    struct Case {
+        const char* rest;
+        std::vector<float> drags;  // how far up each drag goes
+        bool above;
+        bool below;
+        const char* picture;
+    };
+    const Case cases[] = {{"at the top", {}, false, true, nullptr},
+                          {"scrolled on", {90}, true, true, "lobby-column-markers"},
+                          {"scrolled to the end", {450, 450}, true, false, nullptr}};
+    const auto check = [](ScreenFixture& f, bool above, bool below) {
+        Engine::SceneObject& frame = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events");
+        const Box edges = BoxOf(frame.TransformAs<Engine::RectTransform>());
+        Engine::SceneObject* up = frame.Find("IMG_MoreAbove");
+        Engine::SceneObject* down = frame.Find("IMG_MoreBelow");
+        ASSERT_TRUE(up != nullptr && down != nullptr) << "the frame has its markers";
+        EXPECT_EQ(up->ActiveSelf(), above) << "the marker above";
+        EXPECT_EQ(down->ActiveSelf(), below) << "the marker below";
+        const Box top = BoxOf(up->TransformAs<Engine::RectTransform>());
+        const Box foot = BoxOf(down->TransformAs<Engine::RectTransform>());
+        EXPECT_NEAR(top.top, edges.top, 1) << "the marker above " << top << " on the frame's top " << edges;
+        EXPECT_NEAR(foot.bottom, edges.bottom, 1)
+            << "the marker below " << foot << " on the frame's foot " << edges;
+        EXPECT_TRUE(top.left >= edges.left && top.right <= edges.right && foot.left >= edges.left &&
+                    foot.right <= edges.right)
+            << "the markers inside the column";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        FilledColumnScreen screen;
+        ScreenFixture& f = screen.f;
+        RestAfterDrags(f, c.drags);
+        check(f, c.above, c.below);
+        if (c.picture != nullptr) {
+            f.Shoot(c.picture);
+        }
+    }
+    SCOPED_TRACE("no icon past the frame");
+    ScreenFixture f;
+    f.Run(0.5);
+    check(f, false, false);
 }
 
 // Between and around the live-ops icons the column stands on its own backing: over the whole part of the

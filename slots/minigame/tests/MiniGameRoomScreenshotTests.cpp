@@ -23,6 +23,7 @@
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
@@ -173,28 +174,36 @@ Engine::Rect ShownIconsOnScreen(const Engine::Camera& camera, const Engine::Scen
     return all;
 }
 
-// The room's bottom row in each state of a round: the disc, the follow toggle, the auto-daub badge and the
-// boosters panel stand clear of each other whatever else shows; the buddy's row, the foot of the cards'
-// place, stands clear above them and hides under the slots' cover with the cards rather than peek from under
-// it; the bought cards' row stands between the follow toggle and the badge. (The disc and the bought row
-// share the row's middle column: they are not checked against each other.)
+// The room's bottom row in each state of a round, in a room with slots and in one without: the disc, the
+// follow toggle, the auto-daub badge, the boosters panel, the buddy's panels (the foot of the cards' place,
+// each at its whole extent, shown or not) and the bought cards' row (one to eight cards) stand clear of each
+// other whatever else shows, the buddy's row hiding under the slots' cover with the cards rather than peek
+// from under it. The bought cards stand in one line at a legible size, each card's edge in sight.
 TEST(MiniGameRoomTest, TheBottomRowsPartsStandClearOfEachOtherInEachStateOfTheRound) {
     struct State {
-        const char* what;
+        std::string what;
         bool slots;
+        bool cover;
         int bought;
     };
-    for (const State& state :
-         {State{"the cards, the buddy on", false, 0}, State{"two cards bought", false, 2},
-          State{"four cards bought", false, 4}, State{"the slots' cover", true, 0}}) {
+    std::vector<State> states;
+    for (int bought = 0; bought <= 8; ++bought) {
+        states.push_back({"no slots, " + std::to_string(bought) + " bought", false, false, bought});
+    }
+    for (const int bought : {0, 2, 4, 8}) {
+        states.push_back(
+            {"slots, the cards' place open, " + std::to_string(bought) + " bought", true, false, bought});
+    }
+    states.push_back({"the slots' cover", true, true, 0});
+    for (const State& state : states) {
         SCOPED_TRACE(state.what);
-        RoomWithSlots room;
-        if (state.slots) {
+        RoomWithSlots room(state.slots);
+        if (state.cover) {
             room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
             room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
         }
         room.f.driver.StepFrames(3);
-        ASSERT_EQ(room.container->IsLobbyActive(), state.slots);
+        ASSERT_EQ(room.container != nullptr && room.container->IsLobbyActive(), state.cover);
         Engine::SceneObject& screen = *room.f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
         if (state.bought > 0) {
             // The purchase panel as its holder loads it.
@@ -204,14 +213,23 @@ TEST(MiniGameRoomTest, TheBottomRowsPartsStandClearOfEachOtherInEachStateOfTheRo
         room.KeepRoundAwake();
         const Engine::Camera& camera = *Engine::Camera::Main(room.f.world);
         Engine::SceneObject& boosters = *screen.Find("GRP_Boosters");
+        // The disc at its largest, the peak of the pulse its colour changes play.
+        Engine::Transform& counter = boosters.Find("GRP_BingosLeft/GRP_Counter")->Transform();
+        counter.SetLocalScale({1.12f, 1.12f, 1});
         std::vector<std::pair<std::string, Engine::Rect>> parts{
             {"the boosters panel",
              SpritesOnScreen(camera, *boosters.Find("BoosterMeter/GRP_Content/IMG_Tray"))},
             {"the auto-daub badge", SpritesOnScreen(camera, *boosters.Find("GRP_AutoDaub"))},
             {"the follow toggle",
-             RectOnScreen(camera, *room.f.scene.FindRoot("Canvas_Chat")->Find("GRP_HostFollow"))}};
+             RectOnScreen(camera, *room.f.scene.FindRoot("Canvas_Chat")->Find("GRP_HostFollow"))},
+            {"the disc", SpritesOnScreen(camera, *boosters.Find("GRP_BingosLeft"))}};
         Engine::SceneObject& buddy = *boosters.Find("GRP_BuddyRow");
-        EXPECT_EQ(buddy.ActiveInHierarchy(), !state.slots);
+        EXPECT_EQ(buddy.ActiveInHierarchy(), !state.cover);
+        if (buddy.ActiveInHierarchy()) {
+            for (const char* panel : {"GRP_BuddyState", "GRP_BuddyCards/IMG_Panel", "GRP_BuddySwitch"}) {
+                parts.emplace_back(panel, SpritesOnScreen(camera, *buddy.Find(panel)));
+            }
+        }
         if (state.bought > 0) {
             Engine::SceneObject& row = *screen.Find("GRP_BuyCards/BuyCardsView/GRP_BoughtCards");
             row.SetActive(true);
@@ -220,13 +238,24 @@ TEST(MiniGameRoomTest, TheBottomRowsPartsStandClearOfEachOtherInEachStateOfTheRo
             icons.SetPackage(state.bought, 1);
             icons.SkipCurrentClip();
             parts.emplace_back("the bought cards' row", ShownIconsOnScreen(camera, row));
-        } else {
-            parts.emplace_back("the disc", SpritesOnScreen(camera, *boosters.Find("GRP_BingosLeft")));
-            if (buddy.ActiveInHierarchy()) {
-                for (const char* panel : {"GRP_BuddyState", "GRP_BuddyCards/IMG_Panel", "GRP_BuddySwitch"}) {
-                    parts.emplace_back(panel, SpritesOnScreen(camera, *buddy.Find(panel)));
+            // One line of cards, each at least 100 px high, each the next one's left edge at least 20 px on.
+            std::vector<Engine::Rect> cards;
+            for (int icon = 0; icon < state.bought; ++icon) {
+                Engine::SceneObject& card = *row.Find("IMG_Icon_" + std::to_string(icon));
+                ASSERT_TRUE(card.ActiveSelf()) << icon;
+                cards.push_back(SpritesOnScreen(camera, card));
+            }
+            for (std::size_t icon = 0; icon < cards.size(); ++icon) {
+                EXPECT_GE(cards[icon].height, 100) << "card " << icon << " " << Describe(cards[icon]);
+                EXPECT_NEAR(cards[icon].Center().y, cards.front().Center().y, 0.5f) << "card " << icon;
+                if (icon > 0) {
+                    EXPECT_GE(cards[icon].XMin() - cards[icon - 1].XMin(), 20) << "card " << icon;
                 }
             }
+        }
+        for (const auto& [name, rect] : parts) {
+            EXPECT_TRUE(rect.XMin() >= 0 && rect.XMax() <= 1080 && rect.YMin() >= 0 && rect.YMax() <= 1920)
+                << name << " (" << Describe(rect) << ") on the screen";
         }
         for (std::size_t a = 0; a < parts.size(); ++a) {
             for (std::size_t b = a + 1; b < parts.size(); ++b) {
@@ -236,12 +265,9 @@ TEST(MiniGameRoomTest, TheBottomRowsPartsStandClearOfEachOtherInEachStateOfTheRo
             }
         }
         room.SetRoundAwake(false);
-        if (state.bought > 0) {
-            // Pictured as between rounds, the round's disc and the buddy's row gone.
-            boosters.Find("GRP_BingosLeft")->SetActive(false);
-            buddy.SetActive(false);
-        }
-        if (!state.slots) {
+        counter.SetLocalScale({1, 1, 1});
+        if (!state.slots &&
+            (state.bought == 0 || state.bought == 2 || state.bought == 4 || state.bought == 8)) {
             room.Shoot("mini-game-room-bottom-row-" + std::to_string(state.bought) + "-bought");
         }
     }

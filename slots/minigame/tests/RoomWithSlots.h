@@ -37,9 +37,10 @@
 namespace Tovak::Application::Testing {
 
 // The room's round screen with its live parts and the slots between rounds, over fakes; the shared
-// generator seeded as the mini game's own fixture seeds it.
+// generator seeded as the mini game's own fixture seeds it. Without slots, the room as one whose mini game's
+// slots are absent: the round screen and the room's parts alone.
 struct RoomWithSlots {
-    RoomWithSlots() {
+    explicit RoomWithSlots(bool withSlots = true) {
         Core::Random::Shared().Reseed(MiniGame::Testing::MiniGameFixture::Seed);
         MiniGame::Testing::EnableSlots(config);
         f.world.SetScreenSize(1080, 1920);
@@ -50,6 +51,9 @@ struct RoomWithSlots {
         for (Engine::SceneObject* root : f.scene.Roots()) {
             root->SetActive(false);
             roundRoots.push_back(root);
+        }
+        if (!withSlots) {
+            return;
         }
         MiniGameRoomComposition::Add(f.scene, camera);
         container = MiniGameRoomComposition::FindContainer(f.scene);
@@ -78,8 +82,12 @@ struct RoomWithSlots {
             std::make_shared<Net::MiniGameConfiguration>(MiniGame::CannedConfiguration()));
     }
     ~RoomWithSlots() {
-        miniGame->Dispose();
-        container->Dispose();
+        if (miniGame != nullptr) {
+            miniGame->Dispose();
+        }
+        if (container != nullptr) {
+            container->Dispose();
+        }
         Framework::Config::ResetToDefaults();
     }
 
