@@ -27,11 +27,14 @@ class ShowGameDriver {
 public:
     // Seconds from the join to the first game.
     static constexpr double FirstGameAfterJoin = 8;
-    // Seconds a game takes, from its question or wheel to the end of its winners, and the margin a break
-    // must leave after it before the round's start.
+    // Seconds a game takes, from its question or wheel to the end of its winners.
     static constexpr double TriviaLength = 18;
     static constexpr double WheelLength = 16;
-    static constexpr double BreakMargin = 1;
+    // Seconds from a round's end to a game: the players' screens show the round's end first.
+    static constexpr double AfterRoundEnd = 6;
+    // Seconds a break must leave after a game before the round's start: the prompts that wait for the game
+    // to end, and the count-down to the round that the players still see.
+    static constexpr double BreakMargin = 15;
     // Seconds from a game's end to the next game in the same break: the client takes a game's views away
     // a moment after its winners end, and would take the next game's with them.
     static constexpr double BetweenGames = 2;
@@ -61,6 +64,8 @@ private:
     Core::FrameLoop& loop_;
     bool joined_ = false;
     Core::DateTime joinedAt_;
+    // When the room last had a round's balls; none yet: long ago.
+    Core::DateTime ballsSeenAt_{};
     // The running game's steps, timed from its start.
     std::vector<Step> steps_;
     std::size_t next_ = 0;
