@@ -19,8 +19,9 @@ class ShowGameArea;
 
 // The live show's games for the play program, run as a studio runs them: between rounds, never while one
 // calls its balls (a ball call takes the games off the players' screens). From a few seconds after the
-// player's join, so that the room has loaded, each break that has room for a whole game gets the next one:
-// a trivia question with its result and winners, then a prize wheel and its winners, and so on, each game
+// player's join, so that the room has loaded, each break that has room for a whole game, after the round's
+// end on the screens and before the prompts and the count-down that follow it, gets the next one: a trivia
+// question with its result and winners, then a prize wheel and its winners, and so on, each game
 // with ids of its own. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
 // times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
