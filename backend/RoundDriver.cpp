@@ -91,7 +91,7 @@ void RoundDriver::Tick() {
 }
 
 void RoundDriver::FinishRound(Core::DateTime now) {
-    const Core::DateTime next = now + options_.countdown;
+    const Core::DateTime next = now + options_.breakAfterRound;
     room_.FinishRound(options_.prizes, next.ToIsoString());
     ++roundsFinished_;
     if (options_.betweenRounds) {

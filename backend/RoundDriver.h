@@ -21,7 +21,9 @@ class RoundScript;
 
 // Plays the room's rounds without end, for the play program: a count-down, then a ball every few seconds
 // in an order drawn from the seed, others' bingos after some of the balls, and the round's end with its
-// winners (the round's bingos, the player's among them, in place order), then the next count-down. Ticked
+// winners (the round's bingos, the player's among them, in place order), then the break to the next round:
+// long enough for the round's end on the players' screens, a show game, the prompts after it and a
+// count-down still to see. Ticked
 // by the frame loop and timed by the loop's clock only, so a headless run on a stepped clock repeats
 // exactly. While another drives the room (a host's studio, `Options::givesWay`), it calls nothing; when the
 // room comes back to it, it ends the round left with balls, or starts from the round the room has scheduled.
@@ -29,7 +31,9 @@ class RoundDriver {
 public:
     struct Options {
         std::uint64_t seed = 7;
+        // The first round's count-down, and the break from a round's end to the next round's start.
         Core::TimeSpan countdown = Core::TimeSpan::FromSeconds(20);
+        Core::TimeSpan breakAfterRound = Core::TimeSpan::FromSeconds(45);
         Core::TimeSpan ballEvery = Core::TimeSpan::FromSeconds(3);
         int ballsPerRound = 40;
         // Others call bingo right after these balls (counted from 1).

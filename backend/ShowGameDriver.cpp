@@ -20,7 +20,7 @@ ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameL
 ShowGameDriver::~ShowGameDriver() { loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_); }
 
 bool ShowGameDriver::BreakHasRoomFor(double seconds, Core::DateTime now) const {
-    if (!room_.BallsCalled().empty()) {
+    if (!room_.BallsCalled().empty() || (now - ballsSeenAt_).TotalSeconds() < AfterRoundEnd) {
         return false;
     }
     const std::optional<Core::DateTime> start = Core::DateTime::TryParseIso(room_.RoundStartIso());
@@ -61,6 +61,9 @@ void ShowGameDriver::StartGame(Core::DateTime now) {
 
 void ShowGameDriver::Tick() {
     const Core::DateTime now = loop_.Clock().UtcNow();
+    if (!room_.BallsCalled().empty()) {
+        ballsSeenAt_ = now;
+    }
     if (!joined_) {
         joined_ = !room_.JoinedWithDaubs().empty();
         joinedAt_ = now;

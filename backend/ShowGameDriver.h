@@ -19,19 +19,23 @@ class ShowGameArea;
 
 // The live show's games for the play program, run as a studio runs them: between rounds, never while one
 // calls its balls (a ball call takes the games off the players' screens). From a few seconds after the
-// player's join, so that the room has loaded, each break that has room for a whole game gets the next one:
-// a trivia question with its result and winners, then a prize wheel and its winners, and so on, each game
+// player's join, so that the room has loaded, each break that has room for a whole game, after the round's
+// end on the screens and before the prompts and the count-down that follow it, gets the next one: a trivia
+// question with its result and winners, then a prize wheel and its winners, and so on, each game
 // with ids of its own. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
 // times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
     // Seconds from the join to the first game.
     static constexpr double FirstGameAfterJoin = 8;
-    // Seconds a game takes, from its question or wheel to the end of its winners, and the margin a break
-    // must leave after it before the round's start.
+    // Seconds a game takes, from its question or wheel to the end of its winners.
     static constexpr double TriviaLength = 18;
     static constexpr double WheelLength = 16;
-    static constexpr double BreakMargin = 1;
+    // Seconds from a round's end to a game: the players' screens show the round's end first.
+    static constexpr double AfterRoundEnd = 6;
+    // Seconds a break must leave after a game before the round's start: the prompts that wait for the game
+    // to end, and the count-down to the round that the players still see.
+    static constexpr double BreakMargin = 15;
     // Seconds from a game's end to the next game in the same break: the client takes a game's views away
     // a moment after its winners end, and would take the next game's with them.
     static constexpr double BetweenGames = 2;
@@ -61,6 +65,8 @@ private:
     Core::FrameLoop& loop_;
     bool joined_ = false;
     Core::DateTime joinedAt_;
+    // When the room last had a round's balls; none yet: long ago.
+    Core::DateTime ballsSeenAt_{};
     // The running game's steps, timed from its start.
     std::vector<Step> steps_;
     std::size_t next_ = 0;

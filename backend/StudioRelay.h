@@ -26,8 +26,8 @@ class StudioArea;
 // the loop outlive the relay.
 class StudioRelay {
 public:
-    // Longer than a round's count-down and a ball's wait, the longest a driving host stays silent.
-    static constexpr double LeaseSeconds = 30;
+    // Longer than the break between rounds and a ball's wait, the longest a driving host stays silent.
+    static constexpr double LeaseSeconds = 60;
     // Each winner's prize in a round that a host's round start ends.
     static constexpr int LeftRoundPrize = 600;
 

@@ -42,7 +42,7 @@ constexpr Board Boards[] = {
 
 // Places 1 to 10 in a row, then from 12 on, so a board of more than ten shows a gap; the player stands
 // first after the gap, at PlayerPlace.
-Api::Leaderboard MakeBoard(const Board& board, const std::string& endDate, const std::string& playerName,
+Api::Leaderboard MakeBoard(const Board& board, const std::string& endDate, const BackendPlayer& self,
                            const std::string& pictures) {
     Api::Leaderboard result;
     result.set_league(board.league);
@@ -56,8 +56,9 @@ Api::Leaderboard MakeBoard(const Board& board, const std::string& endDate, const
         Api::LeaderboardItem& item = *result.add_items();
         const bool player = board.withPlayer && place == LeagueArea::PlayerPlace;
         item.set_is_current_user(player);
-        item.set_name(player ? playerName : PlayerName(static_cast<std::size_t>(index)));
-        item.set_profile_image(pictures + (index % 2 == 0 ? "h1.png" : "h2.png"));
+        item.set_name(player ? self.name : PlayerName(static_cast<std::size_t>(index)));
+        // The player's own row carries the player's own picture: none until a profile is saved.
+        item.set_profile_image(player ? self.profileImage : pictures + (index % 2 == 0 ? "h1.png" : "h2.png"));
         item.set_place(place);
         item.set_score(player ? 2000 : board.targetScore * 2 - place * 150);
         if (place <= 3) {
@@ -94,7 +95,7 @@ void LeagueArea::Install(BackendRoutes& routes) {
     routes.Answer("/leaderboard", [this, pictures](const BackendRequest& request) {
         requests_.push_back("/leaderboard");
         Api::LeaderboardResponse reply;
-        *reply.mutable_leaderboard() = MakeBoard(PlayerBoard(), EndDate(), state_.player.name, pictures(request));
+        *reply.mutable_leaderboard() = MakeBoard(PlayerBoard(), EndDate(), state_.player, pictures(request));
         return Reply(reply);
     });
     routes.Answer("/leaderboard/info", [this](const BackendRequest&) {
@@ -111,7 +112,7 @@ void LeagueArea::Install(BackendRoutes& routes) {
             return Error(404, 3, "no such league");
         }
         Api::LeaderboardResponse reply;
-        *reply.mutable_leaderboard() = MakeBoard(*board, EndDate(), state_.player.name, pictures(request));
+        *reply.mutable_leaderboard() = MakeBoard(*board, EndDate(), state_.player, pictures(request));
         return Reply(reply);
     });
     routes.Complete("/authorization/v2", [this](const BackendRequest&, Net::Testing::ScriptStep& step) {

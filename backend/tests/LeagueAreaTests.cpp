@@ -1,10 +1,12 @@
 // The leagues' endpoints of the local back end over HTTPS, as the client's transport reaches them.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/LeagueArea.h"
 #include "net/HttpTransport.h"
@@ -66,6 +68,20 @@ TEST_F(LeagueAreaTest, ThePlayersLeagueIsGoldWithThePlayerAtTwelveAfterAGap) {
         }
     }
     EXPECT_EQ(players, 1);
+    // The player's own row shows the player's own picture, none before a profile is saved; the others theirs.
+    for (const Api::LeaderboardItem& item : board.items()) {
+        EXPECT_EQ(item.profile_image().empty(), item.is_current_user()) << item.name();
+    }
+    {
+        const std::lock_guard lock(backend.State().mutex);
+        backend.State().player.profileImage = "avatar://star";
+    }
+    const Api::LeaderboardResponse saved = Get<Api::LeaderboardResponse>("leaderboard");
+    for (const Api::LeaderboardItem& item : saved.leaderboard().items()) {
+        if (item.is_current_user()) {
+            EXPECT_EQ(item.profile_image(), "avatar://star");
+        }
+    }
     EXPECT_EQ(board.start_score(), 1000);
     EXPECT_EQ(board.target_score(), 3000);
     EXPECT_EQ(board.end_date(), Core::DateTime::FromUnixTimeSeconds(Now + 2 * 86400).ToIsoString());

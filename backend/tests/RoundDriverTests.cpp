@@ -86,13 +86,13 @@ TEST(RoundDriverTest, RoundsCountDownCallABallEveryThreeSecondsAndEndWithTheirWi
     EXPECT_EQ(winners[4].amount, 150);
     EXPECT_EQ(room.RoundId(), "round-2");
     EXPECT_TRUE(room.BallsCalled().empty());
-    // Ended 3 s after the 40th ball, it counts down 20 s.
-    EXPECT_NEAR((Core::DateTime::ParseIso(room.RoundStartIso()) - start).TotalSeconds(), 41 * 3 + 20, 0.2);
+    // Ended 3 s after the 40th ball, it breaks 45 s: the round's end, a show game, its prompts, a count-down.
+    EXPECT_NEAR((Core::DateTime::ParseIso(room.RoundStartIso()) - start).TotalSeconds(), 41 * 3 + 45, 0.2);
 }
 
 TEST(RoundDriverTest, ARunRepeatsExactlyOnTheSameSeed) {
     // Three rounds and a half.
-    const Core::TimeSpan span = Core::TimeSpan::FromSeconds(3.5 * (20 + 41 * 3));
+    const Core::TimeSpan span = Core::TimeSpan::FromSeconds(3.5 * (45 + 41 * 3));
     const RunRecord first = RunRounds(7, span);
     const RunRecord again = RunRounds(7, span);
     ASSERT_EQ(first.winners.size(), 3u);

@@ -35,27 +35,39 @@ TEST(ShowGameDriverTest, GamesRunInTheBreaksBetweenRoundsNeverWhileBallsAreCalle
     driver.RunFor(Core::TimeSpan::FromSeconds(12));
     EXPECT_EQ(show.GamesStarted(), Games{});
 
-    // Through the round: nothing while its balls are called; its end opens the break, which gets the trivia.
+    // Through the round: nothing while its balls are called, nor while the round's end shows on the screens.
     bool startedDuringBalls = false;
     while (rounds.RoundsFinished() < 1) {
         driver.Step();
         startedDuringBalls = startedDuringBalls || (!room.BallsCalled().empty() && !show.GamesStarted().empty());
     }
     EXPECT_FALSE(startedDuringBalls);
-    driver.Step();
+    const Core::DateTime roundStart = Core::DateTime::ParseIso(room.RoundStartIso());
+    driver.RunFor(Core::TimeSpan::FromSeconds(ShowGameDriver::AfterRoundEnd - 0.5));
+    EXPECT_EQ(show.GamesStarted(), Games{}) << "the round's end still shows";
+    driver.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_EQ(show.GamesStarted(), Games{"trivia question-1"});
     driver.RunFor(Core::TimeSpan::FromSeconds(ShowGameDriver::TriviaLength));
     EXPECT_EQ(show.StepsSent(), 3u) << "the question, its result and its winners";
-    EXPECT_TRUE(room.BallsCalled().empty()) << "all within the break";
+    // The game over, the break keeps room for the prompts after it and a count-down to see.
+    EXPECT_GE((roundStart - driver.Clock().UtcNow()).TotalSeconds(), ShowGameDriver::BreakMargin);
+    EXPECT_TRUE(room.BallsCalled().empty());
 
     // The next break has the wheel, with ids of its own; one game a break.
     while (rounds.RoundsFinished() < 2) {
         driver.Step();
     }
-    driver.Step();
+    const Core::DateTime nextStart = Core::DateTime::ParseIso(room.RoundStartIso());
+    driver.RunFor(Core::TimeSpan::FromSeconds(ShowGameDriver::AfterRoundEnd - 0.5));
+    EXPECT_EQ(show.GamesStarted(), (Games{"trivia question-1"}));
+    driver.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_EQ(show.GamesStarted(), (Games{"trivia question-1", "wheel spin-1"}));
     driver.RunFor(Core::TimeSpan::FromSeconds(ShowGameDriver::WheelLength));
     EXPECT_EQ(show.StepsSent(), 5u) << "the wheel and its winners";
+    EXPECT_GE((nextStart - driver.Clock().UtcNow()).TotalSeconds(), ShowGameDriver::BreakMargin);
+    while (room.BallsCalled().empty()) {
+        driver.Step();
+    }
     EXPECT_EQ(show.GamesStarted().size(), 2u);
 }
 

@@ -35,6 +35,11 @@ using Engine::Keyframe;
 using Engine::RectTransform;
 
 constexpr float MarkerScale = 0.4f;
+// A marker's tile: its picture's size, and its amount's band and type, in the tile's own units (the marker's
+// scale makes the amount some 20 px high on the screen, "10,000" still on one line).
+constexpr float MarkerIconSize = 116;
+constexpr float MarkerAmountHeight = 76;
+constexpr float MarkerAmountSize = 50;
 // A marker holds an ordinary milestone's payout, or the last one's two items.
 constexpr int MarkerSlots = 2;
 constexpr float BarWidth = 40;
@@ -64,6 +69,34 @@ std::shared_ptr<Engine::AnimatorController> TwoStates(const std::string& name, c
     return controller;
 }
 
+// Shown at the marker's scale, a tile's amount would read small and faint, gold on the light tile: each
+// reads larger and white on a dark band across the tile's foot, its picture a little smaller above it.
+void MakeAmountsLegible(Engine::SceneObject& row) {
+    for (Engine::Label* label : row.GetComponentsInChildren<Engine::Label>(true)) {
+        Engine::SceneObject& amount = label->Object();
+        Engine::SceneObject* tile = amount.Parent();
+        if (amount.Name() != "TMP_Amount" || tile == nullptr) {
+            continue;
+        }
+        if (Engine::SceneObject* icon = tile->Find("IMG_Icon")) {
+            auto& iconRect = icon->TransformAs<RectTransform>();
+            iconRect.SetAnchoredPosition({0, -8});
+            iconRect.SetSizeDelta({MarkerIconSize, MarkerIconSize});
+        }
+        RectTransform& band = Kit::PlaceFromTop(*tile, "IMG_AmountBand",
+                                                {0, Tiles::TileHeight - MarkerAmountHeight},
+                                                {Tiles::TileWidth, MarkerAmountHeight});
+        Kit::AddImage(band, "UI/Panel", Kit::Palette::Background).SetRaycastTarget(false);
+        band.Object().SetSiblingIndex(amount.SiblingIndex());
+        auto& amountRect = amount.TransformAs<RectTransform>();
+        amountRect.SetAnchoredPosition({0, MarkerAmountHeight - Tiles::TileHeight});
+        amountRect.SetSizeDelta({Tiles::TileWidth - 10, MarkerAmountHeight});
+        label->SetFontSize(MarkerAmountSize);
+        label->SetWordWrapping(false);
+        label->SetColor(Color::White());
+    }
+}
+
 // A marker: a milestone's reward tile on a disc of the bar, with a check once collected.
 GoldenBallDropProgressRewardView& AddMarker(RectTransform& bar, const std::string& name) {
     auto& rect = bar.Object().CreateChild<RectTransform>(name);
@@ -79,6 +112,7 @@ GoldenBallDropProgressRewardView& AddMarker(RectTransform& bar, const std::strin
         .SetRaycastTarget(false);
     auto& rewards = Tiles::BuildRow(tiles.Object(), {0, 0}, MarkerSlots);
     rewards.Object().TransformAs<RectTransform>().SetAnchoredPosition({0, 0});
+    MakeAmountsLegible(rewards.Object());
     RectTransform& check =
         Kit::Place(rect.Object(), "IMG_Check", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-6, -6}, {54, 54});
     Kit::AddImage(check, "UI/Circle", Kit::Palette::Green, Engine::ImageType::Simple).SetRaycastTarget(false);

@@ -17,6 +17,7 @@
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "protocol/common/CellPrize.pb.h"
 #include "protocol/common/GoldenBallMilestone.pb.h"
@@ -108,6 +109,26 @@ TEST_F(GoldenBallDropTrackTest, PointsPastTwoMilestonesCollectEachByItsIndexAndF
     EXPECT_TRUE(track._collectedReward->Object().ActiveSelf()) << "four milestones keep the bottom marker";
     EXPECT_FALSE(view_->MilestoneRewardPopUp());
     Shoot("golden-ball-track");
+}
+
+// The markers' amounts read at the markers' small scale: white, and some 20 px high on the screen.
+TEST_F(GoldenBallDropTrackTest, TheMarkersAmountsReadLargeAndWhite) {
+    GoldenBallDropProgressView& track = Track();
+    int shown = 0;
+    for (GoldenBallDropProgressRewardView* marker :
+         {track._upcomingReward1.Get(), track._upcomingReward2.Get(), track._upcomingReward3.Get()}) {
+        ASSERT_NE(marker, nullptr);
+        for (const Engine::Label* label : marker->Object().GetComponentsInChildren<Engine::Label>()) {
+            if (label->Object().Name() != "TMP_Amount" || label->Text().empty()) {
+                continue;
+            }
+            ++shown;
+            EXPECT_GE(label->FontSize() * label->Object().Transform().LossyScale().y, 19.5f) << label->Text();
+            EXPECT_EQ(label->Color(), Engine::Color::White()) << label->Text();
+        }
+    }
+    EXPECT_GT(shown, 0);
+    Shoot("golden-ball-track-markers");
 }
 
 // The pop-up closed in the middle of a milestone's collection: the track's reaction stops where it is,
