@@ -177,9 +177,17 @@ Engine::SceneObject* PostTutorialHints::BingoButton(int cardIndex) {
 }
 
 void PostTutorialHints::Tick() {
-    if (!hand_.handle && isHandsActive_) {
+    // An open pop-up covers what the hand points at, so the hand waits under none: hidden while one is open
+    // (looked at each tick), shown again when the last closes.
+    if (hand_.handle) {
+        hand_.handle->SetActive(isHandsActive_ && !PopUpOpen());
+    } else if (isHandsActive_ && !PopUpOpen()) {
         AddHand();
     }
+}
+
+bool PostTutorialHints::PopUpOpen() const {
+    return c_.popUpOpen && c_.popUpOpen();
 }
 
 int PostTutorialHints::LowestCalledCell(const Card& card) {
@@ -375,7 +383,7 @@ void PostTutorialHints::SetHandsActive(bool active, float delay) {
 void PostTutorialHints::ShowHands(bool active) {
     isHandsActive_ = active;
     if (hand_.handle) {
-        hand_.handle->SetActive(active);
+        hand_.handle->SetActive(active && !PopUpOpen());
     }
 }
 

@@ -49,6 +49,8 @@ public:
         std::function<bool()> postFtueOn;
         // Raised with true when the hand points at the buy button and with false when it leaves it.
         Core::Event<bool>* highlightCardsPackage = nullptr;
+        // Whether one of the overlay's pop-ups is open over the round screen.
+        std::function<bool()> popUpOpen;
     };
 
     explicit PostTutorialHints(Collaborators collaborators);
@@ -118,6 +120,7 @@ private:
     void PointAtCell(Engine::SceneObject& cell, int cardIndex, int cellIndex);
     void RemoveHand();
     void ShowHands(bool active);
+    bool PopUpOpen() const;
     static int LowestCalledCell(const Card& card);
     bool PairHasWork(int first) const;
 
