@@ -360,15 +360,22 @@ TEST(PostTutorialHints, TheHandOnACalledNumberHidesNoNumberLeftToDaub) {
     }
 }
 
-// The hand on the purchase panel's Play stands whole on the screen, its palm clear of "Play N".
-TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
-    HintsFixture f(true, Hands::Drawn);
+// The guided round's start with the purchase panel's Play known: after the idle time the hand is on Play.
+// The panel is returned.
+Engine::SceneObject& PointAtPlay(HintsFixture& f) {
     Engine::SceneObject& panel = f.BuyButton().CreateChild("BuyCardsView");
     BingoClient::BuyCardsView& purchase = BingoClient::BuildBuyCardsView(panel);
     f.guide->PostTutorialStart();
     f.guide->SetBuyCardsButton(&purchase._playButton->GetTransform());
     f.guide->CardPackageBuyActive(true, 0);
     f.Run(T + 1);
+    return panel;
+}
+
+// The hand on the purchase panel's Play stands whole on the screen, its palm clear of "Play N".
+TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
+    HintsFixture f(true, Hands::Drawn);
+    const Engine::SceneObject& panel = PointAtPlay(f);
     const std::vector<Box> parts = HandParts(f);
     ExpectWholeOnScreen(parts, "on Play");
     const Engine::SceneObject& label = *panel.Find("GRP_Content/BTN_Play/TMP_Play");
@@ -384,12 +391,7 @@ TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
 // while the pop-up is open, and none comes back with a new hint; it shows again once the pop-up has closed.
 TEST(PostTutorialHints, TheHandWaitsUnderNoOpenPopUp) {
     HintsFixture f(true, Hands::Drawn);
-    Engine::SceneObject& panel = f.BuyButton().CreateChild("BuyCardsView");
-    BingoClient::BuyCardsView& purchase = BingoClient::BuildBuyCardsView(panel);
-    f.guide->PostTutorialStart();
-    f.guide->SetBuyCardsButton(&purchase._playButton->GetTransform());
-    f.guide->CardPackageBuyActive(true, 0);
-    f.Run(T + 1);
+    PointAtPlay(f);
     const auto handShown = [&f] {
         const Engine::SceneObject& hands = f.drawn->Object();
         return hands.ChildCount() > 0 && hands.Child(0).ActiveInHierarchy();
