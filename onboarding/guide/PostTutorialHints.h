@@ -91,6 +91,8 @@ private:
         Engine::Ref<Framework::HandView> handle;
         int cardIndex = -1;
         int cellIndex = -1;
+        // On the left card's first column: the hand hangs below its cell, over the cells it left free.
+        bool hangsBelow = false;
         Point currentPoint = Point::None;
         double daubCellHintTime = Never;
         double boosterHintTime = Never;

@@ -360,6 +360,28 @@ TEST(PostTutorialHints, TheHandOnACalledNumberHidesNoNumberLeftToDaub) {
     }
 }
 
+// The hand under the left card's first called number, placed while the cells below were free: a number
+// called there afterwards is not left under the hand; it points anew, from above, and hides no called number.
+TEST(PostTutorialHints, ANumberCalledUnderTheHandMovesIt) {
+    HintsFixture f(true, Hands::Drawn);
+    f.guide->InitializeHand();
+    f.guide->AddCalledCell(0, 0);
+    f.Run(T + 1);
+    ASSERT_FALSE(HandParts(f).empty());
+    f.guide->AddCalledCell(0, 5);
+    f.Run(1.5);
+    ExpectWholeOnScreen(HandParts(f), "pointed anew");
+    Engine::SceneObject* root = f.scene.FindRoot("Game_Bingo");
+    const std::vector<std::uint8_t> pixels = DrawnHand(f);
+    for (int called : {0, 5}) {
+        const Engine::SceneObject& cell =
+            *root->Find(fmt::format("Screen_Bingo/GRP_Cards/GRP_Card_1/GRP_CardCells/Cell_{:02}", called));
+        const Box number = NumberOf(f, cell);
+        EXPECT_EQ(HandPixelsIn(pixels, number), 0)
+            << "the hand over the called number of cell " << called << " " << Pixels(number);
+    }
+}
+
 // The guided round's start with the purchase panel's Play known: after the idle time the hand is on Play.
 // The panel is returned.
 Engine::SceneObject& PointAtPlay(HintsFixture& f) {
