@@ -90,7 +90,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
     backend.AddArea<MomentsArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
-    backend.AddArea<InboxArea>();
+    backend.AddArea<InboxArea>(backend.Area<TutorialArea>());
     backend.AddArea<ProfileArea>(backend.Area<RewardArea>());
     backend.AddArea<BingoSlotsArea>();
     backend.AddArea<PullTabArea>(backend.Area<RewardArea>());

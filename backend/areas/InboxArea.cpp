@@ -8,6 +8,7 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/TutorialArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/DateTime.h"
 #include "protocol/api/AuthorizationResponseV2.pb.h"
@@ -82,8 +83,8 @@ std::vector<Api::PlayerMessageData> Canned(const BackendRequest* request, Core::
 
 }  // namespace
 
-InboxArea::InboxArea(BackendState& state)
-    : state_(state), utcNow_([] {
+InboxArea::InboxArea(BackendState& state, const TutorialArea& tutorial)
+    : state_(state), tutorial_(tutorial), utcNow_([] {
           return Core::DateTime::FromUnixTimeMilliseconds(
               std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::system_clock::now().time_since_epoch())
@@ -115,7 +116,13 @@ std::vector<Api::PlayerMessageData> InboxArea::Unread(const BackendRequest& requ
     if (!canned_) {
         return unread;
     }
+    // The bypass message greets a returning player: a player whose log-in leads into the tutorial does not
+    // get it, or it would open over the tutorial's first screen.
+    const bool tutorialAhead = tutorial_.TutorialAheadLocked();
     for (Api::PlayerMessageData& record : Canned(&request, utcNow_())) {
+        if (record.inbox_bypass() && tutorialAhead) {
+            continue;
+        }
         if (std::find(read_.begin(), read_.end(), record.id()) == read_.end()) {
             unread.push_back(std::move(record));
         }

@@ -19,11 +19,13 @@ namespace Tovak::Backend {
 
 class BackendState;
 struct BackendRequest;
+class TutorialArea;
 
 // The operators' messages: none until `UseCannedMessages`; then GET "/player_messages/" holds the unread ones
 // of eight canned records, one of each kind: an expired one, a greeting with "{player_name}" twice, an
-// emergency, an inbox bypass, a giveaway (expiring two days from the area's clock, `SetClock`), news with a
-// drawn picture, an announcement and the host "h1"'s video message (the portrait clip VideoArea serves). POST
+// emergency, an inbox bypass (left out while the player's log-in leads into the tutorial), a giveaway
+// (expiring two days from the area's clock, `SetClock`), news with a drawn picture, an announcement and the
+// host "h1"'s video message (the portrait clip VideoArea serves). POST
 // "/player_messages/read" records the id and the record leaves the unread list. The log-in reply and the
 // room's join say whether any is unread; `SendPlayerMessage` pushes a record in the room
 // ("player_message_notification").
@@ -31,7 +33,7 @@ class InboxArea : public BackendArea {
 public:
     static constexpr const char* CameoHost = "h1";
 
-    explicit InboxArea(BackendState& state);
+    InboxArea(BackendState& state, const TutorialArea& tutorial);
     ~InboxArea() override;
     void Install(BackendRoutes& routes) override;
 
@@ -54,6 +56,7 @@ private:
     std::vector<Api::PlayerMessageData> Unread(const BackendRequest& request) const;
 
     BackendState& state_;
+    const TutorialArea& tutorial_;
     std::function<Core::DateTime()> utcNow_;
     bool canned_ = false;
     std::vector<std::string> read_;

@@ -11,6 +11,8 @@
 #include "protocol/api/AuthorizationResponseV2.pb.h"
 #include "protocol/api/GetListOfGamesResponse.pb.h"
 #include "protocol/api/UpdateTutorialCheckpointRequest.pb.h"
+#include "protocol/common/FTUE.pb.h"
+#include "protocol/common/OnboardingFunnelConfig.pb.h"
 
 namespace Tovak::Backend {
 
@@ -99,6 +101,12 @@ int TutorialArea::TutorialCheckpoint() const {
     std::lock_guard lock(state_.mutex);
     const auto found = progress_.find(state_.player.id);
     return found != progress_.end() ? found->second.checkpoint : 0;
+}
+
+bool TutorialArea::TutorialAheadLocked() const {
+    const auto found = progress_.find(state_.player.id);
+    const bool finished = found != progress_.end() && found->second.finished;
+    return !finished && ftue_->tutorial_enabled() && (funnel_ == nullptr || funnel_->ftue());
 }
 
 }  // namespace Tovak::Backend

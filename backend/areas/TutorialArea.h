@@ -46,6 +46,9 @@ public:
     std::vector<std::string> TutorialRequests() const;
     bool TutorialFinished() const;
     int TutorialCheckpoint() const;
+    // Under the caller's lock: whether the player's log-in leads into the tutorial (it is on in the FTUE
+    // record and the funnel, and the player has not finished it).
+    bool TutorialAheadLocked() const;
 
 private:
     struct Progress {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/InboxArea.h"
+#include "backend/areas/TutorialArea.h"
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
@@ -100,6 +102,25 @@ TEST_F(InboxAreaTest, AMessageReadLeavesTheListAndTheLogInSaysWhenNothingIsLeft)
     EXPECT_EQ(Unread().messages_size(), 0);
     EXPECT_FALSE(LogInSaysUnread());
     EXPECT_EQ(backend.Area<InboxArea>().ReadIds().front(), "msg-greeting");
+}
+
+// A new player's log-in leads into the tutorial: the bypass message ("Welcome back") would open over its
+// first screen, so it is not listed until the tutorial is finished; the other records are.
+TEST_F(InboxAreaTest, TheBypassMessageWaitsForTheEndOfANewPlayersTutorial) {
+    const auto bypassListed = [this] {
+        const Api::UnreadPlayerMessagesResponse reply = Unread();
+        bool listed = false;
+        for (const Api::PlayerMessageData& record : reply.messages()) {
+            listed = listed || record.inbox_bypass();
+        }
+        return std::make_pair(listed, reply.messages_size());
+    };
+    EXPECT_EQ(bypassListed(), std::make_pair(true, 8));
+    backend.Area<TutorialArea>().SetTutorialEnabled(true);
+    EXPECT_EQ(bypassListed(), std::make_pair(false, 7));
+    EXPECT_EQ(Testing::PostTo(driver, transport, backend, "profile/set-finished-tutorial", "").statusCode,
+              200);
+    EXPECT_EQ(bypassListed(), std::make_pair(true, 8));
 }
 
 }  // namespace

@@ -177,9 +177,17 @@ Engine::SceneObject* PostTutorialHints::BingoButton(int cardIndex) {
 }
 
 void PostTutorialHints::Tick() {
-    if (!hand_.handle && isHandsActive_) {
+    // An open pop-up covers what the hand points at, so the hand waits under none: hidden while one is open
+    // (looked at each tick), shown again when the last closes.
+    if (hand_.handle) {
+        hand_.handle->SetActive(isHandsActive_ && !PopUpOpen());
+    } else if (isHandsActive_ && !PopUpOpen()) {
         AddHand();
     }
+}
+
+bool PostTutorialHints::PopUpOpen() const {
+    return c_.popUpOpen && c_.popUpOpen();
 }
 
 int PostTutorialHints::LowestCalledCell(const Card& card) {
@@ -330,6 +338,7 @@ void PostTutorialHints::PointAtCell(Engine::SceneObject& cell, int cardIndex, in
         fromAbove = !belowFree;
         corner = Engine::Vector3{0, belowFree ? -CellEdge : CellEdge, 0};
     }
+    hand_.hangsBelow = cardIndex % 2 == 0 && column == 0 && !fromAbove;
     PointAt(cell, direction, true);
     if (hand_.handle) {
         if (fromAbove) {
@@ -349,6 +358,7 @@ void PostTutorialHints::RemoveHand() {
     hand_.handle = {};
     hand_.cardIndex = -1;
     hand_.cellIndex = -1;
+    hand_.hangsBelow = false;
     const bool wasBuyButton = hand_.currentPoint == Point::BuyCardsPackage;
     hand_.currentPoint = Point::None;
     if (wasBuyButton && c_.highlightCardsPackage != nullptr) {
@@ -375,7 +385,7 @@ void PostTutorialHints::SetHandsActive(bool active, float delay) {
 void PostTutorialHints::ShowHands(bool active) {
     isHandsActive_ = active;
     if (hand_.handle) {
-        hand_.handle->SetActive(active);
+        hand_.handle->SetActive(active && !PopUpOpen());
     }
 }
 
@@ -407,6 +417,19 @@ void PostTutorialHints::AddCalledCell(int cardIndex, int cellIndex) {
     }
     (*cards_)[cardIndex].calledCells[cellIndex] = true;
     hand_.daubCellHintTime = std::min(hand_.daubCellHintTime, Now() + TriggerSeconds());
+    // The hand on a number of this card was placed clear of the numbers to daub then: a number called
+    // before its cell (the new first one) or under the hand that hangs below its cell would be hidden, so
+    // the hand goes and the next tick points anew.
+    if (hand_.currentPoint != Point::Cell || hand_.cardIndex != cardIndex) {
+        return;
+    }
+    const int target = hand_.cellIndex;
+    const bool underHand =
+        hand_.hangsBelow && (cellIndex == target + CardColumns || cellIndex == target + 2 * CardColumns ||
+                             cellIndex == target + 2 * CardColumns + 1);
+    if (cellIndex < target || underHand) {
+        RemoveHand();
+    }
 }
 
 void PostTutorialHints::DaubCellOnCard(int cardIndex, int cellIndex) {

@@ -49,6 +49,8 @@ public:
         std::function<bool()> postFtueOn;
         // Raised with true when the hand points at the buy button and with false when it leaves it.
         Core::Event<bool>* highlightCardsPackage = nullptr;
+        // Whether one of the overlay's pop-ups is open over the round screen.
+        std::function<bool()> popUpOpen;
     };
 
     explicit PostTutorialHints(Collaborators collaborators);
@@ -89,6 +91,8 @@ private:
         Engine::Ref<Framework::HandView> handle;
         int cardIndex = -1;
         int cellIndex = -1;
+        // On the left card's first column: the hand hangs below its cell, over the cells it left free.
+        bool hangsBelow = false;
         Point currentPoint = Point::None;
         double daubCellHintTime = Never;
         double boosterHintTime = Never;
@@ -118,6 +122,7 @@ private:
     void PointAtCell(Engine::SceneObject& cell, int cardIndex, int cellIndex);
     void RemoveHand();
     void ShowHands(bool active);
+    bool PopUpOpen() const;
     static int LowestCalledCell(const Card& card);
     bool PairHasWork(int first) const;
 

@@ -13,6 +13,7 @@
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IKeyValueStorage.h"
+#include "framework/contracts/IOverlayPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/logging/Log.h"
 #include "onboarding/contracts/IFeaturesUnlockService.h"
@@ -43,7 +44,8 @@ PostTutorialService::PostTutorialService(
     std::shared_ptr<Framework::IKeyValueStorage> storage, std::shared_ptr<IShowViewModel> shows,
     std::shared_ptr<Framework::IPlayerService> player, std::shared_ptr<IPlayerViewModel> playerView,
     std::shared_ptr<Framework::IInventoryViewModel> inventory, std::shared_ptr<IFeaturesUnlockService> featuresUnlock,
-    std::shared_ptr<Framework::IHandViewModel> hands, std::shared_ptr<Framework::IApplicationService> application)
+    std::shared_ptr<Framework::IHandViewModel> hands, std::shared_ptr<Framework::IApplicationService> application,
+    std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps)
     : storage_(std::move(storage)),
       shows_(std::move(shows)),
       player_(std::move(player)),
@@ -53,7 +55,10 @@ PostTutorialService::PostTutorialService(
       hints_(PostTutorialHints::Collaborators{playerView_, player_, std::move(hands), std::move(application),
                                               [this] { return isActiveNow_; },
                                               [this] { return OnboardingFunnelConfig().post_ftue(); },
-                                              &highlightCardsPackage_}) {}
+                                              &highlightCardsPackage_,
+                                              [popUps = std::move(popUps)] {
+                                                  return popUps != nullptr && popUps->IsAnyPopupOpened();
+                                              }}) {}
 
 void PostTutorialService::Initialize() {
     AService::Initialize();

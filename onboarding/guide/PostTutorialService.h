@@ -13,6 +13,7 @@ namespace Tovak::Framework {
 class IApplicationService;
 class IInventoryViewModel;
 class IKeyValueStorage;
+class IOverlayPopUpViewModel;
 class IPlayerService;
 }  // namespace Tovak::Framework
 
@@ -38,7 +39,7 @@ public:
     using Dependencies =
         Di::Dependencies<Framework::IKeyValueStorage, IShowViewModel, Framework::IPlayerService, IPlayerViewModel,
                          Framework::IInventoryViewModel, IFeaturesUnlockService, Framework::IHandViewModel,
-                         Framework::IApplicationService>;
+                         Framework::IApplicationService, Framework::IOverlayPopUpViewModel>;
 
     static constexpr std::string_view NeedToShowPostFtueStorageKey = "NeedToShowPostFtue";
 
@@ -48,7 +49,8 @@ public:
                         std::shared_ptr<Framework::IInventoryViewModel> inventory,
                         std::shared_ptr<IFeaturesUnlockService> featuresUnlock,
                         std::shared_ptr<Framework::IHandViewModel> hands,
-                        std::shared_ptr<Framework::IApplicationService> application);
+                        std::shared_ptr<Framework::IApplicationService> application,
+                        std::shared_ptr<Framework::IOverlayPopUpViewModel> popUps);
 
     void Initialize() override;
     void Dispose() override;

@@ -69,7 +69,7 @@ struct GuideFixture {
         inventory->level.SetValue(level);
         unlocks = std::make_shared<FeaturesUnlockService>(files, inventory);
         guide = std::make_shared<PostTutorialService>(prefs, shows, player, playerView, inventory, unlocks, hands,
-                                                      application);
+                                                      application, nullptr);
         (void)guide->StepSet().Add([this](int step) { events.push_back("StepSet " + std::to_string(step)); });
         (void)guide->PlaceSet().Add([this](int place) { events.push_back("PlaceSet " + std::to_string(place)); });
         (void)guide->PostFtueFinished().Add([this] { events.emplace_back("PostFtueFinished"); });

@@ -16,6 +16,7 @@
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeKeyValueStorage.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "framework/hands/HandService.h"
 #include "framework/hands/HandTemplates.h"
@@ -66,6 +67,8 @@ struct HintsFixture : Engine::Testing::SceneFixture {
     std::shared_ptr<FakeHandViewModel> hands = std::make_shared<FakeHandViewModel>();
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     std::shared_ptr<PostTutorialService> guide;
 
     Framework::HandService* drawn = nullptr;
@@ -97,7 +100,7 @@ struct HintsFixture : Engine::Testing::SceneFixture {
         player->record.emplace();
         application->state = Framework::ApplicationState::Game;
         guide = std::make_shared<PostTutorialService>(prefs, shows, player, playerView, inventory, unlocks,
-                                                      handModel, application);
+                                                      handModel, application, popUps);
         guide->Initialize();
     }
     ~HintsFixture() { guide->Dispose(); }
@@ -357,15 +360,44 @@ TEST(PostTutorialHints, TheHandOnACalledNumberHidesNoNumberLeftToDaub) {
     }
 }
 
-// The hand on the purchase panel's Play stands whole on the screen, its palm clear of "Play N".
-TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
+// The hand under the left card's first called number, placed while the cells below were free: a number
+// called there afterwards is not left under the hand; it points anew, from above, and hides no called number.
+TEST(PostTutorialHints, ANumberCalledUnderTheHandMovesIt) {
     HintsFixture f(true, Hands::Drawn);
+    f.guide->InitializeHand();
+    f.guide->AddCalledCell(0, 0);
+    f.Run(T + 1);
+    ASSERT_FALSE(HandParts(f).empty());
+    f.guide->AddCalledCell(0, 5);
+    f.Run(1.5);
+    ExpectWholeOnScreen(HandParts(f), "pointed anew");
+    Engine::SceneObject* root = f.scene.FindRoot("Game_Bingo");
+    const std::vector<std::uint8_t> pixels = DrawnHand(f);
+    for (int called : {0, 5}) {
+        const Engine::SceneObject& cell =
+            *root->Find(fmt::format("Screen_Bingo/GRP_Cards/GRP_Card_1/GRP_CardCells/Cell_{:02}", called));
+        const Box number = NumberOf(f, cell);
+        EXPECT_EQ(HandPixelsIn(pixels, number), 0)
+            << "the hand over the called number of cell " << called << " " << Pixels(number);
+    }
+}
+
+// The guided round's start with the purchase panel's Play known: after the idle time the hand is on Play.
+// The panel is returned.
+Engine::SceneObject& PointAtPlay(HintsFixture& f) {
     Engine::SceneObject& panel = f.BuyButton().CreateChild("BuyCardsView");
     BingoClient::BuyCardsView& purchase = BingoClient::BuildBuyCardsView(panel);
     f.guide->PostTutorialStart();
     f.guide->SetBuyCardsButton(&purchase._playButton->GetTransform());
     f.guide->CardPackageBuyActive(true, 0);
     f.Run(T + 1);
+    return panel;
+}
+
+// The hand on the purchase panel's Play stands whole on the screen, its palm clear of "Play N".
+TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
+    HintsFixture f(true, Hands::Drawn);
+    const Engine::SceneObject& panel = PointAtPlay(f);
     const std::vector<Box> parts = HandParts(f);
     ExpectWholeOnScreen(parts, "on Play");
     const Engine::SceneObject& label = *panel.Find("GRP_Content/BTN_Play/TMP_Play");
@@ -375,6 +407,27 @@ TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
     const Engine::Vector3 half{1.3f * scale, 0.3f * scale, 0};
     const Box text = OnScreen(*f.camera, at - half, at + half);
     EXPECT_EQ(HandPixelsIn(DrawnHand(f), text), 0) << "the hand over \"Play N\" " << Pixels(text);
+}
+
+// A pop-up over the round screen (the show's rating after a round) covers Play: the hand on Play is hidden
+// while the pop-up is open, and none comes back with a new hint; it shows again once the pop-up has closed.
+TEST(PostTutorialHints, TheHandWaitsUnderNoOpenPopUp) {
+    HintsFixture f(true, Hands::Drawn);
+    PointAtPlay(f);
+    const auto handShown = [&f] {
+        const Engine::SceneObject& hands = f.drawn->Object();
+        return hands.ChildCount() > 0 && hands.Child(0).ActiveInHierarchy();
+    };
+    ASSERT_TRUE(handShown());
+    f.popUps->anyOpened = true;
+    f.Run(1.5);
+    EXPECT_FALSE(handShown()) << "the hand over an open pop-up";
+    f.guide->SetHandsActive(false, 0);
+    f.guide->SetHandsActive(true, 0);
+    EXPECT_FALSE(handShown()) << "the hands shown again over an open pop-up";
+    f.popUps->anyOpened = false;
+    f.Run(1.5);
+    EXPECT_TRUE(handShown());
 }
 
 }  // namespace
