@@ -243,9 +243,9 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view, const RowStyle&
     input.SetCharacterLimit(200);
     box.Object().AddComponent<ChatInputHover>();
     Engine::RectTransform& area = Kit::Inset(box.Object(), "TextArea", 40);
-    // The line's clip leaves room at the right for the count shown near the limit; a long line stays on one
-    // line inside it and moves left as it is typed.
-    Engine::RectTransform& clip = Kit::Place(area.Object(), "GRP_Line", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-196, 0});
+    // The line's clip takes the area, less room at the right for the count while it shows near the limit; a
+    // long line stays on one line inside it and moves left as it is typed.
+    Engine::RectTransform& clip = Kit::Place(area.Object(), "GRP_Line", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     clip.Object().AddComponent<Engine::RectMask2D>();
     Engine::LayoutIntent::Declare(clip.Object(), Engine::LayoutIntent::Shortens,
                                   "a line longer than the input runs on under its clipped area");
@@ -262,6 +262,7 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view, const RowStyle&
     auto& limit = box.Object().AddComponent<ChatInputLimit>();
     limit._field = &input;
     limit._counter = &count;
+    limit._line = &clip;
     // The placeholder shows only while the line is empty, with the count hidden: it takes the whole field.
     Engine::RectTransform& placeholderRect = Kit::Inset(area.Object(), "TMP_Placeholder", 0);
     Engine::Label& placeholder = Kit::AddLabel(placeholderRect, "Type message...", style.placeholderFont,

@@ -434,6 +434,51 @@ TEST(ChatViewTest, ALongLineStaysInItsFieldAndTheLimitShowsAsItNears) {
     s.Shoot("chat-long-line");
 }
 
+// A line that fits the field shows whole from its first letter: the count's room at the right is taken only
+// while the count shows, and the caret stays in view as that room is taken.
+TEST(ChatViewTest, AShortLineShowsWholeAndTheCountTakesItsRoomOnlyWhileShown) {
+    ChatViewsFixture s;
+    s.Open();
+    Engine::InputField& input = *s.view->_messageText;
+    auto* limit = input.Object().GetComponent<Views::ChatInputLimit>();
+    ASSERT_NE(limit, nullptr);
+    Engine::AText& text = *input.TextComponent();
+    auto& textRect = text.Object().TransformAs<Engine::RectTransform>();
+    const float area = input.TextViewport()->Rect().width;
+    // A line wider than the field less the count's room, narrower than the field.
+    std::string line = "Hello from p1";
+    while (text.PreferredValues(line + " go", 0).x < area - Views::ChatInputLimit::CountRoom / 2) {
+        line += " go";
+    }
+    ASSERT_GT(text.PreferredValues(line, 0).x, area - Views::ChatInputLimit::CountRoom);
+    ASSERT_LT(text.PreferredValues(line, 0).x, area);
+    input.SetText(line);
+    input.MoveTextEnd();
+    s.Run(0.1);
+    EXPECT_FALSE(limit->_counter->Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(limit->_line->Rect().width, area);
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0) << "the first letter stays in view";
+
+    std::string longLine;
+    while (longLine.size() < 190) {
+        longLine += line + " ";
+    }
+    longLine.resize(190);
+    input.SetText(longLine);
+    input.MoveTextEnd();
+    s.Run(0.1);
+    ASSERT_TRUE(limit->_counter->Object().ActiveSelf());
+    const float clip = limit->_line->Rect().width;
+    EXPECT_FLOAT_EQ(clip, area - Views::ChatInputLimit::CountRoom);
+    EXPECT_NEAR(text.PreferredValues(longLine, 0).x + textRect.AnchoredPosition().x, clip, 1)
+        << "the caret at the clip's right edge, clear of the count";
+    input.SetText(line);
+    s.Run(0.1);
+    EXPECT_FALSE(limit->_counter->Object().ActiveSelf());
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0);
+    s.Shoot("chat-short-line");
+}
+
 TEST(ChatViewTest, TheChatsUnlockStepsLeadFromTheFirstLineToTheHistory) {
     ChatViewsFixture s;
     FeatureUnlocksOn unlocksOn;
