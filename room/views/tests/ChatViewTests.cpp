@@ -101,6 +101,24 @@ TEST(ChatViewTest, ARowShowsItsOwnNameplateOnly) {
     EXPECT_TRUE(console.Contains("Unsupported Chat Nameplate Id: 1113, ignored"));
 }
 
+// A join line shows the server's text alone, not as a line said by the one who joined; a reused row shows
+// the next sender's name again.
+TEST(ChatViewTest, AJoinLineShowsItsTextAloneWithoutASender) {
+    ChatViewsFixture s;
+    s.Open();
+    auto join = Line("1", "p-1", "Guest 1", "Guest 1 joined the room");
+    std::const_pointer_cast<Api::ChatMessage>(join)->set_message_type(Api::player_joined_message);
+    Fill(*s.chat, {join, Line("2", "p-2", "Ann", "hi")});
+    EXPECT_EQ(s.Row(0).MessageText->Text(), "Guest 1 joined the room");
+    EXPECT_EQ(s.Row(0).NameText->Text(), "");
+    EXPECT_EQ(s.Row(1).MessageText->Text(), "<b>Ann:</b> hi");
+    s.chat->messages.Clear();
+    Fill(*s.chat, {Line("3", "p-3", "Bob", "go"), join});
+    EXPECT_EQ(s.Row(0).MessageText->Text(), "<b>Bob:</b> go");
+    EXPECT_EQ(s.Row(1).MessageText->Text(), "Guest 1 joined the room");
+    s.Shoot("chat-join-line");
+}
+
 // A nameplate of the picker shows its lock through its overlay; one without an overlay (a row's) ignores it.
 TEST(ChatViewTest, ANameplateHandsItsLockToItsOverlay) {
     RoomViewsFixture s;
