@@ -45,7 +45,9 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 
 // The sizes of a chat panel's rows and input: the room's, and host mode's smaller ones, so that its panel in
-// the band above the strip shows several lines.
+// the band above the strip shows several lines. The room's rows are as small as host mode's, so that its band
+// over the host's video shows more than one host's line (the text clear of the level disc); its input keeps
+// the size of a field to tap.
 struct RowStyle {
     float font;
     float avatar;
@@ -60,7 +62,7 @@ struct RowStyle {
     float inputFont;
     float placeholderFont;
 };
-constexpr RowStyle RoomRows{36, 96, 136, 52, 28, 20, 18, 10, 110, 44, 52};
+constexpr RowStyle RoomRows{30, 66, 108, 38, 22, 12, 8, 6, 110, 44, 52};
 constexpr RowStyle HostModeRows{30, 66, 96, 38, 22, 12, 8, 6, 84, 36, 40};
 constexpr Color Glass = Color(0.06f, 0.03f, 0.14f, 0.62f);
 constexpr Color RowTint = Color(1, 1, 1, 0.06f);
