@@ -220,10 +220,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildGoldenBallTemplate() {
         ball.GetTransform().SetLocalScale({0.42f, 0.42f, 1});
         auto& amount = root.AddComponent<Views::CardCellItemView>();
         amount._itemId = Api::ItemId::GoldenBallTokens;
-        // The amount on a small badge that shows with it.
-        amount._textAmount = &AddText(root, "TMP_Amount", "", 2.4f, Color::White(), {-0.05f, -0.33f}, 5);
+        // The amount on a small badge that shows with it, at the ball's lower right: below the number, the
+        // ball's star left clear.
+        amount._textAmount = &AddText(root, "TMP_Amount", "", 2.0f, Color::White(), {0.06f, -0.38f}, 5);
         AddSprite(amount._textAmount->Object(), "IMG_Badge", "Card/Badge", Colors::Bad, {0, 0}, 4,
-                  {0.46f, 0.3f});
+                  {0.34f, 0.22f});
         amount._textAmount->Object().SetActive(false);
     });
 }

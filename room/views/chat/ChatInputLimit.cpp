@@ -5,6 +5,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/InputField.h"
 
 namespace Tovak::Application::Views {
@@ -42,6 +43,14 @@ void ChatInputLimit::Refresh() {
     const int count = CharacterCount(field->Text());
     const bool shown = limit > 0 && count >= limit - Warning;
     counter->Object().SetActive(shown);
+    if (Engine::RectTransform* line = _line.Get()) {
+        const float right = shown ? -CountRoom : 0;
+        if (line->SizeDelta().x != right) {
+            line->SetSizeDeltaX(right);
+            // The text was placed for the clip's old width: the caret is kept in view of the new one.
+            field->SetSelection(field->SelectionAnchorPosition(), field->CaretPosition());
+        }
+    }
     if (!shown) {
         return;
     }

@@ -178,6 +178,14 @@ void GameChatItemViewsHolder::OnClicked(std::function<void(const ChatMessagePtr&
 }
 
 void GameChatItemViewsHolder::SetDataInternal(const Api::ChatMessage& message) {
+    if (message.message_type() == Api::player_joined_message) {
+        // A join line is the server's whole text, said by no one: no sender's name before it.
+        if (MessageText) {
+            MessageText->SetText(MessageText->Text() + Engine::RichText::Escape(message.message()));
+        }
+        SetSenderLooks(message);
+        return;
+    }
     const std::string name = FittedSenderName(message);
     if (MessageText) {
         MessageText->SetText(MessageText->Text() + "<b>" + name + ":</b> " +

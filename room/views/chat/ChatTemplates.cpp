@@ -45,7 +45,9 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 
 // The sizes of a chat panel's rows and input: the room's, and host mode's smaller ones, so that its panel in
-// the band above the strip shows several lines.
+// the band above the strip shows several lines. The room's rows are as small as host mode's, so that its band
+// over the host's video shows more than one host's line (the text clear of the level disc); its input keeps
+// the size of a field to tap.
 struct RowStyle {
     float font;
     float avatar;
@@ -60,7 +62,7 @@ struct RowStyle {
     float inputFont;
     float placeholderFont;
 };
-constexpr RowStyle RoomRows{36, 96, 136, 52, 28, 20, 18, 10, 110, 44, 52};
+constexpr RowStyle RoomRows{30, 66, 108, 38, 22, 12, 8, 6, 110, 44, 52};
 constexpr RowStyle HostModeRows{30, 66, 96, 38, 22, 12, 8, 6, 84, 36, 40};
 constexpr Color Glass = Color(0.06f, 0.03f, 0.14f, 0.62f);
 constexpr Color RowTint = Color(1, 1, 1, 0.06f);
@@ -227,9 +229,9 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view, const RowStyle&
     input.SetCharacterLimit(200);
     box.Object().AddComponent<ChatInputHover>();
     Engine::RectTransform& area = Kit::Inset(box.Object(), "TextArea", 40);
-    // The line's clip leaves room at the right for the count shown near the limit; a long line stays on one
-    // line inside it and moves left as it is typed.
-    Engine::RectTransform& clip = Kit::Place(area.Object(), "GRP_Line", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {-196, 0});
+    // The line's clip takes the area, less room at the right for the count while it shows near the limit; a
+    // long line stays on one line inside it and moves left as it is typed.
+    Engine::RectTransform& clip = Kit::Place(area.Object(), "GRP_Line", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     clip.Object().AddComponent<Engine::RectMask2D>();
     Engine::LayoutIntent::Declare(clip.Object(), Engine::LayoutIntent::Shortens,
                                   "a line longer than the input runs on under its clipped area");
@@ -246,6 +248,7 @@ void BuildInput(Engine::SceneObject& panel, AChatViewBase& view, const RowStyle&
     auto& limit = box.Object().AddComponent<ChatInputLimit>();
     limit._field = &input;
     limit._counter = &count;
+    limit._line = &clip;
     // The placeholder shows only while the line is empty, with the count hidden: it takes the whole field.
     Engine::RectTransform& placeholderRect = Kit::Inset(area.Object(), "TMP_Placeholder", 0);
     Engine::Label& placeholder = Kit::AddLabel(placeholderRect, "Type message...", style.placeholderFont,

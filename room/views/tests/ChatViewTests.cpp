@@ -101,6 +101,24 @@ TEST(ChatViewTest, ARowShowsItsOwnNameplateOnly) {
     EXPECT_TRUE(console.Contains("Unsupported Chat Nameplate Id: 1113, ignored"));
 }
 
+// A join line shows the server's text alone, not as a line said by the one who joined; a reused row shows
+// the next sender's name again.
+TEST(ChatViewTest, AJoinLineShowsItsTextAloneWithoutASender) {
+    ChatViewsFixture s;
+    s.Open();
+    auto join = Line("1", "p-1", "Guest 1", "Guest 1 joined the room");
+    std::const_pointer_cast<Api::ChatMessage>(join)->set_message_type(Api::player_joined_message);
+    Fill(*s.chat, {join, Line("2", "p-2", "Ann", "hi")});
+    EXPECT_EQ(s.Row(0).MessageText->Text(), "Guest 1 joined the room");
+    EXPECT_EQ(s.Row(0).NameText->Text(), "");
+    EXPECT_EQ(s.Row(1).MessageText->Text(), "<b>Ann:</b> hi");
+    s.chat->messages.Clear();
+    Fill(*s.chat, {Line("3", "p-3", "Bob", "go"), join});
+    EXPECT_EQ(s.Row(0).MessageText->Text(), "<b>Bob:</b> go");
+    EXPECT_EQ(s.Row(1).MessageText->Text(), "Guest 1 joined the room");
+    s.Shoot("chat-join-line");
+}
+
 // A nameplate of the picker shows its lock through its overlay; one without an overlay (a row's) ignores it.
 TEST(ChatViewTest, ANameplateHandsItsLockToItsOverlay) {
     RoomViewsFixture s;
@@ -432,6 +450,51 @@ TEST(ChatViewTest, ALongLineStaysInItsFieldAndTheLimitShowsAsItNears) {
     EXPECT_EQ(count.Text(), "200/200");
     EXPECT_EQ(input.TextComponent()->LineCount(), 1u) << "one line, not wrapped over the messages";
     s.Shoot("chat-long-line");
+}
+
+// A line that fits the field shows whole from its first letter: the count's room at the right is taken only
+// while the count shows, and the caret stays in view as that room is taken.
+TEST(ChatViewTest, AShortLineShowsWholeAndTheCountTakesItsRoomOnlyWhileShown) {
+    ChatViewsFixture s;
+    s.Open();
+    Engine::InputField& input = *s.view->_messageText;
+    auto* limit = input.Object().GetComponent<Views::ChatInputLimit>();
+    ASSERT_NE(limit, nullptr);
+    Engine::AText& text = *input.TextComponent();
+    auto& textRect = text.Object().TransformAs<Engine::RectTransform>();
+    const float area = input.TextViewport()->Rect().width;
+    // A line wider than the field less the count's room, narrower than the field.
+    std::string line = "Hello from p1";
+    while (text.PreferredValues(line + " go", 0).x < area - Views::ChatInputLimit::CountRoom / 2) {
+        line += " go";
+    }
+    ASSERT_GT(text.PreferredValues(line, 0).x, area - Views::ChatInputLimit::CountRoom);
+    ASSERT_LT(text.PreferredValues(line, 0).x, area);
+    input.SetText(line);
+    input.MoveTextEnd();
+    s.Run(0.1);
+    EXPECT_FALSE(limit->_counter->Object().ActiveSelf());
+    EXPECT_FLOAT_EQ(limit->_line->Rect().width, area);
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0) << "the first letter stays in view";
+
+    std::string longLine;
+    while (longLine.size() < 190) {
+        longLine += line + " ";
+    }
+    longLine.resize(190);
+    input.SetText(longLine);
+    input.MoveTextEnd();
+    s.Run(0.1);
+    ASSERT_TRUE(limit->_counter->Object().ActiveSelf());
+    const float clip = limit->_line->Rect().width;
+    EXPECT_FLOAT_EQ(clip, area - Views::ChatInputLimit::CountRoom);
+    EXPECT_NEAR(text.PreferredValues(longLine, 0).x + textRect.AnchoredPosition().x, clip, 1)
+        << "the caret at the clip's right edge, clear of the count";
+    input.SetText(line);
+    s.Run(0.1);
+    EXPECT_FALSE(limit->_counter->Object().ActiveSelf());
+    EXPECT_EQ(textRect.AnchoredPosition().x, 0);
+    s.Shoot("chat-short-line");
 }
 
 TEST(ChatViewTest, TheChatsUnlockStepsLeadFromTheFirstLineToTheHistory) {

@@ -219,6 +219,8 @@ TEST(VideoViewsTest, TheBreakClipPlaysToItsEndUnderTheVoiceSettingAndFallsBackOn
     x.voice->voiceStopped.RaiseSafe();
     EXPECT_FALSE(player.IsMuted());
     x.Seconds(2);
+    EXPECT_EQ(views.breakClip->_videoSurface->GetComponentInChildren<Engine::AText>(true), nullptr)
+        << "the clip shows with its own title, nothing laid over it";
     x.Shoot("BreakClip");
     x.Seconds(8);
     EXPECT_EQ(std::count(x.breaks->calls->begin(), x.breaks->calls->end(), "TryFinishVideoBrake"), 1);

@@ -126,11 +126,8 @@ RoomVideoViews RoomVideoTemplate::BuildRoom(Engine::SceneObject& layer) {
     // The clip keeps its shape: 16:9 across the area's width.
     Engine::RectTransform& picture =
         Kit::Centred(surface.Object(), "Picture", {PictureHeight, PictureHeight * 9 / 16});
+    // The clip alone: it carries its own title, which nothing is laid over.
     picture.Object().AddComponent<Engine::RawImage>().SetRaycastTarget(false);
-    Engine::RectTransform& badge = Kit::PlaceFromTop(picture.Object(), "Badge", {-330, 30}, {360, 90});
-    Kit::AddImage(badge, "UI/Pill", Kit::Palette::Pink, Engine::ImageType::Simple);
-    Engine::RectTransform& badgeText = Kit::Inset(badge.Object(), "Text", 20);
-    Kit::AddLabel(badgeText, "VIDEO BREAK", 40, Engine::Color::White());
     clip._mediaPlayer = &player;
     clip._videoSurface = &surface.Object();
     clip._inGameAnimation = &background;
