@@ -19,6 +19,7 @@
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CardReward.pb.h"
+#include "protocol/common/MomentsCard.pb.h"
 #include "protocol/common/MomentsSet.pb.h"
 #include "protocol/common/PackReward.pb.h"
 
@@ -65,6 +66,25 @@ TEST(MomentsAreaTest, PacksDealEveryCardOfTheAlbumsSets) {
     }
     EXPECT_EQ(BonusesOf(backend, Api::moments_set), 4);
     EXPECT_EQ(BonusesOf(backend, Api::moments_album), 1);
+}
+
+// No two cards of the album share a name: a pack dealing two sets' cards never shows one name twice.
+TEST(MomentsAreaTest, EveryCardOfTheAlbumHasItsOwnName) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    MomentsArea& moments = backend.Area<MomentsArea>();
+    moments.SetStatus(true, false, 0);
+    const Api::MomentsAlbumResponse album = moments.Album();
+    std::map<std::string, std::string> cardOfName;
+    for (const Api::MomentsSet& set : album.sets()) {
+        for (const Api::MomentsCard& card : set.cards()) {
+            EXPECT_FALSE(card.display_name().empty()) << card.card_id();
+            const auto [at, added] = cardOfName.emplace(card.display_name(), card.card_id());
+            EXPECT_TRUE(added) << card.card_id() << " and " << at->second << " are both "
+                               << card.display_name();
+        }
+    }
+    EXPECT_EQ(cardOfName.size(), static_cast<std::size_t>(MomentsArea::SetCount * MomentsArea::CardsPerSet));
 }
 
 // The welcome pack is drawn when the feature opens, but its cards reach the album (counted, in the history)
