@@ -250,26 +250,34 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         Api::Game& gold = AddRoom(list, GoldRoomId, "Gold Room", 90, Api::active);
         gold.set_iq_level(12);
         gold.mutable_show_config()->set_live_host_id("h2");
-        AddSlot(*gold.mutable_show_config(), "show-gold", now - Hour, now + Hour, {"h2"});
+        Api::ScheduledHost* goldHost =
+            AddSlot(*gold.mutable_show_config(), "show-gold", now - Hour, now + Hour, {"h2"})->add_schedule();
+        goldHost->set_host_id("h2");
+        goldHost->set_start_time(IsoOf(now - Hour));
         Api::Game& vip = AddRoom(list, VipRoomId, "VIP Lounge", 30, Api::active);
         vip.set_locked_for_player(true);
         vip.mutable_show_config()->set_live_host_id(GonePictureHost);
-        AddSlot(*vip.mutable_show_config(), "show-vip", now - Hour, now + Hour, {GonePictureHost});
+        Api::ScheduledHost* vipHost =
+            AddSlot(*vip.mutable_show_config(), "show-vip", now - Hour, now + Hour, {GonePictureHost})
+                ->add_schedule();
+        vipHost->set_host_id(GonePictureHost);
+        vipHost->set_start_time(IsoOf(now - Hour));
         return Reply(list);
     });
     for (const HostRecord& record : Hosts) {
         const bool mayBeGone = std::string(record.id) == GonePictureHost;
         // Drawn at its first request (under the state's lock, as every handler runs), then kept.
         auto picture = std::make_shared<std::string>();
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [this, &record, picture, mayBeGone](const BackendRequest&) {
-            const bool gone = mayBeGone && pictureGone_;
-            if (!gone && picture->empty()) {
-                *picture = HostPicture(record.rgb);
-            }
-            return Net::Testing::ScriptStep::Answer(
-                gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
-                     : Net::Testing::ScriptedReply{200, "image/png", *picture});
-        });
+        routes.Answer(std::string("/hosts/") + record.id + ".png",
+                      [this, &record, picture, mayBeGone](const BackendRequest&) {
+                          const bool gone = mayBeGone && pictureGone_;
+                          if (!gone && picture->empty()) {
+                              *picture = HostPicture(record.rgb);
+                          }
+                          return Net::Testing::ScriptStep::Answer(
+                              gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
+                                   : Net::Testing::ScriptedReply{200, "image/png", *picture});
+                      });
     }
 }
 

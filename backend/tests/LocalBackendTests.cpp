@@ -224,6 +224,20 @@ TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
         moved = moved || first.games(i).online_counter() != second.games(i).online_counter();
     }
     EXPECT_TRUE(moved) << "the counters move between fetches";
+    // A room's live host starts in its show's schedule, so the day's hosts list every host on air.
+    for (const Api::Game& game : first.games()) {
+        const std::string& onAir = game.show_config().live_host_id();
+        if (onAir.empty()) {
+            continue;
+        }
+        bool scheduled = false;
+        for (const Api::ShowConfig& slot : game.show_config().show_configs()) {
+            for (const Api::ScheduledHost& entry : slot.schedule()) {
+                scheduled = scheduled || entry.host_id() == onAir;
+            }
+        }
+        EXPECT_TRUE(scheduled) << game.game_id() << " is live with " << onAir << " but does not schedule it";
+    }
 
     const std::string& live = main.show_config().live_host_id();
     const auto host = std::find_if(first.hosts().begin(), first.hosts().end(),
