@@ -185,6 +185,16 @@ void ShowArea::AddShow(Api::GetListOfGamesResponse& list) {
     }
 }
 
+void ShowArea::TakeHostNamesFrom(HostNameLookup lookup) {
+    const std::lock_guard lock(state_.mutex);
+    hostNames_ = std::move(lookup);
+}
+
+std::string ShowArea::NameOf(const std::string& hostId, const std::string& listedName) const {
+    std::optional<std::string> account = hostNames_ ? hostNames_(hostId) : std::nullopt;
+    return account.value_or(listedName);
+}
+
 void ShowArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
     now_ = std::move(nowUnixSeconds);
@@ -215,7 +225,7 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         for (const HostRecord& record : Hosts) {
             Api::Host& host = *list.add_hosts();
             host.set_id(record.id);
-            host.set_name(record.name);
+            host.set_name(NameOf(record.id, record.name));
             for (const char* fact : record.facts) {
                 host.add_meta_strings(fact);
             }
@@ -226,7 +236,7 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         main.set_immortal(true);
         Api::ShowScheduleConfig& mainShow = *main.mutable_show_config();
         mainShow.set_live_host_id("h1");
-        mainShow.set_off_live_announcement("Mia is back tonight at 8");
+        mainShow.set_off_live_announcement(NameOf(Hosts[0].id, Hosts[0].name) + " is back tonight at 8");
         Api::ShowConfig* onAir = AddSlot(mainShow, "show-now", now - Hour, now + Hour, {"h1", "h2"});
         Api::ScheduledHost* first = onAir->add_schedule();
         first->set_host_id("h1");
