@@ -382,6 +382,19 @@ void MomentsArea::KeepPackLocked(const Api::PackReward& pack) {
             rewards_.AddBonusRewardLocked(completed);
         }
     }
+    // A pack still pending no longer calls new a card the player now has.
+    rewards_.ForEachPendingPackLocked([this](Api::PackReward& pending) {
+        for (Api::CardReward& card : *pending.mutable_cards()) {
+            for (const Api::MomentsSet& set : held_->album.sets()) {
+                for (const Api::MomentsCard& held : set.cards()) {
+                    if (set.set_id() == card.set_id() && held.card_id() == card.card_id() &&
+                        held.collected_counter() > 0) {
+                        card.set_is_first_time_seen(false);
+                    }
+                }
+            }
+        }
+    });
     const auto& sets = held_->album.sets();
     if (!held_->albumCompleted && !sets.empty() && std::all_of(sets.begin(), sets.end(), Complete)) {
         held_->albumCompleted = true;
