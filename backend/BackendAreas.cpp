@@ -86,7 +86,8 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<CollectionsArea>(backend.Area<RewardArea>());
     backend.AddArea<SlotRoomArea>(backend.Area<RewardArea>());
     backend.AddArea<EggsArea>(backend.Area<RewardArea>(), backend.Area<CollectionsArea>());
-    backend.AddArea<HostArea>(backend.Area<ChatArea>(), &backend.Area<CollectionsArea>());
+    backend.AddArea<HostArea>(backend.Area<ChatArea>(), &backend.Area<CollectionsArea>(),
+                              &backend.Area<ShowArea>());
     backend.AddArea<GoldenBallArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());
     backend.AddArea<BingoHallArea>(backend.Area<RewardArea>());
     backend.AddArea<MomentsArea>(backend.Area<RewardArea>(), backend.Area<StoreArea>());

@@ -231,7 +231,7 @@ void CrmArea::Install(BackendRoutes& routes) {
                                   Api::crm_popup_type_crm, art("lobby50"));
     SetButton(*lobby50.mutable_button(), "SHOP NOW", "#F59E0B", Api::open_store, "BingoCredits");
     *data.add_popups() = lobby50;
-    Api::CRMPopup lobby20 = Popup("crm-lobby-20", "Double deal", 20, Api::lobby, Api::lobby_opened,
+    Api::CRMPopup lobby20 = Popup("crm-lobby-20", "Two deals", 20, Api::lobby, Api::lobby_opened,
                                   Api::crm_popup_type_dual_offer, art("lobby20"));
     SetButton(*lobby20.mutable_button(), "COINS", "#2DC67A", Api::open_store, "Coins");
     SetButton(*lobby20.mutable_dual_offer_button(), "CREDITS", "#39A0ED", Api::open_store, "BingoCredits");

@@ -14,6 +14,7 @@
 #include "backend/BackendState.h"
 #include "backend/areas/ChatArea.h"
 #include "backend/areas/CollectionsArea.h"
+#include "backend/areas/ShowArea.h"
 #include "backend/areas/VideoArea.h"
 #include "platform/core/Base64.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
@@ -86,9 +87,12 @@ std::optional<std::string> VerifiedDevice(const std::string& token, const std::s
 
 }  // namespace
 
-HostArea::HostArea(BackendState& state, ChatArea& chat, const CollectionsArea* collections)
+HostArea::HostArea(BackendState& state, ChatArea& chat, const CollectionsArea* collections, ShowArea* show)
     : state_(state), collections_(collections), tokenValidTo_(kTokenValidTo) {
     chat.TakeModeratorsFrom([this](const std::string& token) { return HostOfToken(token); });
+    if (show != nullptr) {
+        show->TakeHostNamesFrom([this](const std::string& hostId) { return HostNameOf(hostId); });
+    }
 }
 
 void HostArea::Install(BackendRoutes& routes) {

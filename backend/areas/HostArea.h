@@ -13,6 +13,7 @@ namespace Tovak::Backend {
 class BackendState;
 class ChatArea;
 class CollectionsArea;
+class ShowArea;
 
 // The hosts' side: host accounts beside the one player, each allowed by its device and with tokens of its
 // own. "authorization/" takes the host application alone: the guest token must be signed with the device
@@ -24,7 +25,8 @@ class CollectionsArea;
 // tokens handed to a listed host account. Scripted: the pushes a host hears (directors' messages, follows).
 class HostArea : public BackendArea {
 public:
-    HostArea(BackendState& state, ChatArea& chat, const CollectionsArea* collections = nullptr);
+    HostArea(BackendState& state, ChatArea& chat, const CollectionsArea* collections = nullptr,
+             ShowArea* show = nullptr);
     void Install(BackendRoutes& routes) override;
 
     // The device logs in as the host of that id and name, with the host's rights.

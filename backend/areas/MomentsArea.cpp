@@ -54,8 +54,17 @@ constexpr SetLook SetLooks[] = {{"set-stage", "On Stage"},
                                 {"set-crowd", "The Crowd"},
                                 {"set-hosts", "Our Hosts"},
                                 {"set-summer", "Summer Nights"}};
-constexpr const char* CardNames[] = {"First Call", "Lucky Row", "Full House",  "Golden Ball", "Encore",
-                                     "Spotlight",  "Big Win",   "Last Number", "Star Host"};
+// Each set's own nine card names, in the set order above: no two cards of the album share a name, so a
+// pack's cards of two sets never read as one card twice.
+constexpr const char* CardNames[MomentsArea::SetCount][MomentsArea::CardsPerSet] = {
+    {"First Call", "Lucky Row", "Full House", "Golden Ball", "Encore", "Spotlight", "Big Win", "Last Number",
+     "Star Host"},
+    {"Front Row", "Big Cheer", "Dabbers Up", "Waving Hands", "Happy Table", "Full Hall", "Standing Ovation",
+     "Shared Win", "Crowd Favourite"},
+    {"Warm Welcome", "Morning Show", "Quick Quiz", "Lucky Draw", "Host's Pick", "Late Show", "Golden Mic",
+     "Grand Finale", "Host Of Hosts"},
+    {"Beach Ball", "Sunset Call", "Ice Cream", "Boardwalk", "Night Market", "Fireworks", "Starry Sky",
+     "Midsummer", "Summer Star"}};
 
 Core::DateTime Now() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -92,7 +101,7 @@ Api::MomentsAlbumResponse MakeAlbum(const std::string& id, const std::string& na
         for (int c = 1; c <= MomentsArea::CardsPerSet; ++c) {
             Api::MomentsCard& card = *set.add_cards();
             card.set_card_id(set.set_id() + "-" + std::to_string(c));
-            card.set_display_name(CardNames[c - 1]);
+            card.set_display_name(CardNames[s][c - 1]);
             card.set_display_position(c);
             card.set_prefab_address("Moments/Cards/" + card.card_id());
             card.set_rarity_type(RarityOf(c));
@@ -373,6 +382,19 @@ void MomentsArea::KeepPackLocked(const Api::PackReward& pack) {
             rewards_.AddBonusRewardLocked(completed);
         }
     }
+    // A pack still pending no longer calls new a card the player now has.
+    rewards_.ForEachPendingPackLocked([this](Api::PackReward& pending) {
+        for (Api::CardReward& card : *pending.mutable_cards()) {
+            for (const Api::MomentsSet& set : held_->album.sets()) {
+                for (const Api::MomentsCard& held : set.cards()) {
+                    if (set.set_id() == card.set_id() && held.card_id() == card.card_id() &&
+                        held.collected_counter() > 0) {
+                        card.set_is_first_time_seen(false);
+                    }
+                }
+            }
+        }
+    });
     const auto& sets = held_->album.sets();
     if (!held_->albumCompleted && !sets.empty() && std::all_of(sets.begin(), sets.end(), Complete)) {
         held_->albumCompleted = true;

@@ -265,6 +265,21 @@ void RewardArea::FailNextCollects(int count) {
     held_->failures = count;
 }
 
+void RewardArea::ForEachPendingPackLocked(const std::function<void(Api::PackReward&)>& each) {
+    for (Api::BonusReward& reward : *held_->pending.mutable_bonus_rewards()) {
+        for (Api::PackReward& pack : *reward.mutable_pack_rewards()) {
+            each(pack);
+        }
+    }
+    for (Api::RoundReward& reward : *held_->pending.mutable_round_rewards()) {
+        for (Api::RoundRewardItem& line : *reward.mutable_round_reward_items()) {
+            for (Api::PackReward& pack : *line.mutable_pack_rewards()) {
+                each(pack);
+            }
+        }
+    }
+}
+
 Api::RewardsListResponse RewardArea::Pending() const {
     std::lock_guard lock(state_.mutex);
     TakeRoundWins();

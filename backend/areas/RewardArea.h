@@ -73,6 +73,9 @@ public:
     // install); without a drawer the line carries the win's count of packs, without cards.
     using PackDrawer = std::function<std::vector<Api::PackReward>(const RoundWin&)>;
     void DrawRoundPacks(PackDrawer drawer);
+    // Each moments pack of the rewards still pending (bonus rewards' and round rewards' lines), under the
+    // state's lock, to be changed in place.
+    void ForEachPendingPackLocked(const std::function<void(Api::PackReward&)>& each);
     // The next collections answer 500 and pay nothing.
     void FailNextCollects(int count);
 

@@ -185,6 +185,16 @@ void ShowArea::AddShow(Api::GetListOfGamesResponse& list) {
     }
 }
 
+void ShowArea::TakeHostNamesFrom(HostNameLookup lookup) {
+    const std::lock_guard lock(state_.mutex);
+    hostNames_ = std::move(lookup);
+}
+
+std::string ShowArea::NameOf(const std::string& hostId, const std::string& listedName) const {
+    std::optional<std::string> account = hostNames_ ? hostNames_(hostId) : std::nullopt;
+    return account.value_or(listedName);
+}
+
 void ShowArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
     const std::lock_guard lock(state_.mutex);
     now_ = std::move(nowUnixSeconds);
@@ -215,7 +225,7 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         for (const HostRecord& record : Hosts) {
             Api::Host& host = *list.add_hosts();
             host.set_id(record.id);
-            host.set_name(record.name);
+            host.set_name(NameOf(record.id, record.name));
             for (const char* fact : record.facts) {
                 host.add_meta_strings(fact);
             }
@@ -226,7 +236,7 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         main.set_immortal(true);
         Api::ShowScheduleConfig& mainShow = *main.mutable_show_config();
         mainShow.set_live_host_id("h1");
-        mainShow.set_off_live_announcement("Mia is back tonight at 8");
+        mainShow.set_off_live_announcement(NameOf(Hosts[0].id, Hosts[0].name) + " is back tonight at 8");
         Api::ShowConfig* onAir = AddSlot(mainShow, "show-now", now - Hour, now + Hour, {"h1", "h2"});
         Api::ScheduledHost* first = onAir->add_schedule();
         first->set_host_id("h1");
@@ -250,26 +260,34 @@ void ShowArea::AnswerRooms(BackendRoutes& routes) {
         Api::Game& gold = AddRoom(list, GoldRoomId, "Gold Room", 90, Api::active);
         gold.set_iq_level(12);
         gold.mutable_show_config()->set_live_host_id("h2");
-        AddSlot(*gold.mutable_show_config(), "show-gold", now - Hour, now + Hour, {"h2"});
+        Api::ScheduledHost* goldHost =
+            AddSlot(*gold.mutable_show_config(), "show-gold", now - Hour, now + Hour, {"h2"})->add_schedule();
+        goldHost->set_host_id("h2");
+        goldHost->set_start_time(IsoOf(now - Hour));
         Api::Game& vip = AddRoom(list, VipRoomId, "VIP Lounge", 30, Api::active);
         vip.set_locked_for_player(true);
         vip.mutable_show_config()->set_live_host_id(GonePictureHost);
-        AddSlot(*vip.mutable_show_config(), "show-vip", now - Hour, now + Hour, {GonePictureHost});
+        Api::ScheduledHost* vipHost =
+            AddSlot(*vip.mutable_show_config(), "show-vip", now - Hour, now + Hour, {GonePictureHost})
+                ->add_schedule();
+        vipHost->set_host_id(GonePictureHost);
+        vipHost->set_start_time(IsoOf(now - Hour));
         return Reply(list);
     });
     for (const HostRecord& record : Hosts) {
         const bool mayBeGone = std::string(record.id) == GonePictureHost;
         // Drawn at its first request (under the state's lock, as every handler runs), then kept.
         auto picture = std::make_shared<std::string>();
-        routes.Answer(std::string("/hosts/") + record.id + ".png", [this, &record, picture, mayBeGone](const BackendRequest&) {
-            const bool gone = mayBeGone && pictureGone_;
-            if (!gone && picture->empty()) {
-                *picture = HostPicture(record.rgb);
-            }
-            return Net::Testing::ScriptStep::Answer(
-                gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
-                     : Net::Testing::ScriptedReply{200, "image/png", *picture});
-        });
+        routes.Answer(std::string("/hosts/") + record.id + ".png",
+                      [this, &record, picture, mayBeGone](const BackendRequest&) {
+                          const bool gone = mayBeGone && pictureGone_;
+                          if (!gone && picture->empty()) {
+                              *picture = HostPicture(record.rgb);
+                          }
+                          return Net::Testing::ScriptStep::Answer(
+                              gone ? Net::Testing::ScriptedReply{404, "text/plain", "Not Found"}
+                                   : Net::Testing::ScriptedReply{200, "image/png", *picture});
+                      });
     }
 }
 

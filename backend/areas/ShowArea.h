@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     void SetPictureGone(bool gone);
     // The player's followed hosts, in the order followed.
     std::vector<std::string> FollowedHosts() const;
+    // The name of the host account that drives a host id, under the state's lock; none for a host no
+    // account drives. The list names such a host by its account.
+    using HostNameLookup = std::function<std::optional<std::string>(const std::string& hostId)>;
+    void TakeHostNamesFrom(HostNameLookup lookup);
 
 private:
     // The main and coded rooms with the hosts, and the hosts' pictures.
@@ -54,10 +59,13 @@ private:
     // Under the state's lock: the video SDK's app id, the main room's channel, the rooms for new players and
     // closing, and counters moved by a draw.
     void AddShow(Api::GetListOfGamesResponse& list);
+    // Under the state's lock: the host's name, its account's when one drives it.
+    std::string NameOf(const std::string& hostId, const std::string& listedName) const;
 
     BackendState& state_;
     std::function<std::int64_t()> now_;
     std::map<std::string, std::vector<std::string>> followed_;
+    HostNameLookup hostNames_;
     bool listsFailing_ = false;
     bool pictureGone_ = false;
     // The counters' own draws from the seed, so that the other areas' deals do not depend on how often the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/LocalBackend.h"
+#include "backend/areas/HostArea.h"
 #include "backend/areas/LobbyArea.h"
 #include "backend/areas/LogInArea.h"
 #include "backend/areas/RoomArea.h"
@@ -224,6 +225,20 @@ TEST_F(LocalBackendTest, TheGamesListIsAShowWithTheRoundsRoomAsItsMainRoom) {
         moved = moved || first.games(i).online_counter() != second.games(i).online_counter();
     }
     EXPECT_TRUE(moved) << "the counters move between fetches";
+    // A room's live host starts in its show's schedule, so the day's hosts list every host on air.
+    for (const Api::Game& game : first.games()) {
+        const std::string& onAir = game.show_config().live_host_id();
+        if (onAir.empty()) {
+            continue;
+        }
+        bool scheduled = false;
+        for (const Api::ShowConfig& slot : game.show_config().show_configs()) {
+            for (const Api::ScheduledHost& entry : slot.schedule()) {
+                scheduled = scheduled || entry.host_id() == onAir;
+            }
+        }
+        EXPECT_TRUE(scheduled) << game.game_id() << " is live with " << onAir << " but does not schedule it";
+    }
 
     const std::string& live = main.show_config().live_host_id();
     const auto host = std::find_if(first.hosts().begin(), first.hosts().end(),
@@ -323,6 +338,29 @@ TEST_F(LocalBackendTest, TheJoinCarriesTheLiveShowItsVideoAndTheBreakClipsItServ
     EXPECT_EQ(served.body, "clip-bytes");
     EXPECT_EQ(Send("GET", path(videos[1])).statusCode, 404);
     EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+// A host account that drives a listed host names it in the list: the room's card and its announcement read
+// the name the host's own chat lines carry.
+TEST_F(LocalBackendTest, TheGamesListNamesAHostByTheAccountThatDrivesIt) {
+    const auto hostNamed = [&](const Api::GetListOfGamesResponse& list, const std::string& id) {
+        for (const Api::Host& host : list.hosts()) {
+            if (host.id() == id) {
+                return host.name();
+            }
+        }
+        return std::string("(not listed)");
+    };
+    const auto before =
+        Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
+    EXPECT_EQ(hostNamed(before, "h1"), "Mia");
+    backend.Area<HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
+    const auto after =
+        Parsed<Api::GetListOfGamesResponse>(Send("GET", "games/", std::nullopt, backend.SessionToken()));
+    EXPECT_EQ(hostNamed(after, "h1"), "Anna Host");
+    EXPECT_EQ(hostNamed(after, "h2"), "Leo");
+    EXPECT_EQ(after.games(0).show_config().live_host_id(), "h1");
+    EXPECT_EQ(after.games(0).show_config().off_live_announcement(), "Anna Host is back tonight at 8");
 }
 
 // The coded room's join plays the main room's round, under its own id: the code is the client's to check.

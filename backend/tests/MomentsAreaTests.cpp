@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "backend/LocalBackend.h"
 #include "backend/areas/MomentsArea.h"
@@ -19,6 +20,7 @@
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/BonusReward.pb.h"
 #include "protocol/common/CardReward.pb.h"
+#include "protocol/common/MomentsCard.pb.h"
 #include "protocol/common/MomentsSet.pb.h"
 #include "protocol/common/PackReward.pb.h"
 
@@ -65,6 +67,57 @@ TEST(MomentsAreaTest, PacksDealEveryCardOfTheAlbumsSets) {
     }
     EXPECT_EQ(BonusesOf(backend, Api::moments_set), 4);
     EXPECT_EQ(BonusesOf(backend, Api::moments_album), 1);
+}
+
+// No two cards of the album share a name: a pack dealing two sets' cards never shows one name twice.
+TEST(MomentsAreaTest, EveryCardOfTheAlbumHasItsOwnName) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    MomentsArea& moments = backend.Area<MomentsArea>();
+    moments.SetStatus(true, false, 0);
+    const Api::MomentsAlbumResponse album = moments.Album();
+    std::map<std::string, std::string> cardOfName;
+    for (const Api::MomentsSet& set : album.sets()) {
+        for (const Api::MomentsCard& card : set.cards()) {
+            EXPECT_FALSE(card.display_name().empty()) << card.card_id();
+            const auto [at, added] = cardOfName.emplace(card.display_name(), card.card_id());
+            EXPECT_TRUE(added) << card.card_id() << " and " << at->second << " are both "
+                               << card.display_name();
+        }
+    }
+    EXPECT_EQ(cardOfName.size(), static_cast<std::size_t>(MomentsArea::SetCount * MomentsArea::CardsPerSet));
+}
+
+// A pack still pending stops calling new the cards another pack gave meanwhile: the welcome pack drawn when
+// the feature opens, and collected after the player has every card, shows none as new.
+TEST(MomentsAreaTest, APendingPacksCardsAreNotNewOnceAnotherPackGaveThem) {
+    Core::TestDriver driver;
+    LocalBackend backend;
+    MomentsArea& moments = backend.Area<MomentsArea>();
+    moments.SetStatus(true, false, 0);
+    const auto welcomeCards = [&] {
+        std::vector<Api::CardReward> cards;
+        const Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+        for (const Api::BonusReward& reward : pending.bonus_rewards()) {
+            if (reward.type() == Api::moments_welcome_pack) {
+                for (const Api::PackReward& pack : reward.pack_rewards()) {
+                    cards.insert(cards.end(), pack.cards().begin(), pack.cards().end());
+                }
+            }
+        }
+        return cards;
+    };
+    const std::vector<Api::CardReward> before = welcomeCards();
+    ASSERT_FALSE(before.empty());
+    for (const Api::CardReward& card : before) {
+        EXPECT_TRUE(card.is_first_time_seen()) << card.card_id();
+    }
+    moments.DrawPack(MomentsArea::SetCount * MomentsArea::CardsPerSet, "store");
+    const std::vector<Api::CardReward> after = welcomeCards();
+    ASSERT_EQ(after.size(), before.size());
+    for (const Api::CardReward& card : after) {
+        EXPECT_FALSE(card.is_first_time_seen()) << card.card_id();
+    }
 }
 
 // The welcome pack is drawn when the feature opens, but its cards reach the album (counted, in the history)

@@ -236,7 +236,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildCrmPopup() {
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildCrmDualOfferPopup() {
-    Frame frame = BuildFrame("CrmDualOfferPopup", "DOUBLE DEAL", {920, 1500});
+    Frame frame = BuildFrame("CrmDualOfferPopup", "TWO DEALS", {920, 1500});
     auto& oldTexts = *frame.root->GetComponent<Framework::PopUpTextView>();
     auto& texts = frame.root->AddComponent<CrmDualOfferPopUpTextView>(oldTexts);
     Engine::DestroyImmediate(oldTexts);
