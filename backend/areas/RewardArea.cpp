@@ -4,7 +4,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -45,8 +44,6 @@ struct RewardArea::Held {
     std::vector<PacksHook> onPacksCollected;
     std::vector<BonusCheck> bonusChecks;
     PackDrawer drawPacks;
-    // The daubs that earned their experience, as "card:cell".
-    std::set<std::string> daubsPaid;
 };
 
 RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_unique<Held>()) {}
@@ -54,7 +51,8 @@ RewardArea::RewardArea(BackendState& state) : state_(state), held_(std::make_uni
 RewardArea::~RewardArea() = default;
 
 void RewardArea::Install(BackendRoutes& routes) {
-    // A daub on a called number earns the daub's experience once (the client's daub frames ask for it).
+    // A daub on a called number earns the daub's experience; the room hands on each daub once (however often
+    // the client's daub frames carry it), so each earns it once.
     state_.AddRoundPart(
         [](const std::string&, Api::RoundRules&) {}, [](Api::Card&) {},
         [this](const Api::Card& card, int cellIndex, const std::vector<int>& called) {
@@ -62,9 +60,7 @@ void RewardArea::Install(BackendRoutes& routes) {
                 std::find(called.begin(), called.end(), card.cells(cellIndex)) == called.end()) {
                 return;
             }
-            if (held_->daubsPaid.insert(card.card_id() + ":" + std::to_string(cellIndex)).second) {
-                AddExperienceLocked(DaubXp);
-            }
+            AddExperienceLocked(DaubXp);
         });
     routes.Answer("/rewards/", [this](const BackendRequest&) {
         TakeRoundWins();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
 #include "protocol/api/ChatMessageRequest.pb.h"
+#include "protocol/api/DaubWebsocketNotification.pb.h"
 
 namespace Tovak::Backend::Testing {
 
@@ -62,15 +64,31 @@ inline std::string LogInHostDevice(Core::TestDriver& driver, Net::HttpTransport&
     return outcome.statusCode == 200 && Api::Parse(outcome.body, reply) ? reply.token() : std::string();
 }
 
+// A room socket's frame of the type carrying the message, as the client sends it.
+inline std::string ClientFrame(const std::string& type, const google::protobuf::Message& message) {
+    Net::SocketFrame frame;
+    frame.type = type;
+    frame.payload = Core::Base64::Encode(Api::Encode(message));
+    return frame.ToJson();
+}
+
 // The room socket's frame of a player's chat line in the room, as the client sends it.
 inline std::string ChatLineFrame(const std::string& text, const std::string& gameId = "room-1") {
     Api::ChatMessageRequest request;
     request.set_message(text);
     request.set_game_id(gameId);
-    Net::SocketFrame frame;
-    frame.type = "chat_msg";
-    frame.payload = Core::Base64::Encode(Api::Encode(request));
-    return frame.ToJson();
+    return ClientFrame("chat_msg", request);
+}
+
+// The room socket's frame of the player's daubs on a card's cells, as the client's daub frames send them.
+inline std::string DaubFrame(const std::string& cardId, const std::vector<int>& cells) {
+    Api::DaubWebsocketNotification daubs;
+    for (const int cell : cells) {
+        Api::DaubCellRequest& daub = *daubs.add_daubs();
+        daub.set_card_id(cardId);
+        daub.set_cell_index(cell);
+    }
+    return ClientFrame("daub", daubs);
 }
 
 inline Net::HttpTransferOutcome PostTo(Core::TestDriver& driver, Net::HttpTransport& transport,

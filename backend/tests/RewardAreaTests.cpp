@@ -10,10 +10,14 @@
 #include "backend/LocalBackend.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
+#include "backend/tests/BackendPost.h"
+#include "backend/tests/RoomSocket.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
+#include "protocol/api/PurchaseCardResponse.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/common/Card.pb.h"
 #include "protocol/common/PlayerInventory.pb.h"
@@ -150,34 +154,44 @@ TEST_F(RewardAreaTest, ACollectedRewardsExperienceRaisesTheLevelAndQueuesItsRewa
     EXPECT_EQ(Amount(Api::Coins), coins + 100 * (level + 1));
 }
 
-// The room hands on each daub the client's frames carry: one on a called number earns its experience once,
-// one on a number not called earns none, and the level's last points reach the next level with its reward.
+// Daubs reach the rewards through the room's socket frames: one on a called number earns its experience once,
+// however often the frames carry it; one on a number not called earns none; and the level's last points
+// reach the next level with its reward.
 TEST_F(RewardAreaTest, DaubsOnCalledNumbersEarnTheirExperienceOnce) {
-    Api::Card card;
-    card.set_card_id("card-1");
-    for (int number = 1; number <= 25; ++number) {
-        card.add_cells(number);
-    }
-    const auto daub = [&](int cell) {
-        const std::vector<int> called = backend.Area<RoomArea>().BallsCalled();
-        std::lock_guard lock(backend.State().mutex);
-        backend.State().TellDaub(card, cell, called);
+    Api::PurchaseCardRequest buy;
+    buy.set_card_package_id("pack-2");
+    buy.set_multiplier(1);
+    const std::string purchase = "rounds/" + backend.Area<RoomArea>().RoundId() + "/purchase-card-package";
+    Api::PurchaseCardResponse bought;
+    ASSERT_TRUE(
+        Api::Parse(Testing::PostTo(driver, transport, backend, purchase, Api::Encode(buy)).body, bought));
+    ASSERT_GT(bought.cards_size(), 0);
+    const Api::Card card = bought.cards(0);
+    Testing::RoomSocket socket(driver, backend);
+    std::size_t sent = 0;
+    const auto daub = [&](const std::vector<int>& cells) {
+        socket.connection->Send(Testing::DaubFrame(card.card_id(), cells), [](bool) {});
+        ++sent;
+        // The room answers no daub; it takes a socket's frames in order, so a chat line's echo comes once
+        // the daubs are in.
+        socket.connection->Send(Testing::ChatLineFrame("daubed"), [](bool) {});
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return backend.Area<RoomArea>().DaubFrameCount() == sent; }));
     };
+    const auto call = [&](int cell) { backend.Area<RoomArea>().CallBall(card.cells(cell)); };
     const int start = Experience();
-    daub(3);
+    daub({3});
     EXPECT_EQ(Experience(), start) << "its number not called";
-    backend.Area<RoomArea>().CallBall(4);
-    backend.Area<RoomArea>().CallBall(5);
-    daub(3);
-    daub(3);
-    daub(4);
+    call(4);
+    call(5);
+    daub({4, 4});
+    daub({4, 5});
     EXPECT_EQ(Experience(), start + 2 * RewardArea::DaubXp);
     EXPECT_EQ(Rewards().bonus_rewards_size(), 0);
 
     const int level = Level();
     Area().AddExperience(BackendPlayer::XpPerLevel - Experience() - 1);
-    backend.Area<RoomArea>().CallBall(6);
-    daub(5);
+    call(6);
+    daub({6});
     EXPECT_EQ(Level(), level + 1);
     EXPECT_EQ(Experience(), RewardArea::DaubXp - 1);
     const Api::RewardsListResponse list = Rewards();

@@ -3,6 +3,7 @@
 #include "framework/time/DateTimeHelper.h"
 #include "framework/utils/NumericUtils.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::Framework {
@@ -47,6 +48,12 @@ void PopUpTimerView::UpdateTimer() {
     }
     const Core::DateTime now = DateTimeHelper::UtcServerTime();
     text->SetText(_endTime < now ? _emptyTimerText : NumericUtils::GetRemainingShortTime(now, _endTime));
+    if (Engine::SceneObject* background = _background.Get()) {
+        const bool shown = !text->Text().empty();
+        if (background->ActiveSelf() != shown) {
+            background->SetActive(shown);
+        }
+    }
 }
 
 }  // namespace Tovak::Framework

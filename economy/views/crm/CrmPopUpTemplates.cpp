@@ -3,7 +3,6 @@
 #include <string>
 
 #include "economy/views/crm/ChainOfferItemView.h"
-#include "economy/views/crm/CountdownPill.h"
 #include "economy/views/crm/CrmChainOfferPopupView.h"
 #include "economy/views/crm/CrmDualOfferPopUpTextView.h"
 #include "economy/views/crm/CrmDualOfferPopupView.h"
@@ -11,6 +10,7 @@
 #include "economy/views/crm/PayoutRowView.h"
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
+#include "framework/popups/PopUpTimerView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -78,7 +78,7 @@ void PlaceTimer(Frame& frame, float top) {
     timer.SetAnchoredPosition({0, -top});
     timer.SetSizeDelta({420, 80});
     countdown.GetComponent<Engine::Label>()->SetColor(Gold);
-    countdown.AddComponent<CountdownPill>()._pill = &pill.Object();
+    frame.root->GetComponent<Framework::PopUpTimerView>()->_background = &pill.Object();
 }
 
 // The picture's frame and the loader over it.
