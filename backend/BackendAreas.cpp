@@ -78,7 +78,7 @@ void AddBackendAreas(LocalBackend& backend) {
     backend.AddArea<WebShopArea>(backend.Area<StoreArea>(), backend.Area<RewardArea>());
     backend.AddArea<DailyBonusArea>(backend.Area<RewardArea>());
     backend.AddArea<LeagueArea>(backend.Area<RewardArea>());
-    backend.AddArea<OnboardingArea>();
+    backend.AddArea<OnboardingArea>(backend.Area<RewardArea>());
     backend.AddArea<RewardedVideoArea>();
     backend.AddArea<EventArea>(backend.Area<RewardArea>());
     backend.AddArea<PartnersArea>(backend.Area<RewardArea>());

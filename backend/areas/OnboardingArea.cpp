@@ -8,13 +8,15 @@
 #include "backend/BackendReplies.h"
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
+#include "backend/areas/RewardArea.h"
 #include "protocol/api/AddEmailRequest.pb.h"
 #include "protocol/api/AuthorizationResponseV2.pb.h"
 #include "protocol/api/VerifyEmailRequest.pb.h"
+#include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Backend {
 
-OnboardingArea::OnboardingArea(BackendState& state) : state_(state) {}
+OnboardingArea::OnboardingArea(BackendState& state, RewardArea& rewards) : state_(state), rewards_(rewards) {}
 
 OnboardingArea::~OnboardingArea() = default;
 
@@ -41,6 +43,14 @@ void OnboardingArea::Install(BackendRoutes& routes) {
             verify.verification_code() != VerificationCode) {
             requests_.emplace_back("email refused");
             return Error(400, 0, "Wrong verification code");
+        }
+        if (!emailVerified_) {
+            Api::BonusReward reward;
+            reward.set_type(Api::email_verification_reward);
+            Api::RewardItem& coins = *reward.add_payout();
+            coins.set_item_id(Api::Coins);
+            coins.set_amount(VerificationRewardCoins);
+            rewards_.AddBonusRewardLocked(reward);
         }
         emailVerified_ = true;
         requests_.emplace_back("email verified");

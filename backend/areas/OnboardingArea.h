@@ -16,17 +16,20 @@ class WaitingFlows;
 namespace Tovak::Backend {
 
 class BackendState;
+class RewardArea;
 
 // What onboarding asks of the server beyond the tutorial: "profile/set-review-completed" (recorded; the next
 // log-in's `app_reviewed` is true), "profile/request-email-verification" (an address recorded, a code "sent")
-// and "profile/verify-email-address" (the code VerificationCode with the address asked for verifies, and the
-// next log-in's `verified_email_added` is true; any other is refused with 400). The log-in reply carries the
+// and "profile/verify-email-address" (the code VerificationCode with the address asked for verifies, the first
+// time with a pending `email_verification_reward`, and the next log-in's `verified_email_added` is true; any other is refused with 400). The log-in reply carries the
 // scripted onboarding settings: `features_unlock` with `feature_unlock_animation_enabled`, `waiting_flows`,
 // `email_verification_enabled`, `booster_tutorials`, and the `FTUE` record's hint settings over the tutorial
 // area's record; none of them at start, so that every feature is there and no prompt shows.
 class OnboardingArea : public BackendArea {
 public:
     static constexpr int VerificationCode = 246810;
+    // What the first verified address pays, pending as an `email_verification_reward`.
+    static constexpr int VerificationRewardCoins = 1000;
 
     // The FTUE record's hint settings.
     struct HintSettings {
@@ -39,7 +42,7 @@ public:
         int freeDaubHintTillLevel = 0;
     };
 
-    explicit OnboardingArea(BackendState& state);
+    OnboardingArea(BackendState& state, RewardArea& rewards);
     ~OnboardingArea() override;
     void Install(BackendRoutes& routes) override;
 
@@ -58,6 +61,7 @@ public:
 
 private:
     BackendState& state_;
+    RewardArea& rewards_;
     // Under the state's lock.
     std::vector<Api::FeatureUnlockItem> featuresUnlock_;
     bool featuresUnlockEnabled_ = false;

@@ -126,8 +126,9 @@ ReferralArea::ReferralArea(BackendState& state, RewardArea& rewards)
         if (position == PlayerPosition) {
             held_->board.push_back(MakeFriend(state_.player.id, state_.player.name, level));
         } else {
-            const std::string name =
-                std::string(Names[position % std::size(Names)]) + " " + std::to_string(position);
+            // A first name and a surname's initial, each pair once: no place number in anyone's name.
+            const std::string name = std::string(Names[position % std::size(Names)]) + " " +
+                                     static_cast<char>('A' + position / std::size(Names)) + ".";
             held_->board.push_back(MakeFriend(FriendIdAt(position), name, level));
         }
     }

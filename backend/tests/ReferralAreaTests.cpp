@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,19 @@ TEST_F(ReferralAreaTest, LeaderboardWindowsNameTheirPlacesAndPinThePlayer) {
     EXPECT_EQ(last.friends(0).position(), 101);
     EXPECT_EQ(last.friends(19).position(), 120);
     EXPECT_EQ(Window(130, 140).friends_size(), 0);
+}
+
+// The invented friends read as people: each name once, none carrying a number.
+TEST_F(ReferralAreaTest, TheBoardsNamesAreDistinctAndCarryNoPlace) {
+    const Api::FriendsLeaderboardResponse board = Window(0, 200);
+    std::set<std::string> names;
+    for (const Api::Friend& entry : board.friends()) {
+        if (entry.player_id() == board.self_player().player_id()) {
+            continue;
+        }
+        EXPECT_EQ(entry.display_name().find_first_of("0123456789"), std::string::npos) << entry.display_name();
+        EXPECT_TRUE(names.insert(entry.display_name()).second) << entry.display_name() << " twice";
+    }
 }
 
 // The board is the server's own state: the player's row at the player's level and name as they are now, a

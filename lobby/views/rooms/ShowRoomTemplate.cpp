@@ -122,7 +122,12 @@ ShowRoomView& Build(Engine::SceneObject& card) {
     Engine::Label* kind = nullptr;
     view._bingoRoomState = &Badge(card, "GRP_Bingo", -150, 28, 240, Kit::Palette::Teal, &kind, 36);
     kind->SetText("BINGO");
-    Engine::SceneObject& slots = Badge(card, "GRP_Slot", -150, 28, 240, Kit::Palette::Pink, &kind, 36);
+    Engine::SceneObject& slots = Badge(card, "GRP_Slot", -130, 28, 280, Kit::Palette::Pink, &kind, 36);
+    // The balance is the player's slot bucks: their coin before the amount, as in the top bar.
+    Engine::RectTransform& coin =
+        Kit::Place(slots, "IMG_Coin", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, 0}, {60, 60});
+    Kit::AddImage(coin, "Icons/Coin", Kit::Palette::Teal, Engine::ImageType::Simple).SetRaycastTarget(false);
+    kind->Object().TransformAs<Engine::RectTransform>().SetOffsetMin({84, 20});
     view._slotRoomState = &slots;
     view._slotRoomCurrencyText = kind;
     Engine::RectTransform& jackpot = Kit::PlaceFromTop(card, "GRP_Jackpot", {0, 0}, {10, 10});

@@ -288,6 +288,25 @@ TEST(ShowRoomView, NamesInTheCardsMarkupAreEscaped) {
     EXPECT_EQ(card.liveState->_selectedHostNameText->PlainText(), "with <color=red>Sly</color>");
 }
 
+// The slot room's card says what its balance counts: the slot bucks' coin stands before the amount, clear
+// of it.
+TEST(ShowRoomView, TheSlotCardsBalanceCarriesTheSlotBucksCoin) {
+    RoomsFixture f;
+    f.inventory->diveVoded.SetValue(51200);
+    f.Open({TestRoom("orchard", "Orchardmania", Api::active, 0, "host-mia")});
+    ShowRoomView& card = f.Card(0);
+    card._bingoRoomState->SetActive(false);
+    card._slotRoomState->SetActive(true);
+    f.Run(0.5);
+    EXPECT_EQ(card._slotRoomCurrencyText->Text(), "51,200");
+    Engine::SceneObject* coin = card._slotRoomState->Find("IMG_Coin");
+    ASSERT_NE(coin, nullptr);
+    const auto icon = coin->TransformAs<Engine::RectTransform>().WorldCorners();
+    const auto text = card._slotRoomCurrencyText->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    EXPECT_LE(icon[2].x, text[0].x) << "the coin left of the amount";
+    f.Shoot("carousel-slot-room");
+}
+
 TEST(LobbyRoomPicker, ASwipeCentresTheNextCard) {
     RoomsFixture f;
     ShowRoomViewModel night = TestRoom("night", "Night Owls", Api::inactive, 0);

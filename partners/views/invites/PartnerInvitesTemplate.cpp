@@ -97,20 +97,21 @@ List& BuildList(Engine::SceneObject& section, std::string title, float height) {
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> Build() {
-    Frame frame = BuildFrame("PartnerInvitesPopup", "FIND PARTNERS", {960, 1580});
+    // Short enough that its close stays clear of the hub's and the tutorial's low hint clear of its rim.
+    Frame frame = BuildFrame("PartnerInvitesPopup", "FIND PARTNERS", {960, 1500});
     Engine::SceneObject& panel = *frame.panel;
     auto& popUp = frame.popUp->Root().AddComponent<PartnerInvitesPopup>();
     popUp._closeButton = frame.closeButton;
 
-    Engine::RectTransform& requests = Kit::PlaceFromTop(panel, "PartnerRequests", {0, 190}, {ListWidth, 560});
+    Engine::RectTransform& requests = Kit::PlaceFromTop(panel, "PartnerRequests", {0, 180}, {ListWidth, 530});
     popUp._partnerRequestsParent = &requests.Object();
     popUp._partnershipInvitesList =
-        &BuildList<PartnershipInvitesListAdapter>(requests.Object(), "PARTNER REQUESTS", 480);
+        &BuildList<PartnershipInvitesListAdapter>(requests.Object(), "PARTNER REQUESTS", 460);
     Engine::RectTransform& suggestions =
-        Kit::PlaceFromTop(panel, "PartnersSuggestions", {0, 770}, {ListWidth, 560});
+        Kit::PlaceFromTop(panel, "PartnersSuggestions", {0, 720}, {ListWidth, 530});
     popUp._partnersSuggestionParent = &suggestions.Object();
     popUp._partnersSuggestionsList =
-        &BuildList<PartnersSuggestionsListAdapter>(suggestions.Object(), "SUGGESTED PLAYERS", 480);
+        &BuildList<PartnersSuggestionsListAdapter>(suggestions.Object(), "SUGGESTED PLAYERS", 460);
 
     Engine::RectTransform& empty = Kit::PlaceFromTop(panel, "EmptyList", {0, 560}, {800, 300});
     AddText(empty.Object(), "TMP_Empty",
@@ -120,7 +121,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     popUp._emptyListView = &empty.Object();
 
     popUp._inviteBtn =
-        &AddButton(panel, "BTN_InviteFriends", "INVITE FRIENDS", {0, 1380}, {560, 130}, Palette::Purple, 50);
+        &AddButton(panel, "BTN_InviteFriends", "INVITE FRIENDS", {0, 1300}, {560, 130}, Palette::Purple, 50);
     return frame.popUp;
 }
 

@@ -87,6 +87,13 @@ bool Lifted(const PartnersTutorialViewController& tutorial, const Engine::SceneO
     return object.Parent() == tutorial._parent.Get();
 }
 
+// Whether two objects' rects share any of the screen.
+bool Overlap(const Engine::SceneObject& a, const Engine::SceneObject& b) {
+    const auto one = a.TransformAs<Engine::RectTransform>().WorldCorners();
+    const auto two = b.TransformAs<Engine::RectTransform>().WorldCorners();
+    return one[0].x < two[2].x && two[0].x < one[2].x && one[0].y < two[2].y && two[0].y < one[2].y;
+}
+
 TEST(PartnersTutorialTest, TheTutorialWalksItsEightStepsAndEndsWithTheRealEvent) {
     TutorialFixture f;
     PartnersScreen& hub = f.OpenHub();
@@ -121,6 +128,10 @@ TEST(PartnersTutorialTest, TheTutorialWalksItsEightStepsAndEndsWithTheRealEvent)
     const auto corners = first->_acceptButton->Object().TransformAs<Engine::RectTransform>().WorldCorners();
     EXPECT_FLOAT_EQ(tutorial._hand->Transform().Position().y, (corners[0].y + corners[2].y) / 2)
         << "on the accept button's middle";
+    Engine::SceneObject& invitesPanel = *hub.InvitesPopUp()->Object().Find("Panel");
+    EXPECT_FALSE(Overlap(hub.InvitesPopUp()->_closeButton->Object(), hub._closeButton->Object()))
+        << "the pop-up's close clear of the hub's";
+    EXPECT_FALSE(Overlap(tutorial._hintBubble->_content->Object(), invitesPanel)) << "the hint below the rim";
     f.Shoot("partners-tutorial-invites");
 
     // Step 3: accepted; the slot lifted again.

@@ -8,6 +8,7 @@
 #include "framework/popups/GenericPopUpTemplate.h"
 #include "framework/popups/PopUpTextView.h"
 #include "framework/ui/ButtonLongPressListener.h"
+#include "framework/ui/RoundPicture.h"
 #include "framework/ui/ScreenClickView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/views/BackKeyCloser.h"
@@ -37,6 +38,7 @@
 #include "room/views/chat/ChatInputLimit.h"
 #include "room/views/chat/ChatMutePlayerView.h"
 #include "room/views/chat/HostModeChatView.h"
+#include "room/views/leagues/LeagueKit.h"
 
 namespace Tovak::Application::Views::ChatTemplates {
 namespace {
@@ -109,10 +111,9 @@ void BuildAvatar(Engine::SceneObject& row, const RowStyle& style) {
     IgnoreLayout(group);
     Engine::RectTransform& avatarRect = Kit::Centred(group.Object(), "ProfileAvatar", {AvatarSize, AvatarSize});
     auto& avatar = avatarRect.Object().AddComponent<Framework::ProfileAvatarView>();
-    Engine::RectTransform& face = Kit::Centred(avatarRect.Object(), "IMG_Face", {AvatarSize - 14, AvatarSize - 14});
-    Kit::AddImage(face, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple);
-    Engine::RectTransform& smile = Kit::Centred(face.Object(), "IMG_Smile", {AvatarSize - 34, AvatarSize - 34});
-    avatar._avatarImage = &Kit::AddImage(smile, "Icons/Smile", Kit::Palette::Purple, Engine::ImageType::Simple);
+    // The sender's picture shows untinted and round inside the frame, as in the player's top bar.
+    avatar._avatarImage = &Kit::AddRoundPicture(avatarRect, Kit::Palette::Gold, Color(0, 0, 0, 0), 7, "IMG_Face",
+                                                LeagueKit::NoPictureSprite());
     Engine::RectTransform& ring = Kit::Centred(avatarRect.Object(), "IMG_Frame", {AvatarSize, AvatarSize});
     avatar._frameImage = &Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 
@@ -425,9 +426,8 @@ ChatMutePlayerView& BuildChatMutePlayerView(Engine::SceneObject& object, bool mo
     view._isZuvMode = moderatorMode;
 
     Engine::RectTransform& face = TopLeft(object, "IMG_Player", {36, 50}, {200, 200});
-    Kit::AddImage(face, "UI/Circle", Kit::Palette::Soft, Engine::ImageType::Simple);
-    Engine::RectTransform& picture = Kit::Centred(face.Object(), "IMG_Picture", {150, 150});
-    view._playerImage = &Kit::AddImage(picture, "Icons/Smile", Kit::Palette::Purple, Engine::ImageType::Simple);
+    view._playerImage = &Kit::AddRoundPicture(face, Kit::Palette::Gold, Kit::Palette::Panel, 12, "IMG_Picture",
+                                              LeagueKit::NoPictureSprite());
     Engine::RectTransform& ring = Kit::Centred(face.Object(), "IMG_Ring", {200, 200});
     Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 

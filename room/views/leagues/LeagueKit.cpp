@@ -90,7 +90,6 @@ RewardView& AddRewardRow(SceneObject& parent, std::string name, Engine::Vector2 
     return view;
 }
 
-// A player without a picture: a smile on a soft disc, drawn untinted like a photo.
 std::shared_ptr<Engine::Sprite> NoPictureSprite() {
     static const std::shared_ptr<Engine::Sprite> sprite =
         Engine::DrawnSprites::Draw({"Leagues/NoPicture", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0,

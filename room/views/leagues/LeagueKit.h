@@ -69,6 +69,8 @@ Engine::Button& AddButton(RectTransform& rect, std::string text, Color color, fl
 Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size, const char* icon,
                            Color color);
 const char* IconOf(Api::ItemId item);
+// A player without a picture: a smile on a soft disc, drawn untinted like a photo.
+std::shared_ptr<Engine::Sprite> NoPictureSprite();
 
 // A reward tile's pill and the ink of its amount. The default reads on the dark rows; a light league tile
 // takes a darker pill and white ink.

@@ -405,6 +405,22 @@ TEST(ChatViewTest, AReusedRowShowsTheDefaultFaceUntilItsSendersPictureLoads) {
     EXPECT_EQ(reused._avatar->_avatarImage->Sprite(), second);
 }
 
+TEST(ChatViewTest, TheSendersPictureShowsUntintedAndFillsItsFrame) {
+    ChatViewsFixture s;
+    s.Open();
+    auto line = Line("1", "p-1", "P1", "hello");
+    std::const_pointer_cast<Api::ChatMessage>(line)->set_profile_image("https://pictures/1.png");
+    s.chat->messages.Add(line);
+    auto& row = s.Row(0);
+    ASSERT_EQ(s.images->handles.size(), 1u);
+    s.images->handles[0]->Finish(Engine::DrawnSprites::Find("Icons/Star"));
+    Engine::Image& face = *row._avatar->_avatarImage;
+    EXPECT_EQ(face.Color(), Engine::Color::White()) << "a tint would turn an orange picture brown";
+    const auto& faceRect = face.Object().TransformAs<Engine::RectTransform>();
+    const auto& frameRect = row._avatar->_frameImage->Object().TransformAs<Engine::RectTransform>();
+    EXPECT_GE(faceRect.SizeDelta().x, frameRect.SizeDelta().x - 16) << "the picture reaches the frame";
+}
+
 TEST(ChatViewTest, ScreenshotOfThePanelWithItsHistory) {
     ChatViewsFixture s;
     s.Open();
@@ -413,8 +429,15 @@ TEST(ChatViewTest, ScreenshotOfThePanelWithItsHistory) {
     std::const_pointer_cast<Api::ChatMessage>(pinned)->set_verified_account(true);
     std::const_pointer_cast<Api::ChatMessage>(pinned)->set_message_delay(10);
     s.chat->messages.Add(pinned);
-    s.chat->messages.Add(Line("n1", "p-tom", "Tom", "first time here!", 3));
+    auto tom = Line("n1", "p-tom", "Tom", "first time here!", 3);
+    std::const_pointer_cast<Api::ChatMessage>(tom)->set_profile_image("https://pictures/tom.png");
+    s.chat->messages.Add(tom);
     s.Run(0.2);
+    ASSERT_FALSE(s.images->handles.empty());
+    s.images->handles.back()->Finish(Engine::DrawnSprites::Draw(
+        {"Test/OrangeStar", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0, "\u2605", Engine::Color::White(),
+         Engine::Color::FromBytes(0xF5, 0x8A, 0x1F)}));
+    s.Run(0.1);
     EXPECT_EQ(s.Listed().back(), "Ivy") << "the pinned line stays at the newest end";
     s.view->_messageText->SetText("Good luck everyone");
     s.Run(0.1);
