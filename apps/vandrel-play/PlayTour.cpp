@@ -312,6 +312,8 @@ public:
     // inbox; a swipe across it brings the third into its place, which comes to rest on two whole icons.
     std::vector<TourStep> TopBarEventSteps() {
         return {
+            // The room card is tapped once the lobby takes taps: a tap in its first frames may be lost.
+            {.name = "live-ops-top-bar-lobby", .until = [this] { return WatchLobby(); }, .settle = 1},
             MainRoomEntered("live-ops-top-bar-room"),
             {.name = "live-ops-top-bar",
              .picture = true,
