@@ -48,6 +48,8 @@
 #include "protocol/api/GiftNotification.pb.h"
 #include "protocol/api/HostAppNotification.pb.h"
 #include "protocol/api/HostFollowedNotification.pb.h"
+#include "protocol/api/LiveShowGameNotification.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "protocol/api/LiveShowNotification.pb.h"
 #include "protocol/api/RoundFinishedNotification.pb.h"
 #include "protocol/api/RoundStartTimeChanged.pb.h"
