@@ -856,6 +856,10 @@ public:
                             std::find(asked.begin(), asked.end(), "email verified") != asked.end();
                  },
              .settle = 1},
+            // The first verified address's reward pop-up, pictured and closed.
+            {.name = "email-reward-closed",
+             .play = [this] { return !CloseLobbyPopUp() && WatchLobby(); },
+             .settle = 0.5},
         };
     }
 

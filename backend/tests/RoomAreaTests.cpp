@@ -86,6 +86,10 @@ protected:
                     << s.types.front() << ", the host, the player in " << gameId;
             }
         }
+        // The host's socket closed and counted gone, so that the next host socket is counted anew.
+        const std::size_t withHost = backend.OpenSockets();
+        host.connection.reset();
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return backend.OpenSockets() < withHost; }));
     }
     // With a host's socket joined to the room throughout, the player's socket hears each send while the
     // player is in the room and none while the player is in the slot room; the host's hears each.
