@@ -68,6 +68,9 @@ constexpr const char* PopUpsName = "PopUps";
 constexpr float BubbleScale = 0.8f;
 // The bubble's anchor, far enough down that the bubble's top clears the strip's balls.
 constexpr float BubbleAnchorTop = 370;
+// The chat bar: 7 units under the band's foot at 1850, 56 high.
+constexpr float ChatBarTop = 1857;
+constexpr float ChatBarHeight = 56;
 
 Engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 at, Vector2 size,
                           std::string caption, Color color) {
@@ -189,8 +192,9 @@ TutorialSceneView& BuildTutorialScene(Engine::Scene& scene, const BingoClient::T
 
     BuildBubble(root, view);
 
-    // The chat bar along the foot, locked until the chat's level.
-    Engine::RectTransform& chat = Kit::PlaceFromTop(root, "GRP_Chat", {0, 1840}, {1000, 70});
+    // The chat bar along the foot, locked until the chat's level: under the round screen's band, whose foot
+    // is 70 units above the screen's, and no taller than the pill sprite, whose round ends fill its height.
+    Engine::RectTransform& chat = Kit::PlaceFromTop(root, "GRP_Chat", {0, ChatBarTop}, {1000, ChatBarHeight});
     Kit::AddImage(chat, "UI/Pill", Kit::Palette::Panel);
     view._placeholderText =
         &Kit::AddLabel(Kit::Inset(chat.Object(), "TMP_Placeholder", 40), "Say hi to the room", 34,

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,13 +12,16 @@
 #include "bingo/views/info/BallView.h"
 #include "bingo/views/info/BingoCallsLeftView.h"
 #include "bingo/views/tutorial/TutorialBallCallsHistoryView.h"
+#include "framework/ui/ViewKit.h"
 #include "lobby/contracts/views/TopHudLayout.h"
+#include "net/BaseClientConfig.h"
 #include "onboarding/views/TutorialSceneView.h"
 #include "onboarding/views/tests/TutorialSceneWalk.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "protocol/common/Card.pb.h"
 
 namespace Tovak::Application::Testing {
@@ -112,6 +118,62 @@ TEST(TutorialSceneLayout, TheCalledBallsLieClearOfTheTopBarAndTheSpeechBubble) {
     ASSERT_EQ(f.view->CurrentStep(), 10);
     ExpectTheBallsClear(f, "the win");
     f.Shoot("tutorial-balls-and-bubble");
+}
+
+// The chat bar at the foot, open or locked by level, lies whole under the round screen's band and inside the
+// screen, and is drawn whole: each of its rows is the bar's colour beside its text, no seam through it.
+TEST(TutorialSceneLayout, TheChatBarLiesUnderTheRoundsBandAndIsDrawnWhole) {
+    struct Case {
+        const char* name;
+        int unlockLevel;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{"open", 0, "Say hi to the room"}, Case{"locked", 15, "Reach Level 15 to Unlock!"}}) {
+        SCOPED_TRACE(c.name);
+        TutorialSceneWalk f;
+        auto config = std::make_shared<Net::BaseClientConfig>();
+        config->ChatUnlockLevel = c.unlockLevel;
+        f.api->baseClientConfig = config;
+        f.inventory->level.SetValue(10);
+        f.Start();
+        f.Run(0.5);
+        ASSERT_EQ(f.view->_placeholderText->Text(), c.text);
+        const Engine::Camera* camera = Engine::Camera::Main(f.world);
+        ASSERT_NE(camera, nullptr);
+        const Engine::SceneObject* band = camera->Object().Parent()->Find("IMG_Band");
+        ASSERT_NE(band, nullptr);
+        const Box bandBox = OnScreen(band->GetComponent<Engine::SpriteRenderer>()->WorldBounds(), *camera);
+        const auto* bar = f.view->_placeholderText->Object().Parent();
+        const Box barBox = BubbleBox(bar->TransformAs<Engine::RectTransform>());
+        EXPECT_LE(barBox.YMax(), bandBox.YMin()) << "bar " << Text(barBox) << ", band " << Text(bandBox);
+        EXPECT_GE(barBox.YMin(), 0) << Text(barBox);
+
+        Engine::SceneRenderer renderer(f.world, *f.target, false);
+        renderer.DrawFrame();
+        const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+        const Engine::Color panel = Framework::ViewKit::Palette::Panel;
+        const int want[] = {static_cast<int>(std::lround(panel.r * 255)),
+                            static_cast<int>(std::lround(panel.g * 255)),
+                            static_cast<int>(std::lround(panel.b * 255))};
+        // Columns past the round ends and clear of the centred placeholder; rows inside the bar's edges.
+        int wrong = 0;
+        for (const float x : {barBox.XMin() + 50, barBox.XMax() - 50}) {
+            for (int y = static_cast<int>(1920 - barBox.YMax()) + 3;
+                 y < static_cast<int>(1920 - barBox.YMin()) - 3; ++y) {
+                const std::uint8_t* at =
+                    &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
+                const bool same = std::abs(at[0] - want[0]) <= 3 && std::abs(at[1] - want[1]) <= 3 &&
+                                  std::abs(at[2] - want[2]) <= 3;
+                if (!same && ++wrong <= 3) {
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") from the top reads " << int{at[0]}
+                                  << ", " << int{at[1]} << ", " << int{at[2]};
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        f.Shoot(std::string("tutorial-chat-bar-") + c.name);
+    }
 }
 
 }  // namespace
