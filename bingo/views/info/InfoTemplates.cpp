@@ -62,10 +62,12 @@ BingoCallsLeftView& BuildBingoCallsLeft(SceneObject& object) {
         .GetTransform()
         .SetLocalScale({1.3f, 1.3f, 1});
     auto& view = object.AddComponent<BingoCallsLeftView>();
+    // The count and the two-line label keep inside the ring's inner edge (0.7 units from the middle), with
+    // a margin: the label's lower line is where the circle narrows.
     view._bingosLeftText =
-        &WorldShapes::AddText(object, "TMP_Count", "0", 7.5f, Color::White(), {0, 0.22f}, 6);
+        &WorldShapes::AddText(object, "TMP_Count", "0", 6.5f, Color::White(), {0, 0.2f}, 6);
     view._bingosLeftLabel =
-        &WorldShapes::AddText(object, "TMP_Label", "BINGOS\nLEFT", 2.2f, Colors::Soft, {0, -0.42f}, 6);
+        &WorldShapes::AddText(object, "TMP_Label", "BINGOS\nLEFT", 1.9f, Colors::Soft, {0, -0.34f}, 6);
     // Two hundredths of the maximum off per step at first, one near the end.
     view._fakeBingosLeftAnimationCurve = Engine::AnimationCurve::Linear(0, 0.02f, 1, 0.01f);
     auto& animator = object.AddComponent<Engine::Animator>();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/views/info/BallCallsHistoryTemplate.h"
@@ -14,6 +17,7 @@
 #include "bingo/views/tests/InfoViewFixture.h"
 #include "bingo/views/tests/RoundScreenShot.h"
 #include "framework/time/DateTimeHelper.h"
+#include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -64,6 +68,59 @@ TEST(RoundInfoScreenshots, NineBallsAndAYellowCounter) {
     s.f.driver.RunFor(TimeSpan::FromSeconds(0.5), 30);
     s.Shoot("round-info-balls-and-counter");
     EXPECT_EQ(s.counter.CurrentState(), BingoCallsLeftView::BingoLeftTrigger::StateYellow);
+}
+
+// The counter's number and label keep inside its ring, clear of it, for one and two digits and both labels:
+// drawn alone, no light text pixel lies on the ring or within a few pixels inside it.
+TEST(RoundInfoScreenshots, TheBingosLeftTextKeepsInsideItsRing) {
+    struct Case {
+        int maximum;
+        int left;
+        const char* label;
+    };
+    for (const Case& c :
+         {Case{40, 30, "BINGOS\nLEFT"}, Case{40, 1, "BINGO\nLEFT"}, Case{150, 99, "BINGOS\nLEFT"}}) {
+        SCOPED_TRACE(c.left);
+        InfoScreenshotFixture s;
+        s.countdown.Object().SetActive(false);
+        s.balls.Object().SetActive(false);
+        s.counter.Show(c.maximum);
+        s.counter.UpdateBingoCallsLeft(c.left);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(1), 30);
+        ASSERT_EQ(s.counter._bingosLeftLabel->Text(), c.label);
+        s.shot.renderer->DrawFrame();
+        const std::vector<std::uint8_t> pixels = s.shot.target->ReadPixels();
+        const Engine::Camera& camera = *s.screen.camera;
+        const Engine::Vector3 centre = s.counter.Object().Transform().Position();
+        const Engine::SceneObject& rim = *s.counter.Object().Find("IMG_Rim");
+        const Engine::Bounds ring = rim.GetComponent<Engine::SpriteRenderer>()->WorldBounds();
+        const Engine::Vector3 middle = camera.WorldToScreenPoint(centre);
+        const float outer = camera.WorldToScreenPoint(ring.Max()).x - middle.x;
+        // The ring's stroke is 10 of its sprite's 128 pixels; text keeps 4 pixels inside its inner edge.
+        const float clear = outer * (1 - 10.0f / 64) - 4;
+        int onRing = 0;
+        for (int y = static_cast<int>(1920 - middle.y - outer);
+             y <= static_cast<int>(1920 - middle.y + outer); ++y) {
+            for (int x = static_cast<int>(middle.x - outer); x <= static_cast<int>(middle.x + outer); ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - middle.x;
+                const float dy = (1920 - static_cast<float>(y) - 0.5f) - middle.y;
+                const float distance = std::sqrt(dx * dx + dy * dy);
+                if (distance < clear || distance > outer) {
+                    continue;
+                }
+                // The ring is gold and the disc dark: both low in blue, where the white and lilac text is
+                // high.
+                const std::uint8_t* at =
+                    &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
+                if (at[2] > 150 && ++onRing <= 3) {
+                    ADD_FAILURE() << "text at (" << x << ", " << y << ") from the top, " << distance
+                                  << " px from the centre; the text keeps within " << clear;
+                }
+            }
+        }
+        EXPECT_EQ(onRing, 0);
+        s.Shoot("bingos-left-" + std::to_string(c.left));
+    }
 }
 
 // The information row of a running round, with the ball strip above it.
@@ -138,7 +195,8 @@ TEST(RoundInfoScreenshots, LongNamesKeepToTheirTilesAndTheTilesToTheRowsRightPar
         return object.Find(part)->GetComponent<Engine::SpriteRenderer>()->WorldBounds();
     };
     const auto overlap = [](const Engine::Bounds& a, const Engine::Bounds& b) {
-        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y &&
+               b.Min().y < a.Max().y;
     };
     const Engine::Bounds counter = bounds(s.row._bingoCallsLeft->Object(), "IMG_Disc");
     EXPECT_LE(counter.Max().x, 5.4f);
@@ -152,7 +210,8 @@ TEST(RoundInfoScreenshots, LongNamesKeepToTheirTilesAndTheTilesToTheRowsRightPar
         EXPECT_FALSE(overlap(tile, counter)) << index;
         for (std::size_t other = index + 1; other < pool.size(); ++other) {
             if (pool[other]->Object().ActiveSelf()) {
-                EXPECT_FALSE(overlap(tile, bounds(pool[other]->Object(), "IMG_Tile"))) << index << ", " << other;
+                EXPECT_FALSE(overlap(tile, bounds(pool[other]->Object(), "IMG_Tile")))
+                    << index << ", " << other;
             }
         }
     }
