@@ -105,7 +105,7 @@ void CollectionsIconView::SetIconState(bool visible) {
 }
 
 // The eggs' list and their incubation come with the eggs' view model: the egg in progress counted down each
-// second, else the eggs waiting counted with "INCUBATE!".
+// second until it is ready, else the eggs waiting counted with "INCUBATE!".
 void CollectionsIconView::RefreshNotification() {
     SetActive(_notificationObject, false);
     SetActive(_timerIconObject, false);
@@ -124,6 +124,12 @@ void CollectionsIconView::RefreshNotification() {
         }
     };
     if (_eggsViewModel->HasAnyEggInProgress()) {
+        // An egg past its end waits to be opened: the timer area stays hidden, as when the egg became ready,
+        // rather than showing an empty pill for a time that has run out.
+        if (_eggsViewModel->HasEggToOpen()) {
+            HideTimer();
+            return;
+        }
         const auto started = std::find_if(eggs->begin(), eggs->end(), [](const auto& egg) {
             return egg != nullptr && !egg->incubation_end_time().empty();
         });

@@ -76,7 +76,8 @@ TEST_F(CollectionsIconViewTest, TheIconShowsOnceTheCollectionsAreEnabledAndOpens
 }
 
 // The egg in progress is counted down each second; eggs waiting with none incubating show their number and
-// "INCUBATE!"; no eggs, neither; an unreadable end time shows no timer.
+// "INCUBATE!"; no eggs, neither; an unreadable end time shows no timer; an egg past its end (ready, another
+// waiting) hides the timer's pill instead of showing it empty.
 TEST_F(CollectionsIconViewTest, TheTimerCountsTheEggInProgressDownAndWaitingEggsAskToIncubate) {
     struct Case {
         const char* name;
@@ -84,13 +85,18 @@ TEST_F(CollectionsIconViewTest, TheTimerCountsTheEggInProgressDownAndWaitingEggs
         bool inProgress;
         bool timer, badge;
         std::string label, count;
+        bool ready = false;
+        int area = 1;
     };
-    // Stands for the end two hours and 30.5 s after the refresh (the text keeps milliseconds only).
+    // Stand for the end two hours and 30.5 s after the refresh (the text keeps milliseconds only), and for an
+    // end a minute before it.
     const std::string inTwoHours = "in two hours";
+    const std::string aMinuteAgo = "a minute ago";
     for (const Case& c : {Case{"incubating", {"", inTwoHours}, true, true, false, "02:00:31", ""},
                           Case{"waiting", {"", ""}, false, false, true, "INCUBATE!", "2"},
-                          Case{"none", {}, false, false, false, "", ""},
-                          Case{"unreadable", {"soon"}, true, false, false, "", ""}}) {
+                          Case{"none", {}, false, false, false, "", "", false, 0},
+                          Case{"unreadable", {"soon"}, true, false, false, "", ""},
+                          Case{"ready", {aMinuteAgo, ""}, true, false, false, "", "", true, 0}}) {
         SCOPED_TRACE(c.name);
         eggs->eggs = nullptr;
         auto& view = Instantiate<CollectionsIconView>(CollectionsIconTemplates::BuildIcon());
@@ -102,11 +108,16 @@ TEST_F(CollectionsIconViewTest, TheTimerCountsTheEggInProgressDownAndWaitingEggs
         for (const std::string& end : c.endTimes) {
             auto egg = std::make_shared<Api::Egg>();
             egg->set_incubation_end_time(
-                end == inTwoHours ? (now + Core::TimeSpan::FromSeconds(2 * 3600 + 30.5)).ToIsoString() : end);
+                end == inTwoHours   ? (now + Core::TimeSpan::FromSeconds(2 * 3600 + 30.5)).ToIsoString()
+                : end == aMinuteAgo ? (now - Core::TimeSpan::FromSeconds(60)).ToIsoString()
+                                    : end);
             eggs->eggs->push_back(egg);
         }
         eggs->hasAnyEggInProgress = c.inProgress;
+        eggs->hasEggToOpen = c.ready;
+        view._timerAnimator->SetInteger("state", 1);
         eggs->onEggsUpdated.Raise();
+        EXPECT_EQ(view._timerAnimator->GetInteger("state"), c.area);
         EXPECT_EQ(view._timerIconObject->ActiveSelf(), c.timer);
         EXPECT_EQ(view._notificationObject->ActiveSelf(), c.badge);
         EXPECT_EQ(view._timerLabel->Text(), c.label);
@@ -203,6 +214,19 @@ TEST_F(CollectionsIconViewTest, TheBottomBarIconLeavesTheTapToTheBarsOwnButton) 
     const Engine::Rect text = Box(view._timerLabel->Object());
     EXPECT_NEAR(text.XMin() - pill.XMin(), pill.XMax() - text.XMax(), 0.5f);
     Shoot("bottom-bar-icon-incubate");
+    // The egg started past its end, another waiting: the egg is ready to open and the pill goes.
+    auto ready = std::make_shared<Api::Egg>();
+    ready->set_incubation_end_time(
+        (f.driver.Clock().UtcNow() - Core::TimeSpan::FromSeconds(30)).ToIsoString());
+    eggs->eggs = std::make_shared<IEggsViewModel::EggList>(
+        IEggsViewModel::EggList{ready, std::make_shared<Api::Egg>()});
+    eggs->hasAnyEggInProgress = true;
+    eggs->hasEggToOpen = true;
+    eggs->onEggsUpdated.Raise();
+    Wait(0.5);
+    EXPECT_EQ(view._timerAnimator->GetInteger("state"), 0);
+    EXPECT_EQ(view._timerAnimator->Object().Transform().LocalScale().x, 0);
+    Shoot("bottom-bar-icon-egg-ready");
     tapped.Dispose();
 }
 
