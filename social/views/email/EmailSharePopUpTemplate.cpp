@@ -74,24 +74,28 @@ void BuildEmailPanel(SceneObject& panel, EmailSharePopupView& view) {
 }
 
 void BuildCodePanel(SceneObject& panel, EmailSharePopupView& view) {
+    // The same envelope heads the code step, so that both steps fill the one frame alike.
     RectTransform& group = Kit::PlaceFromTop(panel, "GRP_CodeConfirm", {0, 160}, {Width, Height - 170});
-    Kit::AddLabel(Kit::PlaceFromTop(group.Object(), "TMP_Sent", {0, 30}, {780, 60}),
+    Kit::AddImage(Kit::PlaceFromTop(group.Object(), "IMG_Mail", {0, 20}, {150, 150}), "Icons/Mail",
+                  Palette::Gold, Engine::ImageType::Simple);
+    Kit::AddLabel(Kit::PlaceFromTop(group.Object(), "TMP_Sent", {0, 200}, {780, 60}),
                   "We sent a six-digit code to", 40, Color::White());
     view._userEmailText =
-        &Text(Kit::PlaceFromTop(group.Object(), "TMP_UserEmail", {0, 100}, {780, 70}), "", 44, Palette::Gold);
-    view._codeInputField = &TextField(group.Object(), "INP_Code", {0, 220}, {520, 140}, "000000", 70);
+        &Text(Kit::PlaceFromTop(group.Object(), "TMP_UserEmail", {0, 265}, {780, 70}), "", 44, Palette::Gold);
+    view._codeInputField = &TextField(group.Object(), "INP_Code", {0, 370}, {520, 140}, "000000", 70);
     view._codeInputField->SetCharacterLimit(EmailSharePopupView::CodeLength);
     view._codeInputField->SetContentType(Engine::InputContentType::IntegerNumber);
-    Engine::Label& wrong = Text(Kit::PlaceFromTop(group.Object(), "TMP_WrongCode", {0, 380}, {700, 60}),
+    Engine::Label& wrong = Text(Kit::PlaceFromTop(group.Object(), "TMP_WrongCode", {0, 540}, {700, 60}),
                                 "Wrong code, try again", 38, Color::FromBytes(0xFF, 0x6E, 0x6E));
     wrong.SetColor(Color(1.0f, 0.43f, 0.43f, 0));
     view._wrongCodeText = &wrong;
     view._confirmCodeButton =
-        &Button(group.Object(), "BTN_Confirm", "CONFIRM", {0, 470}, {480, 124}, Palette::Green);
-    view._resendCodeText = &Text(Kit::PlaceFromTop(group.Object(), "TMP_Resend", {0, 640}, {700, 60}),
+        &Button(group.Object(), "BTN_Confirm", "CONFIRM", {0, 630}, {480, 124}, Palette::Green);
+    // The countdown's line, and in its place once it ends the button that asks for a new code.
+    view._resendCodeText = &Text(Kit::PlaceFromTop(group.Object(), "TMP_Resend", {0, 825}, {700, 60}),
                                  "Resend code in 180 s", 38, Palette::Soft);
     view._resendCodeButton =
-        &Button(group.Object(), "BTN_Resend", "RESEND CODE", {0, 720}, {480, 110}, Palette::Purple);
+        &Button(group.Object(), "BTN_Resend", "RESEND CODE", {0, 800}, {480, 110}, Palette::Purple);
     view._resendCodeButton->Object().SetActive(false);
     group.Object().SetActive(false);
     view._codeConfirmPanel = &group.Object();

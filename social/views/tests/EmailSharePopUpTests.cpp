@@ -1,12 +1,18 @@
 // The e-mail share pop-up: the send and confirm buttons' rules, the countdown, the failures, and looks.
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "platform/engine/ui/widgets/Toggle.h"
@@ -172,6 +178,65 @@ TEST(EmailSharePopUp, AWrongCodeKeepsThePopUpOpenAndEmptiesTheFieldAfterThreeSec
     EXPECT_THAT(x.Logged(), HasSubstr("Failed to send confirmation code: "));
     EXPECT_THAT(x.Logged(), Not(HasSubstr("654321")));
     EXPECT_THAT(x.Logged(), Not(HasSubstr(Address)));
+}
+
+// A box of the canvas: left, bottom, right, top.
+struct Box {
+    float left, bottom, right, top;
+};
+Box BoxOf(const Engine::SceneObject& object) {
+    const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+// The parts a step shows, each inside the pop-up's panel and clear of the others; the lowest part's foot.
+float StepFoot(const Engine::SceneObject& step, const Box& panel, const char* name) {
+    std::vector<std::pair<std::string, Box>> parts;
+    for (const Engine::SceneObject* part : step.Children()) {
+        if (part->ActiveSelf()) {
+            parts.emplace_back(part->Name(), BoxOf(*part));
+        }
+    }
+    float foot = panel.top;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Box& a = parts[i].second;
+        EXPECT_TRUE(a.left >= panel.left && a.right <= panel.right && a.bottom >= panel.bottom &&
+                    a.top <= panel.top)
+            << name << ": " << parts[i].first << " leaves the panel";
+        foot = std::min(foot, a.bottom);
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            const Box& b = parts[j].second;
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+                << name << ": " << parts[i].first << " over " << parts[j].first;
+        }
+    }
+    return foot;
+}
+
+// The code step fills the frame as the address step does: both end within a little of each other above the
+// panel's foot, their parts inside the panel and apart; once the countdown ends the resend button takes the
+// countdown's place.
+TEST(EmailSharePopUp, BothStepsFillTheOneFrameAlike) {
+    EmailFixture x;
+    x.Run(0.4);
+    const Engine::SceneObject& panel = *x.view->_emailSharePanel->Parent();
+    const Box frame = BoxOf(panel);
+    const float addressFoot = StepFoot(*x.view->_emailSharePanel, frame, "address");
+    x.Share(Address);
+    x.Run(0.4);
+    ASSERT_TRUE(x.view->_codeConfirmPanel->ActiveSelf());
+    const float codeFoot = StepFoot(*x.view->_codeConfirmPanel, frame, "code, counting down");
+    EXPECT_NEAR(codeFoot, addressFoot, 60) << "the panel's foot at " << frame.bottom;
+    x.Run(181);
+    ASSERT_TRUE(x.view->_resendCodeButton->Object().ActiveSelf());
+    const Box text = BoxOf(x.view->_resendCodeText->Object());
+    const Box button = BoxOf(x.view->_resendCodeButton->Object());
+    EXPECT_NEAR(button.left + button.right, text.left + text.right, 1);
+    EXPECT_TRUE(button.bottom <= text.bottom && button.top >= text.top);
+    const Box confirm = BoxOf(x.view->_confirmCodeButton->Object());
+    EXPECT_LT(button.top, confirm.bottom);
+    EXPECT_GE(button.bottom, frame.bottom);
+    x.Shoot("email-code-resend");
 }
 
 TEST(EmailSharePopUp, Screenshots) {
