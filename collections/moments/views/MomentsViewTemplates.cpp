@@ -685,33 +685,111 @@ std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
     return made;
 }
 
-std::shared_ptr<Engine::SceneTemplate> BuildPicture(unsigned colorSeed) {
+namespace {
+
+// A photo's people: skin, hair and shirt colours that vary from picture to picture.
+constexpr Color Skins[] = {Color::FromBytes(0xF6, 0xD2, 0xB4), Color::FromBytes(0xE0, 0xAC, 0x80),
+                           Color::FromBytes(0xB8, 0x80, 0x58), Color::FromBytes(0x8A, 0x5A, 0x3C)};
+constexpr Color Hairs[] = {Color::FromBytes(0x3B, 0x25, 0x1A), Color::FromBytes(0x1E, 0x16, 0x12),
+                           Color::FromBytes(0xC2, 0x8A, 0x3A), Color::FromBytes(0x8E, 0x3B, 0x22)};
+constexpr Color Shirts[] = {Color::FromBytes(0xE9, 0x1E, 0x63), Color::FromBytes(0x1E, 0x88, 0xE5),
+                            Color::FromBytes(0xFB, 0x8C, 0x00), Color::FromBytes(0x43, 0xA0, 0x47),
+                            Color::FromBytes(0x8E, 0x24, 0xAA)};
+
+// A person from the shoulders up, standing on the picture's foot: shirt, hair, face and its smile.
+void AddPerson(Engine::SceneObject& root, const std::string& name, float x, float scale, unsigned look) {
+    RectTransform& person =
+        Kit::Place(root, name, {0.5F, 0}, {0.5F, 0}, {0.5F, 0}, {x, 0}, {130 * scale, 170 * scale});
+    const auto part = [&](const char* partName, const char* sprite, Engine::Vector2 at, Engine::Vector2 size,
+                          Color color) {
+        RectTransform& rect = Kit::Place(person.Object(), partName, {0.5F, 0}, {0.5F, 0}, {0.5F, 0.5F},
+                                         at * scale, size * scale);
+        Kit::AddImage(rect, sprite, color, Engine::ImageType::Simple).SetRaycastTarget(false);
+    };
+    // The look's bits, spread so that neighbouring looks differ in every colour.
+    const unsigned mixed = look * 2654435761U;
+    part("IMG_Shirt", "UI/Circle", {0, 12}, {130, 110}, Shirts[(mixed >> 8) % std::size(Shirts)]);
+    part("IMG_Hair", "UI/Circle", {0, 104}, {92, 92}, Hairs[(mixed >> 14) % std::size(Hairs)]);
+    part("IMG_Face", "UI/Circle", {0, 96}, {76, 80}, Skins[(mixed >> 20) % std::size(Skins)]);
+    part("IMG_Smile", "Icons/Smile", {0, 96}, {70, 70}, Color::FromBytes(0x4A, 0x2C, 0x22));
+}
+
+// What a card's moment shows beside its host, by the card's place in its set (1 to 9): the first ball,
+// lucky hearts, a full card's star, the golden ball, an encore's note, the spotlight's star, the win's coin,
+// the last ball and the star host's star.
+void AddMoment(Engine::SceneObject& root, int card, unsigned seed) {
+    struct Moment {
+        const char* sprite;
+        Color color;
+    };
+    const Moment moments[] = {{nullptr, Color::White()},
+                              {"Icons/Heart", Color::FromBytes(0xFF, 0x6E, 0xC7)},
+                              {"Icons/Star", Kit::Palette::Gold},
+                              {"UI/Circle", Kit::Palette::Gold},
+                              {"Icons/Music", Color::White()},
+                              {"Icons/Star", Color::White()},
+                              {"Icons/Coin", Color::White()},
+                              {nullptr, Color::White()},
+                              {"Icons/Star", Color::FromBytes(0xFF, 0x6E, 0xC7)}};
+    const Moment& moment = moments[(card - 1) % 9];
+    // A called ball where the moment has none of its own: the first ball a low one, the last a high one.
+    const std::string ball = "Balls/" + std::to_string(card == 8 ? 61 + static_cast<int>(seed % 15)
+                                                                 : 1 + static_cast<int>(seed % 15));
+    RectTransform& rect =
+        Kit::Place(root, "IMG_Moment", {1, 0.5F}, {1, 0.5F}, {1, 0.5F}, {-14, 20}, {64, 64});
+    Kit::AddImage(rect, moment.sprite != nullptr ? moment.sprite : ball.c_str(), moment.color,
+                  Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    if (card == 4) {
+        // The golden ball's shine.
+        RectTransform& shine = Kit::Place(rect.Object(), "IMG_Shine", {0.5F, 0.5F}, {0.5F, 0.5F},
+                                          {0.5F, 0.5F}, {-12, 12}, {18, 18});
+        Kit::AddImage(shine, "UI/Circle", Color(1, 1, 1, 0.85F), Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<Engine::SceneTemplate> BuildPicture(unsigned colorSeed, int card) {
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPicture");
     Engine::SceneObject& root = made->Root();
     auto& rect = root.TransformAs<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({0, 0});
+    // The people's shoulders run on under the photo's foot, cut by its edge.
+    root.AddComponent<Engine::RectMask2D>();
     const float hue = static_cast<float>(colorSeed % 12) / 12.0F;
     auto channel = [hue](float shift) {
         return 0.35F + 0.4F * (0.5F + 0.5F * std::cos(6.2831853F * (hue + shift)));
     };
+    // The stage: the set's colour behind, the spotlight's glow over the host's head.
     const Color sky(channel(0), channel(0.33F), channel(0.66F), 1);
     Kit::AddImage(CollectionsViewKit::Stretched(root, "IMG_Sky"), "UI/Panel", sky).SetRaycastTarget(false);
-    CollectionsViewKit::Disc(root, "IMG_Spot", 110, Color(1, 0.95F, 0.7F, 0.85F))
-        .Object()
-        .TransformAs<RectTransform>()
-        .SetAnchoredPosition({0, 10});
+    RectTransform& glow =
+        Kit::Place(root, "IMG_Spot", {0.5F, 0}, {0.5F, 0}, {0.5F, 0.5F}, {0, 120}, {170, 170});
+    Kit::AddImage(glow, "UI/Circle", Color(1, 0.92F, 0.55F, 0.5F), Engine::ImageType::Simple)
+        .SetRaycastTarget(false);
+    if (card <= 0) {
+        // A set's picture: its people together, the host in front.
+        AddPerson(root, "GRP_Left", -105, 0.8F, colorSeed + 1);
+        AddPerson(root, "GRP_Right", 105, 0.8F, colorSeed + 2);
+        AddPerson(root, "GRP_Host", 0, 1, colorSeed);
+    } else {
+        AddPerson(root, "GRP_Host", -12, 1, colorSeed);
+        AddMoment(root, card, colorSeed);
+    }
     return made;
 }
 
 void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards) {
     // No caption: a set's tile names the set, a card's view numbers the card.
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(setId) % 1000);
-    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId, [seed] { return BuildPicture(seed); });
+    catalog.Add<Engine::SceneTemplate>("Moments/Sets/" + setId, [seed] { return BuildPicture(seed, 0); });
     for (int c = 1; c <= cards; ++c) {
         const std::string id = setId + "-" + std::to_string(c);
         catalog.Add<Engine::SceneTemplate>("Moments/Cards/" + id,
-                                           [c, seed] { return BuildPicture(seed + c); });
+                                           [c, seed] { return BuildPicture(seed + c, c); });
     }
 }
 

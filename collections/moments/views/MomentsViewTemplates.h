@@ -56,8 +56,10 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetLogos(
 // The art catalogue (MomentsData at MomentsDataHelper's address) with each album's title art at
 // "Moments/Albums/<id>/Title" and its set logos at "Moments/Albums/<id>/SetLogos".
 void AddAlbumArt(Engine::AssetCatalog& catalog, const std::vector<AlbumArt>& albums);
-// A card or set picture drawn by the program: a photo-like panel in the colour given.
-std::shared_ptr<Engine::SceneTemplate> BuildPicture(unsigned colorSeed);
+// A card's or set's picture drawn by the program, a photo of a show's moment in the colour given: a host on
+// the stage in the spotlight with the moment of the card's place in its set (1 to 9) beside them, or, for a
+// set (card 0), the host with two others.
+std::shared_ptr<Engine::SceneTemplate> BuildPicture(unsigned colorSeed, int card);
 // The pictures of the cards `<setId>-1` to `<setId>-<cards>` at "Moments/Cards/<card id>" and of the set at
 // "Moments/Sets/<set id>": the local catalogue's, for the local back end's album.
 void AddPictures(Engine::AssetCatalog& catalog, const std::string& setId, int cards);

@@ -1,6 +1,7 @@
 // The moments album pop-up, its set pop-ups, the card zoom and the tutorial, headless.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,13 @@
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsSetPopUpView.h"
 #include "collections/moments/views/MomentsTimerView.h"
+#include "collections/moments/views/MomentsViewTemplates.h"
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -57,6 +63,41 @@ protected:
         return counts;
     }
 };
+
+// A card's picture is a photo of its moment: a host in the spotlight with the moment of the card's place
+// beside them, each of a set's nine its own; a set's picture shows its host with two others.
+TEST(MomentsPictures, EachCardShowsItsHostAndAMomentOfItsOwnAndASetItsPeople) {
+    const auto spriteOf = [](const Engine::SceneObject* object) -> std::string {
+        const Engine::Image* image = object != nullptr ? object->GetComponent<Engine::Image>() : nullptr;
+        return image != nullptr && image->Sprite() != nullptr ? image->Sprite()->Name() : "";
+    };
+    for (const unsigned seed : {0U, 417U}) {
+        SCOPED_TRACE(seed);
+        std::set<std::string> moments;
+        for (int card = 1; card <= 9; ++card) {
+            SCOPED_TRACE(card);
+            const auto picture = MomentsViewTemplates::BuildPicture(seed + static_cast<unsigned>(card), card);
+            const Engine::SceneObject& root = picture->Root();
+            EXPECT_EQ(spriteOf(root.Find("GRP_Host/IMG_Face")), "UI/Circle");
+            EXPECT_EQ(spriteOf(root.Find("GRP_Host/IMG_Smile")), "Icons/Smile");
+            const Engine::SceneObject* moment = root.Find("IMG_Moment");
+            ASSERT_NE(moment, nullptr);
+            const Engine::Color color = moment->GetComponent<Engine::Image>()->Color();
+            const std::string ball = spriteOf(moment).rfind("Balls/", 0) == 0 ? "ball" : spriteOf(moment);
+            moments.insert(ball +
+                           (card == 1   ? " low"
+                            : card == 8 ? " high"
+                                        : "") +
+                           " " + std::to_string(color.r) + std::to_string(color.g) + std::to_string(color.b));
+        }
+        EXPECT_EQ(moments.size(), 9U);
+        const auto set = MomentsViewTemplates::BuildPicture(seed, 0);
+        for (const char* person : {"GRP_Left", "GRP_Host", "GRP_Right"}) {
+            EXPECT_EQ(spriteOf(set->Root().Find(std::string(person) + "/IMG_Face")), "UI/Circle") << person;
+        }
+        EXPECT_EQ(set->Root().Find("IMG_Moment"), nullptr);
+    }
+}
 
 TEST_F(MomentsAlbumViewsTest, ACompletedSetShowsTheCopiesTowardsTheNextCompletionAndATapOnlyUnzooms) {
     Api::MomentsAlbumResponse data;
