@@ -75,17 +75,22 @@ void RoundDriver::Tick() {
     const auto dueAt = [&](int ball) {
         return start_ + Core::TimeSpan::FromTicks(options_.ballEvery.Ticks() * ball);
     };
-    while (called_ < options_.ballsPerRound && now >= dueAt(called_ + 1)) {
+    // The round is over once a ball has been called and its bingos are all won, or its balls have run out.
+    const auto over = [&] {
+        return called_ > 0 && (room_.BingosLeft() <= 0 || called_ == options_.ballsPerRound);
+    };
+    while (!over() && now >= dueAt(called_ + 1)) {
         room_.CallBall(order_[static_cast<std::size_t>(called_++)]);
         const auto& after = options_.othersBingoAfterBall;
-        const auto found = std::find(after.begin(), after.end(), called_);
-        if (found != after.end() && !options_.othersNames.empty()) {
-            const auto index = static_cast<std::size_t>(found - after.begin());
-            room_.CallOthersBingo(options_.othersNames[index % options_.othersNames.size()],
-                                  12 + static_cast<int>(index) * 7);
+        for (std::size_t index = 0; index < after.size() && !options_.othersNames.empty(); ++index) {
+            if (after[index] == called_ && room_.BingosLeft() > 0) {
+                room_.CallOthersBingo(options_.othersNames[index % options_.othersNames.size()],
+                                      12 + static_cast<int>(index * 7 % 88));
+            }
         }
     }
-    if (called_ == options_.ballsPerRound && now >= dueAt(called_ + 1)) {
+    // A ball's wait after the last ball, or after the bingo that left none.
+    if (over() && now >= dueAt(called_ + 1)) {
         FinishRound(now);
     }
 }

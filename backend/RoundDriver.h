@@ -21,9 +21,9 @@ class RoundScript;
 
 // Plays the room's rounds without end, for the play program: a count-down, then a ball every few seconds
 // in an order drawn from the seed, others' bingos after some of the balls, and the round's end with its
-// winners (the round's bingos, the player's among them, in place order), then the break to the next round:
-// long enough for the round's end on the players' screens, a show game, the prompts after it and a
-// count-down still to see. Ticked
+// winners (the round's bingos, the player's among them, in place order) once its bingos are all won or its
+// balls run out, then the break to the next round: long enough for the round's end on the players' screens,
+// a show game, the prompts after it and a count-down still to see. Ticked
 // by the frame loop and timed by the loop's clock only, so a headless run on a stepped clock repeats
 // exactly. While another drives the room (a host's studio, `Options::givesWay`), it calls nothing; when the
 // room comes back to it, it ends the round left with balls, or starts from the round the room has scheduled.
@@ -35,10 +35,15 @@ public:
         Core::TimeSpan countdown = Core::TimeSpan::FromSeconds(20);
         Core::TimeSpan breakAfterRound = Core::TimeSpan::FromSeconds(45);
         Core::TimeSpan ballEvery = Core::TimeSpan::FromSeconds(3);
-        int ballsPerRound = 40;
-        // Others call bingo right after these balls (counted from 1).
-        std::vector<int> othersBingoAfterBall{16, 22, 27, 31, 35};
-        std::vector<std::string> othersNames{"Rosa", "Bob", "Mireille", "Tom", "Ada"};
+        // The balls a round calls at most: a round whose bingos outlast them ends after the last.
+        int ballsPerRound = 75;
+        // Others call bingo right after these balls (counted from 1; a ball listed twice, twice), while the
+        // round has bingos left: by default the room's whole pool, faster as the round goes on, the last
+        // after the 40th ball.
+        std::vector<int> othersBingoAfterBall{16, 19, 22, 24, 26, 27, 28, 29, 30, 31, 31, 32, 32, 33, 33,
+                                              34, 34, 35, 35, 36, 36, 37, 37, 37, 38, 38, 39, 39, 40, 40};
+        std::vector<std::string> othersNames{"Rosa", "Bob", "Mireille", "Tom", "Ada",
+                                             "Nell", "Vic", "Joan",     "Sid", "Elsie"};
         // The credits of the winners by place; places beyond the list win the last amount.
         std::vector<int> prizes{1200, 600, 300, 150};
         // Called when a round has ended, with the next round's start (the play program's video break).

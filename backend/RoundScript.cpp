@@ -14,6 +14,10 @@ bool RoomRoundScript::HasBalls() const {
     return !room_.BallsCalled().empty();
 }
 
+int RoomRoundScript::BingosLeft() const {
+    return room_.BingosLeft();
+}
+
 void RoomRoundScript::ScheduleRound(const std::string& startIso) {
     room_.ScheduleRound(startIso);
 }

@@ -20,6 +20,8 @@ public:
     virtual std::string RoundStartIso() const = 0;
     // Whether the room's current round has had a ball.
     virtual bool HasBalls() const = 0;
+    // The current round's bingos still to be won, as far as the script knows.
+    virtual int BingosLeft() const = 0;
     virtual void ScheduleRound(const std::string& startIso) = 0;
     virtual void CallBall(int number) = 0;
     virtual void CallOthersBingo(const std::string& displayName, int level) = 0;
@@ -33,6 +35,7 @@ public:
 
     std::string RoundStartIso() const override;
     bool HasBalls() const override;
+    int BingosLeft() const override;
     void ScheduleRound(const std::string& startIso) override;
     void CallBall(int number) override;
     void CallOthersBingo(const std::string& displayName, int level) override;

@@ -31,9 +31,14 @@ bool StudioRelay::HostDriving() const {
 }
 
 void StudioRelay::Tick() {
-    // What a host's driver starts from: the players' count-down, or the round running.
-    studio_.PublishRound(room_.RoundStartIso(), room_.HasBalls());
-    for (const StudioCommand& command : studio_.TakeCommands()) {
+    // What a host's driver starts from: the players' count-down, or the round running; and the round's
+    // bingos left, before the commands and once they are played.
+    const auto publish = [this] {
+        studio_.PublishRound(room_.RoundStartIso(), room_.HasBalls(), room_.BingosLeft());
+    };
+    publish();
+    const std::vector<StudioCommand> commands = studio_.TakeCommands();
+    for (const StudioCommand& command : commands) {
         lastCommand_ = loop_.Clock().UtcNow();
         switch (command.kind) {
             case StudioCommand::Kind::RoundStart:
@@ -68,6 +73,9 @@ void StudioRelay::Tick() {
                 break;
             }
         }
+    }
+    if (!commands.empty()) {
+        publish();
     }
 }
 

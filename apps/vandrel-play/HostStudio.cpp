@@ -1,5 +1,6 @@
 #include "apps/vandrel-play/HostStudio.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/vandrel-play/HostHandOver.h"
+#include "backend/areas/RoomArea.h"
 #include "framework/logging/Log.h"
 #include "net/HttpTransport.h"
 #include "net/SecurityUtils.h"
@@ -23,6 +25,7 @@ HostStudio::HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop, std:
       publicKey_(handOver.environment.DevicePublicKey),
       loop_(loop),
       playerRuns_(std::move(playerRuns)),
+      bingosLeft_(Backend::RoomArea::BingosPerRound),
       transport_(std::make_unique<Net::HttpTransport>(Net::HttpTransportOptions{handOver.certificatePem})) {
     if (!playerRuns_) {
         playerRuns_ = [handOver] { return HandOverRunLives(handOver); };
@@ -35,6 +38,7 @@ HostStudio::~HostStudio() = default;
 void HostStudio::ScheduleRound(const std::string& startIso) {
     balls_ = 0;
     roomRunning_ = false;
+    bingosLeft_ = Backend::RoomArea::BingosPerRound;
     roundStartIso_.clear();
     Queue("round-start", nlohmann::json{{"start", startIso}}.dump());
 }
@@ -45,12 +49,14 @@ void HostStudio::CallBall(int number) {
 }
 
 void HostStudio::CallOthersBingo(const std::string& displayName, int level) {
+    bingosLeft_ = std::max(0, bingosLeft_ - 1);
     Queue("others-bingo", nlohmann::json{{"name", displayName}, {"level", level}}.dump());
 }
 
 void HostStudio::FinishRound(const std::vector<int>& prizes, const std::string& nextRoundStartIso) {
     balls_ = 0;
     roomRunning_ = false;
+    bingosLeft_ = Backend::RoomArea::BingosPerRound;
     Queue("round-end", nlohmann::json{{"next", nextRoundStartIso}, {"prizes", prizes}}.dump());
 }
 
@@ -144,6 +150,12 @@ void HostStudio::SendNext() {
             }
             if (outcome.statusCode == 200) {
                 ++sent_;
+                // The room's count once this command is played; a command still queued is not in it yet.
+                const nlohmann::json answer = nlohmann::json::parse(outcome.body, nullptr, false);
+                if (queue_.empty() && answer.is_object() && answer.contains("bingoLeft") &&
+                    answer["bingoLeft"].is_number_integer()) {
+                    bingosLeft_ = answer["bingoLeft"].get<int>();
+                }
             } else {
                 refusals_.push_back(std::to_string(outcome.statusCode) + " " + action);
                 Framework::Log::Warn("The player's back end refused the host's studio: " + refusals_.back());

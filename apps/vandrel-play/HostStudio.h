@@ -27,7 +27,8 @@ struct HostHandOver;
 // the room's round ("studio/round": the players' count-down, or a round running), then sends the commands one
 // at a time in order, each with the host token; a command the back end refuses is logged, and the next one
 // goes. A request without an answer once the player's run has ended means the back end is gone for good: the
-// studio says so once (the log's error and `OnGone`) and sends nothing more. Main thread only; callbacks
+// studio says so once (the log's error and `OnGone`) and sends nothing more. Each answer carries the round's
+// bingos left, which a driver over the studio ends the round by. Main thread only; callbacks
 // never outlive it.
 class HostStudio : public Backend::RoundScript {
 public:
@@ -40,6 +41,9 @@ public:
     // The room's round as read once logged in, until the host's first round.
     std::string RoundStartIso() const override { return roundStartIso_; }
     bool HasBalls() const override { return balls_ > 0 || roomRunning_; }
+    // The round's bingos left: the pool less the others' bingos sent, set anew from the studio's answer
+    // whenever no command waits behind it (so the player's bingos count too).
+    int BingosLeft() const override { return bingosLeft_; }
     void ScheduleRound(const std::string& startIso) override;
     void CallBall(int number) override;
     void CallOthersBingo(const std::string& displayName, int level) override;
@@ -93,6 +97,7 @@ private:
     std::string roundStartIso_;
     bool roomRunning_ = false;
     int balls_ = 0;
+    int bingosLeft_;
     int sent_ = 0;
     std::vector<std::string> refusals_;
     // Last: gone first, so that no outcome reaches the rest.

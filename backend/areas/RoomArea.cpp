@@ -348,7 +348,8 @@ void RoomArea::Install(BackendRoutes& routes) {
             r.failNextBingo.reset();
             return Error(status, code, "bingo call failed");
         }
-        if (id != r.roundId) {
+        // A round whose bingos are all won is over, though its end has not been sent yet.
+        if (id != r.roundId || r.bingoLeft == 0) {
             return Error(400, Api::bingo_round_not_active, "round finished");
         }
         Api::BingoCallResponse reply;
@@ -373,7 +374,7 @@ void RoomArea::Install(BackendRoutes& routes) {
             }
             r.bingos.push_back(RoundBingo{state_.player.name, reply.place(), state_.player.Level(), true,
                                           static_cast<int>(r.balls.size())});
-            r.bingoLeft = std::max(0, r.bingoLeft - 1);
+            --r.bingoLeft;
             // The room hears of it as of anyone's bingo.
             Api::BatchedNotification batched;
             Api::BingoCallNotification& calls = *batched.mutable_bingo_call_notification();
@@ -469,6 +470,9 @@ std::vector<int> RoomArea::BallsCalled() const {
 void RoomArea::CallOthersBingo(const std::string& displayName, int level) {
     std::lock_guard lock(state_.mutex);
     Round& r = *round_;
+    if (r.bingoLeft == 0) {
+        return;
+    }
     Api::BatchedNotification batched;
     Api::BingoCallNotification& calls = *batched.mutable_bingo_call_notification();
     Api::BingoCall& call = *calls.add_bingo_calls();
@@ -477,10 +481,15 @@ void RoomArea::CallOthersBingo(const std::string& displayName, int level) {
     call.set_player_id(OthersId(call.place()));
     call.set_player_level(level);
     r.bingos.push_back(RoundBingo{displayName, call.place(), level, false});
-    r.bingoLeft = std::max(0, r.bingoLeft - 1);
+    --r.bingoLeft;
     calls.set_bingo_left(r.bingoLeft);
     calls.set_round_id(r.roundId);
     state_.SendToRoom("batched", batched);
+}
+
+int RoomArea::BingosLeft() const {
+    std::lock_guard lock(state_.mutex);
+    return round_->bingoLeft;
 }
 
 std::vector<RoundBingo> RoomArea::RoundBingos() const {

@@ -67,7 +67,7 @@ struct RoundBingo {
 // room runs rounds without end), card purchases for either round (cards dealt from the seed,
 // paid from the player's credits; the reply holds all the player's cards of the round) and bingo calls
 // (checked against the card's numbers and the balls called, answered with the next place; one for a round
-// that has ended is refused with code 3); on the room
+// that has ended, or whose bingos are all won, is refused with code 3); on the room
 // socket, the round's frames and the client's daubs.
 //
 // Scripted by events: the next ball, others' bingos, the round's end with its winners and the next round,
@@ -96,8 +96,10 @@ public:
     // Calls the ball in the current round (with the last five balls and the bingos left).
     void CallBall(int number);
     std::vector<int> BallsCalled() const;
-    // Another player's bingo, at the next place, in a batched frame.
+    // Another player's bingo, at the next place, in a batched frame; none once the round's bingos are gone.
     void CallOthersBingo(const std::string& displayName, int level = 10);
+    // The current round's bingos still to be won: its pool less the bingos called.
+    int BingosLeft() const;
     // The current round's bingos so far, in place order.
     std::vector<RoundBingo> RoundBingos() const;
     // Ends the round with the winners: the next round (its id "round-<n>") starts at the time given. A winner

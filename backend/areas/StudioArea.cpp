@@ -1,5 +1,6 @@
 #include "backend/areas/StudioArea.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "backend/areas/HostArea.h"
+#include "backend/areas/RoomArea.h"
 
 namespace Tovak::Backend {
 
@@ -59,7 +61,8 @@ std::optional<StudioCommand> CommandOf(const std::string& action, const nlohmann
 
 }  // namespace
 
-StudioArea::StudioArea(BackendState& state, const HostArea& hosts) : state_(state), hosts_(hosts) {}
+StudioArea::StudioArea(BackendState& state, const HostArea& hosts)
+    : state_(state), hosts_(hosts), bingosLeft_(RoomArea::BingosPerRound) {}
 
 std::optional<std::string> StudioArea::HostOf(const BackendRequest& request, const std::string& action) {
     const std::string authorization = request.recorded.Header("authorization").value_or("");
@@ -95,19 +98,34 @@ void StudioArea::Install(BackendRoutes& routes) {
         command->hostId = *host;
         command->hostName = hosts_.HostNameOf(*host).value_or(*host);
         pending_.push_back(std::move(*command));
-        return Net::Testing::ScriptStep::Answer(Net::Testing::ScriptedReply::Json(200, "{}"));
+        int left = bingosLeft_;
+        for (const std::vector<StudioCommand>* unplayed : {&inPlay_, &pending_}) {
+            for (const StudioCommand& waiting : *unplayed) {
+                if (waiting.kind == StudioCommand::Kind::RoundEnd ||
+                    waiting.kind == StudioCommand::Kind::RoundStart) {
+                    left = RoomArea::BingosPerRound;
+                } else if (waiting.kind == StudioCommand::Kind::OthersBingo) {
+                    left = std::max(0, left - 1);
+                }
+            }
+        }
+        return Net::Testing::ScriptStep::Answer(
+            Net::Testing::ScriptedReply::Json(200, nlohmann::json{{"bingoLeft", left}}.dump()));
     });
 }
 
 std::vector<StudioCommand> StudioArea::TakeCommands() {
     std::lock_guard lock(state_.mutex);
+    inPlay_.insert(inPlay_.end(), pending_.begin(), pending_.end());
     return std::exchange(pending_, {});
 }
 
-void StudioArea::PublishRound(const std::string& startIso, bool running) {
+void StudioArea::PublishRound(const std::string& startIso, bool running, int bingosLeft) {
     std::lock_guard lock(state_.mutex);
     roundStartIso_ = startIso;
     roundRunning_ = running;
+    bingosLeft_ = bingosLeft;
+    inPlay_.clear();
 }
 
 std::vector<std::string> StudioArea::Refusals() const {

@@ -31,20 +31,26 @@ struct StudioCommand {
 // "studio/round-start", "studio/ball", "studio/others-bingo", "studio/round-end" and "studio/chat", with JSON
 // bodies, taken only with a token the host area handed to a listed host account (403 otherwise, and 400 for a
 // body it cannot read). The commands wait for the main thread (TakeCommands, StudioRelay), as the room's
-// script is the main thread's. GET "studio/round", with the same token, answers the room's round as the relay
-// last published it ({"start": ISO, "running": whether it has had a ball}), so that a host's driver starts
-// from the players' count-down.
+// script is the main thread's; each taken command is answered {"bingoLeft": n}, the round's bingos left once
+// the commands taken so far are played (the room's count as the relay last published it, less the others'
+// bingos not played since, the pool again after a round's end or start among them), so that a host's driver
+// ends the round when its bingos are gone, the player's among them. GET "studio/round", with the same token,
+// answers the
+// room's round as the relay last published it ({"start": ISO, "running": whether it has had a ball}), so that
+// a host's driver starts from the players' count-down.
 class StudioArea : public BackendArea {
 public:
     StudioArea(BackendState& state, const HostArea& hosts);
     void Install(BackendRoutes& routes) override;
 
-    // The commands taken since the last call, in order of arrival.
+    // The commands taken since the last call, in order of arrival; they count as not played until the next
+    // PublishRound.
     std::vector<StudioCommand> TakeCommands();
     // The requests refused, as "<status> <action>".
     std::vector<std::string> Refusals() const;
-    // The room's round for "studio/round": its start and whether it has had a ball.
-    void PublishRound(const std::string& startIso, bool running);
+    // The room's round for "studio/round": its start, whether it has had a ball, and its bingos left, with
+    // every command taken before played.
+    void PublishRound(const std::string& startIso, bool running, int bingosLeft);
 
 private:
     // The host account of the request's bearer; none (the refusal recorded) for another token.
@@ -52,11 +58,13 @@ private:
 
     BackendState& state_;
     const HostArea& hosts_;
-    // Under the state's lock.
+    // Under the state's lock: the commands waiting, and those taken and not yet published as played.
     std::vector<StudioCommand> pending_;
+    std::vector<StudioCommand> inPlay_;
     std::vector<std::string> refusals_;
     std::string roundStartIso_;
     bool roundRunning_ = false;
+    int bingosLeft_;
 };
 
 }  // namespace Tovak::Backend

@@ -58,36 +58,88 @@ TEST(RoundDriverTest, RoundsCountDownCallABallEveryThreeSecondsAndEndWithTheirWi
     const Core::DateTime start = Core::DateTime::ParseIso(room.RoundStartIso());
     EXPECT_NEAR((start - begin).TotalSeconds(), 20, 0.2);
 
-    // The count-down calls nothing; then a ball every 3 s.
+    // The count-down calls nothing; then a ball every 3 s, and others' bingos on their way, faster as the
+    // round goes on, until the room's pool is gone with the 40th ball.
     driver.RunFor(start - driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(2.9));
     EXPECT_TRUE(room.BallsCalled().empty());
+    std::vector<int> leftAfterBall;
     for (int ball = 1; ball <= 40; ++ball) {
         driver.RunFor(Core::TimeSpan::FromSeconds(3));
         ASSERT_EQ(room.BallsCalled().size(), static_cast<std::size_t>(ball));
         EXPECT_EQ(room.BallsCalled().back(), rounds.BallOrder()[static_cast<std::size_t>(ball - 1)]);
+        leftAfterBall.push_back(room.BingosLeft());
     }
-    // Others called bingo on their way, one after another.
+    EXPECT_EQ(leftAfterBall[14], RoomArea::BingosPerRound) << "none before the 16th ball";
+    EXPECT_EQ(leftAfterBall[15], RoomArea::BingosPerRound - 1);
+    EXPECT_EQ(leftAfterBall[29], RoomArea::BingosPerRound - 9) << "after the 30th ball";
+    EXPECT_EQ(leftAfterBall[39], 0) << "all won with the 40th";
     const std::vector<RoundBingo> bingos = room.RoundBingos();
-    ASSERT_EQ(bingos.size(), 5u);
+    ASSERT_EQ(bingos.size(), static_cast<std::size_t>(RoomArea::BingosPerRound));
     EXPECT_EQ(bingos[0].displayName, "Rosa");
-    EXPECT_EQ(bingos[4].place, 5);
+    EXPECT_EQ(bingos[29].place, 30);
     std::vector<int> balls = room.BallsCalled();
     std::sort(balls.begin(), balls.end());
     EXPECT_EQ(std::unique(balls.begin(), balls.end()), balls.end()) << "a ball called twice";
 
-    // Three seconds after the last ball the round ends with its bingos as winners, and the next counts down.
+    // A ball's wait after the last bingo the round ends with its bingos as winners, and the next counts down.
     driver.RunFor(Core::TimeSpan::FromSeconds(3));
     EXPECT_EQ(rounds.RoundsFinished(), 1);
+    EXPECT_EQ(room.BallsCalled().size(), 0u) << "no ball after the pool is gone";
     ASSERT_EQ(room.FinishedRounds().size(), 1u);
     const std::vector<ScriptedWinner> winners = room.FinishedRounds()[0];
-    ASSERT_EQ(winners.size(), 5u);
+    ASSERT_EQ(winners.size(), static_cast<std::size_t>(RoomArea::BingosPerRound));
     EXPECT_EQ(winners[0].amount, 1200);
     EXPECT_EQ(winners[3].amount, 150);
-    EXPECT_EQ(winners[4].amount, 150);
+    EXPECT_EQ(winners[29].amount, 150);
     EXPECT_EQ(room.RoundId(), "round-2");
-    EXPECT_TRUE(room.BallsCalled().empty());
+    EXPECT_EQ(room.BingosLeft(), RoomArea::BingosPerRound);
     // Ended 3 s after the 40th ball, it breaks 45 s: the round's end, a show game, its prompts, a count-down.
     EXPECT_NEAR((Core::DateTime::ParseIso(room.RoundStartIso()) - start).TotalSeconds(), 41 * 3 + 45, 0.2);
+}
+
+// A round ends a ball's wait after its bingos are all won, whoever won them, or after its last ball when they
+// outlast the balls; others call no bingo past the pool.
+TEST(RoundDriverTest, ARoundEndsWhenItsBingosRunOutOrItsBallsDo) {
+    struct Case {
+        const char* what;
+        int ballsPerRound;
+        std::vector<int> othersAfter;
+        // Bingos won in the round outside the driver's (the player's), before its first ball.
+        int wonBefore;
+        std::size_t ballsCalled;
+        int bingosLeftAtTheEnd;
+    };
+    const std::vector<Case> cases{
+        {"the pool gone with the 4th ball", 75, {2, 2, 3, 4}, RoomArea::BingosPerRound - 4, 4, 0},
+        {"the player's bingos end it earlier", 75, {2, 2, 3, 4}, RoomArea::BingosPerRound - 2, 2, 0},
+        {"others call none past the pool", 75, std::vector<int>(40, 3), 0, 3, 0},
+        {"the balls run out first", 5, {2}, 0, 5, RoomArea::BingosPerRound - 1},
+    };
+    for (const Case& c : cases) {
+        Core::TestDriver driver;
+        LocalBackend backend;
+        RoomArea& room = backend.Room();
+        RoundDriver::Options options;
+        options.ballsPerRound = c.ballsPerRound;
+        options.othersBingoAfterBall = c.othersAfter;
+        RoundDriver rounds(room, driver.Loop(), options);
+        for (int won = 0; won < c.wonBefore; ++won) {
+            room.CallOthersBingo("Guest 1");
+        }
+        std::size_t ballsCalled = 0;
+        int bingosLeft = -1;
+        while (rounds.RoundsFinished() == 0) {
+            ballsCalled = room.BallsCalled().size();
+            bingosLeft = room.BingosLeft();
+            driver.Step();
+        }
+        EXPECT_EQ(ballsCalled, c.ballsCalled) << c.what;
+        EXPECT_EQ(bingosLeft, c.bingosLeftAtTheEnd) << c.what;
+        ASSERT_EQ(room.FinishedRounds().size(), 1u) << c.what;
+        EXPECT_EQ(room.FinishedRounds()[0].size(),
+                  static_cast<std::size_t>(RoomArea::BingosPerRound - c.bingosLeftAtTheEnd))
+            << c.what;
+    }
 }
 
 TEST(RoundDriverTest, ARunRepeatsExactlyOnTheSameSeed) {

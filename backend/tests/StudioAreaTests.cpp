@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/LocalBackend.h"
 #include "backend/StudioRelay.h"
 #include "backend/areas/ChatArea.h"
@@ -66,6 +68,31 @@ TEST_F(StudioAreaTest, OnlyAListedHostsTokenDrivesTheRoom) {
     driver.RunFor(Core::TimeSpan::FromSeconds(StudioRelay::LeaseSeconds), 10);
     EXPECT_FALSE(relay.HostDriving()) << "the lease ends 30 s after the host's last command";
     EXPECT_TRUE(backend.UnknownRequests().empty());
+}
+
+// Each command's answer is the round's bingos left once the commands taken so far are played: the others'
+// bingos the host sent, a bingo won in the room meanwhile (the player's), and the pool again after a round's
+// end.
+TEST_F(StudioAreaTest, EachAnswerCarriesTheRoundsBingosLeftOnceTheCommandsArePlayed) {
+    const std::string host = Testing::LogInHostDevice(driver, transport, backend, "host-device-1");
+    const auto send = [&](const char* action, const std::string& body) {
+        const Net::HttpTransferOutcome outcome =
+            Testing::SendAs(driver, transport, backend, host, "POST", std::string("studio/") + action, body);
+        EXPECT_EQ(outcome.statusCode, 200) << action;
+        return nlohmann::json::parse(outcome.body, nullptr, false).value("bingoLeft", -1);
+    };
+    const int pool = RoomArea::BingosPerRound;
+    EXPECT_EQ(send("ball", R"({"number": 5})"), pool);
+    EXPECT_EQ(send("others-bingo", R"({"name": "Mara", "level": 17})"), pool - 1)
+        << "before the room plays it";
+    EXPECT_EQ(send("others-bingo", R"({"name": "Ivy", "level": 42})"), pool - 2);
+    driver.Step();
+    EXPECT_EQ(backend.Room().BingosLeft(), pool - 2);
+    backend.Room().CallOthersBingo("Guest 1");
+    driver.Step();
+    EXPECT_EQ(send("ball", R"({"number": 6})"), pool - 3) << "the room's bingo counts too";
+    EXPECT_EQ(send("round-end", R"({"next": "2030-01-01T00:00:00.000Z", "prizes": [500]})"), pool);
+    EXPECT_EQ(send("others-bingo", R"({"name": "Mara", "level": 17})"), pool - 1) << "the next round's";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "slots/minigame/SlotContainerMonoInstaller.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/SlotContainerTemplates.h"
+#include "slots/minigame/StateVisibility.h"
 #include "slots/minigame/views/SlotLobbyIconTemplates.h"
 
 namespace Tovak::Application::MiniGameRoomComposition {
@@ -98,9 +99,13 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     MiniGame::MiniGameService& miniGame =
         MiniGame::MiniGameTemplates::Build(place.Object(), controls.Object(), world, 0);
 
-    // The container's button back from the mini game to the lobby draws over the mini game's panel.
+    // The container's button back from the mini game to the lobby draws over the mini game's panel, and
+    // shows with it alone: over the lobby or the cards' place it would lead nowhere.
     if (Engine::SceneObject* close = place.Object().Find("MiniGameClose")) {
         close->SetAsLastSibling();
+        auto& withTheMiniGame = place.Object().AddComponent<MiniGame::StateVisibility>();
+        withTheMiniGame._animator = miniGame._animator;
+        withTheMiniGame._shown = {close};
     }
     auto& cover = scene.CreateObject(ServicesName).AddComponent<CardsPlaceCover>();
     cover._backdrop = &backdrop.Object();

@@ -46,11 +46,12 @@ inline constexpr float BackdropHeight = 700;
 inline constexpr float NextRoundInfoLine = 795;
 inline constexpr float CardsPlaceTop = 818;
 inline constexpr float CardsPlaceScale = 0.56f;
-// The canvas's sorting order: under the room's chat band (59) and the card purchase panel (60).
-inline constexpr int CanvasOrder = 58;
-// The controls' row, from the top: over the backdrop's foot and clear above the round's bingos-left disc,
-// the follow toggle and the boosters.
-inline constexpr float ControlsTop = 1330;
+// The canvas's sorting order: over the room's chat band (59) and the card purchase panel (60), whose place
+// between rounds the lobby, the mini game and their controls take as they take the cards'.
+inline constexpr int CanvasOrder = 61;
+// The controls' row, from the top: over the backdrop's foot, in the purchase panel's band between its cost
+// and its multiplier meter, and clear above the round's bingos-left disc, the follow toggle and the boosters.
+inline constexpr float ControlsTop = 1365;
 
 void Add(Engine::Scene& scene, Engine::Camera& roundCamera);
 

@@ -408,7 +408,8 @@ void SlotContainerService::UpdateSlotLobbyControls() {
     SetShown(_slotLobbyCloseButton.Get(), _isActive && _areControlsActive);
     if (Engine::Animator* controls = _controlsAnimator.Get()) {
         const bool shown = _areControlsActive && !_slotGameLoaded && !_isMiniGameActive;
-        controls->SetInteger(StateParameter, shown ? (_isActive ? 1 : 2) : 0);
+        controls->SetInteger(StateParameter,
+                             shown ? (_isActive ? LobbyOpenControlsState : LobbyClosedControlsState) : 0);
     }
 }
 

@@ -71,6 +71,9 @@ class SlotContainerService : public Framework::AMonoService,
                              public Slots::ISlotGameContainerService {
 public:
     static constexpr const char* StateParameter = "state";
+    // The controls animator's states while the controls are on: the lobby open, and closed.
+    static constexpr int LobbyOpenControlsState = 1;
+    static constexpr int LobbyClosedControlsState = 2;
     // A background download tries this often in all (its size query counts as one) before the prompt.
     static constexpr int DownloadAttempts = 3;
     static constexpr double DownloadRetrySeconds = 30;

@@ -98,11 +98,12 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     auto& controlsAnimator = controlsRoot.AddComponent<Engine::Animator>();
     controlsAnimator.SetController(StateController("SlotLobbyControls"));
     container._controlsAnimator = &controlsAnimator;
+    // One of the two shows at a time (below), in the row's middle.
     container._backToCardsButton =
-        &Button(controlsRoot, "BackToCardsButton", {-250, 0}, {440, 110}, Kit::Palette::Blue, "BACK TO CARDS")
+        &Button(controlsRoot, "BackToCardsButton", {0, 0}, {560, 110}, Kit::Palette::Blue, "BACK TO CARDS")
              .button;
     Kit::CaptionedButton open =
-        Button(controlsRoot, "PlaySlotsGameButton", {250, 0}, {440, 110}, Kit::Palette::Purple, "TO SLOTS");
+        Button(controlsRoot, "PlaySlotsGameButton", {0, 0}, {560, 110}, Kit::Palette::Purple, "TO SLOTS");
     container._playSlotsGameButton = &open.button;
     container._playSlotsGameButtonText = &open.caption;
     // Over the mini game's frame, at its top left: back from the mini game to the lobby.
@@ -113,10 +114,16 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     auto& shows = lobby.AddComponent<MiniGame::StateVisibility>();
     shows._animator = &lobbyAnimator;
     shows._shown = {&face};
-    auto& controlShows = controlsRoot.AddComponent<MiniGame::StateVisibility>();
-    controlShows._animator = &controlsAnimator;
-    controlShows._shown = {&container._backToCardsButton->Object(),
-                           &container._playSlotsGameButton->Object()};
+    // The controls' state 1 is the lobby open, 2 the lobby closed: each shows the one button that leads
+    // from there.
+    auto& backShows = controlsRoot.AddComponent<MiniGame::StateVisibility>();
+    backShows._animator = &controlsAnimator;
+    backShows._onlyAt = &container._backToCardsButton->Object();
+    backShows._onlyAtState = SlotContainerService::LobbyOpenControlsState;
+    auto& openShows = controlsRoot.AddComponent<MiniGame::StateVisibility>();
+    openShows._animator = &controlsAnimator;
+    openShows._onlyAt = &container._playSlotsGameButton->Object();
+    openShows._onlyAtState = SlotContainerService::LobbyClosedControlsState;
     return container;
 }
 

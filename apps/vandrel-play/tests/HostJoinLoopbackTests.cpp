@@ -142,6 +142,14 @@ TEST_F(HostJoinTest, TheAdmittedHostsRoundAndLineReachThePlayerWhileThePlayersDr
         [&] { return room.player.HeardBall(61) && room.player.HeardLine("Eyes down, everyone!"); }));
     EXPECT_TRUE(studio.Refusals().empty());
     EXPECT_TRUE(room.relay.HostDriving());
+    // The studio's count of the round's bingos left, which the host's driver ends the round by, follows the
+    // room's: a bingo won in the room (the player's) counts as the host's own do.
+    EXPECT_EQ(studio.BingosLeft(), Backend::RoomArea::BingosPerRound);
+    backend.Room().CallOthersBingo("Guest 1");
+    driver.Step();
+    studio.CallOthersBingo("Mara", 17);
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Idle(); }));
+    EXPECT_EQ(studio.BingosLeft(), Backend::RoomArea::BingosPerRound - 2);
 
     // Past the player's count-down, within the host's lease: the player's driver calls nothing.
     const std::string round = backend.Room().RoundId();

@@ -147,15 +147,33 @@ Engine::Scene* RoundLoopbackClient::RoomScene() {
     return app.project != nullptr ? app.project->Scenes().GetSceneByName("Game") : nullptr;
 }
 
-void RoundLoopbackClient::Shoot(const std::string& name, const std::string& subject) {
+void RoundLoopbackClient::Draw() {
     if (!target_) {
         target_ = Engine::HeadlessTarget::Create(1080, 1920);
         app.world.SetScreenSize(1080, 1920);
         renderer_ = std::make_unique<Engine::SceneRenderer>(app.world, *target_, false);
     }
-    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder(subject);
     renderer_->DrawFrame();
+}
+
+void RoundLoopbackClient::Shoot(const std::string& name, const std::string& subject) {
+    const std::filesystem::path folder = Engine::Testing::ScreenshotFolder(subject);
+    Draw();
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(app.world, *target_, folder / (name + ".png")));
+}
+
+std::array<std::uint8_t, 3> RoundLoopbackClient::DrawnAt(Engine::Vector2 screen) {
+    Draw();
+    const std::vector<std::uint8_t> pixels = target_->ReadPixels();
+    const int x = static_cast<int>(screen.x);
+    const int row = target_->PixelHeight() - 1 - static_cast<int>(screen.y);
+    if (x < 0 || row < 0 || x >= target_->PixelWidth() || row >= target_->PixelHeight() ||
+        pixels.size() < static_cast<std::size_t>(target_->PixelWidth() * target_->PixelHeight() * 4)) {
+        ADD_FAILURE() << "no pixel drawn at " << screen.x << ", " << screen.y;
+        return {};
+    }
+    const std::size_t at = (static_cast<std::size_t>(row) * target_->PixelWidth() + x) * 4;
+    return {pixels[at], pixels[at + 1], pixels[at + 2]};
 }
 
 std::vector<std::string> RoundLoopbackClient::OutgoingTexts(

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 #include "backend/LocalBackend.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -130,6 +133,9 @@ public:
     Engine::Scene* OverlayScene() const;
     // Draws the frame headless at 1080 x 1920 into the build tree's screenshots folder of the subject.
     void Shoot(const std::string& name, const std::string& subject = "round-loopback");
+    // Draws the frame headless at 1080 x 1920 and reads the colour drawn at the screen point (pixels from the
+    // lower left): red, green and blue.
+    std::array<std::uint8_t, 3> DrawnAt(Engine::Vector2 screen);
     // Every text the client handed out of the process: the log's lines, the crash reporter's keys and user,
     // and the analytics events with their text parameters.
     std::vector<std::string> OutgoingTexts(const Application::Testing::AppLogCapture& log) const;
@@ -159,6 +165,8 @@ public:
 
 private:
     Di::Context* RoomContext();
+    // Draws the frame headless at 1080 x 1920.
+    void Draw();
     // Nothing pending on the main thread and no I/O in flight but the open room socket.
     bool Settled();
 
