@@ -140,6 +140,7 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
     itemData.set_item_name("Lucky Clover");
     itemData.set_item_image_url("https://" + host + "/event-art/items.png");
     FillLeft(itemData);
+    items.set_button_color("#43A047");
     events.push_back(items);
 
     Api::TovakEvent animals =
@@ -147,6 +148,7 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
     *animals.mutable_animal_quest_data()->mutable_staged_data() =
         CollectionStage(Api::animal_quest_collection, 6);
     FillLeft(*animals.mutable_animal_quest_data());
+    animals.set_button_color("#FB8C00");
     events.push_back(animals);
 
     Api::TovakEvent quest =
@@ -156,6 +158,7 @@ std::vector<Api::TovakEvent> Canned(const std::string& host, std::int64_t now,
     questData.set_item_name("Golden Horseshoe");
     questData.set_item_image_url("https://" + host + "/event-art/quest.png");
     FillLeft(questData);
+    quest.set_button_color("#00897B");
     events.push_back(quest);
 
     if (progress.roundsEvent) {

@@ -112,6 +112,8 @@ TEST_F(EventAreaTest, TheCannedEventsCarryEveryKindTheirPicturesAndTheStagedEven
         ASSERT_NE(Api::TovakEventExtensions::GetEventData(event), nullptr) << expected[i].id;
         EXPECT_EQ(Api::TovakEventExtensions::GetEventData(event)->task(), expected[i].task) << expected[i].id;
         EXPECT_EQ(event.end_time(), expected[i].end) << expected[i].id;
+        // An event without a colour gets the client's fallback green, unlike every other button.
+        EXPECT_EQ(event.button_color().size(), 7u) << expected[i].id;
         // The pictures stand at the address the client asked, and are there.
         const std::string path = event.icon_url().substr(event.icon_url().find("/event-art/") + 1);
         const Net::HttpTransferOutcome picture = Get(path);
