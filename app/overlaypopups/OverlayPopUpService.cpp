@@ -28,6 +28,12 @@ Rx::Observable<Rx::Unit> OverlayPopUpService::ShowPopUpOfKind(
     return ShowPopUpFromAddress(address, kind, std::move(doBeforeOpen), onTop);
 }
 
+Rx::Observable<Rx::Unit> OverlayPopUpService::ShowPopUpOfKindWhenReady(
+    const std::string& address, const Framework::PopUpViewKind& kind, Stream ready,
+    std::function<void(Framework::APopUpView&)> doBeforeOpen) {
+    return ShowPopUpFromAddress(address, kind, std::move(doBeforeOpen), false, std::move(ready));
+}
+
 std::shared_ptr<Engine::Sprite> OverlayPopUpService::SystemIconOrNone(SystemIcon icon) const {
     return Framework::PopUpFilling::SystemIconOrNone(*_imageService, icon, "OverlayPopUpService");
 }

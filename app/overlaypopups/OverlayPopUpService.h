@@ -44,6 +44,9 @@ public:
     Stream WaitForAllPopUps() override { return APopUpService::WaitForAllPopUps(); }
     Stream ShowPopUpOfKind(const std::string& address, const Framework::PopUpViewKind& kind,
                            std::function<void(Framework::APopUpView&)> doBeforeOpen, bool onTop) override;
+    Stream ShowPopUpOfKindWhenReady(const std::string& address, const Framework::PopUpViewKind& kind,
+                                    Stream ready,
+                                    std::function<void(Framework::APopUpView&)> doBeforeOpen) override;
 
     Stream ShowConnectedToFacebookPopUp() override;
     Stream ShowDisconnectedFromFacebookPopUp() override;

@@ -2623,7 +2623,8 @@ std::vector<TourStep> PlayTour::GuidedSlotLobbySteps() {
 
 // The guide's hand on a called number: in the guided first room the left card's second row's first two
 // cells and the one under the first are called and left undaubed; after the idle seconds the hand hangs
-// above the first of them, pointing down, clear of the other two (the faults' tour plays the room unguided).
+// above the first of them, pointing down, clear of the other two; a number then called under it moves it to
+// that number (the faults' tour plays the room unguided).
 std::vector<TourStep> PlayTour::GuidedHandOnCellSteps() {
     std::vector<TourStep> steps = {
         CodedRoomEntered("guided-hand-on-cell-room", RoundCountDownSeconds),
@@ -2638,6 +2639,16 @@ std::vector<TourStep> PlayTour::GuidedHandOnCellSteps() {
         steps.push_back({.name = "guided-hand-on-cell",
                          .picture = true,
                          .until = [this] { return guide_.HandOn("Cell_05"); },
+                         .settle = 0.5});
+        // A number called under the hand (the first cell, above the one it points at): at the next tick it
+        // points anew, at that number, clear of every called one.
+        steps.push_back({.name = "guided-hand-number-called",
+                         .picture = true,
+                         .play =
+                             [this] {
+                                 return CallOnTheFirstCard({6, 10, 5, 0});
+                             },
+                         .until = [this] { return guide_.HandOn("Cell_00"); },
                          .settle = 0.5});
     }
     return steps;

@@ -104,41 +104,40 @@ Rx::Observable<Rx::Unit> MomentsAlbumLoader::ShowAlbum() {
             return Rx::Observable<>::ReturnUnit();
         }
         _transparentLoadingScreenViewModel->SetLoadingScreenActive(true);
-        return _momentsViewModel->FetchAlbumData()
-            .SelectMany([this, alive](Rx::Unit) {
+        // The album is asked for at once and opens with its data and title art: what the player asked for
+        // comes before any pop-up asked for while they are fetched.
+        Rx::Observable<Rx::Unit> ready =
+            _momentsViewModel->FetchAlbumData().SelectMany([this, alive](Rx::Unit) {
                 if (!alive) {
                     return Rx::Observable<>::Empty<Rx::Unit>();
                 }
                 const std::shared_ptr<MomentsAlbum> album = _momentsViewModel->Album();
                 return LoadAlbumTitle(album ? album->Id : std::string());
-            })
-            .SelectMany([this, alive](Rx::Unit) {
-                if (!alive) {
-                    return Rx::Observable<>::Empty<Rx::Unit>();
-                }
-                return _overlayPopUpViewModel->ShowMomentsAlbumPopup(
-                    [this, alive](AMomentsAlbumPopupView& popup) {
+            });
+        return _overlayPopUpViewModel
+            ->ShowMomentsAlbumPopup(
+                std::move(ready),
+                [this, alive](AMomentsAlbumPopupView& popup) {
+                    if (!alive) {
+                        return;
+                    }
+                    _popup = &popup;
+                    _popupAlive = popup.Token();
+                    // The loader forgets its pop-up when the pop-up closes, and lets the title art go.
+                    popup.SetDoOnClose([this, alive, closing = &popup] {
                         if (!alive) {
                             return;
                         }
-                        _popup = &popup;
-                        _popupAlive = popup.Token();
-                        // The loader forgets its pop-up when the pop-up closes, and lets the title art go.
-                        popup.SetDoOnClose([this, alive, closing = &popup] {
-                            if (!alive) {
-                                return;
-                            }
-                            ClearAlbumTitle();
-                            if (_popup == closing) {
-                                _popup = nullptr;
-                                _popupAlive = Core::LivenessToken();
-                            }
-                        });
-                        popup.SetData(_momentsViewModel->Album(),
-                                      _applicationService->State() == Framework::ApplicationState::Lobby);
-                        popup.SetTitle(AlbumTitle());
+                        ClearAlbumTitle();
+                        if (_popup == closing) {
+                            _popup = nullptr;
+                            _popupAlive = Core::LivenessToken();
+                        }
                     });
-            })
+                    popup.SetData(_momentsViewModel->Album(),
+                                  _applicationService->State() == Framework::ApplicationState::Lobby);
+                    popup.SetTitle(AlbumTitle());
+                })
             .Take(1)
             .Catch([this, alive](std::exception_ptr error) {
                 Log::Error("[MomentsAlbumLoader] the album could not be opened", std::move(error));

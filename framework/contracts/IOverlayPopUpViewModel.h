@@ -68,9 +68,35 @@ public:
         return ShowPopUpOfKind(std::string(address), PopUpViewKind::Of<T>(), std::move(prepare), onTop);
     }
 
+    // ShowPopUpAt for a pop-up that needs what `ready` brings (its data) before it is made: it takes its
+    // place in the queue at once, and once its turn has come it holds it, no other pop-up opening, until
+    // `ready` yields; then it is made, filled and opened. It gives its turn up unopened when `ready` ends
+    // without a value, and fails as `ready` fails.
+    template <class T>
+    Stream ShowPopUpAtWhenReady(std::string_view address, Stream ready,
+                                std::function<void(T&)> doBeforeOpen = {}) {
+        static_assert(std::is_base_of_v<APopUpView, T>, "A pop-up's view is an APopUpView");
+        std::function<void(APopUpView&)> prepare;
+        if (doBeforeOpen) {
+            prepare = [doBeforeOpen = std::move(doBeforeOpen)](APopUpView& view) {
+                doBeforeOpen(static_cast<T&>(view));
+            };
+        }
+        return ShowPopUpOfKindWhenReady(std::string(address), PopUpViewKind::Of<T>(), std::move(ready),
+                                        std::move(prepare));
+    }
+
     // ShowPopUpAt for a view's class given at run time.
     virtual Stream ShowPopUpOfKind(const std::string& address, const PopUpViewKind& kind,
                                    std::function<void(APopUpView&)> doBeforeOpen, bool onTop) = 0;
+    // ShowPopUpAtWhenReady for a view's class given at run time. A gatekeeper without a queue of its own
+    // asks for the pop-up once it is ready.
+    virtual Stream ShowPopUpOfKindWhenReady(const std::string& address, const PopUpViewKind& kind,
+                                            Stream ready, std::function<void(APopUpView&)> doBeforeOpen) {
+        return ready.Take(1).SelectMany([this, address, kind, doBeforeOpen](Rx::Unit) {
+            return ShowPopUpOfKind(address, kind, doBeforeOpen, false);
+        });
+    }
 };
 
 }  // namespace Tovak::Framework

@@ -31,6 +31,11 @@ protected:
     Stream Show(std::string_view address, std::function<void(T&)> doBeforeOpen = {}, bool onTop = false) {
         return gatekeeper_->ShowPopUpAt<T>(address, std::move(doBeforeOpen), onTop);
     }
+    // Shows it as Show does once `ready` yields, holding its place in the queue from the call.
+    template <class T>
+    Stream ShowWhenReady(std::string_view address, Stream ready, std::function<void(T&)> doBeforeOpen = {}) {
+        return gatekeeper_->ShowPopUpAtWhenReady<T>(address, std::move(ready), std::move(doBeforeOpen));
+    }
     Core::LivenessToken Alive() const { return alive_.Token(); }
 
 private:

@@ -58,9 +58,10 @@ std::shared_ptr<APopUpView> APopUpService::InstantiateView(
 Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAddress(const std::string& address,
                                                              const PopUpViewKind& kind,
                                                              DoBeforeOpen<APopUpView> doBeforeOpen,
-                                                             bool showImmediately) {
+                                                             bool showImmediately,
+                                                             std::optional<Rx::Observable<Rx::Unit>> ready) {
     using Pair = InstancePair<APopUpView>;
-    InstanceProvider<APopUpView> provider = [this, address, kind]() {
+    InstanceProvider<APopUpView> load = [this, address, kind]() {
         return Rx::Observable<>::Create<Pair>([this, address, kind](Rx::Observer<Pair> observer) {
             Engine::AssetHandle<Engine::SceneTemplate> handle =
                 AssetLoadingHelper::Assets().LoadAssetAsync<Engine::SceneTemplate>(address);
@@ -93,6 +94,11 @@ Rx::Observable<Rx::Unit> APopUpService::ShowPopUpFromAddress(const std::string& 
             });
         });
     };
+    // Called once the request holds its turn: what the pop-up waits for comes first.
+    InstanceProvider<APopUpView> provider = ready ? InstanceProvider<APopUpView>([load, ready = *ready]() {
+        return ready.Take(1).SelectMany([load](Rx::Unit) { return load(); });
+    })
+                                                  : load;
     return ShowDynamicPopUpNamed<APopUpView>(
         PopUpTypeNames::Dotted(kind.typeName), PopUpTypeNames::Unqualified(kind.typeName), provider,
         &APopUpService::DestroyInstance<APopUpView>, std::move(doBeforeOpen), showImmediately);

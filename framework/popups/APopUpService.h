@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -77,10 +78,12 @@ public:
         const Engine::AssetReference<Engine::SceneTemplate>& reference, DoBeforeOpen<T> doBeforeOpen = {},
         bool showImmediately = false);
     // A copy of the template loaded from the address, whose view the kind finds: loaded on demand, released
-    // after the close animation.
-    Rx::Observable<Rx::Unit> ShowPopUpFromAddress(const std::string& address, const PopUpViewKind& kind,
-                                                  DoBeforeOpen<APopUpView> doBeforeOpen = {},
-                                                  bool showImmediately = false);
+    // after the close animation. With `ready` given, the request's turn, once it has come, waits for it to
+    // yield before the template loads (no other pop-up opens meanwhile); ended without a value, the turn is
+    // given up.
+    Rx::Observable<Rx::Unit> ShowPopUpFromAddress(
+        const std::string& address, const PopUpViewKind& kind, DoBeforeOpen<APopUpView> doBeforeOpen = {},
+        bool showImmediately = false, std::optional<Rx::Observable<Rx::Unit>> ready = std::nullopt);
     template <class T>
     Rx::Observable<Rx::Unit> ShowDynamicPopUp(InstanceProvider<T> provider, InstanceDisposer<T> disposer,
                                               DoBeforeOpen<T> doBeforeOpen, bool showImmediately) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/di/Binders.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/assets/AssetReference.h"
+#include "platform/rx/Subject.h"
 
 namespace Tovak::Framework {
 namespace {
@@ -120,6 +122,62 @@ TEST(PopUpServiceTests, AnAssetPopUpOpensWhenLoadedAndItsTemplateIsReleasedWithI
     EXPECT_EQ(held.ReferenceCount(), 1) << "the pop-up's reference went with it";
     held.Release();
     EXPECT_EQ(f.service->OpenedCount(), 0);
+}
+
+// A pop-up that waits for its data takes its place in the queue when asked for: once its turn has come it
+// holds it until the data is there, and a pop-up asked for meanwhile opens only after it has closed. Data
+// that never comes (its stream ends empty) or fails gives the turn up unopened.
+TEST(PopUpServiceTests, APopUpWaitingForItsDataHoldsItsTurnAndOpensBeforeOnesAskedForMeanwhile) {
+    struct Case {
+        const char* data;
+        // Ends the data's stream: with a value, without one, with an error.
+        std::function<void(Rx::Subject<Rx::Unit>&)> end;
+        bool opens;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"comes",
+         [](Rx::Subject<Rx::Unit>& data) {
+             data.OnNext(Rx::Unit{});
+             data.OnCompleted();
+         },
+         true,
+         {}},
+        {"never comes", [](Rx::Subject<Rx::Unit>& data) { data.OnCompleted(); }, false, {}},
+        {"fails",
+         [](Rx::Subject<Rx::Unit>& data) {
+             data.OnError(std::make_exception_ptr(std::runtime_error("no album")));
+         },
+         false,
+         {"error: no album"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data);
+        PopUpFixture f;
+        f.catalog->Add<Engine::SceneTemplate>("PopUps/Album", [] { return PopUpFixture::Template("Album"); });
+        Request open, album, other;
+        open.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Pack")));
+        Rx::Subject<Rx::Unit> data;
+        album.Watch(f.service->ShowPopUpFromAddress("PopUps/Album", PopUpViewKind::Of<GenericPopUpView>(), {},
+                                                    false, Rx::Observable<Rx::Unit>(data)));
+        f.Find("Pack")->Close();
+        FinishCloseAnimation(f);
+        other.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(PopUpFixture::Template("Other")));
+        f.Frames(3);
+        EXPECT_EQ(f.Find("Album"), nullptr) << "no album before its data";
+        EXPECT_EQ(f.Find("Other"), nullptr) << "the album holds its turn while its data comes";
+        c.end(data);
+        f.Frames(2);
+        EXPECT_EQ(f.IsOpen("Album"), c.opens);
+        EXPECT_EQ(album.events, c.events);
+        if (c.opens) {
+            EXPECT_EQ(f.Find("Other"), nullptr) << "asked for after the album, it waits for it";
+            f.Find("Album")->Close();
+            FinishCloseAnimation(f);
+        }
+        EXPECT_TRUE(f.IsOpen("Other"));
+        EXPECT_EQ(f.service->OpenedCount(), 1);
+    }
 }
 
 TEST(PopUpServiceTests, WaitForAllPopUpsCompletesOneFrameAfterTheThirdCloses) {

@@ -59,8 +59,15 @@ constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::BannerHeight + 6
 // badges over the bottom bar's buttons.
 constexpr float IconsTop = TopHudHeight + 10;
 constexpr float EventIconsTop = 640;
+// The live-ops icons' markers for more icons above and below: tabs at the column's right edge, the one above
+// standing on the frame's top (right of the league icon over it), the one below hanging from the frame's
+// foot, clear of the icons both. The frame's place ends the marker's height above the badges over the bottom
+// bar, so that the one below has its room there.
+constexpr float MarkerWidth = 30;
+constexpr float MarkerHeight = 24;
+constexpr float MarkerInset = 2;
 constexpr float EventIconsHeight =
-    1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - 10 - IconsTop - EventIconsTop;
+    1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - MarkerHeight - IconsTop - EventIconsTop;
 
 // The icon column's backing: from the column's top to its live-ops icons' foot, its left edge a little left
 // of the column's, so that the pills as wide as the column (the daily bonus's count-down and COLLECT!) stand
@@ -70,11 +77,6 @@ constexpr float BackingMargin = 4;
 // smaller, they stand clear of the backing's rounded edges on both sides.
 constexpr float DailyBonusScale = 0.9f;
 constexpr float BackingHeight = EventIconsTop + EventIconsHeight;
-// The live-ops icons' markers for more icons above and below, in the frame's right corners: over the
-// column's margin beside the icons rather than over their captions and count-downs on the middle.
-constexpr float MarkerWidth = 30;
-constexpr float MarkerHeight = 34;
-constexpr float MarkerInset = 2;
 
 // Lays its children out top-down at their preferred heights, each as wide as itself: an empty slot takes no
 // room, so the icons below it move up.
@@ -88,17 +90,23 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
     layout.SetChildForceExpandHeight(false);
 }
 
-// A marker for more icons past an edge of the live-ops frame (its top at y 1, its foot at 0): a tab in the
-// edge's right corner with the arrow that way, taking no taps.
-Engine::SceneObject& ScrollMarker(Engine::SceneObject& frame, const char* name, float edge,
+// A marker for more icons past an edge of the live-ops frame: a tab at the column's right edge with the arrow
+// that way, taking no taps, on the column's backing (outside the frame, whose mask would cut it). The one
+// above stands with its foot on the frame's top, the one below hangs from the backing's foot, which ends
+// with the frame's.
+Engine::SceneObject& ScrollMarker(Engine::RectTransform& backing, const char* name, bool above,
                                   const char* arrow) {
-    Engine::RectTransform& tab = Kit::Place(frame, name, {1, edge}, {1, edge}, {1, edge}, {-MarkerInset, 0},
+    const float edge = above ? 1.0f : 0.0f;
+    Engine::RectTransform& tab = Kit::Place(backing.Object(), name, {1, edge}, {1, edge}, {1, 1 - edge},
+                                            {-MarkerInset - BackingMargin / 2, above ? -EventIconsTop : 0},
                                             {MarkerWidth, MarkerHeight});
     Kit::AddImage(tab, "UI/Pill", LobbyKit::Night).SetRaycastTarget(false);
-    Kit::AddLabel(Kit::Inset(tab.Object(), "TMP_Arrow", 0), arrow, 22, Kit::Palette::Gold)
+    Kit::AddLabel(Kit::Inset(tab.Object(), "TMP_Arrow", 0), arrow, 20, Kit::Palette::Gold)
         .SetRaycastTarget(false);
-    Engine::LayoutIntent::Declare(tab.Object(), Engine::LayoutIntent::LiesOver,
-                                  "the column's marker lies over the edge of the icon at its end");
+    if (!above) {
+        Engine::LayoutIntent::Declare(tab.Object(), Engine::LayoutIntent::LiesOver,
+                                      "the column's marker hangs from its foot over the carousel behind it");
+    }
     tab.Object().SetActive(false);
     return tab.Object();
 }
@@ -128,10 +136,10 @@ void LiveOpsIcons(Engine::SceneObject& column, Engine::RectTransform& backing) {
     settle._scroll = &scroll;
     settle._place = EventIconsHeight;
     settle._backing = &backing;
-    // Markers for more icons above and below: a small tab with an arrow in the frame's top and foot corners
-    // (the foot follows the frame's cut), shown while more icons lie past that edge.
-    settle._upperObjects.emplace_back(&ScrollMarker(frame.Object(), "IMG_MoreAbove", 1, "\u25B2"));
-    settle._bottomObjects.emplace_back(&ScrollMarker(frame.Object(), "IMG_MoreBelow", 0, "\u25BC"));
+    // Markers for more icons above and below: a small tab with an arrow on the frame's top and under its
+    // foot (which follows the frame's cut), shown while more icons lie past that edge.
+    settle._upperObjects.emplace_back(&ScrollMarker(backing, "IMG_MoreAbove", true, "\u25B2"));
+    settle._bottomObjects.emplace_back(&ScrollMarker(backing, "IMG_MoreBelow", false, "\u25BC"));
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
     // the column's backing; the icons take the taps there.
     Engine::LayoutIntent::Declare(frame.Object(), Engine::LayoutIntent::LiesOver,

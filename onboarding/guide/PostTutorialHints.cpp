@@ -91,6 +91,8 @@ void PostTutorialHints::InitializeHand() {
     hand_ = Hand{};
     hintTimer_.Set(Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1), Core::TimeKind::Scaled)
                        .Subscribe([this](std::int64_t) { Tick(); }));
+    // Late in the frame, after whatever opened a pop-up in it, and before it is drawn.
+    popUpWatch_.Set(Rx::Observable<>::EveryLateUpdate().Subscribe([this](std::int64_t) { FollowPopUps(); }));
 }
 
 void PostTutorialHints::InitializeHolders() {
@@ -110,10 +112,12 @@ void PostTutorialHints::DisposeHand() {
     ClearHintsData();
     cards_.reset();
     hintTimer_.Set(Rx::Disposable());
+    popUpWatch_.Set(Rx::Disposable());
 }
 
 void PostTutorialHints::Stop() {
     hintTimer_.Set(Rx::Disposable());
+    popUpWatch_.Set(Rx::Disposable());
     delayedActivation_.Set(Rx::Disposable());
 }
 
@@ -177,12 +181,22 @@ Engine::SceneObject* PostTutorialHints::BingoButton(int cardIndex) {
 }
 
 void PostTutorialHints::Tick() {
-    // An open pop-up covers what the hand points at, so the hand waits under none: hidden while one is open
-    // (looked at each tick), shown again when the last closes.
+    // An open pop-up covers what the hand points at, so the hand waits under none: hidden while one is open,
+    // shown again when the last closes (each frame, FollowPopUps); a new hand comes only with none open.
     if (hand_.handle) {
-        hand_.handle->SetActive(isHandsActive_ && !PopUpOpen());
+        FollowPopUps();
     } else if (isHandsActive_ && !PopUpOpen()) {
         AddHand();
+    }
+}
+
+void PostTutorialHints::FollowPopUps() {
+    if (!hand_.handle) {
+        return;
+    }
+    const bool shown = isHandsActive_ && !PopUpOpen();
+    if (hand_.handle->Object().ActiveSelf() != shown) {
+        hand_.handle->SetActive(shown);
     }
 }
 

@@ -35,8 +35,9 @@ class IPlayerViewModel;
 // The hint hands of the first rounds: which numbers were called and daubed on which card, which card can
 // call bingo, whether a booster is ready and where the cards are, and a 1 s tick that points one hand, after
 // T idle seconds, at a bingo button, a called number, the boosters, the other pair of cards or the buy
-// button. The round screen's objects are found by path under the game scene's root "Game_Bingo". Times are
-// seconds of the scaled frame clock; the hands show while the shows given are not fewer than the hides.
+// button; the hand hides under an open pop-up from the frame it opens. The round screen's objects are found
+// by path under the game scene's root "Game_Bingo". Times are seconds of the scaled frame clock; the hands
+// show while the shows given are not fewer than the hides.
 class PostTutorialHints {
 public:
     struct Collaborators {
@@ -116,6 +117,8 @@ private:
 
     void InitializeHolders();
     void Tick();
+    // The hand hidden in the frame a pop-up opens over it, and shown again in the frame the last closes.
+    void FollowPopUps();
     void AddHand();
     void HighlightCards();
     void PointAt(Engine::SceneObject& target, Framework::HandDirection direction, bool overlay);
@@ -139,6 +142,8 @@ private:
     int gameRootMisses_ = 0;
     Rx::SerialDisposable delayedActivation_;
     Rx::SerialDisposable hintTimer_;
+    // Each frame's look at the pop-ups while the hint tick runs.
+    Rx::SerialDisposable popUpWatch_;
 };
 
 }  // namespace Tovak::Application

@@ -150,8 +150,9 @@ Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsSetCompletedRewardP
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowMomentsAlbumPopup(
-    std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) {
-    return Show<AMomentsAlbumPopupView>(Addresses::MomentsAlbumPopUp, std::move(doBeforeOpen));
+    Stream ready, std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) {
+    return ShowWhenReady<AMomentsAlbumPopupView>(Addresses::MomentsAlbumPopUp, std::move(ready),
+                                                 std::move(doBeforeOpen));
 }
 
 Rx::Observable<Rx::Unit> CollectionsPopUpService::ShowEggIncubatorIntroPopup(bool firstTime) {

@@ -42,7 +42,8 @@ public:
                                                 CollectAction doOnCollect) override;
     Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward& bonusReward,
                                               CollectAction doOnCollect) override;
-    Stream ShowMomentsAlbumPopup(std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) override;
+    Stream ShowMomentsAlbumPopup(Stream ready,
+                                 std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) override;
     Stream ShowEggIncubatorIntroPopup(bool firstTime) override;
     Stream ShowFullIncubatorPopup(const Api::Egg& egg) override;
     Stream ShowForceOpenEggPopup(const Api::Egg& egg, bool showImmediately) override;

@@ -52,7 +52,10 @@ public:
                                                         CollectAction doOnCollect) = 0;
     virtual Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward& bonusReward,
                                                       CollectAction doOnCollect) = 0;
-    virtual Stream ShowMomentsAlbumPopup(std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) = 0;
+    // The album: asked for at once, it holds its place among the pop-ups, and opens once `ready` (its data)
+    // yields; it does not open when `ready` ends without a value or fails.
+    virtual Stream ShowMomentsAlbumPopup(Stream ready,
+                                         std::function<void(AMomentsAlbumPopupView&)> doBeforeOpen) = 0;
     virtual Stream ShowEggIncubatorIntroPopup(bool firstTime) = 0;
     virtual Stream ShowFullIncubatorPopup(const Api::Egg& egg) = 0;
     virtual Stream ShowForceOpenEggPopup(const Api::Egg& egg, bool showImmediately) = 0;

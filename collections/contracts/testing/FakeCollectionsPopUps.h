@@ -42,8 +42,13 @@ public:
     Stream ShowMomentsSetCompletedRewardPopUp(const Api::BonusReward&, CollectAction collect) override {
         return Collected("MomentsSetCompletedReward", std::move(collect));
     }
-    Stream ShowMomentsAlbumPopup(std::function<void(AMomentsAlbumPopupView&)>) override {
-        return Shown("MomentsAlbum");
+    // Recorded when asked for; it opens (counted in albumsOpened) once its data is ready.
+    Stream ShowMomentsAlbumPopup(Stream ready, std::function<void(AMomentsAlbumPopupView&)>) override {
+        Stream shown = Shown("MomentsAlbum");
+        return ready.Take(1).SelectMany([this, shown](Rx::Unit) {
+            ++albumsOpened;
+            return shown;
+        });
     }
     Stream ShowEggIncubatorIntroPopup(bool) override { return Shown("EggIncubatorIntro"); }
     Stream ShowFullIncubatorPopup(const Api::Egg& egg) override {
@@ -66,6 +71,7 @@ public:
     }
 
     ItemSelected wildEggItemSelected;
+    int albumsOpened = 0;
     // When set, the full-incubator pop-up's stream: what the player does with the egg before it closes.
     std::function<Stream(const Api::Egg&)> fullIncubator;
 };

@@ -73,9 +73,14 @@ TEST_F(MomentsAlbumLoaderTest, OpeningFetchesTheAlbumEvenWhenOneIsLoadedThenShow
     Status(true);
     ASSERT_EQ(Requests("get-active-album"), 1);
     loader->Open("");
+    // Asked for at the call, so that no pop-up asked for while its data comes opens before it; opened with
+    // the data.
+    EXPECT_EQ(popUps->record->shown, std::vector<std::string>{"MomentsAlbum"});
+    EXPECT_EQ(popUps->albumsOpened, 0);
     EXPECT_EQ(Requests("get-active-album"), 2);
     Settle();
     EXPECT_EQ(popUps->record->shown, std::vector<std::string>{"MomentsAlbum"});
+    EXPECT_EQ(popUps->albumsOpened, 1);
     EXPECT_NE(loader->AlbumTitle(), nullptr) << "the album's title art, loaded before the pop-up";
     EXPECT_TRUE(generic->shown.empty());
     loader->Close();
@@ -103,7 +108,7 @@ TEST_F(MomentsAlbumLoaderTest, AFailedFetchShowsSomethingWentWrongAndNoAlbum) {
     Status(true);
     api->failures["get-active-album"] = 1;
     loader->Open("");
-    EXPECT_TRUE(popUps->record->shown.empty());
+    EXPECT_EQ(popUps->albumsOpened, 0);
     EXPECT_EQ(generic->shown,
               std::vector<std::string>{"Error SomethingWentWrong: MomentsAlbumLoader -> Open"});
 }

@@ -322,8 +322,8 @@ struct FilledColumnScreen {
 };
 
 // The live-ops icons draw over the carousel's right neighbour, which peeks in behind their column: inside
-// each icon nothing of the card shows, neither its panel nor its texts (the column's own marker for more
-// icons below, over the last one's edge, aside).
+// each icon nothing of the card shows, neither its panel nor its texts, nor the column's marker for more
+// icons below.
 TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     FilledColumnScreen screen;
     ScreenFixture& f = screen.f;
@@ -336,13 +336,9 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
         *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
     // The column scrolls: only what lies inside its frame shows.
     const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
-    const Engine::SceneObject& below = *column.Parent()->Find("IMG_MoreBelow");
-    ASSERT_TRUE(below.ActiveSelf()) << "more icons below";
-    const Box marker = BoxOf(below.TransformAs<Engine::RectTransform>());
-    const auto onMarker = [&marker](int x, int y) {
-        return x >= marker.left - 1 && x <= marker.right + 1 && 1920 - y >= marker.bottom - 1 &&
-               1920 - y <= marker.top + 1;
-    };
+    const Engine::SceneObject* below =
+        f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/IMG_Backing/IMG_MoreBelow");
+    ASSERT_TRUE(below != nullptr && below->ActiveSelf()) << "more icons below";
     int overCard = 0;
     for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
         ASSERT_EQ(column.Child(slot).ChildCount(), 1U);
@@ -356,7 +352,7 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
             for (int x = static_cast<int>(icon.left) + 2; x < static_cast<int>(icon.right) - 2; ++x) {
                 const std::uint8_t* at =
                     &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
-                other += FilledColumnScreen::IsFill(at) || onMarker(x, y) ? 0 : 1;
+                other += FilledColumnScreen::IsFill(at) ? 0 : 1;
             }
         }
         EXPECT_EQ(other, 0) << column.Child(slot).Name() << " shows what lies under it";
@@ -472,22 +468,47 @@ TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
     const Case cases[] = {{"at the top", {}, false, true, nullptr},
                           {"scrolled on", {90}, true, true, "lobby-column-markers"},
                           {"scrolled to the end", {450, 450}, true, false, nullptr}};
+    // Each marker at the frame's edge, at the column's right, clear of every icon of the column (the league
+    // icon over the frame, the live-ops icons in sight) and of the bottom bar.
     const auto check = [](ScreenFixture& f, bool above, bool below) {
-        Engine::SceneObject& frame = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events");
+        Engine::SceneObject& icons = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons");
+        Engine::SceneObject& frame = *icons.Find("Icon_Events");
         const Box edges = BoxOf(frame.TransformAs<Engine::RectTransform>());
-        Engine::SceneObject* up = frame.Find("IMG_MoreAbove");
-        Engine::SceneObject* down = frame.Find("IMG_MoreBelow");
-        ASSERT_TRUE(up != nullptr && down != nullptr) << "the frame has its markers";
+        Engine::SceneObject* up = icons.Find("IMG_Backing/IMG_MoreAbove");
+        Engine::SceneObject* down = icons.Find("IMG_Backing/IMG_MoreBelow");
+        ASSERT_TRUE(up != nullptr && down != nullptr) << "the column has its markers";
         EXPECT_EQ(up->ActiveSelf(), above) << "the marker above";
         EXPECT_EQ(down->ActiveSelf(), below) << "the marker below";
         const Box top = BoxOf(up->TransformAs<Engine::RectTransform>());
         const Box foot = BoxOf(down->TransformAs<Engine::RectTransform>());
-        EXPECT_NEAR(top.top, edges.top, 1) << "the marker above " << top << " on the frame's top " << edges;
-        EXPECT_NEAR(foot.bottom, edges.bottom, 1)
-            << "the marker below " << foot << " on the frame's foot " << edges;
+        EXPECT_NEAR(top.bottom, edges.top, 1)
+            << "the marker above " << top << " on the frame's top " << edges;
+        EXPECT_NEAR(foot.top, edges.bottom, 1)
+            << "the marker below " << foot << " under the frame's foot " << edges;
         EXPECT_TRUE(top.left >= edges.left && top.right <= edges.right && foot.left >= edges.left &&
                     foot.right <= edges.right)
             << "the markers inside the column";
+        EXPECT_GE(foot.bottom, Views::BottomBarTemplate::Height + Views::BottomBarTemplate::BadgeRise)
+            << "the marker below " << foot << " above the bottom bar";
+        std::vector<std::pair<std::string, Box>> shown{
+            {"the league icon", BoxOf(icons.Find("Icon_Leaderboard")->TransformAs<Engine::RectTransform>())}};
+        Engine::SceneObject& column = *frame.Find("Content");
+        for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
+            if (column.Child(slot).ChildCount() == 0 || column.Child(slot).Child(0).ChildCount() == 0) {
+                continue;
+            }
+            Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+            icon.top = std::min(icon.top, edges.top);
+            icon.bottom = std::max(icon.bottom, edges.bottom);
+            if (icon.top > icon.bottom) {
+                shown.emplace_back(column.Child(slot).Name(), icon);
+            }
+        }
+        for (const auto& [name, icon] : shown) {
+            EXPECT_FALSE(top.Overlaps(icon)) << "the marker above " << top << " over " << name << " " << icon;
+            EXPECT_FALSE(foot.Overlaps(icon))
+                << "the marker below " << foot << " over " << name << " " << icon;
+        }
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rest);

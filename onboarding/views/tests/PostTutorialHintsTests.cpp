@@ -410,7 +410,8 @@ TEST(PostTutorialHints, TheHandOnPlayStandsWholeOnTheScreenClearOfItsLabel) {
 }
 
 // A pop-up over the round screen (the show's rating after a round) covers Play: the hand on Play is hidden
-// while the pop-up is open, and none comes back with a new hint; it shows again once the pop-up has closed.
+// from the frame the pop-up opens, whenever in the hints' second that is, and none comes back with a new
+// hint; it shows again in the frame the pop-up has closed.
 TEST(PostTutorialHints, TheHandWaitsUnderNoOpenPopUp) {
     HintsFixture f(true, Hands::Drawn);
     PointAtPlay(f);
@@ -419,15 +420,21 @@ TEST(PostTutorialHints, TheHandWaitsUnderNoOpenPopUp) {
         return hands.ChildCount() > 0 && hands.Child(0).ActiveInHierarchy();
     };
     ASSERT_TRUE(handShown());
-    f.popUps->anyOpened = true;
-    f.Run(1.5);
-    EXPECT_FALSE(handShown()) << "the hand over an open pop-up";
-    f.guide->SetHandsActive(false, 0);
-    f.guide->SetHandsActive(true, 0);
-    EXPECT_FALSE(handShown()) << "the hands shown again over an open pop-up";
-    f.popUps->anyOpened = false;
-    f.Run(1.5);
-    EXPECT_TRUE(handShown());
+    for (const double intoTheSecond : {0.1, 0.5, 0.9}) {
+        SCOPED_TRACE(intoTheSecond);
+        f.Run(intoTheSecond);
+        f.popUps->anyOpened = true;
+        f.driver.Step();
+        EXPECT_FALSE(handShown()) << "the hand over a pop-up opened in the frame before";
+        f.Run(1.5);
+        EXPECT_FALSE(handShown()) << "the hand over an open pop-up";
+        f.guide->SetHandsActive(false, 0);
+        f.guide->SetHandsActive(true, 0);
+        EXPECT_FALSE(handShown()) << "the hands shown again over an open pop-up";
+        f.popUps->anyOpened = false;
+        f.driver.Step();
+        EXPECT_TRUE(handShown()) << "the hand back in the frame after the pop-up closed";
+    }
 }
 
 }  // namespace
