@@ -34,8 +34,10 @@ public:
     static constexpr std::size_t MaximumBytes = 1 << 20;
     // Larger text is drawn at this size and stretched.
     static constexpr int MaximumPixels = 400;
-    // The pixel sizes of one face and style kept open at once (a text scaling in moves the oldest).
-    static constexpr std::size_t SizesPerFace = 8;
+    // The pixel sizes of one face and style kept open at once (a text scaling in moves the oldest): a
+    // carousel's cards, dragged, scale their texts through about forty sizes between the band's edge and
+    // its middle and back, and each size keeps its glyphs for the way back.
+    static constexpr std::size_t SizesPerFace = 48;
 
     struct Run {
         SDL_Texture* texture = nullptr;

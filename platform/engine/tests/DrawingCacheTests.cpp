@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
@@ -756,7 +759,7 @@ TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFace
     EXPECT_EQ(kept.OpenFaces(), 4u);
 
     // Past SizesPerFace sizes the oldest face is moved to the new size, and draws what a fresh one draws.
-    for (int pixels = 10; pixels < 30; ++pixels) {
+    for (int pixels = 10; pixels < 14 + static_cast<int>(TextCache::SizesPerFace); ++pixels) {
         const TextCache::Run* run = kept.Get(face, false, false, pixels, 0xFFFFFFFFu, "Scaling in");
         ASSERT_NE(run, nullptr);
         TextCache fresh(target->Renderer(), true);
@@ -770,6 +773,38 @@ TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFace
         kept.EndFrame();
     }
     EXPECT_EQ(kept.OpenFaces(), 0u);
+}
+
+// A dragged carousel scales each card's texts from the band's edge to its middle and back, every frame at new
+// sizes: each size stays open for the way back, its glyphs kept, and draws what a fresh face draws.
+TEST(DrawingCacheTests, CardTextsDraggedThroughTheirSizesAndBackKeepEachSizeOpen) {
+    auto target = HeadlessTarget::Create(600, 200);
+    ASSERT_NE(target, nullptr);
+    const std::shared_ptr<Font>& font = Font::Default();
+    const TextCache::Face face{font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+    ASSERT_NE(face.bytes, nullptr);
+    TextCache kept(target->Renderer(), true);
+    // A card's title, its host line and its button, at a card's scales from 0.6 to 1 and back.
+    const std::pair<const char*, int> texts[] = {{"Room 2", 58}, {"with Mia", 36}, {"PLAY NOW", 44}};
+    std::set<int> sizes;
+    for (int step = 0; step <= 40; ++step) {
+        const float scale = 0.6f + 0.02f * static_cast<float>(step <= 20 ? step : 40 - step);
+        for (const auto& [text, pixels] : texts) {
+            const int drawn = static_cast<int>(std::lround(static_cast<float>(pixels) * scale));
+            sizes.insert(drawn);
+            const TextCache::Run* run = kept.Get(face, false, false, drawn, 0xFFFFFFFFu, text);
+            ASSERT_NE(run, nullptr);
+            if (step % 10 == 5) {
+                TextCache fresh(target->Renderer(), true);
+                const TextCache::Run* alone = fresh.Get(face, false, false, drawn, 0xFFFFFFFFu, text);
+                ASSERT_NE(alone, nullptr);
+                EXPECT_EQ(PixelsOf(*target, *run), PixelsOf(*target, *alone)) << text << " at " << drawn;
+            }
+        }
+        kept.EndFrame();
+    }
+    ASSERT_GT(sizes.size(), 8u);
+    EXPECT_EQ(kept.OpenFaces(), sizes.size());
 }
 
 }  // namespace
