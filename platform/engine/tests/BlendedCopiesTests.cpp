@@ -166,6 +166,100 @@ TEST(BlendedCopiesTests, ADrawListsOwnCopiesKeepTheirTurnAmongSdlsCommands) {
     EXPECT_EQ(drawn[0], drawn[1]);
 }
 
+// A copy of texels all of one colour (a flat strip: a fading panel's middle, a rim) blends to SDL's bytes
+// with the texel's part worked out once: see-through, faint, in between and opaque texels, plain, faded and
+// tinted, inside the surface, cut by a clip and off its edges. So too in a draw list's flat copies, drawn on
+// the surface or by SDL.
+TEST(BlendedCopiesTests, FlatCopiesBlendToTheSoftwareRenderersPixelsByteForByte) {
+    ASSERT_TRUE(BlendedCopies::AgreesWithSdl());
+    constexpr int StripWidth = 45;
+    constexpr int StripHeight = 23;
+    std::vector<std::uint32_t> background(static_cast<std::size_t>(SurfaceWidth * SurfaceHeight));
+    std::uint32_t state = 17;
+    for (std::uint32_t& pixel : background) {
+        pixel = Next(state) | (Next(state) << 24);
+    }
+    const SDL_Rect whole{0, 0, SurfaceWidth, SurfaceHeight};
+    struct Place {
+        SDL_Rect target;
+        SDL_Rect clip;
+    };
+    const Place places[] = {{{9, 7, StripWidth, StripHeight}, whole},
+                            {{3, 2, 13, 5}, whole},
+                            {{9, 7, StripWidth, StripHeight}, {20, 12, 13, 9}},
+                            {{-11, 33, StripWidth, StripHeight}, whole},
+                            {{40, -5, 1, StripHeight}, whole}};
+    const SDL_Color modulations[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 140}, {255, 213, 79, 200}, {90, 250, 31, 255}};
+    for (const std::uint32_t texel : {0x00A0B0C0u, 0x05FFFFFFu, 0x8C3A7FD2u, 0xFFD54F19u}) {
+        const std::vector<std::uint32_t> strip(static_cast<std::size_t>(StripWidth * StripHeight), texel);
+        for (const SDL_Color& modulation : modulations) {
+            for (const Place& place : places) {
+                SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32,
+                                                                   SDL_PIXELFORMAT_ARGB8888);
+                ASSERT_NE(sdl, nullptr);
+                ASSERT_NE(ours, nullptr);
+                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+                ASSERT_NE(renderer, nullptr);
+                SDL_Texture* texture = SDL_CreateTexture(
+                    renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, StripWidth, StripHeight);
+                SDL_UpdateTexture(texture, nullptr, strip.data(), StripWidth * 4);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+                SDL_SetTextureAlphaMod(texture, modulation.a);
+                std::memcpy(sdl->pixels, background.data(), background.size() * 4);
+                std::memcpy(ours->pixels, background.data(), background.size() * 4);
+                const SDL_Rect source{0, 0, place.target.w, place.target.h};
+                SDL_RenderSetClipRect(renderer, &place.clip);
+                SDL_RenderCopy(renderer, texture, &source, &place.target);
+                SDL_RenderFlush(renderer);
+                BlendedCopies::DrawFlat(ours, place.clip, texel, place.target, modulation);
+                EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0)
+                    << std::hex << texel << std::dec << " modulated " << int{modulation.r} << ","
+                    << int{modulation.g} << "," << int{modulation.b} << "," << int{modulation.a} << " at "
+                    << place.target.x << "," << place.target.y;
+                SDL_DestroyTexture(texture);
+                SDL_DestroyRenderer(renderer);
+                SDL_FreeSurface(ours);
+                SDL_FreeSurface(sdl);
+            }
+        }
+    }
+
+    // A dimmer's and a fading rim's flat copies in a draw list, over a picture.
+    std::vector<std::uint8_t> drawn[2];
+    for (int own = 0; own < 2; ++own) {
+        auto target = HeadlessTarget::Create(SurfaceWidth, SurfaceHeight);
+        ASSERT_NE(target, nullptr);
+        SDL_Renderer* renderer = target->Renderer();
+        const std::vector<std::uint32_t> texels = Picture(SurfaceWidth, SurfaceHeight);
+        SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, SurfaceWidth, SurfaceHeight);
+        SDL_UpdateTexture(picture, nullptr, texels.data(), SurfaceWidth * 4);
+        SDL_Texture* strip = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, StripWidth, StripHeight);
+        const std::vector<std::uint32_t> gold(static_cast<std::size_t>(StripWidth * StripHeight),
+                                              0xFFFFD54Fu);
+        SDL_UpdateTexture(strip, nullptr, gold.data(), StripWidth * 4);
+        DrawList list;
+        list.Copy(whole, picture, whole, whole, 0, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, {});
+        list.CopyFlat(whole, strip, {255, 213, 79, 255}, {0, 0, 40, 20}, {5, 5, 40, 20}, {255, 255, 255, 120},
+                      SDL_BLENDMODE_BLEND, {});
+        list.CopyFlat({0, 0, 60, 40}, strip, {255, 213, 79, 255}, {0, 0, 12, 23}, {50, 20, 12, 23},
+                      {200, 180, 255, 171}, SDL_BLENDMODE_BLEND, {});
+        list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);
+        SDL_RenderFlush(renderer);
+        SDL_Surface* surface = target->SoftwareSurface();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        drawn[own].assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
+        SDL_DestroyTexture(strip);
+        SDL_DestroyTexture(picture);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
 }  // namespace Copies
 }  // namespace
 }  // namespace Tovak::Engine
