@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/engine/render/BlendedCopies.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SdlComparison.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -174,12 +176,10 @@ TEST(BlendedCopiesTests, FlatCopiesBlendToTheSoftwareRenderersPixelsByteForByte)
     ASSERT_TRUE(BlendedCopies::AgreesWithSdl());
     constexpr int StripWidth = 45;
     constexpr int StripHeight = 23;
-    std::vector<std::uint32_t> background(static_cast<std::size_t>(SurfaceWidth * SurfaceHeight));
-    std::uint32_t state = 17;
-    for (std::uint32_t& pixel : background) {
-        pixel = Next(state) | (Next(state) << 24);
-    }
-    const SDL_Rect whole{0, 0, SurfaceWidth, SurfaceHeight};
+    constexpr int Size = 64;
+    SdlComparison sides(Size, StripWidth, StripHeight, 17, 5, 3);
+    ASSERT_TRUE(sides.Ready());
+    const SDL_Rect whole{0, 0, Size, Size};
     struct Place {
         SDL_Rect target;
         SDL_Rect clip;
@@ -187,43 +187,28 @@ TEST(BlendedCopiesTests, FlatCopiesBlendToTheSoftwareRenderersPixelsByteForByte)
     const Place places[] = {{{9, 7, StripWidth, StripHeight}, whole},
                             {{3, 2, 13, 5}, whole},
                             {{9, 7, StripWidth, StripHeight}, {20, 12, 13, 9}},
-                            {{-11, 33, StripWidth, StripHeight}, whole},
+                            {{-11, 50, StripWidth, StripHeight}, whole},
                             {{40, -5, 1, StripHeight}, whole}};
     const SDL_Color modulations[] = {
         {255, 255, 255, 255}, {255, 255, 255, 140}, {255, 213, 79, 200}, {90, 250, 31, 255}};
+    SDL_SetTextureBlendMode(sides.texture, SDL_BLENDMODE_BLEND);
     for (const std::uint32_t texel : {0x00A0B0C0u, 0x05FFFFFFu, 0x8C3A7FD2u, 0xFFD54F19u}) {
-        const std::vector<std::uint32_t> strip(static_cast<std::size_t>(StripWidth * StripHeight), texel);
+        std::fill(sides.texels.begin(), sides.texels.end(), texel);
+        sides.Upload();
         for (const SDL_Color& modulation : modulations) {
+            SDL_SetTextureColorMod(sides.texture, modulation.r, modulation.g, modulation.b);
+            SDL_SetTextureAlphaMod(sides.texture, modulation.a);
             for (const Place& place : places) {
-                SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32,
-                                                                  SDL_PIXELFORMAT_ARGB8888);
-                SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32,
-                                                                   SDL_PIXELFORMAT_ARGB8888);
-                ASSERT_NE(sdl, nullptr);
-                ASSERT_NE(ours, nullptr);
-                SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
-                ASSERT_NE(renderer, nullptr);
-                SDL_Texture* texture = SDL_CreateTexture(
-                    renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, StripWidth, StripHeight);
-                SDL_UpdateTexture(texture, nullptr, strip.data(), StripWidth * 4);
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
-                SDL_SetTextureAlphaMod(texture, modulation.a);
-                std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-                std::memcpy(ours->pixels, background.data(), background.size() * 4);
+                sides.Reset();
                 const SDL_Rect source{0, 0, place.target.w, place.target.h};
-                SDL_RenderSetClipRect(renderer, &place.clip);
-                SDL_RenderCopy(renderer, texture, &source, &place.target);
-                SDL_RenderFlush(renderer);
-                BlendedCopies::DrawFlat(ours, place.clip, texel, place.target, modulation);
-                EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0)
+                SDL_RenderSetClipRect(sides.renderer, &place.clip);
+                SDL_RenderCopy(sides.renderer, sides.texture, &source, &place.target);
+                SDL_RenderFlush(sides.renderer);
+                BlendedCopies::DrawFlat(sides.ours, place.clip, texel, place.target, modulation);
+                EXPECT_TRUE(sides.Same())
                     << std::hex << texel << std::dec << " modulated " << int{modulation.r} << ","
                     << int{modulation.g} << "," << int{modulation.b} << "," << int{modulation.a} << " at "
                     << place.target.x << "," << place.target.y;
-                SDL_DestroyTexture(texture);
-                SDL_DestroyRenderer(renderer);
-                SDL_FreeSurface(ours);
-                SDL_FreeSurface(sdl);
             }
         }
     }
@@ -243,10 +228,11 @@ TEST(BlendedCopiesTests, FlatCopiesBlendToTheSoftwareRenderersPixelsByteForByte)
         const std::vector<std::uint32_t> gold(static_cast<std::size_t>(StripWidth * StripHeight),
                                               0xFFFFD54Fu);
         SDL_UpdateTexture(strip, nullptr, gold.data(), StripWidth * 4);
+        const SDL_Rect screen{0, 0, SurfaceWidth, SurfaceHeight};
         DrawList list;
-        list.Copy(whole, picture, whole, whole, 0, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, {});
-        list.CopyFlat(whole, strip, {255, 213, 79, 255}, {0, 0, 40, 20}, {5, 5, 40, 20}, {255, 255, 255, 120},
-                      SDL_BLENDMODE_BLEND, {});
+        list.Copy(screen, picture, screen, screen, 0, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, {});
+        list.CopyFlat(screen, strip, {255, 213, 79, 255}, {0, 0, 40, 20}, {5, 5, 40, 20},
+                      {255, 255, 255, 120}, SDL_BLENDMODE_BLEND, {});
         list.CopyFlat({0, 0, 60, 40}, strip, {255, 213, 79, 255}, {0, 0, 12, 23}, {50, 20, 12, 23},
                       {200, 180, 255, 171}, SDL_BLENDMODE_BLEND, {});
         list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);
