@@ -20,6 +20,7 @@
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
@@ -731,14 +732,19 @@ std::vector<std::uint32_t> PixelsOf(HeadlessTarget& target, const TextCache::Run
     return pixels;
 }
 
+// The default font's regular face, as the renderer draws it.
+TextCache::Face RegularFace() {
+    const std::shared_ptr<Font>& font = Font::Default();
+    return {font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+}
+
 // Rows drawing new texts at a few sizes in turn each keep their size's face open, and the pictures are those
 // of a face opened afresh for each text; a text stepping through many sizes keeps no more than SizesPerFace
 // faces open, and faces undrawn for a while are closed.
 TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFaceDraws) {
     auto target = HeadlessTarget::Create(600, 200);
     ASSERT_NE(target, nullptr);
-    const std::shared_ptr<Font>& font = Font::Default();
-    const TextCache::Face face{font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+    const TextCache::Face face = RegularFace();
     ASSERT_NE(face.bytes, nullptr);
     TextCache kept(target->Renderer(), true);
     const int sizes[] = {40, 31, 36, 40, 24};
@@ -775,13 +781,36 @@ TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFace
     EXPECT_EQ(kept.OpenFaces(), 0u);
 }
 
+// A frame that fills flat parts of a dozen colours (a dragged carousel's cards drawn by their pieces) keeps
+// each colour's strip from frame to frame: after the first frame no strip is made again.
+TEST(DrawingCacheTests, FlatPartsOfADozenColoursKeepTheirStripsFromFrameToFrame) {
+    auto target = HeadlessTarget::Create(600, 200);
+    ASSERT_NE(target, nullptr);
+    FlatStrips strips(target->Renderer());
+    constexpr int Colours = 12;
+    static_assert(Colours <= FlatStrips::MaxStrips);
+    std::vector<SDL_Texture*> first;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int colour = 0; colour < Colours; ++colour) {
+            SDL_Texture* strip = strips.Get(0x4B2A8C00u + static_cast<std::uint32_t>(colour * 16 + 15), 300);
+            ASSERT_NE(strip, nullptr);
+            if (frame == 0) {
+                first.push_back(strip);
+            } else {
+                EXPECT_EQ(strip, first[static_cast<std::size_t>(colour)]) << frame << " " << colour;
+            }
+        }
+        strips.EndFrame();
+    }
+    EXPECT_EQ(strips.Made(), static_cast<std::size_t>(Colours));
+}
+
 // A dragged carousel scales each card's texts from the band's edge to its middle and back, every frame at new
 // sizes: each size stays open for the way back, its glyphs kept, and draws what a fresh face draws.
 TEST(DrawingCacheTests, CardTextsDraggedThroughTheirSizesAndBackKeepEachSizeOpen) {
     auto target = HeadlessTarget::Create(600, 200);
     ASSERT_NE(target, nullptr);
-    const std::shared_ptr<Font>& font = Font::Default();
-    const TextCache::Face face{font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+    const TextCache::Face face = RegularFace();
     ASSERT_NE(face.bytes, nullptr);
     TextCache kept(target->Renderer(), true);
     // A card's title, its host line and its button, at a card's scales from 0.6 to 1 and back.
