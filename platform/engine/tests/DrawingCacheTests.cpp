@@ -764,8 +764,9 @@ TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFace
     }
     EXPECT_EQ(kept.OpenFaces(), 4u);
 
-    // Past SizesPerFace sizes the oldest face is moved to the new size, and draws what a fresh one draws.
-    for (int pixels = 10; pixels < 14 + static_cast<int>(TextCache::SizesPerFace); ++pixels) {
+    // Past SizesPerFace sizes, one not asked for before moves the oldest face to it, which draws what a fresh
+    // one draws.
+    for (int pixels = 41; pixels < 61; ++pixels) {
         const TextCache::Run* run = kept.Get(face, false, false, pixels, 0xFFFFFFFFu, "Scaling in");
         ASSERT_NE(run, nullptr);
         TextCache fresh(target->Renderer(), true);
@@ -806,7 +807,8 @@ TEST(DrawingCacheTests, FlatPartsOfADozenColoursKeepTheirStripsFromFrameToFrame)
 }
 
 // A dragged carousel scales each card's texts from the band's edge to its middle and back, every frame at new
-// sizes: each size stays open for the way back, its glyphs kept, and draws what a fresh face draws.
+// sizes: each size asked for again gets a face of its own, which stays open with its glyphs for the next
+// sweep, and draws what a fresh face draws; a text scaling in, each size once, moves the oldest face.
 TEST(DrawingCacheTests, CardTextsDraggedThroughTheirSizesAndBackKeepEachSizeOpen) {
     auto target = HeadlessTarget::Create(600, 200);
     ASSERT_NE(target, nullptr);
@@ -814,11 +816,14 @@ TEST(DrawingCacheTests, CardTextsDraggedThroughTheirSizesAndBackKeepEachSizeOpen
     ASSERT_NE(face.bytes, nullptr);
     TextCache kept(target->Renderer(), true);
     // A card's title, its host line and its button, at a card's scales from 0.6 to 1 and back.
-    const std::pair<const char*, int> texts[] = {{"Room 2", 58}, {"with Mia", 36}, {"PLAY NOW", 44}};
+    const std::pair<std::string, int> texts[] = {{"Room ", 58}, {"with Mia ", 36}, {"PLAY NOW ", 44}};
     std::set<int> sizes;
-    for (int step = 0; step <= 40; ++step) {
-        const float scale = 0.6f + 0.02f * static_cast<float>(step <= 20 ? step : 40 - step);
-        for (const auto& [text, pixels] : texts) {
+    for (int step = 0; step <= 80; ++step) {
+        const int sweep = step % 40;
+        const float scale = 0.6f + 0.02f * static_cast<float>(sweep <= 20 ? sweep : 40 - sweep);
+        for (const auto& [title, pixels] : texts) {
+            // Each sweep's texts anew (another room), so that each asks for its size.
+            const std::string text = title + std::to_string(step / 40);
             const int drawn = static_cast<int>(std::lround(static_cast<float>(pixels) * scale));
             sizes.insert(drawn);
             const TextCache::Run* run = kept.Get(face, false, false, drawn, 0xFFFFFFFFu, text);
@@ -832,8 +837,15 @@ TEST(DrawingCacheTests, CardTextsDraggedThroughTheirSizesAndBackKeepEachSizeOpen
         }
         kept.EndFrame();
     }
-    ASSERT_GT(sizes.size(), 8u);
+    ASSERT_GT(sizes.size(), TextCache::SizesPerFace);
     EXPECT_EQ(kept.OpenFaces(), sizes.size());
+
+    TextCache scaling(target->Renderer(), true);
+    for (int pixels = 20; pixels < 60; ++pixels) {
+        ASSERT_NE(scaling.Get(face, false, false, pixels, 0xFFFFFFFFu, "Winner!"), nullptr);
+        scaling.EndFrame();
+    }
+    EXPECT_EQ(scaling.OpenFaces(), TextCache::SizesPerFace);
 }
 
 }  // namespace
