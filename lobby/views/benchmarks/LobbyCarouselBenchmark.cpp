@@ -5,13 +5,14 @@
 // median, 95th percentile and worst in milliseconds, and its ratios to the replay of its own frames and to
 // the same screen standing still as many frames in the same run (replay_ratio and bare_ratio, see
 // platform/engine/benchmarks/ScreenFloors.h). LobbyCarouselFloor is the still screen alone, one iteration a
-// frame. The clock moves a frame's time (TestDriver's) a frame.
+// frame. The clock moves a frame's time (TestDriver's) a frame. Both plays time their frames through
+// TimeFrames, so VANDREL_PERF_FRAMES (platform/core/benchmarks/PerfWindow.h) profiles the frames named in
+// each: the drag's first, then the still screen's.
 //
 //   build/bench/lobby/views/lobby_views_benchmarks --benchmark_filter=LobbyCarousel
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,6 @@
 #include "lobby/views/tests/LobbyTestHosts.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TestDriver.h"
-#include "platform/core/benchmarks/ThreadCpuClock.h"
 #include "platform/di/Binders.h"
 #include "platform/di/Context.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
@@ -147,31 +147,30 @@ struct LobbyBench {
             pointer.PressPointer({x, 1100});
             Frame();
         }
-        std::vector<double> ms;
         Engine::DrawList first;
         moved = false;
-        for (int frame = 0; frame < frames; ++frame) {
-            const auto began = Tovak::Benchmarks::ThreadCpuClock::now();
-            if (drag) {
-                x += step;
-                if (x < 100 || x > 980) {
-                    step = -step;
+        std::vector<double> ms = Engine::Benchmarks::TimeFrames(
+            frames,
+            [&] {
+                if (drag) {
+                    x += step;
+                    if (x < 100 || x > 980) {
+                        step = -step;
+                    }
+                    pointer.MovePointer({x, 1100});
                 }
-                pointer.MovePointer({x, 1100});
-            }
-            Frame();
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(Tovak::Benchmarks::ThreadCpuClock::now() - began)
-                    .count());
-            if (recording != nullptr) {
-                recording->After(frame, *renderer, *target);
-            }
-            if (frame == 0) {
-                first = renderer->LastDrawList();
-            } else if (!moved && !renderer->LastDrawList().SameAs(first)) {
-                moved = true;
-            }
-        }
+                Frame();
+            },
+            [&](int frame) {
+                if (recording != nullptr) {
+                    recording->After(frame, *renderer, *target);
+                }
+                if (frame == 0) {
+                    first = renderer->LastDrawList();
+                } else if (!moved && !renderer->LastDrawList().SameAs(first)) {
+                    moved = true;
+                }
+            });
         if (drag) {
             pointer.ReleasePointer({x, 1100});
         }

@@ -1,8 +1,12 @@
 #include "platform/engine/render/BilinearStretch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
+
+#include "platform/engine/render/BilinearStretchPasses.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -112,6 +116,35 @@ void TwoPixels(const std::uint32_t* top, const std::uint32_t* bottom, int first,
     const __m128i words = _mm_packs_epi32(Sums(firstColumn, firstFrac), Sums(secondColumn, secondFrac));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(words, zero));
 }
+
+// A row of pixels in two passes, the same sums as Pixel's (see BilinearStretchPasses.h): first the two source
+// rows weighed once for each column, then each pixel's two columns of those weighed by its column weights.
+// A picture stretched up weighs each column once, not once for each pixel it lands on. The columns and
+// weights of a target's pixels are the same on every row, so they are worked out once.
+struct RowPlan {
+    // Each pixel's left column (an edge pixel's edge column, weighed whole).
+    std::vector<int> columns;
+    // Each pixel's left and right weights, (left) | (right << 16), four times over.
+    std::vector<std::int32_t> weights;
+    // One row's columns weighed, four 16-bit words each, and a column more of nothing.
+    std::vector<std::uint64_t> weighed;
+};
+
+RowPlan& Kept() {
+    static RowPlan plan;  // main thread only, kept from stretch to stretch
+    return plan;
+}
+
+std::int32_t ColumnWeights(int frac) {
+    return static_cast<std::int32_t>((static_cast<std::uint32_t>(frac) << 16) |
+                                     static_cast<std::uint32_t>(FracOne - frac));
+}
+
+// Whether the two passes cost less than weighing each pixel's four texels: not for a picture stretched
+// down to less than half, whose columns are mostly skipped.
+bool ByRows(int sourceWidth, int width) {
+    return sourceWidth <= 2 * width;
+}
 #else
 struct Rows {
     std::uint32_t top;
@@ -180,8 +213,11 @@ bool Check() {
                 SDL_Rect in = source;
                 SDL_Rect out = size;
                 agrees = SDL_SoftStretchLinear(from, &in, sdl, &out) == 0;
-                Draw({texels.data(), Width, Width, Height}, source, ours.data(), size.w, size.w, size.h);
-                agrees = agrees && std::memcmp(sdl->pixels, ours.data(), ours.size() * 4) == 0;
+                for (const Instructions instructions : {Instructions::Baseline, Widest()}) {
+                    Draw({texels.data(), Width, Width, Height}, source, ours.data(), size.w, size.w, size.h,
+                         instructions);
+                    agrees = agrees && std::memcmp(sdl->pixels, ours.data(), ours.size() * 4) == 0;
+                }
             }
             SDL_FreeSurface(sdl);
             SDL_FreeSurface(from);
@@ -190,10 +226,10 @@ bool Check() {
     return agrees;
 }
 
-}  // namespace
-
-void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::uint32_t* target, int pitch,
-          int width, int height) {
+// Draw's rows, each at target + y x pitch, each handed to drawn (when given) once it is written.
+void Stretch(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::uint32_t* target, int pitch,
+             int width, int height, [[maybe_unused]] Instructions instructions,
+             const std::function<void(int)>* drawn) {
     if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) {
         return;
     }
@@ -204,6 +240,27 @@ void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::u
     // A one-texel-wide source: its last-but-one is its only texel, weighed by nothing.
     const int lastPair = source.w >= 2 ? source.w - 2 : 0;
     const int lastRight = source.w >= 2 ? 1 : 0;
+#if defined(__SSE2__)
+    RowPlan* plan = nullptr;
+    const bool wide = instructions == Instructions::Avx2 && Passes::HasAvx2();
+    if (ByRows(source.w, width)) {
+        plan = &Kept();
+        plan->columns.resize(static_cast<std::size_t>(width));
+        plan->weights.resize(static_cast<std::size_t>(width) * 4);
+        plan->weighed.assign(static_cast<std::size_t>(source.w) + 1, 0);
+        int position = across.start;
+        for (int x = 0; x < width; ++x, position += across.step) {
+            const auto at = static_cast<std::size_t>(x);
+            const bool edge = x < across.before || x >= width - across.after;
+            plan->columns[at] = !edge ? Index(position) : x < across.before ? 0 : lastPair + lastRight;
+            std::fill_n(plan->weights.begin() + static_cast<std::ptrdiff_t>(at * 4), 4,
+                        ColumnWeights(edge ? 0 : Fraction(position)));
+        }
+    }
+    const std::uint32_t* weighedTop = nullptr;
+    const std::uint32_t* weighedBottom = nullptr;
+    int weighedFrac = -1;
+#endif
     int rowPosition = down.start;
     for (int y = 0; y < height; ++y) {
         const bool padded = y < down.before || y > height - 1 - down.after;
@@ -223,6 +280,24 @@ void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::u
         rowPosition += down.step;
         const Rows rows = RowWeights(rowFrac);
         std::uint32_t* out = target + static_cast<std::ptrdiff_t>(y) * pitch;
+#if defined(__SSE2__)
+        if (plan != nullptr) {
+            // Rows weighed alike (the held edge rows) are weighed once.
+            if (top != weighedTop || bottom != weighedBottom || rowFrac != weighedFrac) {
+                (wide ? Passes::WeighAvx2 : Passes::WeighSse2)(top, bottom, source.w, rowFrac,
+                                                               plan->weighed.data());
+                weighedTop = top;
+                weighedBottom = bottom;
+                weighedFrac = rowFrac;
+            }
+            (wide ? Passes::StretchAvx2 : Passes::StretchSse2)(plan->weighed.data(), plan->columns.data(),
+                                                               plan->weights.data(), width, out);
+            if (drawn != nullptr) {
+                (*drawn)(y);
+            }
+            continue;
+        }
+#endif
         int x = 0;
         for (; x < across.before; ++x) {
             out[x] = Pixel(top, bottom, 0, 0, 0, rows);
@@ -257,12 +332,35 @@ void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::u
         for (; x < width; ++x) {
             out[x] = Pixel(top, bottom, lastPair + lastRight, lastPair + lastRight, FracOne, rows);
         }
+        if (drawn != nullptr) {
+            (*drawn)(y);
+        }
     }
+}
+
+}  // namespace
+
+void Draw(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::uint32_t* target, int pitch,
+          int width, int height, Instructions instructions) {
+    Stretch(texels, source, target, pitch, width, height, instructions, nullptr);
+}
+
+void DrawByRow(const BlendedTriangles::Texels& texels, const SDL_Rect& source, std::uint32_t* row, int width,
+               int height, const std::function<void(int)>& drawn, Instructions instructions) {
+    Stretch(texels, source, row, 0, width, height, instructions, &drawn);
 }
 
 bool AgreesWithSdl() {
     static const bool agrees = Check();
     return agrees;
+}
+
+Instructions Widest() {
+#if defined(__SSE2__)
+    return Passes::HasAvx2() ? Instructions::Avx2 : Instructions::Baseline;
+#else
+    return Instructions::Baseline;
+#endif
 }
 
 }  // namespace Tovak::Engine::BilinearStretch

@@ -145,6 +145,34 @@ void BlendModulatedRow(const std::uint32_t* source, std::uint32_t* target, int c
     }
 }
 
+// BlendPlainRow's and BlendModulatedRow's sums over texels all of one colour: the texel's part of each sum
+// worked out once (the same steps on the same words), each pixel's part as those rows weigh it.
+#if defined(__SSE2__)
+void BlendFlatRow(std::uint32_t* target, int count, __m128i texelPart, __m128i keep, bool modulated) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    auto weigh = [&](__m128i pixels) {
+        const __m128i products = _mm_mullo_epi16(pixels, keep);
+        return _mm_add_epi16(
+            texelPart,
+            modulated
+                ? _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, one), _mm_srli_epi16(products, 8)), 8)
+                : _mm_srli_epi16(products, 8));
+    };
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        auto* out = reinterpret_cast<__m128i*>(target + x);
+        const __m128i d = _mm_loadu_si128(out);
+        _mm_storeu_si128(
+            out, _mm_packus_epi16(weigh(_mm_unpacklo_epi8(d, zero)), weigh(_mm_unpackhi_epi8(d, zero))));
+    }
+    for (; x < count; ++x) {
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(target[x])), zero);
+        target[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(weigh(d), zero)));
+    }
+}
+#endif
+
 bool White(SDL_Color colour) {
     return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
 }
@@ -180,6 +208,27 @@ bool Check() {
                 SDL_RenderFlush(sides.renderer);
                 Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, source, at.x, at.y, m,
                      kind.blend);
+                agrees = sides.Same();
+            }
+        }
+        // Texels all of one colour, see-through, in between and opaque, blended flat.
+        for (const std::uint32_t texel : {0x00A0B0C0u, 0x8C3A7FD2u, 0x05FFFFFFu, 0xFFD54F19u}) {
+            std::fill(sides.texels.begin(), sides.texels.end(), texel);
+            sides.Upload();
+            for (const Kind& kind : kinds) {
+                if (kind.blend != SDL_BLENDMODE_BLEND || !agrees) {
+                    continue;
+                }
+                const SDL_Color m = kind.modulation;
+                SDL_SetTextureColorMod(sides.texture, m.r, m.g, m.b);
+                SDL_SetTextureAlphaMod(sides.texture, m.a);
+                SDL_SetTextureBlendMode(sides.texture, SDL_BLENDMODE_BLEND);
+                sides.Reset();
+                const SDL_Rect at{-3, 5, source.w, source.h};
+                SDL_RenderSetClipRect(sides.renderer, &clip);
+                SDL_RenderCopy(sides.renderer, sides.texture, &source, &at);
+                SDL_RenderFlush(sides.renderer);
+                DrawFlat(sides.ours, clip, texel, at, m);
                 agrees = sides.Same();
             }
         }
@@ -226,6 +275,79 @@ void Draw(SDL_Surface* target, const SDL_Rect& clip, const BlendedTriangles::Tex
             BlendModulatedRow(from, to, w, modulation);
         }
     }
+}
+
+void DrawFlat(SDL_Surface* target, const SDL_Rect& clip, std::uint32_t texel, const SDL_Rect& rect,
+              SDL_Color modulation) {
+    const int left = std::max({clip.x, 0, rect.x}), top = std::max({clip.y, 0, rect.y});
+    const int right = std::min({clip.x + clip.w, target->w, rect.x + rect.w});
+    const int bottom = std::min({clip.y + clip.h, target->h, rect.y + rect.h});
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const int w = right - left;
+    auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+    auto rowAt = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * target->pitch) +
+               left;
+    };
+#if defined(__SSE2__)
+    const bool modulated = !White(modulation);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i texelWords = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(texel)), zero);
+    std::uint32_t alpha = texel >> 24;
+    __m128i texelPart;
+    if (modulated) {
+        // BlendModulatedRow's steps on the texel: modulated, then its colours by its alpha.
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i full = _mm_set1_epi16(0xFF);
+        const __m128i alphaWords = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        const auto m = [](std::uint32_t value) { return static_cast<short>(value); };
+        const __m128i modulate =
+            _mm_set_epi16(m(modulation.a), m(modulation.r), m(modulation.g), m(modulation.b), m(modulation.a),
+                          m(modulation.r), m(modulation.g), m(modulation.b));
+        auto divide = [&](__m128i products) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(products, one), _mm_srli_epi16(products, 8)),
+                                  8);
+        };
+        const __m128i texelModulated = divide(_mm_mullo_epi16(texelWords, modulate));
+        const __m128i alphas = _mm_shufflehi_epi16(
+            _mm_shufflelo_epi16(texelModulated, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i weights =
+            _mm_or_si128(_mm_andnot_si128(alphaWords, alphas), _mm_and_si128(alphaWords, full));
+        texelPart = divide(_mm_mullo_epi16(texelModulated, weights));
+        alpha = static_cast<std::uint32_t>(_mm_extract_epi16(alphas, 0));
+    } else {
+        // BlendPlainRow's: the colours by the texel's alpha, its alpha by 255.
+        const __m128i alphaWords = _mm_set_epi16(0xFF, 0, 0, 0, 0xFF, 0, 0, 0);
+        texelPart = _mm_srli_epi16(
+            _mm_mullo_epi16(texelWords, _mm_or_si128(_mm_set1_epi16(static_cast<short>(alpha)), alphaWords)),
+            8);
+    }
+    if (alpha == 0) {
+        return;
+    }
+    if (alpha == 255 && !modulated) {
+        for (int y = top; y < bottom; ++y) {
+            std::fill_n(rowAt(y), w, texel);
+        }
+        return;
+    }
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    for (int y = top; y < bottom; ++y) {
+        BlendFlatRow(rowAt(y), w, texelPart, keep, modulated);
+    }
+#else
+    // Draw's own rows over a row of the texel.
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(w), texel);
+    for (int y = top; y < bottom; ++y) {
+        if (White(modulation)) {
+            BlendPlainRow(row.data(), rowAt(y), w);
+        } else {
+            BlendModulatedRow(row.data(), rowAt(y), w, modulation);
+        }
+    }
+#endif
 }
 
 bool AgreesWithSdl() {

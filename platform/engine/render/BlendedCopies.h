@@ -24,8 +24,16 @@ void Draw(SDL_Surface* target, const SDL_Rect& clip, const BlendedTriangles::Tex
           const SDL_Rect& source, int x, int y, SDL_Color modulation,
           SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 
-// Whether Draw leaves the bytes this SDL leaves on this machine (its blitters differ by processor and
-// version): checked once, by blending a small picture of every kind of texel both ways, plain and modulated.
+// Blends a copy of texels all of the one colour texel (ARGB) over target (surface coordinates) under clip,
+// as Draw blends such a copy (SDL_BLENDMODE_BLEND, the copy's colour and alpha modulation): the texel's part
+// of the blend is worked out once, and each pixel weighs only its own. A fading panel's flat middle and rims
+// take half the work a pixel. The same bytes as Draw over such texels.
+void DrawFlat(SDL_Surface* target, const SDL_Rect& clip, std::uint32_t texel, const SDL_Rect& rect,
+              SDL_Color modulation);
+
+// Whether Draw and DrawFlat leave the bytes this SDL leaves on this machine (its blitters differ by processor
+// and version): checked once, by blending a small picture of every kind of texel both ways, plain and
+// modulated.
 bool AgreesWithSdl();
 
 }  // namespace Tovak::Engine::BlendedCopies

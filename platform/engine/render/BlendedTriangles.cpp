@@ -223,6 +223,13 @@ OnSurface::OnSurface(SDL_Renderer* renderer, SDL_Surface* surface) : renderer_(r
     }
 }
 
+void OnSurface::DrawQueued() {
+    if (queued_) {
+        SDL_RenderFlush(renderer_);
+        queued_ = false;
+    }
+}
+
 bool OnSurface::Lock(SDL_Texture* texture, Texels& texels) {
     Uint32 format = 0;
     int access = 0;
@@ -230,10 +237,7 @@ bool OnSurface::Lock(SDL_Texture* texture, Texels& texels) {
         format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
         return false;
     }
-    if (queued_) {
-        SDL_RenderFlush(renderer_);
-        queued_ = false;
-    }
+    DrawQueued();
     // A streaming texture of the software renderer is locked in place: its own texels.
     void* words = nullptr;
     int pitch = 0;
@@ -262,7 +266,7 @@ bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
 }
 
 bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
-                     const SDL_Rect& target, int flip, SDL_Color modulation) {
+                     const SDL_Rect& target, int flip, SDL_Color modulation, const SDL_Color* flat) {
     const bool copied = blend == SDL_BLENDMODE_NONE && modulation.r == 255 && modulation.g == 255 &&
                         modulation.b == 255 && modulation.a == 255;
     if (surface_ == nullptr || texture == nullptr || (blend != SDL_BLENDMODE_BLEND && !copied) || flip != 0 ||
@@ -279,6 +283,22 @@ bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
         const bool drawn = ScaledCopies::Draw(surface_, clip, texels, source, target, modulation, blend);
         SDL_UnlockTexture(texture);
         return drawn;
+    }
+    if (flat != nullptr && blend == SDL_BLENDMODE_BLEND) {
+        Uint32 format = 0;
+        int access = 0;
+        int width = 0;
+        int height = 0;
+        if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+            format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 ||
+            source.y < 0 || source.x + source.w > width || source.y + source.h > height) {
+            return false;
+        }
+        DrawQueued();
+        const std::uint32_t texel = (std::uint32_t{flat->a} << 24) | (std::uint32_t{flat->r} << 16) |
+                                    (std::uint32_t{flat->g} << 8) | flat->b;
+        BlendedCopies::DrawFlat(surface_, clip, texel, target, modulation);
+        return true;
     }
     Texels texels;
     if (!Lock(texture, texels)) {

@@ -40,9 +40,10 @@ public:
               const int* indices, std::size_t indexCount);
     // Blends (or, unblended and unmodulated, copies) the unflipped copy of the streaming ARGB8888 texture
     // under the renderer's clip, which is clip, by BlendedCopies; a scaled one of a linear-scaled texture by
-    // ScaledCopies, when it lies inside the clip. False when SDL must draw it.
+    // ScaledCopies, when it lies inside the clip. A blended unscaled copy of texels all of one colour (flat,
+    // when given) is blended as such, its texels unread. False when SDL must draw it.
     bool Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
-              const SDL_Rect& target, int flip, SDL_Color modulation);
+              const SDL_Rect& target, int flip, SDL_Color modulation, const SDL_Color* flat = nullptr);
     // SDL was given something to draw.
     void Queued() { queued_ = true; }
 
@@ -50,6 +51,8 @@ private:
     // The texture's texels when they can be drawn here (a streaming ARGB8888 texture), SDL's queue drawn
     // first; the texture is left locked (Unlock).
     bool Lock(SDL_Texture* texture, Texels& texels);
+    // What SDL was given, drawn before the surface is drawn on here.
+    void DrawQueued();
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_ = nullptr;

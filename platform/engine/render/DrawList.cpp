@@ -491,7 +491,7 @@ void DrawList::SubmitClipped(SDL_Renderer* renderer, const SDL_Rect* band, SDL_S
                 break;
             case Kind::Copy: {
                 if (own.Copy(command.texture, command.blend, clip, command.source, command.target,
-                             command.flip, command.color)) {
+                             command.flip, command.color, command.flat ? &command.texel : nullptr)) {
                     continue;
                 }
                 SDL_SetTextureBlendMode(command.texture, command.blend);

@@ -26,7 +26,9 @@ class FlatStrips {
 public:
     static constexpr int Rows = 64;
     static constexpr int WidthStep = 256;
-    static constexpr std::size_t MaxStrips = 8;
+    // A dragged carousel's cards, drawn by their pieces, fill flat parts of about a dozen colours a frame
+    // (middles, pills, rims, overlays and the background).
+    static constexpr std::size_t MaxStrips = 16;
 
     explicit FlatStrips(SDL_Renderer* renderer);
     ~FlatStrips();

@@ -10,7 +10,7 @@
 namespace Tovak::Engine::ScaledCopies {
 namespace {
 
-// The stretched copy, kept from copy to copy (main thread only).
+// A row of the stretched copy, kept from copy to copy (main thread only).
 std::vector<std::uint32_t>& Stretched() {
     static std::vector<std::uint32_t> words;
     return words;
@@ -79,11 +79,13 @@ bool Draw(SDL_Surface* surface, const SDL_Rect& clip, const BlendedTriangles::Te
         !Inside(target, {0, 0, surface->w, surface->h})) {
         return false;
     }
-    std::vector<std::uint32_t>& words = Stretched();
-    words.resize(static_cast<std::size_t>(target.w) * static_cast<std::size_t>(target.h));
-    BilinearStretch::Draw(texels, source, words.data(), target.w, target.w, target.h);
-    BlendedCopies::Draw(surface, clip, {words.data(), target.w, target.w, target.h},
-                        {0, 0, target.w, target.h}, target.x, target.y, modulation, blend);
+    // Each row blended as soon as it is stretched, while it is in the cache.
+    std::vector<std::uint32_t>& row = Stretched();
+    row.resize(static_cast<std::size_t>(target.w));
+    BilinearStretch::DrawByRow(texels, source, row.data(), target.w, target.h, [&](int y) {
+        BlendedCopies::Draw(surface, clip, {row.data(), target.w, target.w, 1}, {0, 0, target.w, 1}, target.x,
+                            target.y + y, modulation, blend);
+    });
     return true;
 }
 

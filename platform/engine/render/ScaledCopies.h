@@ -4,8 +4,8 @@
 // two surfaces it makes for the copy: the source stretched into one of the target's size by its bilinear
 // stretcher, then that blitted as an unscaled copy. A text drawn a pixel off its picture's size, or a
 // panel's corner scaled with its card, pays two allocations and SDL's blitters each time. This stretches
-// with BilinearStretch into a buffer kept from copy to copy and blends it with BlendedCopies: the same steps,
-// the same bytes.
+// with BilinearStretch a row at a time into a row kept from copy to copy and blends each row with
+// BlendedCopies while it is in the cache: the same steps, the same bytes.
 
 #include <SDL.h>
 

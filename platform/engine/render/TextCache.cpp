@@ -68,7 +68,10 @@ TTF_Font* TextCache::FontAt(const Face& face, int style, int pixels) {
     auto found = std::find_if(sizes.begin(), sizes.end(), [&](const FontEntry& entry) {
         return entry.pixels == pixels || (entry.font == nullptr && entry.pixels == 0);
     });
-    if (found == sizes.end() && sizes.size() >= SizesPerFace) {
+    std::int64_t& asked = asked_[{face.bytes.get(), style, pixels}];
+    const bool returning = asked > 0 && frame_ + 1 - asked <= EvictAfterFrames;
+    asked = frame_ + 1;
+    if (found == sizes.end() && sizes.size() >= (returning ? ReturningSizesPerFace : SizesPerFace)) {
         // The size drawn longest ago moves to this one.
         found = std::min_element(sizes.begin(), sizes.end(), [](const FontEntry& a, const FontEntry& b) {
             return a.lastUsed < b.lastUsed;
@@ -236,6 +239,7 @@ void TextCache::EndFrame() {
         }
         it = next;
     }
+    std::erase_if(asked_, [this](const auto& entry) { return frame_ + 1 - entry.second > EvictAfterFrames; });
     for (auto it = fonts_.begin(); it != fonts_.end();) {
         std::vector<FontEntry>& sizes = it->second;
         std::erase_if(sizes, [this](const FontEntry& entry) {

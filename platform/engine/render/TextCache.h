@@ -22,9 +22,10 @@ class FontFile;
 // drawing it. A run not drawn for EvictAfterFrames frames is dropped, and so is a face size not used that
 // long, so a text that changes every frame (a count-down) costs one picture a frame and no more. A face is
 // opened from the font file's bytes in memory once per style and pixel size, up to SizesPerFace sizes of
-// one style; past that the size drawn longest ago is moved to the new one. Each open size keeps SDL2_ttf's
-// glyphs and advances, which a move to another size throws away: a list whose rows draw new texts at a few
-// sizes every frame rasterises each glyph once, not once per text. The pictures kept are also bounded by
+// one style (ReturningSizesPerFace for sizes asked for again); past that the size drawn longest ago is
+// moved to the new one. Each open size keeps SDL2_ttf's glyphs and advances, which a move to another size
+// throws away: a list whose rows draw new texts at a few sizes every frame rasterises each glyph once, not
+// once per text. The pictures kept are also bounded by
 // size: past MaximumBytes, the runs drawn longest ago go first (never those of the frame being drawn), so a
 // text that fades or scales in, a new picture each frame, holds a megabyte and not two seconds of frames.
 // Kerning is off: runs are placed by the layout's advances, which have none. Main thread only.
@@ -34,8 +35,14 @@ public:
     static constexpr std::size_t MaximumBytes = 1 << 20;
     // Larger text is drawn at this size and stretched.
     static constexpr int MaximumPixels = 400;
-    // The pixel sizes of one face and style kept open at once (a text scaling in moves the oldest).
+    // The pixel sizes of one face and style opened at once for sizes asked for the first time; past them a
+    // new size moves the face drawn longest ago (a text scaling in, each size once: moving a face costs a
+    // third of opening one and drawing its first text).
     static constexpr std::size_t SizesPerFace = 8;
+    // The sizes kept open at most when sizes come back: one asked for again within EvictAfterFrames frames
+    // of the last time (a dragged carousel's cards scale their texts through about forty sizes from the
+    // band's edge to its middle and back) gets a face of its own, which keeps its glyphs.
+    static constexpr std::size_t ReturningSizesPerFace = 48;
 
     struct Run {
         SDL_Texture* texture = nullptr;
@@ -109,6 +116,8 @@ private:
     std::size_t bytes_ = 0;
     std::size_t made_ = 0;
     std::map<FontKey, std::vector<FontEntry>> fonts_;
+    // The frame each style and pixel size of a face was last asked for, kept EvictAfterFrames frames.
+    std::map<std::tuple<const FontFile*, int, int>, std::int64_t> asked_;
     Runs runs_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/engine/render/BlendedCopies.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SdlComparison.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -162,6 +164,84 @@ TEST(BlendedCopiesTests, ADrawListsOwnCopiesKeepTheirTurnAmongSdlsCommands) {
         const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
         drawn[own].assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
         SDL_DestroyTexture(streaming);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+// A copy of texels all of one colour (a flat strip: a fading panel's middle, a rim) blends to SDL's bytes
+// with the texel's part worked out once: see-through, faint, in between and opaque texels, plain, faded and
+// tinted, inside the surface, cut by a clip and off its edges. So too in a draw list's flat copies, drawn on
+// the surface or by SDL.
+TEST(BlendedCopiesTests, FlatCopiesBlendToTheSoftwareRenderersPixelsByteForByte) {
+    ASSERT_TRUE(BlendedCopies::AgreesWithSdl());
+    constexpr int StripWidth = 45;
+    constexpr int StripHeight = 23;
+    constexpr int Size = 64;
+    SdlComparison sides(Size, StripWidth, StripHeight, 17, 5, 3);
+    ASSERT_TRUE(sides.Ready());
+    const SDL_Rect whole{0, 0, Size, Size};
+    struct Place {
+        SDL_Rect target;
+        SDL_Rect clip;
+    };
+    const Place places[] = {{{9, 7, StripWidth, StripHeight}, whole},
+                            {{3, 2, 13, 5}, whole},
+                            {{9, 7, StripWidth, StripHeight}, {20, 12, 13, 9}},
+                            {{-11, 50, StripWidth, StripHeight}, whole},
+                            {{40, -5, 1, StripHeight}, whole}};
+    const SDL_Color modulations[] = {
+        {255, 255, 255, 255}, {255, 255, 255, 140}, {255, 213, 79, 200}, {90, 250, 31, 255}};
+    SDL_SetTextureBlendMode(sides.texture, SDL_BLENDMODE_BLEND);
+    for (const std::uint32_t texel : {0x00A0B0C0u, 0x05FFFFFFu, 0x8C3A7FD2u, 0xFFD54F19u}) {
+        std::fill(sides.texels.begin(), sides.texels.end(), texel);
+        sides.Upload();
+        for (const SDL_Color& modulation : modulations) {
+            SDL_SetTextureColorMod(sides.texture, modulation.r, modulation.g, modulation.b);
+            SDL_SetTextureAlphaMod(sides.texture, modulation.a);
+            for (const Place& place : places) {
+                sides.Reset();
+                const SDL_Rect source{0, 0, place.target.w, place.target.h};
+                SDL_RenderSetClipRect(sides.renderer, &place.clip);
+                SDL_RenderCopy(sides.renderer, sides.texture, &source, &place.target);
+                SDL_RenderFlush(sides.renderer);
+                BlendedCopies::DrawFlat(sides.ours, place.clip, texel, place.target, modulation);
+                EXPECT_TRUE(sides.Same())
+                    << std::hex << texel << std::dec << " modulated " << int{modulation.r} << ","
+                    << int{modulation.g} << "," << int{modulation.b} << "," << int{modulation.a} << " at "
+                    << place.target.x << "," << place.target.y;
+            }
+        }
+    }
+
+    // A dimmer's and a fading rim's flat copies in a draw list, over a picture.
+    std::vector<std::uint8_t> drawn[2];
+    for (int own = 0; own < 2; ++own) {
+        auto target = HeadlessTarget::Create(SurfaceWidth, SurfaceHeight);
+        ASSERT_NE(target, nullptr);
+        SDL_Renderer* renderer = target->Renderer();
+        const std::vector<std::uint32_t> texels = Picture(SurfaceWidth, SurfaceHeight);
+        SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, SurfaceWidth, SurfaceHeight);
+        SDL_UpdateTexture(picture, nullptr, texels.data(), SurfaceWidth * 4);
+        SDL_Texture* strip = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING, StripWidth, StripHeight);
+        const std::vector<std::uint32_t> gold(static_cast<std::size_t>(StripWidth * StripHeight),
+                                              0xFFFFD54Fu);
+        SDL_UpdateTexture(strip, nullptr, gold.data(), StripWidth * 4);
+        const SDL_Rect screen{0, 0, SurfaceWidth, SurfaceHeight};
+        DrawList list;
+        list.Copy(screen, picture, screen, screen, 0, {255, 255, 255, 255}, SDL_BLENDMODE_NONE, {});
+        list.CopyFlat(screen, strip, {255, 213, 79, 255}, {0, 0, 40, 20}, {5, 5, 40, 20},
+                      {255, 255, 255, 120}, SDL_BLENDMODE_BLEND, {});
+        list.CopyFlat({0, 0, 60, 40}, strip, {255, 213, 79, 255}, {0, 0, 12, 23}, {50, 20, 12, 23},
+                      {200, 180, 255, 171}, SDL_BLENDMODE_BLEND, {});
+        list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);
+        SDL_RenderFlush(renderer);
+        SDL_Surface* surface = target->SoftwareSurface();
+        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+        drawn[own].assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
+        SDL_DestroyTexture(strip);
+        SDL_DestroyTexture(picture);
     }
     EXPECT_EQ(drawn[0], drawn[1]);
 }

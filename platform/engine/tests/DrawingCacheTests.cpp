@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
@@ -17,6 +20,7 @@
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
@@ -728,14 +732,19 @@ std::vector<std::uint32_t> PixelsOf(HeadlessTarget& target, const TextCache::Run
     return pixels;
 }
 
+// The default font's regular face, as the renderer draws it.
+TextCache::Face RegularFace() {
+    const std::shared_ptr<Font>& font = Font::Default();
+    return {font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+}
+
 // Rows drawing new texts at a few sizes in turn each keep their size's face open, and the pictures are those
 // of a face opened afresh for each text; a text stepping through many sizes keeps no more than SizesPerFace
 // faces open, and faces undrawn for a while are closed.
 TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFaceDraws) {
     auto target = HeadlessTarget::Create(600, 200);
     ASSERT_NE(target, nullptr);
-    const std::shared_ptr<Font>& font = Font::Default();
-    const TextCache::Face face{font->FacePath(FontStyle::Normal), font->FaceBytes(FontStyle::Normal)};
+    const TextCache::Face face = RegularFace();
     ASSERT_NE(face.bytes, nullptr);
     TextCache kept(target->Renderer(), true);
     const int sizes[] = {40, 31, 36, 40, 24};
@@ -755,8 +764,9 @@ TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFace
     }
     EXPECT_EQ(kept.OpenFaces(), 4u);
 
-    // Past SizesPerFace sizes the oldest face is moved to the new size, and draws what a fresh one draws.
-    for (int pixels = 10; pixels < 30; ++pixels) {
+    // Past SizesPerFace sizes, one not asked for before moves the oldest face to it, which draws what a fresh
+    // one draws.
+    for (int pixels = 41; pixels < 61; ++pixels) {
         const TextCache::Run* run = kept.Get(face, false, false, pixels, 0xFFFFFFFFu, "Scaling in");
         ASSERT_NE(run, nullptr);
         TextCache fresh(target->Renderer(), true);
@@ -770,6 +780,72 @@ TEST(DrawingCacheTests, TextsAtSizesInTurnKeepEachSizesFaceAndDrawWhatAFreshFace
         kept.EndFrame();
     }
     EXPECT_EQ(kept.OpenFaces(), 0u);
+}
+
+// A frame that fills flat parts of a dozen colours (a dragged carousel's cards drawn by their pieces) keeps
+// each colour's strip from frame to frame: after the first frame no strip is made again.
+TEST(DrawingCacheTests, FlatPartsOfADozenColoursKeepTheirStripsFromFrameToFrame) {
+    auto target = HeadlessTarget::Create(600, 200);
+    ASSERT_NE(target, nullptr);
+    FlatStrips strips(target->Renderer());
+    constexpr int Colours = 12;
+    static_assert(Colours <= FlatStrips::MaxStrips);
+    std::vector<SDL_Texture*> first;
+    for (int frame = 0; frame < 4; ++frame) {
+        for (int colour = 0; colour < Colours; ++colour) {
+            SDL_Texture* strip = strips.Get(0x4B2A8C00u + static_cast<std::uint32_t>(colour * 16 + 15), 300);
+            ASSERT_NE(strip, nullptr);
+            if (frame == 0) {
+                first.push_back(strip);
+            } else {
+                EXPECT_EQ(strip, first[static_cast<std::size_t>(colour)]) << frame << " " << colour;
+            }
+        }
+        strips.EndFrame();
+    }
+    EXPECT_EQ(strips.Made(), static_cast<std::size_t>(Colours));
+}
+
+// A dragged carousel scales each card's texts from the band's edge to its middle and back, every frame at new
+// sizes: each size asked for again gets a face of its own, which stays open with its glyphs for the next
+// sweep, and draws what a fresh face draws; a text scaling in, each size once, moves the oldest face.
+TEST(DrawingCacheTests, CardTextsDraggedThroughTheirSizesAndBackKeepEachSizeOpen) {
+    auto target = HeadlessTarget::Create(600, 200);
+    ASSERT_NE(target, nullptr);
+    const TextCache::Face face = RegularFace();
+    ASSERT_NE(face.bytes, nullptr);
+    TextCache kept(target->Renderer(), true);
+    // A card's title, its host line and its button, at a card's scales from 0.6 to 1 and back.
+    const std::pair<std::string, int> texts[] = {{"Room ", 58}, {"with Mia ", 36}, {"PLAY NOW ", 44}};
+    std::set<int> sizes;
+    for (int step = 0; step <= 80; ++step) {
+        const int sweep = step % 40;
+        const float scale = 0.6f + 0.02f * static_cast<float>(sweep <= 20 ? sweep : 40 - sweep);
+        for (const auto& [title, pixels] : texts) {
+            // Each sweep's texts anew (another room), so that each asks for its size.
+            const std::string text = title + std::to_string(step / 40);
+            const int drawn = static_cast<int>(std::lround(static_cast<float>(pixels) * scale));
+            sizes.insert(drawn);
+            const TextCache::Run* run = kept.Get(face, false, false, drawn, 0xFFFFFFFFu, text);
+            ASSERT_NE(run, nullptr);
+            if (step % 10 == 5) {
+                TextCache fresh(target->Renderer(), true);
+                const TextCache::Run* alone = fresh.Get(face, false, false, drawn, 0xFFFFFFFFu, text);
+                ASSERT_NE(alone, nullptr);
+                EXPECT_EQ(PixelsOf(*target, *run), PixelsOf(*target, *alone)) << text << " at " << drawn;
+            }
+        }
+        kept.EndFrame();
+    }
+    ASSERT_GT(sizes.size(), TextCache::SizesPerFace);
+    EXPECT_EQ(kept.OpenFaces(), sizes.size());
+
+    TextCache scaling(target->Renderer(), true);
+    for (int pixels = 20; pixels < 60; ++pixels) {
+        ASSERT_NE(scaling.Get(face, false, false, pixels, 0xFFFFFFFFu, "Winner!"), nullptr);
+        scaling.EndFrame();
+    }
+    EXPECT_EQ(scaling.OpenFaces(), TextCache::SizesPerFace);
 }
 
 }  // namespace
