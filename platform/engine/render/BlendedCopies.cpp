@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/render/SdlColor.h"
 #include "platform/engine/render/SdlComparison.h"
 
 #if defined(__SSE2__)
@@ -143,10 +144,6 @@ void BlendModulatedRow(const std::uint32_t* source, std::uint32_t* target, int c
         target[x] = ((a + keep * (d >> 24) / 255) << 24) | ((r + keep * ((d >> 16) & 0xFF) / 255) << 16) |
                     ((g + keep * ((d >> 8) & 0xFF) / 255) << 8) | (b + keep * (d & 0xFF) / 255);
     }
-}
-
-bool White(SDL_Color colour) {
-    return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
 }
 
 bool Check() {

@@ -5,6 +5,7 @@
 
 #include "platform/engine/render/BilinearStretch.h"
 #include "platform/engine/render/BlendedCopies.h"
+#include "platform/engine/render/SdlColor.h"
 #include "platform/engine/render/SdlComparison.h"
 
 namespace Tovak::Engine::ScaledCopies {
@@ -71,9 +72,8 @@ bool Check() {
 
 bool Draw(SDL_Surface* surface, const SDL_Rect& clip, const BlendedTriangles::Texels& texels,
           const SDL_Rect& source, const SDL_Rect& target, SDL_Color modulation, SDL_BlendMode blend) {
-    const bool white =
-        modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
-    if (surface == nullptr || (blend != SDL_BLENDMODE_BLEND && !(blend == SDL_BLENDMODE_NONE && white)) ||
+    if (surface == nullptr ||
+        (blend != SDL_BLENDMODE_BLEND && !(blend == SDL_BLENDMODE_NONE && White(modulation))) ||
         target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 ||
         source.x + source.w > texels.width || source.y + source.h > texels.height || !Inside(target, clip) ||
         !Inside(target, {0, 0, surface->w, surface->h})) {
