@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/engine/graphics/Sprite.h"
@@ -27,13 +30,32 @@ constexpr Color ColumnColors[5] = {Color::FromBytes(0x1E, 0x88, 0xE5), Color::Fr
                                    Color::FromBytes(0x8E, 0x24, 0xAA), Color::FromBytes(0x43, 0xA0, 0x47),
                                    Color::FromBytes(0xFB, 0x8C, 0x00)};
 
-// A picture being painted: straight (not premultiplied) colours, rows from the top down.
+// The pixels of the painting under way, kept for the next one up to KeptScratchBytes: a sprite painted
+// after another of its size or smaller writes memory already touched, not fresh pages.
+constexpr std::size_t KeptScratchBytes = std::size_t{1} << 20;
+
+std::vector<Color>& Scratch() {
+    static std::vector<Color> scratch;
+    return scratch;
+}
+
+// A picture being painted: straight (not premultiplied) colours, rows from the top down. One at a time (its
+// pixels are the scratch's).
 struct Painting {
     int width;
     int height;
-    std::vector<Color> pixels;
+    std::vector<Color>& pixels;
 
-    Painting(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), Color::Clear()) {}
+    Painting(int w, int h) : width(w), height(h), pixels(Scratch()) {
+        pixels.assign(static_cast<std::size_t>(w * h), Color::Clear());
+    }
+    ~Painting() {
+        if (pixels.capacity() * sizeof(Color) > KeptScratchBytes) {
+            pixels = {};
+        }
+    }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
 
     // Lays the colour over a pixel with the coverage (0 to 1).
     void Blend(int x, int y, Color color, float coverage) {
@@ -64,13 +86,18 @@ struct Painting {
     }
 
     std::vector<std::uint8_t> ToRgba() const {
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(pixels.size() * 4);
+        // Rounded half up, as lround does for these non-negative values.
+        const auto byte = [](float channel) {
+            return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+        };
+        std::vector<std::uint8_t> rgba(pixels.size() * 4);
+        std::uint8_t* to = rgba.data();
         for (const Color& pixel : pixels) {
-            for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                // Rounded half up, as lround does for these non-negative values.
-                rgba.push_back(static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
-            }
+            to[0] = byte(pixel.r);
+            to[1] = byte(pixel.g);
+            to[2] = byte(pixel.b);
+            to[3] = byte(pixel.a);
+            to += 4;
         }
         return rgba;
     }
