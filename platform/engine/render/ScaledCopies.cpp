@@ -52,16 +52,9 @@ bool Check() {
             if (!agrees) {
                 break;
             }
-            const SDL_Color m = kind.modulation;
-            SDL_SetTextureColorMod(sides.texture, m.r, m.g, m.b);
-            SDL_SetTextureAlphaMod(sides.texture, m.a);
-            SDL_SetTextureBlendMode(sides.texture, kind.blend);
-            sides.Reset();
-            SDL_RenderSetClipRect(sides.renderer, &clip);
-            SDL_RenderCopy(sides.renderer, sides.texture, &kind.source, &kind.target);
-            SDL_RenderFlush(sides.renderer);
+            sides.CopyBySdl(clip, kind.source, kind.target, kind.modulation, kind.blend);
             agrees = Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, kind.source,
-                          kind.target, m, kind.blend) &&
+                          kind.target, kind.modulation, kind.blend) &&
                      sides.Same();
         }
     }

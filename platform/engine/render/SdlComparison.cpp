@@ -71,6 +71,17 @@ void SdlComparison::Reset() {
     std::memcpy(ours->pixels, background.data(), background.size() * 4);
 }
 
+void SdlComparison::CopyBySdl(const SDL_Rect& clip, const SDL_Rect& source, const SDL_Rect& target,
+                              SDL_Color modulation, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(texture, modulation.a);
+    SDL_SetTextureBlendMode(texture, blend);
+    Reset();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderCopy(renderer, texture, &source, &target);
+    SDL_RenderFlush(renderer);
+}
+
 bool SdlComparison::Same() const {
     return std::memcmp(sdl->pixels, ours->pixels, background.size() * 4) == 0;
 }

@@ -31,6 +31,10 @@ struct SdlComparison {
     void Upload();
     // Both surfaces back to the background.
     void Reset();
+    // Both surfaces back to the background, then SDL's copy of the texture's source to the target under the
+    // clip, modulated and blended as given, drawn on its own.
+    void CopyBySdl(const SDL_Rect& clip, const SDL_Rect& source, const SDL_Rect& target, SDL_Color modulation,
+                   SDL_BlendMode blend);
     // Whether the engine's surface holds SDL's bytes.
     bool Same() const;
 

@@ -98,13 +98,7 @@ TEST(BlendedCopiesTests, CopiesBlendToTheSoftwareRenderersPixelsByteForByte) {
             }
             SdlComparison sides(SurfaceWidth, SurfaceHeight, background, TextureWidth, TextureHeight, texels);
             ASSERT_TRUE(sides.Ready());
-            SDL_SetTextureBlendMode(sides.texture, blend);
-            SDL_SetTextureColorMod(sides.texture, c.modulation.r, c.modulation.g, c.modulation.b);
-            SDL_SetTextureAlphaMod(sides.texture, c.modulation.a);
-            sides.Reset();
-            SDL_RenderSetClipRect(sides.renderer, &c.clip);
-            SDL_RenderCopy(sides.renderer, sides.texture, &c.source, &c.target);
-            SDL_RenderFlush(sides.renderer);
+            sides.CopyBySdl(c.clip, c.source, c.target, c.modulation, blend);
             BlendedCopies::Draw(sides.ours, c.clip,
                                 {texels.data(), TextureWidth, TextureWidth, TextureHeight}, c.source,
                                 c.target.x, c.target.y, c.modulation, blend);

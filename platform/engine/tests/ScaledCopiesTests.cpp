@@ -95,13 +95,7 @@ TEST(ScaledCopiesTests, ScaledCopiesInsideTheirClipGiveTheSoftwareRenderersPixel
         SdlComparison sides(SurfaceWidth, SurfaceHeight, background, TextureWidth, TextureHeight, texels);
         ASSERT_TRUE(sides.Ready());
         SDL_SetTextureScaleMode(sides.texture, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(sides.texture, c.blend);
-        SDL_SetTextureColorMod(sides.texture, c.modulation.r, c.modulation.g, c.modulation.b);
-        SDL_SetTextureAlphaMod(sides.texture, c.modulation.a);
-        sides.Reset();
-        SDL_RenderSetClipRect(sides.renderer, &c.clip);
-        SDL_RenderCopy(sides.renderer, sides.texture, &c.source, &c.target);
-        SDL_RenderFlush(sides.renderer);
+        sides.CopyBySdl(c.clip, c.source, c.target, c.modulation, c.blend);
         const bool drawn =
             ScaledCopies::Draw(sides.ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
                                c.source, c.target, c.modulation, c.blend);
