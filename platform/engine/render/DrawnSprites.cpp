@@ -30,6 +30,10 @@ constexpr Color ColumnColors[5] = {Color::FromBytes(0x1E, 0x88, 0xE5), Color::Fr
                                    Color::FromBytes(0x8E, 0x24, 0xAA), Color::FromBytes(0x43, 0xA0, 0x47),
                                    Color::FromBytes(0xFB, 0x8C, 0x00)};
 
+float Circle(float x, float y, float centreX, float centreY, float radius) {
+    return std::hypot(x - centreX, y - centreY) - radius;
+}
+
 // The pixels of the painting under way, kept for the next one up to KeptScratchBytes: a sprite painted
 // after another of its size or smaller writes memory already touched, not fresh pages.
 constexpr std::size_t KeptScratchBytes = std::size_t{1} << 20;
@@ -85,6 +89,26 @@ struct Painting {
         }
     }
 
+    // Fill(color, Circle(.., radius)) to the byte: the distance is found only in the ring where a pixel is
+    // partly covered; well inside (a pixel or more) one is covered whole, well outside not at all.
+    void FillDisc(Color color, float centreX, float centreY, float radius) {
+        const float inner = radius - 1.5f;
+        const float outer = radius + 1.5f;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float px = static_cast<float>(x) + 0.5f;
+                const float py = static_cast<float>(y) + 0.5f;
+                const float squared = (px - centreX) * (px - centreX) + (py - centreY) * (py - centreY);
+                if (squared > outer * outer) {
+                    continue;
+                }
+                Blend(x, y, color,
+                      inner > 0 && squared < inner * inner ? 1.0f
+                                                           : 0.5f - Circle(px, py, centreX, centreY, radius));
+            }
+        }
+    }
+
     std::vector<std::uint8_t> ToRgba() const {
         // Rounded half up, as lround does for these non-negative values.
         const auto byte = [](float channel) {
@@ -109,10 +133,6 @@ float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth
     const float qy = std::fabs(y - centreY) - (halfHeight - radius);
     const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-float Circle(float x, float y, float centreX, float centreY, float radius) {
-    return std::hypot(x - centreX, y - centreY) - radius;
 }
 
 bool TtfStarted() {
@@ -379,7 +399,7 @@ void Paint(Painting& painting, const SpriteStyle& style) {
                           [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, cy); });
             break;
         case SpriteShape::Disc:
-            painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+            painting.FillDisc(Color::White(), cx, cy, radius);
             break;
         case SpriteShape::Ring:
             painting.Fill(Color::White(), [&](float x, float y) {
@@ -388,7 +408,7 @@ void Paint(Painting& painting, const SpriteStyle& style) {
             break;
         case SpriteShape::Icon:
             if (style.disc.a > 0) {
-                painting.Fill(style.disc, [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+                painting.FillDisc(style.disc, cx, cy, radius);
             }
             PaintText(painting, std::string(style.glyph),
                       style.disc.a > 0 ? FontStyle::Bold : FontStyle::Normal,
@@ -423,8 +443,8 @@ std::shared_ptr<Sprite> Ball(int number) {
     }
     auto sprite = Kept(name, name, BallSize, BallSize, 0, [number](Painting& painting) {
         const float c = BallSize / 2.0f;
-        painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
-        painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
+        painting.FillDisc(ColumnColor(number), c, c, c - 1);
+        painting.FillDisc(Color::White(), c, c, c * 0.68f);
         PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
                   c * 0.62f);
         PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);
