@@ -75,6 +75,12 @@ public:
     // and then, whose pixels a renderer keeps a copy of while it shows it. False, with the pixels kept, for
     // any other texture or one not painted yet.
     bool ReleasePainted();
+    // Paints a deferred texture's pixels now, when it holds none, and keeps them: ReleasePainted lets them go
+    // no more. For a picture a screen shows now and then and wants at once when it does (a picker's icon).
+    void KeepPainted() const {
+        Realize();
+        KeepPixels();
+    }
     // Whether its pixels are in memory: a deferred texture's are not before their first use nor after
     // ReleasePainted.
     bool HoldsPixels() const { return !unpainted_; }

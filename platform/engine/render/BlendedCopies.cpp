@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/engine/render/SdlColor.h"
 #include "platform/engine/render/SdlComparison.h"
 
 #if defined(__SSE2__)
@@ -173,10 +174,6 @@ void BlendFlatRow(std::uint32_t* target, int count, __m128i texelPart, __m128i k
 }
 #endif
 
-bool White(SDL_Color colour) {
-    return colour.r == 255 && colour.g == 255 && colour.b == 255 && colour.a == 255;
-}
-
 bool Check() {
     constexpr int Width = 61;
     constexpr int Height = 9;
@@ -196,18 +193,11 @@ bool Check() {
                               {{200, 120, 255, 255}, SDL_BLENDMODE_BLEND},
                               {{90, 250, 31, 200}, SDL_BLENDMODE_BLEND}};
         for (const Kind& kind : kinds) {
-            const SDL_Color m = kind.modulation;
-            SDL_SetTextureColorMod(sides.texture, m.r, m.g, m.b);
-            SDL_SetTextureAlphaMod(sides.texture, m.a);
-            SDL_SetTextureBlendMode(sides.texture, kind.blend);
             for (int row = 0; row < Size && agrees; row += Height - 2) {
-                sides.Reset();
                 const SDL_Rect at{-3, row - 1, source.w, source.h};
-                SDL_RenderSetClipRect(sides.renderer, &clip);
-                SDL_RenderCopy(sides.renderer, sides.texture, &source, &at);
-                SDL_RenderFlush(sides.renderer);
-                Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, source, at.x, at.y, m,
-                     kind.blend);
+                sides.CopyBySdl(clip, source, at, kind.modulation, kind.blend);
+                Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, source, at.x, at.y,
+                     kind.modulation, kind.blend);
                 agrees = sides.Same();
             }
         }

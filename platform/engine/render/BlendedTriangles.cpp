@@ -4,6 +4,7 @@
 
 #include "platform/engine/render/BlendedCopies.h"
 #include "platform/engine/render/ScaledCopies.h"
+#include "platform/engine/render/SdlColor.h"
 
 namespace Tovak::Engine::BlendedTriangles {
 namespace {
@@ -230,23 +231,25 @@ void OnSurface::DrawQueued() {
     }
 }
 
-bool OnSurface::Lock(SDL_Texture* texture, Texels& texels) {
+std::uint32_t* LockStreaming(SDL_Texture* texture, Texels& texels) {
     Uint32 format = 0;
     int access = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &texels.width, &texels.height) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING) {
-        return false;
-    }
-    DrawQueued();
-    // A streaming texture of the software renderer is locked in place: its own texels.
     void* words = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) {
-        return false;
+    if (SDL_QueryTexture(texture, &format, &access, &texels.width, &texels.height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_LockTexture(texture, nullptr, &words, &pitch) != 0) {
+        return nullptr;
     }
     texels.words = static_cast<const std::uint32_t*>(words);
     texels.pitch = pitch / 4;
-    return true;
+    return static_cast<std::uint32_t*>(words);
+}
+
+bool OnSurface::Lock(SDL_Texture* texture, Texels& texels) {
+    // What SDL has queued is drawn first, whether this texture is drawn here or queued after it.
+    DrawQueued();
+    return LockStreaming(texture, texels) != nullptr;
 }
 
 bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip,
@@ -267,8 +270,7 @@ bool OnSurface::Draw(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& 
 
 bool OnSurface::Copy(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Rect& clip, const SDL_Rect& source,
                      const SDL_Rect& target, int flip, SDL_Color modulation, const SDL_Color* flat) {
-    const bool copied = blend == SDL_BLENDMODE_NONE && modulation.r == 255 && modulation.g == 255 &&
-                        modulation.b == 255 && modulation.a == 255;
+    const bool copied = blend == SDL_BLENDMODE_NONE && White(modulation);
     if (surface_ == nullptr || texture == nullptr || (blend != SDL_BLENDMODE_BLEND && !copied) || flip != 0 ||
         clip.w <= 0 || clip.h <= 0 || !BlendedCopies::AgreesWithSdl()) {
         return false;

@@ -23,6 +23,11 @@ struct Texels {
     int height = 0;
 };
 
+// Locks a streaming ARGB8888 texture in place (on the software renderer, its own texels) until
+// SDL_UnlockTexture: its words, writable while locked, also in texels with its pitch and size. Null, with
+// nothing locked, for any other texture.
+std::uint32_t* LockStreaming(SDL_Texture* texture, Texels& texels);
+
 // Draws the triangle on the ARGB8888 surface under clip (surface coordinates), blended
 // (SDL_BLENDMODE_BLEND) as SDL's software renderer draws it there at scale 1 and viewport origin 0, byte
 // for byte. False, drawing nothing, for a triangle whose corners differ in colour.
@@ -48,8 +53,8 @@ public:
     void Queued() { queued_ = true; }
 
 private:
-    // The texture's texels when they can be drawn here (a streaming ARGB8888 texture), SDL's queue drawn
-    // first; the texture is left locked (Unlock).
+    // The texture's texels when they can be drawn here (LockStreaming), SDL's queue drawn first; the
+    // texture is left locked (SDL_UnlockTexture).
     bool Lock(SDL_Texture* texture, Texels& texels);
     // What SDL was given, drawn before the surface is drawn on here.
     void DrawQueued();

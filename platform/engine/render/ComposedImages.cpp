@@ -203,22 +203,16 @@ bool ComposedImages::ComposesOwn(SDL_Texture* source, int pictureWidth, int pict
 
 bool ComposedImages::ComposeOwn(const Picture& picture, SDL_Point drawn, const Texels& texels) {
     BlendedTriangles::Texels from;
-    void* sourceWords = nullptr;
-    int sourcePitch = 0;
-    if (SDL_QueryTexture(picture.source, nullptr, nullptr, &from.width, &from.height) != 0 ||
-        SDL_LockTexture(picture.source, nullptr, &sourceWords, &sourcePitch) != 0) {
+    if (BlendedTriangles::LockStreaming(picture.source, from) == nullptr) {
         return false;
     }
-    from.words = static_cast<const std::uint32_t*>(sourceWords);
-    from.pitch = sourcePitch / 4;
-    void* targetWords = nullptr;
-    int targetPitch = 0;
-    if (SDL_LockTexture(picture.texture, nullptr, &targetWords, &targetPitch) != 0) {
+    BlendedTriangles::Texels to;
+    std::uint32_t* words = BlendedTriangles::LockStreaming(picture.texture, to);
+    if (words == nullptr) {
         SDL_UnlockTexture(picture.source);
         return false;
     }
-    auto* words = static_cast<std::uint32_t*>(targetWords);
-    const int pitch = targetPitch / 4;
+    const int pitch = to.pitch;
     auto fill = [&](const SDL_Rect& rect, std::uint32_t word) {
         for (int y = rect.y; y < rect.y + rect.h; ++y) {
             std::fill_n(words + static_cast<std::ptrdiff_t>(y) * pitch + rect.x, rect.w, word);

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "platform/engine/render/BlendedTriangles.h"
+#include "platform/engine/render/SdlColor.h"
 
 namespace Tovak::Engine {
 
@@ -21,10 +22,6 @@ bool Same(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool Same(const SDL_Color& a, const SDL_Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
-
-bool White(const SDL_Color& color) {
-    return color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
 }
 
 std::int64_t Area(const SDL_Rect& rect) {

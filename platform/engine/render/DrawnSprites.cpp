@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Console.h"
 #include "platform/engine/graphics/Sprite.h"
@@ -27,13 +30,36 @@ constexpr Color ColumnColors[5] = {Color::FromBytes(0x1E, 0x88, 0xE5), Color::Fr
                                    Color::FromBytes(0x8E, 0x24, 0xAA), Color::FromBytes(0x43, 0xA0, 0x47),
                                    Color::FromBytes(0xFB, 0x8C, 0x00)};
 
-// A picture being painted: straight (not premultiplied) colours, rows from the top down.
+float Circle(float x, float y, float centreX, float centreY, float radius) {
+    return std::hypot(x - centreX, y - centreY) - radius;
+}
+
+// The pixels of the painting under way, kept for the next one up to KeptScratchBytes: a sprite painted
+// after another of its size or smaller writes memory already touched, not fresh pages.
+constexpr std::size_t KeptScratchBytes = std::size_t{1} << 20;
+
+std::vector<Color>& Scratch() {
+    static std::vector<Color> scratch;
+    return scratch;
+}
+
+// A picture being painted: straight (not premultiplied) colours, rows from the top down. One at a time (its
+// pixels are the scratch's).
 struct Painting {
     int width;
     int height;
-    std::vector<Color> pixels;
+    std::vector<Color>& pixels;
 
-    Painting(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h), Color::Clear()) {}
+    Painting(int w, int h) : width(w), height(h), pixels(Scratch()) {
+        pixels.assign(static_cast<std::size_t>(w * h), Color::Clear());
+    }
+    ~Painting() {
+        if (pixels.capacity() * sizeof(Color) > KeptScratchBytes) {
+            pixels = {};
+        }
+    }
+    Painting(const Painting&) = delete;
+    Painting& operator=(const Painting&) = delete;
 
     // Lays the colour over a pixel with the coverage (0 to 1).
     void Blend(int x, int y, Color color, float coverage) {
@@ -63,14 +89,39 @@ struct Painting {
         }
     }
 
-    std::vector<std::uint8_t> ToRgba() const {
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(pixels.size() * 4);
-        for (const Color& pixel : pixels) {
-            for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                // Rounded half up, as lround does for these non-negative values.
-                rgba.push_back(static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
+    // Fill(color, Circle(.., radius)) to the byte: the distance is found only in the ring where a pixel is
+    // partly covered; well inside (a pixel or more) one is covered whole, well outside not at all.
+    void FillDisc(Color color, float centreX, float centreY, float radius) {
+        const float inner = radius - 1.5f;
+        const float outer = radius + 1.5f;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const float px = static_cast<float>(x) + 0.5f;
+                const float py = static_cast<float>(y) + 0.5f;
+                const float squared = (px - centreX) * (px - centreX) + (py - centreY) * (py - centreY);
+                if (squared > outer * outer) {
+                    continue;
+                }
+                Blend(x, y, color,
+                      inner > 0 && squared < inner * inner ? 1.0f
+                                                           : 0.5f - Circle(px, py, centreX, centreY, radius));
             }
+        }
+    }
+
+    std::vector<std::uint8_t> ToRgba() const {
+        // Rounded half up, as lround does for these non-negative values.
+        const auto byte = [](float channel) {
+            return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
+        };
+        std::vector<std::uint8_t> rgba(pixels.size() * 4);
+        std::uint8_t* to = rgba.data();
+        for (const Color& pixel : pixels) {
+            to[0] = byte(pixel.r);
+            to[1] = byte(pixel.g);
+            to[2] = byte(pixel.b);
+            to[3] = byte(pixel.a);
+            to += 4;
         }
         return rgba;
     }
@@ -82,10 +133,6 @@ float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth
     const float qy = std::fabs(y - centreY) - (halfHeight - radius);
     const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-
-float Circle(float x, float y, float centreX, float centreY, float radius) {
-    return std::hypot(x - centreX, y - centreY) - radius;
 }
 
 bool TtfStarted() {
@@ -352,7 +399,7 @@ void Paint(Painting& painting, const SpriteStyle& style) {
                           [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, cy); });
             break;
         case SpriteShape::Disc:
-            painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+            painting.FillDisc(Color::White(), cx, cy, radius);
             break;
         case SpriteShape::Ring:
             painting.Fill(Color::White(), [&](float x, float y) {
@@ -361,7 +408,7 @@ void Paint(Painting& painting, const SpriteStyle& style) {
             break;
         case SpriteShape::Icon:
             if (style.disc.a > 0) {
-                painting.Fill(style.disc, [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+                painting.FillDisc(style.disc, cx, cy, radius);
             }
             PaintText(painting, std::string(style.glyph),
                       style.disc.a > 0 ? FontStyle::Bold : FontStyle::Normal,
@@ -396,8 +443,8 @@ std::shared_ptr<Sprite> Ball(int number) {
     }
     auto sprite = Kept(name, name, BallSize, BallSize, 0, [number](Painting& painting) {
         const float c = BallSize / 2.0f;
-        painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
-        painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
+        painting.FillDisc(ColumnColor(number), c, c, c - 1);
+        painting.FillDisc(Color::White(), c, c, c * 0.68f);
         PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
                   c * 0.62f);
         PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/render/BilinearStretch.h"
 #include "platform/engine/render/BlendedCopies.h"
+#include "platform/engine/render/SdlColor.h"
 #include "platform/engine/render/SdlComparison.h"
 
 namespace Tovak::Engine::ScaledCopies {
@@ -51,16 +52,9 @@ bool Check() {
             if (!agrees) {
                 break;
             }
-            const SDL_Color m = kind.modulation;
-            SDL_SetTextureColorMod(sides.texture, m.r, m.g, m.b);
-            SDL_SetTextureAlphaMod(sides.texture, m.a);
-            SDL_SetTextureBlendMode(sides.texture, kind.blend);
-            sides.Reset();
-            SDL_RenderSetClipRect(sides.renderer, &clip);
-            SDL_RenderCopy(sides.renderer, sides.texture, &kind.source, &kind.target);
-            SDL_RenderFlush(sides.renderer);
+            sides.CopyBySdl(clip, kind.source, kind.target, kind.modulation, kind.blend);
             agrees = Draw(sides.ours, clip, {sides.texels.data(), Width, Width, Height}, kind.source,
-                          kind.target, m, kind.blend) &&
+                          kind.target, kind.modulation, kind.blend) &&
                      sides.Same();
         }
     }
@@ -71,9 +65,8 @@ bool Check() {
 
 bool Draw(SDL_Surface* surface, const SDL_Rect& clip, const BlendedTriangles::Texels& texels,
           const SDL_Rect& source, const SDL_Rect& target, SDL_Color modulation, SDL_BlendMode blend) {
-    const bool white =
-        modulation.r == 255 && modulation.g == 255 && modulation.b == 255 && modulation.a == 255;
-    if (surface == nullptr || (blend != SDL_BLENDMODE_BLEND && !(blend == SDL_BLENDMODE_NONE && white)) ||
+    if (surface == nullptr ||
+        (blend != SDL_BLENDMODE_BLEND && !(blend == SDL_BLENDMODE_NONE && White(modulation))) ||
         target.w <= 0 || target.h <= 0 || source.w <= 0 || source.h <= 0 || source.x < 0 || source.y < 0 ||
         source.x + source.w > texels.width || source.y + source.h > texels.height || !Inside(target, clip) ||
         !Inside(target, {0, 0, surface->w, surface->h})) {

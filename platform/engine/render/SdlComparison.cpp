@@ -1,15 +1,15 @@
 #include "platform/engine/render/SdlComparison.h"
 
 #include <cstring>
+#include <utility>
 
 namespace Tovak::Engine {
 
 SdlComparison::SdlComparison(int size, int textureWidth, int textureHeight, std::uint32_t seed,
                              std::size_t run, std::size_t other)
-    : width(textureWidth),
-      height(textureHeight),
-      texels(static_cast<std::size_t>(textureWidth * textureHeight)),
-      background(static_cast<std::size_t>(size * size)) {
+    : SdlComparison(size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size * size)),
+                    textureWidth, textureHeight,
+                    std::vector<std::uint32_t>(static_cast<std::size_t>(textureWidth * textureHeight))) {
     std::uint32_t state = seed;
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
@@ -23,12 +23,23 @@ SdlComparison::SdlComparison(int size, int textureWidth, int textureHeight, std:
     for (std::uint32_t& pixel : background) {
         pixel = next() | (next() << 24);
     }
-    sdl = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    ours = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = sdl != nullptr ? SDL_CreateSoftwareRenderer(sdl) : nullptr;
-    texture = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+    if (Ready()) {
+        Upload();
+    }
+}
+
+SdlComparison::SdlComparison(int surfaceWidth, int surfaceHeight, std::vector<std::uint32_t> under,
+                             int textureWidth, int textureHeight, std::vector<std::uint32_t> pictureTexels)
+    : width(textureWidth),
+      height(textureHeight),
+      texels(std::move(pictureTexels)),
+      background(std::move(under)),
+      sdl(SDL_CreateRGBSurfaceWithFormat(0, surfaceWidth, surfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+      ours(SDL_CreateRGBSurfaceWithFormat(0, surfaceWidth, surfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
+      renderer(sdl != nullptr ? SDL_CreateSoftwareRenderer(sdl) : nullptr),
+      texture(renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                                       SDL_TEXTUREACCESS_STREAMING, width, height)
-                                  : nullptr;
+                                  : nullptr) {
     if (Ready()) {
         Upload();
     }
@@ -46,7 +57,9 @@ SdlComparison::~SdlComparison() {
 }
 
 bool SdlComparison::Ready() const {
-    return texture != nullptr && ours != nullptr && sdl->pitch == sdl->w * 4 && ours->pitch == ours->w * 4;
+    return texture != nullptr && ours != nullptr && sdl->pitch == sdl->w * 4 && ours->pitch == ours->w * 4 &&
+           background.size() == static_cast<std::size_t>(sdl->w) * static_cast<std::size_t>(sdl->h) &&
+           texels.size() == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
 void SdlComparison::Upload() {
@@ -56,6 +69,17 @@ void SdlComparison::Upload() {
 void SdlComparison::Reset() {
     std::memcpy(sdl->pixels, background.data(), background.size() * 4);
     std::memcpy(ours->pixels, background.data(), background.size() * 4);
+}
+
+void SdlComparison::CopyBySdl(const SDL_Rect& clip, const SDL_Rect& source, const SDL_Rect& target,
+                              SDL_Color modulation, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(texture, modulation.a);
+    SDL_SetTextureBlendMode(texture, blend);
+    Reset();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderCopy(renderer, texture, &source, &target);
+    SDL_RenderFlush(renderer);
 }
 
 bool SdlComparison::Same() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The two sides of a start-up check that the engine draws what SDL's software renderer draws (BlendedCopies,
-// ScaledCopies): SDL's software renderer over one ARGB8888 surface and a surface of the engine's beside it,
-// both size x size over one background of every alpha, and a streaming texture of test texels: see-through,
-// opaque and in between, in runs (cut where at / run + at / other changes) and alone. Main thread only.
+// The two sides of a check that the engine draws what SDL's software renderer draws (BlendedCopies' and
+// ScaledCopies' at start-up, their tests): SDL's software renderer over one ARGB8888 surface and a surface of
+// the engine's beside it, both over one background, and a streaming ARGB8888 texture of the renderer holding
+// texels. Main thread only.
 
 #include <SDL.h>
 
@@ -14,17 +14,27 @@
 namespace Tovak::Engine {
 
 struct SdlComparison {
+    // Both sides size x size over a background of every alpha; the texture's test texels see-through, opaque
+    // and in between, in runs (cut where at / run + at / other changes) and alone.
     SdlComparison(int size, int width, int height, std::uint32_t seed, std::size_t run, std::size_t other);
+    // Both sides surfaceWidth x surfaceHeight over the background (rows packed), the texture width x height
+    // holding the texels.
+    SdlComparison(int surfaceWidth, int surfaceHeight, std::vector<std::uint32_t> background, int width,
+                  int height, std::vector<std::uint32_t> texels);
     ~SdlComparison();
     SdlComparison(const SdlComparison&) = delete;
     SdlComparison& operator=(const SdlComparison&) = delete;
 
-    // Whether both sides were made, their rows size pixels apart.
+    // Whether both sides were made, their rows packed.
     bool Ready() const;
     // Puts the texels (changed since) into the texture.
     void Upload();
     // Both surfaces back to the background.
     void Reset();
+    // Both surfaces back to the background, then SDL's copy of the texture's source to the target under the
+    // clip, modulated and blended as given, drawn on its own.
+    void CopyBySdl(const SDL_Rect& clip, const SDL_Rect& source, const SDL_Rect& target, SDL_Color modulation,
+                   SDL_BlendMode blend);
     // Whether the engine's surface holds SDL's bytes.
     bool Same() const;
 

@@ -22,7 +22,8 @@ class Texture;
 // those not drawn for EvictAfterFrames frames; a painted texture (Texture::CreateDeferred) none of whose
 // copies is left lets its own pixels go too, to be painted again when it is next drawn, so a picture shown
 // once in a while (a called ball, a pop-up's icon) holds no memory between its showings while one drawn
-// every frame is never painted again; the cache's end lets them go as well. Padded copies are a texel
+// every frame is never painted again; the cache's end lets them go as well. One kept as painted
+// (Texture::KeepPainted) keeps its pixels. Padded copies are a texel
 // wider and higher than their texture, the last column and row repeated (for SDL's software renderer, see
 // SceneRenderer); they are written straight into the renderer's picture, with no copy in between. A copy
 // replaced while a frame is gathered is destroyed at the end of the frame after it, so the frame's draw list

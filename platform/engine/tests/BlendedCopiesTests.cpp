@@ -12,7 +12,9 @@
 #include "platform/engine/render/BlendedCopies.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SdlColor.h"
 #include "platform/engine/render/SdlComparison.h"
+#include "platform/engine/testing/DrawnBySdlAndByOwn.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -92,37 +94,16 @@ TEST(BlendedCopiesTests, CopiesBlendToTheSoftwareRenderersPixelsByteForByte) {
     for (const Case& c : cases) {
         for (const SDL_BlendMode blend : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
             // Unblended, an unmodulated copy is the texels copied.
-            if (blend == SDL_BLENDMODE_NONE && !(c.modulation.r == 255 && c.modulation.g == 255 &&
-                                                 c.modulation.b == 255 && c.modulation.a == 255)) {
+            if (blend == SDL_BLENDMODE_NONE && !White(c.modulation)) {
                 continue;
             }
-            SDL_Surface* sdl =
-                SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* ours =
-                SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-            ASSERT_NE(sdl, nullptr);
-            ASSERT_NE(ours, nullptr);
-            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
-            ASSERT_NE(renderer, nullptr);
-            SDL_Texture* texture = SDL_CreateTexture(
-                renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
-            SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4);
-            SDL_SetTextureBlendMode(texture, blend);
-            SDL_SetTextureColorMod(texture, c.modulation.r, c.modulation.g, c.modulation.b);
-            SDL_SetTextureAlphaMod(texture, c.modulation.a);
-            std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-            std::memcpy(ours->pixels, background.data(), background.size() * 4);
-            SDL_RenderSetClipRect(renderer, &c.clip);
-            SDL_RenderCopy(renderer, texture, &c.source, &c.target);
-            SDL_RenderFlush(renderer);
-            BlendedCopies::Draw(ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
-                                c.source, c.target.x, c.target.y, c.modulation, blend);
-            EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0)
-                << c.what << (blend == SDL_BLENDMODE_NONE ? ", unblended" : "");
-            SDL_DestroyTexture(texture);
-            SDL_DestroyRenderer(renderer);
-            SDL_FreeSurface(ours);
-            SDL_FreeSurface(sdl);
+            SdlComparison sides(SurfaceWidth, SurfaceHeight, background, TextureWidth, TextureHeight, texels);
+            ASSERT_TRUE(sides.Ready());
+            sides.CopyBySdl(c.clip, c.source, c.target, c.modulation, blend);
+            BlendedCopies::Draw(sides.ours, c.clip,
+                                {texels.data(), TextureWidth, TextureWidth, TextureHeight}, c.source,
+                                c.target.x, c.target.y, c.modulation, blend);
+            EXPECT_TRUE(sides.Same()) << c.what << (blend == SDL_BLENDMODE_NONE ? ", unblended" : "");
         }
     }
 }
@@ -132,39 +113,29 @@ TEST(BlendedCopiesTests, ADrawListsOwnCopiesKeepTheirTurnAmongSdlsCommands) {
     const std::vector<std::uint32_t> texels = Picture(Size, Size);
     const SDL_Rect screen{0, 0, 120, 90};
     const SDL_Color white{255, 255, 255, 255};
-    std::vector<std::uint8_t> drawn[2];
-    for (int own = 0; own < 2; ++own) {
-        auto target = HeadlessTarget::Create(screen.w, screen.h);
-        ASSERT_NE(target, nullptr);
-        SDL_Renderer* renderer = target->Renderer();
-        SDL_Texture* streaming =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Size, Size);
-        SDL_UpdateTexture(streaming, nullptr, texels.data(), Size * 4);
-        // Copies blended, faded, flipped and scaled (SDL's), and fills between them.
-        DrawList list;
-        list.Fill(screen, screen, {20, 40, 60, 255}, SDL_BLENDMODE_NONE);
-        list.Copy(screen, streaming, {0, 0, Size, Size}, {10, 10, Size, Size}, 0, white, SDL_BLENDMODE_BLEND,
-                  {});
-        list.Fill(screen, {30, 20, 40, 30}, {200, 30, 30, 120}, SDL_BLENDMODE_BLEND);
-        list.Copy({25, 15, 60, 40}, streaming, {3, 4, 30, 30}, {30, 25, 30, 30}, 0, {255, 255, 255, 150},
-                  SDL_BLENDMODE_BLEND, {});
-        list.Copy(screen, streaming, {0, 0, Size, Size}, {70, 40, Size, Size}, SDL_FLIP_HORIZONTAL, white,
-                  SDL_BLENDMODE_BLEND, {});
-        list.Copy(screen, streaming, {0, 0, Size, Size}, {50, 5, 25, 33}, 0, white, SDL_BLENDMODE_BLEND, {});
-        list.Copy(screen, streaming, {5, 5, 20, 20}, {60, 60, 20, 20}, 0, white, SDL_BLENDMODE_BLEND, {});
-        // Unblended, plain and faded.
-        list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 2, 20, 20}, 0, white, SDL_BLENDMODE_NONE, {});
-        list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 62, 20, 20}, 0, {255, 255, 255, 90},
-                  SDL_BLENDMODE_NONE, {});
-        // A source past the texture's edge, which SDL cuts and stretches.
-        list.Copy(screen, streaming, {30, 20, 30, 30}, {2, 50, 30, 30}, 0, white, SDL_BLENDMODE_BLEND, {});
-        list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);
-        SDL_RenderFlush(renderer);
-        SDL_Surface* surface = target->SoftwareSurface();
-        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-        drawn[own].assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
-        SDL_DestroyTexture(streaming);
-    }
+    const auto drawn = Testing::DrawnBySdlAndByOwn(
+        screen.w, screen.h, texels, Size, Size, SDL_ScaleModeNearest,
+        [&](DrawList& list, SDL_Texture* streaming) {
+            // Copies blended, faded, flipped and scaled (SDL's), and fills between them.
+            list.Fill(screen, screen, {20, 40, 60, 255}, SDL_BLENDMODE_NONE);
+            list.Copy(screen, streaming, {0, 0, Size, Size}, {10, 10, Size, Size}, 0, white,
+                      SDL_BLENDMODE_BLEND, {});
+            list.Fill(screen, {30, 20, 40, 30}, {200, 30, 30, 120}, SDL_BLENDMODE_BLEND);
+            list.Copy({25, 15, 60, 40}, streaming, {3, 4, 30, 30}, {30, 25, 30, 30}, 0, {255, 255, 255, 150},
+                      SDL_BLENDMODE_BLEND, {});
+            list.Copy(screen, streaming, {0, 0, Size, Size}, {70, 40, Size, Size}, SDL_FLIP_HORIZONTAL, white,
+                      SDL_BLENDMODE_BLEND, {});
+            list.Copy(screen, streaming, {0, 0, Size, Size}, {50, 5, 25, 33}, 0, white, SDL_BLENDMODE_BLEND,
+                      {});
+            list.Copy(screen, streaming, {5, 5, 20, 20}, {60, 60, 20, 20}, 0, white, SDL_BLENDMODE_BLEND, {});
+            // Unblended, plain and faded.
+            list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 2, 20, 20}, 0, white, SDL_BLENDMODE_NONE, {});
+            list.Copy(screen, streaming, {2, 3, 20, 20}, {95, 62, 20, 20}, 0, {255, 255, 255, 90},
+                      SDL_BLENDMODE_NONE, {});
+            // A source past the texture's edge, which SDL cuts and stretches.
+            list.Copy(screen, streaming, {30, 20, 30, 30}, {2, 50, 30, 30}, 0, white, SDL_BLENDMODE_BLEND,
+                      {});
+        });
     EXPECT_EQ(drawn[0], drawn[1]);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/render/BlendedTriangles.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SdlComparison.h"
 #include "platform/engine/render/TriangleBands.h"
 
 namespace Tovak::Engine {
@@ -88,18 +89,9 @@ TEST(BlendedTrianglesTests, TurnedPicturesBlendToTheSoftwareRenderersPixelsByteF
     cases.push_back({15.0f, 4.0f, white, whole});
 
     for (const Case& c : cases) {
-        SDL_Surface* sdl =
-            SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* ours =
-            SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(sdl, nullptr);
-        ASSERT_NE(ours, nullptr);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
-        ASSERT_NE(renderer, nullptr);
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
-        SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SdlComparison sides(SurfaceWidth, SurfaceHeight, background, TextureWidth, TextureHeight, texels);
+        ASSERT_TRUE(sides.Ready());
+        SDL_SetTextureBlendMode(sides.texture, SDL_BLENDMODE_BLEND);
 
         // The picture's corners turned about a point off the pixels' grid.
         const float turn = c.degrees * 3.14159265f / 180.0f;
@@ -119,24 +111,19 @@ TEST(BlendedTrianglesTests, TurnedPicturesBlendToTheSoftwareRenderersPixelsByteF
         }
         const int triangles[2][3] = {{0, 1, 2}, {2, 3, 0}};
         for (int triangle = 0; triangle < 2; ++triangle) {
-            std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-            std::memcpy(ours->pixels, background.data(), background.size() * 4);
+            sides.Reset();
             const SDL_Vertex corners3[3] = {quad[triangles[triangle][0]], quad[triangles[triangle][1]],
                                             quad[triangles[triangle][2]]};
-            SDL_RenderSetClipRect(renderer, &c.clip);
-            SDL_RenderGeometry(renderer, texture, corners3, 3, nullptr, 0);
-            SDL_RenderFlush(renderer);
+            SDL_RenderSetClipRect(sides.renderer, &c.clip);
+            SDL_RenderGeometry(sides.renderer, sides.texture, corners3, 3, nullptr, 0);
+            SDL_RenderFlush(sides.renderer);
             ASSERT_TRUE(BlendedTriangles::Draw(
-                ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight}, corners3));
-            const bool same = std::memcmp(sdl->pixels, ours->pixels, background.size() * 4) == 0;
-            bool drew = std::memcmp(sdl->pixels, background.data(), background.size() * 4) != 0;
+                sides.ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight}, corners3));
+            const bool same = sides.Same();
+            bool drew = std::memcmp(sides.sdl->pixels, background.data(), background.size() * 4) != 0;
             EXPECT_TRUE(same) << Describe(c, triangle);
             EXPECT_TRUE(drew || c.clip.w < SurfaceWidth) << Describe(c, triangle);
         }
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(sdl);
     }
 }
 

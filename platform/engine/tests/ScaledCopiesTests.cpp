@@ -10,6 +10,8 @@
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/ScaledCopies.h"
+#include "platform/engine/render/SdlComparison.h"
+#include "platform/engine/testing/DrawnBySdlAndByOwn.h"
 
 namespace Tovak::Engine {
 namespace {
@@ -90,39 +92,19 @@ TEST(ScaledCopiesTests, ScaledCopiesInsideTheirClipGiveTheSoftwareRenderersPixel
         {"unblended and faded", all, {1, 1, 60, 30}, whole, {255, 255, 255, 90}, SDL_BLENDMODE_NONE, false},
     };
     for (const Case& c : cases) {
-        SDL_Surface* sdl =
-            SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* ours =
-            SDL_CreateRGBSurfaceWithFormat(0, SurfaceWidth, SurfaceHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(sdl, nullptr);
-        ASSERT_NE(ours, nullptr);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
-        ASSERT_NE(renderer, nullptr);
-        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
-        SDL_UpdateTexture(texture, nullptr, texels.data(), TextureWidth * 4);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(texture, c.blend);
-        SDL_SetTextureColorMod(texture, c.modulation.r, c.modulation.g, c.modulation.b);
-        SDL_SetTextureAlphaMod(texture, c.modulation.a);
-        std::memcpy(sdl->pixels, background.data(), background.size() * 4);
-        std::memcpy(ours->pixels, background.data(), background.size() * 4);
-        SDL_RenderSetClipRect(renderer, &c.clip);
-        SDL_RenderCopy(renderer, texture, &c.source, &c.target);
-        SDL_RenderFlush(renderer);
+        SdlComparison sides(SurfaceWidth, SurfaceHeight, background, TextureWidth, TextureHeight, texels);
+        ASSERT_TRUE(sides.Ready());
+        SDL_SetTextureScaleMode(sides.texture, SDL_ScaleModeLinear);
+        sides.CopyBySdl(c.clip, c.source, c.target, c.modulation, c.blend);
         const bool drawn =
-            ScaledCopies::Draw(ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
+            ScaledCopies::Draw(sides.ours, c.clip, {texels.data(), TextureWidth, TextureWidth, TextureHeight},
                                c.source, c.target, c.modulation, c.blend);
         EXPECT_EQ(drawn, c.drawn) << c.what;
         if (drawn) {
-            EXPECT_EQ(std::memcmp(sdl->pixels, ours->pixels, background.size() * 4), 0) << c.what;
+            EXPECT_TRUE(sides.Same()) << c.what;
         } else {
-            EXPECT_EQ(std::memcmp(ours->pixels, background.data(), background.size() * 4), 0) << c.what;
+            EXPECT_EQ(std::memcmp(sides.ours->pixels, background.data(), background.size() * 4), 0) << c.what;
         }
-        SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(sdl);
     }
 }
 
@@ -133,30 +115,17 @@ TEST(ScaledCopiesTests, ADrawListsScaledCopiesDrawTheFrameSdlDraws) {
     const SDL_Rect screen{0, 0, 120, 90};
     const SDL_Color white{255, 255, 255, 255};
     const SDL_Rect all{0, 0, TextureWidth, TextureHeight};
-    std::vector<std::uint8_t> drawn[2];
-    for (int own = 0; own < 2; ++own) {
-        auto target = HeadlessTarget::Create(screen.w, screen.h);
-        ASSERT_NE(target, nullptr);
-        SDL_Renderer* renderer = target->Renderer();
-        SDL_Texture* streaming = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STREAMING, TextureWidth, TextureHeight);
-        SDL_UpdateTexture(streaming, nullptr, texels.data(), TextureWidth * 4);
-        SDL_SetTextureScaleMode(streaming, SDL_ScaleModeLinear);
-        DrawList list;
-        list.Fill(screen, screen, {20, 40, 60, 255}, SDL_BLENDMODE_NONE);
-        list.Copy(screen, streaming, all, {10, 10, 40, 22}, 0, white, SDL_BLENDMODE_BLEND, {});
-        list.Fill(screen, {30, 20, 40, 30}, {200, 30, 30, 120}, SDL_BLENDMODE_BLEND);
-        list.Copy(screen, streaming, {2, 3, 30, 15}, {40, 30, 61, 33}, 0, {255, 255, 255, 150},
-                  SDL_BLENDMODE_BLEND, {});
-        list.Copy({25, 15, 60, 40}, streaming, all, {20, 50, 70, 30}, 0, white, SDL_BLENDMODE_BLEND, {});
-        list.Copy(screen, streaming, all, {80, 5, 39, 24}, 0, white, SDL_BLENDMODE_NONE, {});
-        list.Submit(renderer, own == 1 ? target->SoftwareSurface() : nullptr);
-        SDL_RenderFlush(renderer);
-        SDL_Surface* surface = target->SoftwareSurface();
-        const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-        drawn[own].assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h);
-        SDL_DestroyTexture(streaming);
-    }
+    const auto drawn = Testing::DrawnBySdlAndByOwn(
+        screen.w, screen.h, texels, TextureWidth, TextureHeight, SDL_ScaleModeLinear,
+        [&](DrawList& list, SDL_Texture* streaming) {
+            list.Fill(screen, screen, {20, 40, 60, 255}, SDL_BLENDMODE_NONE);
+            list.Copy(screen, streaming, all, {10, 10, 40, 22}, 0, white, SDL_BLENDMODE_BLEND, {});
+            list.Fill(screen, {30, 20, 40, 30}, {200, 30, 30, 120}, SDL_BLENDMODE_BLEND);
+            list.Copy(screen, streaming, {2, 3, 30, 15}, {40, 30, 61, 33}, 0, {255, 255, 255, 150},
+                      SDL_BLENDMODE_BLEND, {});
+            list.Copy({25, 15, 60, 40}, streaming, all, {20, 50, 70, 30}, 0, white, SDL_BLENDMODE_BLEND, {});
+            list.Copy(screen, streaming, all, {80, 5, 39, 24}, 0, white, SDL_BLENDMODE_NONE, {});
+        });
     EXPECT_EQ(drawn[0], drawn[1]);
 }
 

@@ -151,7 +151,8 @@ TEST(TextureTests, ADeferredTexturePaintsOnceAtItsFirstUse) {
 }
 
 // A painted texture may let its pixels go and paints the same ones again at their next use, under the same
-// version; pixels that anything changed, decoded or made pixels, and those not painted yet are kept.
+// version; pixels that anything changed, decoded or made pixels, pixels kept as painted and those not painted
+// yet are kept.
 TEST(TextureTests, APaintedTextureLetsItsPixelsGoOnlyWhileTheyAreAsPainted) {
     int painted = 0;
     const auto paint = [&painted] {
@@ -197,6 +198,13 @@ TEST(TextureTests, APaintedTextureLetsItsPixelsGoOnlyWhileTheyAreAsPainted) {
              auto replaced = Texture::CreateDeferred(2, 3, "Replaced", paint);
              replaced->SetPixels(1, 1, {1, 2, 3, 4});
              return replaced;
+         }},
+        {"one kept as painted",
+         [&] {
+             auto held = Texture::CreateDeferred(2, 3, "Kept", paint);
+             held->KeepPainted();
+             EXPECT_TRUE(held->HoldsPixels());
+             return held;
          }},
         {"a made texture", [] { return Sample(); }},
         {"a decoded texture", [] { return Texture::Decode(Sample()->EncodeToPNG()); }},

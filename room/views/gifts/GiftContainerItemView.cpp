@@ -7,8 +7,11 @@
 #include "framework/assets/AssetLoadingHelper.h"
 #include "framework/logging/Log.h"
 #include "framework/utils/NumericUtils.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/rx/Observable.h"
 #include "protocol/common/GiftItem.pb.h"
 #include "protocol/common/UnlockableContentItem.pb.h"
@@ -136,6 +139,13 @@ void GiftContainerItemView::SetGift(std::shared_ptr<Engine::SceneTemplate> iconT
     }
     if (Engine::Toggle* toggle = _toggleButton.Get(); toggle != nullptr && gift_ != nullptr) {
         toggle->SetTargetGraphic(gift_->TargetGraphic());
+    }
+    // The icon's picture is painted as it arrives and kept, so a page turned back to, or the picker opened
+    // again, draws it without painting it anew.
+    const auto* icon =
+        gift_ != nullptr ? dynamic_cast<const Engine::Image*>(gift_->TargetGraphic()) : nullptr;
+    if (icon != nullptr && icon->Sprite() != nullptr && icon->Sprite()->Texture() != nullptr) {
+        icon->Sprite()->Texture()->KeepPainted();
     }
     // The thumbs-up is the default choice: it takes the choice only while none is made, so an icon that
     // arrives late never takes back the free unicorn or the player's own choice.

@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/ui/Image.h"
 #include "room/contracts/views/InfoBubbleView.h"
 #include "room/contracts/views/LockedContentView.h"
+#include "room/views/gifts/GiftItemView.h"
 #include "room/views/gifts/GiftPageView.h"
 #include "room/views/tests/GiftViewsFixture.h"
 
@@ -111,6 +115,22 @@ TEST(GiftPickerTest, WhileTheFreeStepIsNotSeenTheUnicornIsChosenAndFreeAndASingl
         EXPECT_EQ(s.unlocks->CheckStep(Steps::GiftsChooseWindow), FeatureUnlockStepStates::Seen);
         EXPECT_FALSE(s.Cell(Api::GoldenUnicornGift)->IsFree());
     }
+}
+
+// An icon's picture is painted as it arrives and kept: the picker opened again, or its page turned back to,
+// draws it without painting it anew.
+TEST(GiftPickerTest, AnIconIsPaintedAsItArrivesAndKept) {
+    GiftViewsFixture s;
+    s.Open();
+    s.popUp->Open();
+    s.Run(0.2);
+    const Views::GiftItemView* icon = s.Cell(Api::HeartGift)->Gift();
+    ASSERT_NE(icon, nullptr);
+    const auto* image = dynamic_cast<const Engine::Image*>(icon->TargetGraphic());
+    ASSERT_TRUE(image != nullptr && image->Sprite() != nullptr);
+    const std::shared_ptr<Engine::Texture>& picture = image->Sprite()->Texture();
+    EXPECT_TRUE(picture->HoldsPixels()) << "painted before anything drew it";
+    EXPECT_FALSE(picture->ReleasePainted()) << "a renderer that stops drawing it lets nothing go";
 }
 
 TEST(GiftPickerTest, AnIconLoadIsTriedFourTimesTwoSecondsApart) {

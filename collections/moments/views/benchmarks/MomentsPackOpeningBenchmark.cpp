@@ -23,6 +23,7 @@
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
 #include "platform/core/benchmarks/Smoke.h"
 #include "platform/engine/benchmarks/ScreenMeasure.h"
+#include "protocol/MessageText.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -49,6 +50,9 @@ struct PackScreen : MomentsViewsFixture {
             card.set_set_id("set-stage");
             card.set_card_id("set-stage-" + std::to_string(c));
         }
+        // The game's net layer has looked at each reply before the pack's (Api::IsNeverLogged), which builds
+        // the protocol's descriptors the pop-up's analytics read the rarities' names from.
+        Api::IsNeverLogged(pack);
         if (draw) {
             renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
         }
