@@ -44,8 +44,12 @@ Engine::SceneObject& Frame(Engine::SceneObject& root, float width, float height,
         .panel.Object();
 }
 
+Engine::SceneObject& NearFullScreenFrame(Engine::SceneObject& root) {
+    return Frame(root, NearFullScreenUnderBand.x, NearFullScreenUnderBand.y, -BandOverhang / 2);
+}
+
 Engine::Label& Band(Engine::SceneObject& panel, float width, const char* text, float inset) {
-    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {width - 2 * inset, 124});
+    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -BandOverhang}, {width - 2 * inset, 124});
     Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
     Engine::Label& title = Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 40), text, 58, Ink);
     title.SetWordWrapping(false);

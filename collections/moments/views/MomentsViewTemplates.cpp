@@ -410,25 +410,30 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
 
 namespace {
 
+// The album's and a past album's panel: the sets from under the status line to above the timer and the
+// buttons at the foot.
+constexpr float AlbumButtonsTop = CollectionsViewKit::NearFullScreenUnderBand.y - 170;
+constexpr float AlbumSetsHeight = AlbumButtonsTop - 240;
+
 // One album of the past over the album, read-only.
 std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
-    constexpr float Width = 1040;
-    constexpr float Height = 1740;
+    constexpr float Width = CollectionsViewKit::NearFullScreenUnderBand.x;
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPastAlbumPopUp");
     Engine::SceneObject& root = made->Root();
-    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    Engine::SceneObject& panel = CollectionsViewKit::NearFullScreenFrame(root);
     auto& view = root.AddComponent<MomentsPastAlbumPopupView>();
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
     Engine::Label& band = CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
     view._titleParent = &CollectionsViewKit::Stretched(*band.Object().Parent(), "GRP_Title").Object();
-    view._setButtonsParent = &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, 1330}).Object();
+    view._setButtonsParent =
+        &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, AlbumSetsHeight}).Object();
     Engine::Button& back =
-        WideButton(panel, "BTN_Back", "Back to Lobby", {-150, 1570}, {520, 130}, Kit::Palette::Blue);
+        WideButton(panel, "BTN_Back", "Back to Lobby", {-150, AlbumButtonsTop}, {520, 130}, Kit::Palette::Blue);
     view._backToLobbyBtn = &back;
     view._closeBtnText = back.Object().GetComponentInChildren<Engine::Label>();
     view._closeButton =
-        &WideButton(panel, "BTN_Close", "ALBUM", {290, 1570}, {300, 130}, Kit::Palette::Purple);
+        &WideButton(panel, "BTN_Close", "ALBUM", {290, AlbumButtonsTop}, {300, 130}, Kit::Palette::Purple);
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
@@ -459,11 +464,10 @@ MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp(const std::vector<AlbumArt>& albums) {
-    constexpr float Width = 1040;
-    constexpr float Height = 1740;
+    constexpr float Width = CollectionsViewKit::NearFullScreenUnderBand.x;
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumPopUp");
     Engine::SceneObject& root = made->Root();
-    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    Engine::SceneObject& panel = CollectionsViewKit::NearFullScreenFrame(root);
     auto& view = root.AddComponent<MomentsAlbumPopUpView>();
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
@@ -475,18 +479,20 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp(const std::vector<AlbumAr
     Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 80}, {Width - 80, 100}),
                                           "Open packs to fill your album", 40, Kit::Palette::Gold);
     view._statusLabel = &status;
-    RectTransform& active = Kit::PlaceFromTop(panel, "GRP_Active", {0, 190}, {Width - 40, 1330});
+    RectTransform& active = Kit::PlaceFromTop(panel, "GRP_Active", {0, 190}, {Width - 40, AlbumSetsHeight});
     view._activeAlbumView = &active.Object();
     view._setButtonsParent = &active.Object();
     Engine::Label& empty = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Empty", {0, 640}, {Width - 120, 200}),
                                          "A new album is coming soon!", 52, Color::White());
     view._emptyAlbumView = &empty.Object();
-    Engine::Button& close = WideButton(panel, "BTN_Back", "", {0, 1570}, {560, 130}, Kit::Palette::Blue);
+    Engine::Button& close =
+        WideButton(panel, "BTN_Back", "", {0, AlbumButtonsTop}, {560, 130}, Kit::Palette::Blue);
     view._closeButton = &close;
     view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
-    view._menuBtn = &WideButton(panel, "BTN_Menu", "MENU", {400, 1570}, {170, 130}, Kit::Palette::Purple);
+    view._menuBtn =
+        &WideButton(panel, "BTN_Menu", "MENU", {400, AlbumButtonsTop}, {170, 130}, Kit::Palette::Purple);
     view._menuBtn->Object().GetComponentInChildren<Engine::Label>()->SetFontSize(36);
-    RectTransform& timerRect = Kit::PlaceFromTop(panel, "GRP_Timer", {0, 1478}, {620, 74});
+    RectTransform& timerRect = Kit::PlaceFromTop(panel, "GRP_Timer", {0, AlbumButtonsTop - 92}, {620, 74});
     Kit::AddImage(timerRect, "UI/Button", Color(0, 0, 0, 0.35F)).SetRaycastTarget(false);
     auto& timer = timerRect.Object().AddComponent<MomentsTimerView>();
     timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(timerRect.Object(), "TMP_Timer"), "", 40,
