@@ -141,8 +141,10 @@ TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusal
     EXPECT_EQ(pack->_discountAmountLabel->Text(), "25,000");
     // The store covers the top bar: its header shows what the player holds, and the coins bought once the
     // congratulation has closed.
-    const auto inventory =
-        client.app.project->Scenes().ContextOf(*overlay)->Container().Resolve<Framework::IInventoryViewModel>();
+    const auto inventory = client.app.project->Scenes()
+                               .ContextOf(*overlay)
+                               ->Container()
+                               .Resolve<Framework::IInventoryViewModel>();
     const std::int64_t coins = inventory->Coins().Value();
     ASSERT_TRUE(popUp->_coinsAmount && popUp->_bingoCreditsAmount);
     EXPECT_EQ(popUp->_coinsAmount->Text(), Framework::FormatN0(static_cast<double>(coins)));

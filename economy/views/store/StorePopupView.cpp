@@ -243,8 +243,9 @@ void StorePopupView::UpdateInventory() {
         amount->SetText(Framework::NumericUtils::AbbreviatedCurrencyFormat(_inventoryViewModel->DiveVoded().Value()));
     }
     // The balances as the top bar writes them.
-    for (const auto& [text, balance] : {std::pair{_coinsAmount.Get(), _inventoryViewModel->Coins().Value()},
-                                        std::pair{_bingoCreditsAmount.Get(), _inventoryViewModel->BingoCredits().Value()}}) {
+    for (const auto& [text, balance] :
+         {std::pair{_coinsAmount.Get(), _inventoryViewModel->Coins().Value()},
+          std::pair{_bingoCreditsAmount.Get(), _inventoryViewModel->BingoCredits().Value()}}) {
         if (text != nullptr) {
             text->SetText(Framework::FormatN0(static_cast<double>(balance)));
         }
