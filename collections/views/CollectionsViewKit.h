@@ -28,8 +28,8 @@ Engine::SceneObject& Frame(Engine::SceneObject& root, float width, float height,
 inline constexpr float BandOverhang = 56;
 // The panel of a pop-up that nearly fills the screen under its band: the kit's near-full size less the
 // band's overhang, so that band and panel together keep the kit's margins.
-inline constexpr Engine::Vector2 NearFullScreenUnderBand{Framework::ViewKit::NearFullScreenPopUp.x,
-                                                         Framework::ViewKit::NearFullScreenPopUp.y - BandOverhang};
+inline constexpr Engine::Vector2 NearFullScreenUnderBand{
+    Framework::ViewKit::NearFullScreenPopUp.x, Framework::ViewKit::NearFullScreenPopUp.y - BandOverhang};
 // A frame of that size, lowered by half the band's overhang so the band keeps the top margin.
 Engine::SceneObject& NearFullScreenFrame(Engine::SceneObject& root);
 // The title on a gold band across the panel's top, `inset` narrower than the panel each side.

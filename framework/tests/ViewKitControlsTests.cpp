@@ -171,11 +171,10 @@ TEST(PopUpTitleBand, StandsWhereItsLookSaysAndLetsTapsThrough) {
         ViewKit::PopUpTitleBandLook look;
         float topY;  // the band's top edge, in screen pixels from the bottom
     };
-    for (const Case& c : {Case{"below the panel's top", {}, 1920 - 300 - 40},
-                          Case{"over the rim",
-                               {.top = -56, .narrower = 160, .height = 124, .fontSize = 54},
-                               1920 - 300 + 56},
-                          Case{"a badge's place at its end", {.titleInset = 102}, 1920 - 300 - 40}}) {
+    for (const Case& c :
+         {Case{"below the panel's top", {}, 1920 - 300 - 40},
+          Case{"over the rim", {.top = -56, .narrower = 160, .height = 124, .fontSize = 54}, 1920 - 300 + 56},
+          Case{"a badge's place at its end", {.titleInset = 102}, 1920 - 300 - 40}}) {
         ButtonFixture f;
         const ViewKit::PopUpFrame frame = ViewKit::AddPopUpFrame(f.screen, {.size = {900, 600}, .top = 300});
         int clicks = 0;

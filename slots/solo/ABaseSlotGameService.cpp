@@ -108,7 +108,10 @@ void ABaseSlotGameService::Initialize() {
 }
 
 Rx::Observable<Rx::Unit> ABaseSlotGameService::WhenInitialized() const {
-    return _isInitialized->AsObservable().Where([](bool initialized) { return initialized; }).Take(1).AsUnitObservable();
+    return _isInitialized->AsObservable()
+        .Where([](bool initialized) { return initialized; })
+        .Take(1)
+        .AsUnitObservable();
 }
 
 void ABaseSlotGameService::Dispose() {

@@ -428,8 +428,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
     view._titleParent = &CollectionsViewKit::Stretched(*band.Object().Parent(), "GRP_Title").Object();
     view._setButtonsParent =
         &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, AlbumSetsHeight}).Object();
-    Engine::Button& back =
-        WideButton(panel, "BTN_Back", "Back to Lobby", {-150, AlbumButtonsTop}, {520, 130}, Kit::Palette::Blue);
+    Engine::Button& back = WideButton(panel, "BTN_Back", "Back to Lobby", {-150, AlbumButtonsTop}, {520, 130},
+                                      Kit::Palette::Blue);
     view._backToLobbyBtn = &back;
     view._closeBtnText = back.Object().GetComponentInChildren<Engine::Label>();
     view._closeButton =

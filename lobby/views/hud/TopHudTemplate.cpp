@@ -199,8 +199,8 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Engine::Button& moments = AddRowButton(root, "BTN_Moments", 330, 200, "MOMENTS", Kit::Palette::Blue,
                                            Color::White(), {.size = 24, .rightInset = 42});
     hud._momentsButton = &moments;
-    Engine::RectTransform& badge = Kit::Place(moments.Object(), "IMG_New", {1, 1}, {1, 1}, {1, 1}, {-2, -2},
-                                              {40, 40});
+    Engine::RectTransform& badge =
+        Kit::Place(moments.Object(), "IMG_New", {1, 1}, {1, 1}, {1, 1}, {-2, -2}, {40, 40});
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     hud._momentsNewBadge = &badge.Object();
     // The collections' own button parts (the album's tap, the eggs' badge and timer) load over it; the

@@ -221,7 +221,8 @@ TEST_F(MomentsAlbumViewsTest, TheAlbumAndAPastAlbumKeepTheLargePopUpsMargins) {
         const char* name;
         Engine::SceneObject* title;
     };
-    for (const Case& c : {Case{"album", album._titleParent.Get()}, Case{"past album", album.PastAlbum()->_titleParent.Get()}}) {
+    for (const Case& c : {Case{"album", album._titleParent.Get()},
+                          Case{"past album", album.PastAlbum()->_titleParent.Get()}}) {
         ASSERT_NE(c.title, nullptr) << c.name;
         const auto box = [](const Engine::SceneObject& object) {
             const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
