@@ -32,8 +32,8 @@ inline constexpr Engine::Vector2 NearFullScreenUnderBand{
     Framework::ViewKit::NearFullScreenPopUp.x, Framework::ViewKit::NearFullScreenPopUp.y - BandOverhang};
 // A frame of that size, lowered by half the band's overhang so the band keeps the top margin.
 Engine::SceneObject& NearFullScreenFrame(Engine::SceneObject& root);
-// The title on a gold band across the panel's top, `inset` narrower than the panel each side.
-Engine::Label& Band(Engine::SceneObject& panel, float width, const char* text, float inset);
+// The title on the kit's gold band over the panel's top edge, `inset` narrower than the panel each side.
+Engine::Label& Band(Engine::SceneObject& panel, const char* text, float inset);
 // The close cross at the panel's top right corner.
 Engine::Button& CloseButton(Engine::SceneObject& panel, float width);
 

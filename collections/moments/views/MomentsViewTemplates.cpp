@@ -152,7 +152,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPackRewardPopUp() {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsPackRewardPopUpView>();
     view._cardViewPrefab = BuildCard();
-    CollectionsViewKit::Band(panel, Width, "MOMENTS", 120);
+    CollectionsViewKit::Band(panel, "MOMENTS", 120);
     Engine::Label& info = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_PackInfo", {0, 100}, {Width - 80, 200}),
                                         "You've just received", 52, Color::White());
     view._packInfoLabel = &info;
@@ -338,7 +338,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsSetPopUpView>();
     view._cardLoaderPrefab = BuildCard();
-    view._setNameLabel = &CollectionsViewKit::Band(panel, Width, "", 120);
+    view._setNameLabel = &CollectionsViewKit::Band(panel, "", 120);
     view._closeButton = &CollectionsViewKit::CloseButton(panel, Width);
     Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 90}, {Width - 80, 60}),
                                           "Collect every card to win", 40, Kit::Palette::Gold);
@@ -380,7 +380,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
     Engine::SceneObject& root = made->Root();
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsTutorialPopUpView>();
-    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    CollectionsViewKit::Band(panel, "MOMENTS", 100);
     const char* titles[] = {"Collect photo cards", "Complete the sets", "Fill the album"};
     const char* texts[] = {"Win packs in bingo rounds, quests and the store. Each pack holds new cards.",
                            "Every set has nine cards. Find them all to win the set's reward.",
@@ -424,7 +424,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
     auto& view = root.AddComponent<MomentsPastAlbumPopupView>();
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
-    Engine::Label& band = CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
+    Engine::Label& band = CollectionsViewKit::Band(panel, "PAST ALBUM", 140);
     view._titleParent = &CollectionsViewKit::Stretched(*band.Object().Parent(), "GRP_Title").Object();
     view._setButtonsParent =
         &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, AlbumSetsHeight}).Object();
@@ -448,7 +448,7 @@ MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
     outside.SetTargetGraphic(&dim);
     menu._closeBtns.emplace_back(&outside);
     Engine::SceneObject& panel = CollectionsViewKit::Frame(menuRect.Object(), 760, 820);
-    CollectionsViewKit::Band(panel, 760, "MENU", 120);
+    CollectionsViewKit::Band(panel, "MENU", 120);
     menu._historyBtn =
         &WideButton(panel, "BTN_History", "CARD HISTORY", {0, 140}, {600, 130}, Kit::Palette::Blue);
     menu._tutorialBtn =
@@ -472,7 +472,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp(const std::vector<AlbumAr
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
     view._tutorialPopupPrefab = BuildTutorialPopUp();
-    view._albumNameLabel = &CollectionsViewKit::Band(panel, Width, "MOMENTS", 140);
+    view._albumNameLabel = &CollectionsViewKit::Band(panel, "MOMENTS", 140);
     // The album's title art covers the band's name.
     view._titleParent =
         &CollectionsViewKit::Stretched(*view._albumNameLabel->Object().Parent(), "GRP_Title").Object();
@@ -519,7 +519,7 @@ constexpr float ListHeight = 1290;
 Engine::SceneObject& HistoryFrame(Engine::SceneObject& root, const char* title, const char* closeText,
                                   Framework::APopUpView& view) {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, HistoryWidth, HistoryHeight);
-    CollectionsViewKit::Band(panel, HistoryWidth, title, 120);
+    CollectionsViewKit::Band(panel, title, 120);
     RectTransform& listRect =
         Kit::PlaceFromTop(panel, "GRP_List", {0, ListTop}, {HistoryWidth - 60, ListHeight});
     Kit::AddImage(listRect, "UI/Panel", Color(0, 0, 0, 0.25F));
@@ -670,7 +670,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
     Engine::SceneObject& root = made->Root();
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsIntroPopUpView>();
-    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    CollectionsViewKit::Band(panel, "MOMENTS", 100);
     for (int i = 0; i < 3; ++i) {
         CollectionsViewKit::Disc(panel, "IMG_Card" + std::to_string(i), 220, RarityColors[i])
             .Object()
@@ -744,7 +744,7 @@ Engine::SceneObject& RewardFrame(Engine::SceneObject& root, View& view, const ch
     constexpr float Width = 940;
     constexpr float Height = 1300;
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
-    CollectionsViewKit::Band(panel, Width, band, 80);
+    CollectionsViewKit::Band(panel, band, 80);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Headline", {0, 110}, {Width - 100, 90}), headline, 64,
                   Kit::Palette::Gold)
         .SetWordWrapping(false);
