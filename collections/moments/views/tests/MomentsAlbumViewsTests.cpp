@@ -21,6 +21,19 @@ using Core::TimeSpan;
 
 class MomentsAlbumViewsTest : public MomentsViewsFixture {
 protected:
+    // The album opened past its tutorial, over it the past album "album-spring" with its sets On Stage (all
+    // nine cards) and The Crowd (three).
+    MomentsAlbumPopUpView& AlbumWithThePastOneOver() {
+        moments->tutorialCompleted = true;
+        MomentsAlbumPopUpView& album = Album();
+        auto past = std::make_shared<Api::MomentsAlbumResponse>();
+        past->set_album_id("album-spring");
+        AddSet(*past, "set-stage", "On Stage", 9);
+        AddSet(*past, "set-crowd", "The Crowd", 3);
+        album.ShowPastAlbum(past, nullptr);
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        return album;
+    }
     // A set of nine cards at "Moments/Sets/<id>", the first `owned` collected `copies` times.
     static void AddSet(Api::MomentsAlbumResponse& album, const std::string& id, const std::string& name,
                        int owned, int copies = 1) {
@@ -209,13 +222,7 @@ TEST_F(MomentsAlbumViewsTest,
 // The album and a past album nearly fill the screen as the kit's large pop-ups do: the band over the panel
 // 30 below the screen's top, the panel 30 above its foot and 20 in from its sides.
 TEST_F(MomentsAlbumViewsTest, TheAlbumAndAPastAlbumKeepTheLargePopUpsMargins) {
-    moments->tutorialCompleted = true;
-    MomentsAlbumPopUpView& album = Album();
-    auto past = std::make_shared<Api::MomentsAlbumResponse>();
-    past->set_album_id("album-spring");
-    AddSet(*past, "set-stage", "On Stage", 9);
-    album.ShowPastAlbum(past, nullptr);
-    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    MomentsAlbumPopUpView& album = AlbumWithThePastOneOver();
     ASSERT_NE(album.PastAlbum(), nullptr);
     struct Case {
         const char* name;
@@ -238,14 +245,7 @@ TEST_F(MomentsAlbumViewsTest, TheAlbumAndAPastAlbumKeepTheLargePopUpsMargins) {
 }
 
 TEST_F(MomentsAlbumViewsTest, APastAlbumOpensItsSetsReadOnlyAndItsBackButtonClosesTheWholeAlbum) {
-    moments->tutorialCompleted = true;
-    MomentsAlbumPopUpView& album = Album();
-    auto past = std::make_shared<Api::MomentsAlbumResponse>();
-    past->set_album_id("album-spring");
-    AddSet(*past, "set-stage", "On Stage", 9);
-    AddSet(*past, "set-crowd", "The Crowd", 3);
-    album.ShowPastAlbum(past, nullptr);
-    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    MomentsAlbumPopUpView& album = AlbumWithThePastOneOver();
     ASSERT_NE(album.PastAlbum(), nullptr);
     MomentsPastAlbumPopupView& shown = *album.PastAlbum();
     ASSERT_EQ(shown.SetButtons().size(), 2U);
