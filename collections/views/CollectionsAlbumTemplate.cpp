@@ -156,7 +156,7 @@ std::shared_ptr<Engine::SceneTemplate> Build() {
     SceneObject& panel = Frame(root, Width, Height, -30);
     auto& view = root.AddComponent<CollectionsPopUpView>();
 
-    Band(panel, Width, "COLLECTIONS", 100);
+    Band(panel, "COLLECTIONS", 100);
 
     view._neverSeen = &Counter(panel, "GRP_NeverSeen", "NEVER SEEN", -310, Kit::Palette::Soft);
     view._seen = &Counter(panel, "GRP_Seen", "SEEN", 0, Color::FromBytes(0x4F, 0xC3, 0xF7));

@@ -131,9 +131,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildOverButton(const char* name, Over ov
     view._notificationObject = &badge.Object();
     badge.Object().SetActive(false);
 
+    // Under the top bar's button the pill hangs from its foot over the lower edge, so it ends inside the bar,
+    // above the room's ball strip.
     RectTransform& timer =
         over == Over::TopBar
-            ? Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -6}, {210, 44})
+            ? Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 16}, {210, 40})
             : Kit::Place(root, "GRP_Timer", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {210, 44});
     Kit::AddImage(timer, "UI/Button", Color(0, 0, 0, 0.55f)).SetRaycastTarget(false);
     RectTransform& timerIcon =

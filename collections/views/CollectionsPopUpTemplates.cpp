@@ -104,7 +104,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildRewardPopUp() {
     speedUpButton.SetTargetGraphic(&speedUpFace);
     view._buttonSpeedUp = &speedUpButton;
 
-    view._congratsHeader = &Band(panel, Width, CollectionsRewardPopUpView::ItemHeaderText, 80);
+    view._congratsHeader = &Band(panel, CollectionsRewardPopUpView::ItemHeaderText, 80);
     RectTransform& itemHeader = Kit::PlaceFromTop(panel, "TMP_ItemHeader", {0, 96}, {Width - 120, 64});
     Kit::AddLabel(itemHeader, "A new catch for your album", 42, Kit::Palette::Soft,
                   Engine::FontStyle::Normal);
@@ -169,7 +169,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildImageLookupPopUp() {
     SceneObject& root = made->Root();
     SceneObject& panel = Frame(root, Width, Height);
     auto& view = root.AddComponent<CollectionImageLookupPopupView>();
-    Band(panel, Width, "COLLECTION", 80);
+    Band(panel, "COLLECTION", 80);
     RectTransform& picture = Kit::PlaceFromTop(panel, "IMG_Lookup", {0, 140}, {800, 800});
     auto& image = picture.Object().AddComponent<Engine::Image>();
     image.SetPreserveAspect(true);

@@ -16,8 +16,6 @@ namespace Kit = Framework::ViewKit;
 using Engine::Color;
 using Engine::RectTransform;
 
-constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
-
 }  // namespace
 
 RectTransform& Stretched(Engine::SceneObject& parent, std::string name) {
@@ -44,12 +42,14 @@ Engine::SceneObject& Frame(Engine::SceneObject& root, float width, float height,
         .panel.Object();
 }
 
-Engine::Label& Band(Engine::SceneObject& panel, float width, const char* text, float inset) {
-    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {width - 2 * inset, 124});
-    Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
-    Engine::Label& title = Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", 40), text, 58, Ink);
-    title.SetWordWrapping(false);
-    return title;
+Engine::SceneObject& NearFullScreenFrame(Engine::SceneObject& root) {
+    return Frame(root, NearFullScreenUnderBand.x, NearFullScreenUnderBand.y, -BandOverhang / 2);
+}
+
+Engine::Label& Band(Engine::SceneObject& panel, const char* text, float inset) {
+    return Kit::AddPopUpTitleBand(
+        panel, text,
+        {.top = -BandOverhang, .narrower = 2 * inset, .height = 124, .fontSize = 58, .titleInset = 40});
 }
 
 Engine::Button& CloseButton(Engine::SceneObject& panel, float width) {

@@ -171,10 +171,10 @@ TEST(PopUpTitleBand, StandsWhereItsLookSaysAndLetsTapsThrough) {
         ViewKit::PopUpTitleBandLook look;
         float topY;  // the band's top edge, in screen pixels from the bottom
     };
-    for (const Case& c : {Case{"below the panel's top", {}, 1920 - 300 - 40},
-                          Case{"over the rim",
-                               {.top = -56, .narrower = 160, .height = 124, .fontSize = 54},
-                               1920 - 300 + 56}}) {
+    for (const Case& c :
+         {Case{"below the panel's top", {}, 1920 - 300 - 40},
+          Case{"over the rim", {.top = -56, .narrower = 160, .height = 124, .fontSize = 54}, 1920 - 300 + 56},
+          Case{"a badge's place at its end", {.titleInset = 102}, 1920 - 300 - 40}}) {
         ButtonFixture f;
         const ViewKit::PopUpFrame frame = ViewKit::AddPopUpFrame(f.screen, {.size = {900, 600}, .top = 300});
         int clicks = 0;
@@ -197,6 +197,9 @@ TEST(PopUpTitleBand, StandsWhereItsLookSaysAndLetsTapsThrough) {
         EXPECT_EQ(title.Color(), ViewKit::PopUpTitleInk) << c.what;
         EXPECT_FLOAT_EQ(title.FontSize(), c.look.fontSize) << c.what;
         EXPECT_FALSE(title.WordWrapping()) << c.what;
+        EXPECT_FLOAT_EQ(title.Object().TransformAs<Engine::RectTransform>().Rect().width,
+                        900 - c.look.narrower - 2 * c.look.titleInset)
+            << c.what;
         // A tap on the band reaches the button under it.
         f.Tap({540, c.topY - c.look.height / 2});
         EXPECT_EQ(clicks, 1) << c.what;

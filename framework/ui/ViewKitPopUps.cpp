@@ -80,11 +80,11 @@ PopUpFrame AddPopUpFrame(Engine::SceneObject& root, const PopUpFrameLook& look) 
 
 Engine::Label& AddPopUpTitleBand(Engine::SceneObject& panel, std::string title,
                                  const PopUpTitleBandLook& look) {
-    const float width = panel.TransformAs<Engine::RectTransform>().SizeDelta().x - look.narrower;
+    const float width = panel.TransformAs<Engine::RectTransform>().Width() - look.narrower;
     Engine::RectTransform& band = PlaceFromTop(panel, "Header", {0, look.top}, {width, look.height});
     AddImage(band, "UI/Button", Palette::Gold).SetRaycastTarget(false);
-    Engine::Label& label =
-        AddLabel(Inset(band.Object(), "TMP_Title", 30), std::move(title), look.fontSize, PopUpTitleInk);
+    Engine::Label& label = AddLabel(Inset(band.Object(), "TMP_Title", look.titleInset), std::move(title),
+                                    look.fontSize, PopUpTitleInk);
     label.SetWordWrapping(false);
     return label;
 }

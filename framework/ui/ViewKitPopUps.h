@@ -80,13 +80,15 @@ struct PopUpTitleBandLook {
     float narrower = 200;
     float height = 120;
     float fontSize = 56;
+    // The title this far in from the band's ends (further where a badge stands inside an end).
+    float titleInset = 30;
 };
 
 // The ink of a title on the gold band.
 inline constexpr Engine::Color PopUpTitleInk = Engine::Color::FromBytes(0x4A, 0x25, 0x00);
 
 // A pop-up's title band on the panel: a gold band ("Header", "UI/Button") that lets taps through, its title
-// ("TMP_Title") on one line in `PopUpTitleInk`, 30 in from the band's ends. Returns the title.
+// ("TMP_Title") on one line in `PopUpTitleInk`, the look's inset in from the band's ends. Returns the title.
 Engine::Label& AddPopUpTitleBand(Engine::SceneObject& panel, std::string title,
                                  const PopUpTitleBandLook& look);
 

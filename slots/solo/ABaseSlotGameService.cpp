@@ -104,20 +104,14 @@ void ABaseSlotGameService::Initialize() {
     if (!BindReels()) {
         Close();
     }
-    *_isInitialized = true;
-    std::vector<std::function<void()>> actions = std::move(*_whenInitialized);
-    _whenInitialized->clear();
-    for (const std::function<void()>& action : actions) {
-        action();
-    }
+    _isInitialized->SetValue(true);
 }
 
-void ABaseSlotGameService::WhenInitialized(std::function<void()> action) {
-    if (*_isInitialized) {
-        action();
-    } else {
-        _whenInitialized->push_back(std::move(action));
-    }
+Rx::Observable<Rx::Unit> ABaseSlotGameService::WhenInitialized() const {
+    return _isInitialized->AsObservable()
+        .Where([](bool initialized) { return initialized; })
+        .Take(1)
+        .AsUnitObservable();
 }
 
 void ABaseSlotGameService::Dispose() {

@@ -15,6 +15,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/rx/ReactiveProperty.h"
 #include "platform/rx/SerialDisposable.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/solo/ISlotGameService.h"
@@ -69,9 +70,9 @@ public:
     // Reads the kept bet, builds the symbol table and the strips, tells the host it is loaded and becomes
     // playable (RestoreState) after the opening animation and one frame.
     void Initialize() override;
-    // Runs the action at the end of Initialize, or at once once the game has initialised: a view of the
-    // package shows the game's values on the frame that opens it, before the view has started.
-    void WhenInitialized(std::function<void()> action);
+    // Completes at the end of Initialize, or at once once the game has initialised: a view of the package
+    // shows the game's values on the frame that opens it, before the view has started.
+    Rx::Observable<Rx::Unit> WhenInitialized() const;
     // Cancels a pending opening or closing wait and resets the auto-spin counter.
     void Dispose() override;
 
@@ -124,8 +125,7 @@ protected:
 private:
     void ParseReels();
 
-    Engine::NotCopied<bool> _isInitialized;
-    Engine::NotCopied<std::vector<std::function<void()>>> _whenInitialized;
+    Engine::NotCopied<Rx::ReactiveProperty<bool>> _isInitialized;
 
     Slots::SlotGameState _slotGameState = Slots::SlotGameState::Loading;
     std::unique_ptr<SlotBetSelection> _bet;

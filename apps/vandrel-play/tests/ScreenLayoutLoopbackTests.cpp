@@ -14,6 +14,7 @@
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/DailyBonusArea.h"
+#include "backend/areas/EggsArea.h"
 #include "backend/areas/EventArea.h"
 #include "backend/areas/GiftArea.h"
 #include "backend/areas/GoldenBallArea.h"
@@ -38,6 +39,7 @@
 #include "bingo/views/rules/BingoRulesView.h"
 #include "bingo/views/winners/BetweenRoundsWinnersView.h"
 #include "bingo/views/winners/WinnerView.h"
+#include "collections/views/CollectionsIconView.h"
 #include "economy/views/daily/DailyBonusView.h"
 #include "framework/contracts/IApplicationService.h"
 #include "liveops/views/events/CollectionEventBarView.h"
@@ -779,6 +781,60 @@ TEST_F(ScreenLayoutLoopbackTest, TheIconColumnLiesClearOfTheCountDownAndUnderThe
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit == &popUp->_closeButton->Object() || hit->IsChildOf(popUp->_closeButton->Object()))
         << "the close button takes its taps: " << hit->Name();
+}
+
+// The top bar's badges in a room: the moments' unseen-cards badge inside its button's corner, clear of
+// COLLECTIONS beside it; the eggs' "INCUBATE!" inside the bar, clear of the room's ball strip under it; the
+// free-credits tab by the credits' pill inside the strip, clear of the strip's gold edge and of the events'
+// icons under it.
+TEST_F(ScreenLayoutLoopbackTest, TheTopBarsBadgesStayByTheirButtonsInsideTheBar) {
+    backend.Area<Backend::EggsArea>().GiveEgg(Api::EggsSilver);
+    backend.Room().ScheduleRound(InSeconds(30));
+    ASSERT_NO_FATAL_FAILURE(EnterTheRoom());
+    auto* hud = Find<Views::TopHudView>(false);
+    ASSERT_TRUE(hud != nullptr && hud->_collectionsButton && hud->_momentsButton);
+    auto* eggs = hud->_collectionsButton->GetComponentInChildren<Views::CollectionsIconView>(true);
+    ASSERT_NE(eggs, nullptr);
+    ASSERT_TRUE(client.RunUntil([&] { return eggs->_timerLabel->Text() == "INCUBATE!"; })) << Tail();
+    // The moments' badge and the free-credits tab as their views show them.
+    hud->_momentsButton->Object().SetActive(true);
+    hud->_momentsNewBadge->SetActive(true);
+    hud->_bingoCreditsFreeButton->Object().Transform().SetLocalScale({1, 1, 1});
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("room-top-bar-badges", "layout");
+
+    const auto box = [](const Engine::SceneObject& object) {
+        return ScreenBox(object.TransformAs<Engine::RectTransform>(), nullptr);
+    };
+    const auto inside = [](const Box& inner, const Box& outer) {
+        return inner.left >= outer.left - 0.5f && inner.right <= outer.right + 0.5f &&
+               inner.bottom >= outer.bottom - 0.5f && inner.top <= outer.top + 0.5f;
+    };
+    const Box bar = box(hud->Object());
+    const Box badge = box(*hud->_momentsNewBadge);
+    const Box moments = box(hud->_momentsButton->Object());
+    const Box collections = box(*hud->_collectionsButton);
+    EXPECT_TRUE(inside(badge, moments)) << "badge " << badge << ", MOMENTS " << moments;
+    EXPECT_FALSE(badge.Overlaps(collections)) << "badge " << badge << ", COLLECTIONS " << collections;
+
+    ASSERT_TRUE(eggs->_timerAnimator->Object().ActiveInHierarchy());
+    const Box incubate = box(eggs->_timerAnimator->Object());
+    Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(*client.RoomScene());
+    auto* balls = Find<BingoClient::BallCallsHistoryView>();
+    ASSERT_NE(balls, nullptr);
+    const Box stripBar = ScreenBox(*balls->_bar, camera);
+    EXPECT_TRUE(inside(incubate, bar)) << "INCUBATE! " << incubate << ", the bar " << bar;
+    EXPECT_FALSE(incubate.Overlaps(stripBar)) << "INCUBATE! " << incubate << ", the ball strip " << stripBar;
+
+    const Box tab = box(hud->_bingoCreditsFreeButton->Object());
+    const Box strip = box(*hud->Object().Find("IMG_Strip"));
+    const Box edge = box(*hud->Object().Find("IMG_StripEdge"));
+    const Box credits = box(hud->_bingoCredits->Object());
+    EXPECT_TRUE(inside(tab, strip)) << "FREE! " << tab << ", the strip " << strip;
+    EXPECT_GE(tab.bottom, edge.top + 4) << "FREE! " << tab << " off the gold edge " << edge;
+    EXPECT_TRUE(tab.left >= credits.left && tab.right <= credits.right) << "FREE! " << tab << ", " << credits;
+    const Box events = box(*hud->_eventIconHolder);
+    EXPECT_FALSE(tab.Overlaps(events)) << "FREE! " << tab << ", the events' icons " << events;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "economy/views/store/StoreOfferView.h"
 #include "economy/views/store/StorePopupView.h"
 #include "framework/contracts/IApplicationService.h"
+#include "framework/contracts/IInventoryViewModel.h"
+#include "framework/formatting/NumberFormat.h"
 #include "framework/popups/GenericPopUpView.h"
 #include "lobby/views/bottom/LobbyBottomView.h"
 #include "platform/di/Context.h"
@@ -136,6 +139,18 @@ TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusal
     ASSERT_NE(pack, nullptr);
     ASSERT_TRUE(pack->Object().ActiveInHierarchy()) << "the coins tab shows";
     EXPECT_EQ(pack->_discountAmountLabel->Text(), "25,000");
+    // The store covers the top bar: its header shows what the player holds, and the coins bought once the
+    // congratulation has closed.
+    const auto inventory = client.app.project->Scenes()
+                               .ContextOf(*overlay)
+                               ->Container()
+                               .Resolve<Framework::IInventoryViewModel>();
+    const std::int64_t coins = inventory->Coins().Value();
+    ASSERT_TRUE(popUp->_coinsAmount && popUp->_bingoCreditsAmount);
+    EXPECT_EQ(popUp->_coinsAmount->Text(), Framework::FormatN0(static_cast<double>(coins)));
+    EXPECT_EQ(popUp->_bingoCreditsAmount->Text(),
+              Framework::FormatN0(static_cast<double>(inventory->BingoCredits().Value())));
+    client.Shoot("store-coins-balances", "store-loopback");
 
     backend.Area<Backend::StoreArea>().ScriptValidations({Backend::StoreArea::Fault::Refuse});
     ASSERT_TRUE(Tap(*pack->_buyButton));
@@ -166,6 +181,7 @@ TEST_F(StoreScreenLoopback, CoinsBoughtFromTheCoinsTabShowTheirAmountAndARefusal
         return backend.RequestsTo("/inventory/v2").size() > inventories && pack->_buyButton->Interactable();
     }))
         << Testing::RoundLoopbackClient::Tail(log);
+    EXPECT_EQ(popUp->_coinsAmount->Text(), Framework::FormatN0(static_cast<double>(coins + 25000)));
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }
 

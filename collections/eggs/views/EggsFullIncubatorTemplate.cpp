@@ -28,7 +28,7 @@ std::shared_ptr<Engine::SceneTemplate> Build(bool discardOnCancel) {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<EggsFullIncubatorPopUpView>();
     view._discardOnCancel = discardOnCancel;
-    CollectionsViewKit::Band(panel, Width, discardOnCancel ? "INCUBATOR FULL" : "OPEN NOW", 80);
+    CollectionsViewKit::Band(panel, discardOnCancel ? "INCUBATOR FULL" : "OPEN NOW", 80);
 
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Headline", {0, 110}, {Width - 100, 80}),
                   discardOnCancel ? "No free slot for your new egg!" : "Can't wait for this egg?", 44,

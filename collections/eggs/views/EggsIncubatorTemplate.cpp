@@ -183,7 +183,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<EggsIncubatorIntroPopUpView>();
     // One band, its two titles on it.
-    Engine::Label& explained = CollectionsViewKit::Band(panel, Width, "HATCHERY", 80);
+    Engine::Label& explained = CollectionsViewKit::Band(panel, "HATCHERY", 80);
     view._titleExplained = &explained.Object();
     Engine::Label& unlocked = Kit::AddLabel(Kit::Inset(*explained.Object().Parent(), "TMP_TitleUnlocked", 40),
                                             "UNLOCKED!", 58, Kit::Palette::Ink);

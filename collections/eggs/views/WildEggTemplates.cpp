@@ -44,7 +44,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildReceivingPopUp() {
     Engine::SceneObject& root = made->Root();
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<WildEgg::WildEggReceivingPopupView>();
-    CollectionsViewKit::Band(panel, Width, "WILD EGG!", 80);
+    CollectionsViewKit::Band(panel, "WILD EGG!", 80);
     view._textEggRarity = &Kit::AddLabel(
         Kit::PlaceFromTop(panel, "TMP_EggRarity", {0, 100}, {Width - 100, 150}), "", 50, Color::White());
     view._eggRarityView = &EggPictureTemplate::Build(panel, "GRP_Egg", {0, 280}, {280, 356});
@@ -62,7 +62,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildConfirmationPopUp() {
     Engine::SceneObject& root = made->Root();
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<WildEgg::WildEggConfirmationPopupView>();
-    CollectionsViewKit::Band(panel, Width, "THIS ONE?", 80);
+    CollectionsViewKit::Band(panel, "THIS ONE?", 80);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Question", {0, 100}, {Width - 100, 80}),
                   "Your wild egg will hatch", 44, Kit::Palette::Soft, Engine::FontStyle::Normal)
         .SetWordWrapping(false);

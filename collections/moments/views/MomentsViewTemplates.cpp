@@ -152,7 +152,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPackRewardPopUp() {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsPackRewardPopUpView>();
     view._cardViewPrefab = BuildCard();
-    CollectionsViewKit::Band(panel, Width, "MOMENTS", 120);
+    CollectionsViewKit::Band(panel, "MOMENTS", 120);
     Engine::Label& info = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_PackInfo", {0, 100}, {Width - 80, 200}),
                                         "You've just received", 52, Color::White());
     view._packInfoLabel = &info;
@@ -338,7 +338,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildSetPopUp() {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsSetPopUpView>();
     view._cardLoaderPrefab = BuildCard();
-    view._setNameLabel = &CollectionsViewKit::Band(panel, Width, "", 120);
+    view._setNameLabel = &CollectionsViewKit::Band(panel, "", 120);
     view._closeButton = &CollectionsViewKit::CloseButton(panel, Width);
     Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 90}, {Width - 80, 60}),
                                           "Collect every card to win", 40, Kit::Palette::Gold);
@@ -380,7 +380,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
     Engine::SceneObject& root = made->Root();
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsTutorialPopUpView>();
-    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    CollectionsViewKit::Band(panel, "MOMENTS", 100);
     const char* titles[] = {"Collect photo cards", "Complete the sets", "Fill the album"};
     const char* texts[] = {"Win packs in bingo rounds, quests and the store. Each pack holds new cards.",
                            "Every set has nine cards. Find them all to win the set's reward.",
@@ -410,25 +410,30 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
 
 namespace {
 
+// The album's and a past album's panel: the sets from under the status line to above the timer and the
+// buttons at the foot.
+constexpr float AlbumButtonsTop = CollectionsViewKit::NearFullScreenUnderBand.y - 170;
+constexpr float AlbumSetsHeight = AlbumButtonsTop - 240;
+
 // One album of the past over the album, read-only.
 std::shared_ptr<Engine::SceneTemplate> BuildPastAlbumPopUp() {
-    constexpr float Width = 1040;
-    constexpr float Height = 1740;
+    constexpr float Width = CollectionsViewKit::NearFullScreenUnderBand.x;
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsPastAlbumPopUp");
     Engine::SceneObject& root = made->Root();
-    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    Engine::SceneObject& panel = CollectionsViewKit::NearFullScreenFrame(root);
     auto& view = root.AddComponent<MomentsPastAlbumPopupView>();
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
-    Engine::Label& band = CollectionsViewKit::Band(panel, Width, "PAST ALBUM", 140);
+    Engine::Label& band = CollectionsViewKit::Band(panel, "PAST ALBUM", 140);
     view._titleParent = &CollectionsViewKit::Stretched(*band.Object().Parent(), "GRP_Title").Object();
-    view._setButtonsParent = &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, 1330}).Object();
-    Engine::Button& back =
-        WideButton(panel, "BTN_Back", "Back to Lobby", {-150, 1570}, {520, 130}, Kit::Palette::Blue);
+    view._setButtonsParent =
+        &Kit::PlaceFromTop(panel, "GRP_Sets", {0, 190}, {Width - 40, AlbumSetsHeight}).Object();
+    Engine::Button& back = WideButton(panel, "BTN_Back", "Back to Lobby", {-150, AlbumButtonsTop}, {520, 130},
+                                      Kit::Palette::Blue);
     view._backToLobbyBtn = &back;
     view._closeBtnText = back.Object().GetComponentInChildren<Engine::Label>();
     view._closeButton =
-        &WideButton(panel, "BTN_Close", "ALBUM", {290, 1570}, {300, 130}, Kit::Palette::Purple);
+        &WideButton(panel, "BTN_Close", "ALBUM", {290, AlbumButtonsTop}, {300, 130}, Kit::Palette::Purple);
     view._setPopupsParent = &CollectionsViewKit::Stretched(root, "GRP_Popups").Object();
     root.AddComponent<Engine::Animator>(Framework::MakePopUpAnimatorController());
     return made;
@@ -443,7 +448,7 @@ MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
     outside.SetTargetGraphic(&dim);
     menu._closeBtns.emplace_back(&outside);
     Engine::SceneObject& panel = CollectionsViewKit::Frame(menuRect.Object(), 760, 820);
-    CollectionsViewKit::Band(panel, 760, "MENU", 120);
+    CollectionsViewKit::Band(panel, "MENU", 120);
     menu._historyBtn =
         &WideButton(panel, "BTN_History", "CARD HISTORY", {0, 140}, {600, 130}, Kit::Palette::Blue);
     menu._tutorialBtn =
@@ -459,34 +464,35 @@ MomentsAlbumMenuView& AlbumMenu(Engine::SceneObject& root) {
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildAlbumPopUp(const std::vector<AlbumArt>& albums) {
-    constexpr float Width = 1040;
-    constexpr float Height = 1740;
+    constexpr float Width = CollectionsViewKit::NearFullScreenUnderBand.x;
     auto made = Engine::SceneTemplate::Create<RectTransform>("MomentsAlbumPopUp");
     Engine::SceneObject& root = made->Root();
-    Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
+    Engine::SceneObject& panel = CollectionsViewKit::NearFullScreenFrame(root);
     auto& view = root.AddComponent<MomentsAlbumPopUpView>();
     view._loaderPrefab = BuildSetButton();
     view._setPopupPrefab = BuildSetPopUp();
     view._tutorialPopupPrefab = BuildTutorialPopUp();
-    view._albumNameLabel = &CollectionsViewKit::Band(panel, Width, "MOMENTS", 140);
+    view._albumNameLabel = &CollectionsViewKit::Band(panel, "MOMENTS", 140);
     // The album's title art covers the band's name.
     view._titleParent =
         &CollectionsViewKit::Stretched(*view._albumNameLabel->Object().Parent(), "GRP_Title").Object();
     Engine::Label& status = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Status", {0, 80}, {Width - 80, 100}),
                                           "Open packs to fill your album", 40, Kit::Palette::Gold);
     view._statusLabel = &status;
-    RectTransform& active = Kit::PlaceFromTop(panel, "GRP_Active", {0, 190}, {Width - 40, 1330});
+    RectTransform& active = Kit::PlaceFromTop(panel, "GRP_Active", {0, 190}, {Width - 40, AlbumSetsHeight});
     view._activeAlbumView = &active.Object();
     view._setButtonsParent = &active.Object();
     Engine::Label& empty = Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Empty", {0, 640}, {Width - 120, 200}),
                                          "A new album is coming soon!", 52, Color::White());
     view._emptyAlbumView = &empty.Object();
-    Engine::Button& close = WideButton(panel, "BTN_Back", "", {0, 1570}, {560, 130}, Kit::Palette::Blue);
+    Engine::Button& close =
+        WideButton(panel, "BTN_Back", "", {0, AlbumButtonsTop}, {560, 130}, Kit::Palette::Blue);
     view._closeButton = &close;
     view._closeBtnText = close.Object().GetComponentInChildren<Engine::Label>();
-    view._menuBtn = &WideButton(panel, "BTN_Menu", "MENU", {400, 1570}, {170, 130}, Kit::Palette::Purple);
+    view._menuBtn =
+        &WideButton(panel, "BTN_Menu", "MENU", {400, AlbumButtonsTop}, {170, 130}, Kit::Palette::Purple);
     view._menuBtn->Object().GetComponentInChildren<Engine::Label>()->SetFontSize(36);
-    RectTransform& timerRect = Kit::PlaceFromTop(panel, "GRP_Timer", {0, 1478}, {620, 74});
+    RectTransform& timerRect = Kit::PlaceFromTop(panel, "GRP_Timer", {0, AlbumButtonsTop - 92}, {620, 74});
     Kit::AddImage(timerRect, "UI/Button", Color(0, 0, 0, 0.35F)).SetRaycastTarget(false);
     auto& timer = timerRect.Object().AddComponent<MomentsTimerView>();
     timer._timerText = &Kit::AddLabel(CollectionsViewKit::Stretched(timerRect.Object(), "TMP_Timer"), "", 40,
@@ -513,7 +519,7 @@ constexpr float ListHeight = 1290;
 Engine::SceneObject& HistoryFrame(Engine::SceneObject& root, const char* title, const char* closeText,
                                   Framework::APopUpView& view) {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, HistoryWidth, HistoryHeight);
-    CollectionsViewKit::Band(panel, HistoryWidth, title, 120);
+    CollectionsViewKit::Band(panel, title, 120);
     RectTransform& listRect =
         Kit::PlaceFromTop(panel, "GRP_List", {0, ListTop}, {HistoryWidth - 60, ListHeight});
     Kit::AddImage(listRect, "UI/Panel", Color(0, 0, 0, 0.25F));
@@ -664,7 +670,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
     Engine::SceneObject& root = made->Root();
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsIntroPopUpView>();
-    CollectionsViewKit::Band(panel, Width, "MOMENTS", 100);
+    CollectionsViewKit::Band(panel, "MOMENTS", 100);
     for (int i = 0; i < 3; ++i) {
         CollectionsViewKit::Disc(panel, "IMG_Card" + std::to_string(i), 220, RarityColors[i])
             .Object()
@@ -816,7 +822,7 @@ Engine::SceneObject& RewardFrame(Engine::SceneObject& root, View& view, const ch
     constexpr float Width = 940;
     constexpr float Height = 1300;
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
-    CollectionsViewKit::Band(panel, Width, band, 80);
+    CollectionsViewKit::Band(panel, band, 80);
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Headline", {0, 110}, {Width - 100, 90}), headline, 64,
                   Kit::Palette::Gold)
         .SetWordWrapping(false);

@@ -12,6 +12,7 @@
 #include "economy/views/store/StoreOfferView.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/AudioItem.h"
+#include "framework/formatting/NumberFormat.h"
 #include "framework/logging/Log.h"
 #include "framework/utils/NumericUtils.h"
 #include "platform/core/TimeSpan.h"
@@ -240,6 +241,14 @@ void StorePopupView::UpdateInventory() {
     }
     if (Engine::AText* amount = _diveVodedAmount.Get()) {
         amount->SetText(Framework::NumericUtils::AbbreviatedCurrencyFormat(_inventoryViewModel->DiveVoded().Value()));
+    }
+    // The balances as the top bar writes them.
+    for (const auto& [text, balance] :
+         {std::pair{_coinsAmount.Get(), _inventoryViewModel->Coins().Value()},
+          std::pair{_bingoCreditsAmount.Get(), _inventoryViewModel->BingoCredits().Value()}}) {
+        if (text != nullptr) {
+            text->SetText(Framework::FormatN0(static_cast<double>(balance)));
+        }
     }
 }
 

@@ -23,9 +23,10 @@
 namespace Tovak::Application::Views {
 
 // The store: one panel per store tab behind its toggle (panel and toggle i belong to the tab numbered i),
-// the catalogue's name and the slot-bucks balance. It holds one count of the overlay's pop-up lock from
-// Open to Close. A buy locks its panel until the purchase fails or its congratulation has closed. The
-// slot-bucks tab is never shown.
+// the catalogue's name, the slot-bucks balance, and the coins and bingo credits the player holds (the store
+// covers the top bar, so what they hold stays in view while they buy). It holds one count of the overlay's
+// pop-up lock from Open to Close. A buy locks its panel until the purchase fails or its congratulation has
+// closed. The slot-bucks tab is never shown.
 class StorePopupView : public Framework::APopUpView {
 public:
     static constexpr std::size_t PacksTab = 3;
@@ -35,9 +36,13 @@ public:
     std::vector<Engine::Ref<StoreView>> _stores;
     std::vector<Engine::Ref<Engine::Toggle>> _toggles;
     Engine::Ref<Engine::AText> _diveVodedAmount;
+    Engine::Ref<Engine::AText> _coinsAmount;
+    Engine::Ref<Engine::AText> _bingoCreditsAmount;
     using Level = Di::Level<StorePopupView, Framework::APopUpView>;
-    using References = Engine::References<&StorePopupView::_tierText, &StorePopupView::_stores,
-                                          &StorePopupView::_toggles, &StorePopupView::_diveVodedAmount>;
+    using References =
+        Engine::References<&StorePopupView::_tierText, &StorePopupView::_stores, &StorePopupView::_toggles,
+                           &StorePopupView::_diveVodedAmount, &StorePopupView::_coinsAmount,
+                           &StorePopupView::_bingoCreditsAmount>;
 
     void Init(std::shared_ptr<IStoreViewModel> storeViewModel,
               std::shared_ptr<Framework::IInventoryViewModel> inventoryViewModel,

@@ -538,8 +538,25 @@ std::shared_ptr<Engine::SceneTemplate> BuildStorePopUp() {
 
     Engine::RectTransform& header = Kit::PlaceFromTop(root, "GRP_Header", {0, 0}, {Width, HeaderHeight});
     Kit::AddImage(header, "UI/Default", Palette::Panel, Engine::ImageType::Simple);
-    Text(header.Object(), "TMP_Title", "STORE", {0, 30}, {600, 96}, 80, Palette::Gold);
-    view._tierText = &Text(header.Object(), "TMP_Tier", "", {0, 130}, {700, 50}, 32, Palette::Soft, Engine::FontStyle::Normal);
+    Text(header.Object(), "TMP_Title", "STORE", {0, 30}, {460, 96}, 80, Palette::Gold);
+    view._tierText = &Text(header.Object(), "TMP_Tier", "", {0, 130}, {460, 50}, 32, Palette::Soft,
+                           Engine::FontStyle::Normal);
+    // What the player holds, at the header's left, one balance over the other, wide enough for eight digits.
+    const auto balance = [&header](const char* name, float top, const char* icon) {
+        Engine::RectTransform& pill = Kit::PlaceFromTop(header.Object(), name, {-375, top}, {290, 72});
+        Kit::AddImage(pill, "UI/Button", TileDeep).SetRaycastTarget(false);
+        Kit::AddImage(
+            Kit::Place(pill.Object(), "IMG_Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {4, 0}, {64, 64}), icon,
+            Color::White(), Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+        Engine::Label& amount = Kit::AddLabel(
+            Kit::Place(pill.Object(), "TMP_Amount", {0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-84, 0}), "0", 32,
+            Color::White());
+        amount.SetWordWrapping(false);
+        return &amount;
+    };
+    view._coinsAmount = balance("GRP_Coins", 22, "Icons/Coin");
+    view._bingoCreditsAmount = balance("GRP_BingoCredits", 106, "Icons/Credits");
     view._diveVodedAmount = &Text(header.Object(), "TMP_SlotBucks", "", {-400, 70}, {200, 50}, 32, Palette::Soft);
     view._diveVodedAmount->Object().SetActive(false);
     Engine::RectTransform& close = Kit::PlaceFromTop(header.Object(), "BTN_Close", {460, 48}, {110, 110});

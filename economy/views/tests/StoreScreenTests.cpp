@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application::Views {
@@ -230,6 +234,27 @@ TEST_F(StoreScreenTests, ThePowerUpsPanelShowsWhatThePlayerHoldsAndCoinProductsC
     item._buyButton->Press();
     ASSERT_EQ(f.store->purchases.size(), 1u);
     EXPECT_TRUE(f.store->purchases[0].softCurrency);
+}
+
+// The store covers the top bar, so its header shows the coins and bingo credits held, on one line inside
+// their boxes up to eight digits, and follows the inventory.
+TEST_F(StoreScreenTests, TheHeaderShowsTheCoinsAndCreditsHeldAndFollowsTheInventory) {
+    f.tokens.inventory->coins.SetValue(12740);
+    f.tokens.inventory->bingoCredits.SetValue(635);
+    StorePopupView& view = f.OpenStore(StoreType::Coins);
+    ASSERT_TRUE(view._coinsAmount && view._bingoCreditsAmount);
+    EXPECT_EQ(view._coinsAmount->Text(), "12,740");
+    EXPECT_EQ(view._bingoCreditsAmount->Text(), "635");
+    for (const std::int64_t held : {std::int64_t{0}, std::int64_t{99'999'999}}) {
+        f.tokens.inventory->coins.SetValue(held);
+        f.tokens.inventory->bingoCredits.SetValue(held);
+        f.tokens.inventory->inventoryChanged.Raise();
+        for (const Engine::AText* text : {view._coinsAmount.Get(), view._bingoCreditsAmount.Get()}) {
+            EXPECT_EQ(text->Text(), held == 0 ? "0" : "99,999,999");
+            EXPECT_LE(text->PreferredWidth(), text->Object().TransformAs<Engine::RectTransform>().Width())
+                << held;
+        }
+    }
 }
 
 TEST_F(StoreScreenTests, APurchaseThatCompletesLaterShowsItsCongratulationButASubscriptionDoesNot) {

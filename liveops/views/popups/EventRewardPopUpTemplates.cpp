@@ -33,7 +33,6 @@ constexpr float Width = 940;
 constexpr float Height = 1180;
 // The title picture's height and the gap under it.
 constexpr float TitleSpace = 330;
-constexpr Color Ink = Color::FromBytes(0x4A, 0x25, 0x00);
 
 std::shared_ptr<Engine::AnimationClip> RimScale(std::string name, const AnimationCurve& curve) {
     auto clip = std::make_shared<Engine::AnimationClip>(std::move(name));
@@ -114,16 +113,22 @@ std::shared_ptr<Engine::SceneTemplate> BuildEventRewardPopUp() {
     speedUpButton.SetTargetGraphic(&speedUpFace);
     view._buttonSpeedUp = &speedUpButton;
 
-    // The band over the panel's top edge; the badge of stage rewards still waiting at its right end, inside.
-    constexpr float BandWidth = Width - 160;
+    // The band over the panel's top edge; the badge of stage rewards still waiting at its right end, inside,
+    // the title kept clear of it at both ends.
+    constexpr float BandNarrower = 160;
+    constexpr float BandWidth = Width - BandNarrower;
     constexpr float BandHeight = 124;
     constexpr float BadgeSide = 72;
-    RectTransform& band = Kit::PlaceFromTop(panel, "Band", {0, -56}, {BandWidth, BandHeight});
-    Kit::AddImage(band, "UI/Button", Kit::Palette::Gold).SetRaycastTarget(false);
-    Kit::AddLabel(Kit::Inset(band.Object(), "TMP_Title", BadgeSide + 30), "STAGE COMPLETE!", 50, Ink)
-        .SetWordWrapping(false);
+    Engine::SceneObject& band = *Kit::AddPopUpTitleBand(panel, "STAGE COMPLETE!",
+                                                        {.top = -56,
+                                                         .narrower = BandNarrower,
+                                                         .height = BandHeight,
+                                                         .fontSize = 50,
+                                                         .titleInset = BadgeSide + 30})
+                                     .Object()
+                                     .Parent();
     view._badge = &EventWidgetTemplates::BuildPendingBadge(
-        band.Object(), {BandWidth / 2 - 20 - BadgeSide / 2, (BandHeight - BadgeSide) / 2}, BadgeSide);
+        band, {BandWidth / 2 - 20 - BadgeSide / 2, (BandHeight - BadgeSide) / 2}, BadgeSide);
 
     RectTransform& title = Kit::PlaceFromTop(panel, "RAW_Title", {0, 110}, {760, 300});
     auto& titleImage = title.Object().AddComponent<Engine::RawImage>();

@@ -177,7 +177,7 @@ TEST_F(EventRewardPopUpTest, ThePanelTakesTheTitlePicturesPlaceOnlyWhenItShowsAn
         Wait(1);
         ASSERT_EQ(view._titleImage->Object().ActiveSelf(), c.titleShown);
         const auto box = [&](const char* name) { return BoxOf(*view.Object().Find(name)); };
-        const Box band = box("Rim/Panel/Band");
+        const Box band = box("Rim/Panel/Header");
         const float gap = band.bottom - box("Rim/Panel/TMP_Description").top;
         if (c.titleShown) {
             EXPECT_GT(gap, 300) << "the picture stands between the band and the description";
@@ -186,6 +186,8 @@ TEST_F(EventRewardPopUpTest, ThePanelTakesTheTitlePicturesPlaceOnlyWhenItShowsAn
         }
         EXPECT_TRUE(view._badge->Object().ActiveSelf());
         EXPECT_TRUE(band.Holds(BoxOf(view._badge->Object())));
+        EXPECT_LE(box("Rim/Panel/Header/TMP_Title").right, BoxOf(view._badge->Object()).left)
+            << "the title clear of the badge";
         EXPECT_GE(box("Rim/Panel/BTN_Collect").bottom, box("Rim/Panel").bottom + 30)
             << "the collect button inside the panel";
         if (*c.picture != 0) {

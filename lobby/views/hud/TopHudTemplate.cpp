@@ -170,12 +170,12 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     hud._boostCreditsButton = boostersButton;
     hud._diveVodedButton = bucksPlus;
 
-    // The free-credits banner hangs as a tab from the bingo credits' pill's foot under its "+", inside the
-    // strip: it ends on the strip's gold edge, so it stays clear of the second row's buttons (a taller one
-    // stood on the edge over the collections button, owned by nothing in sight). Its animator grows it from
-    // its top while "Free" is set.
-    constexpr float FreeLeft = 146;
-    constexpr float FreeTop = 80;
+    // The free-credits banner hangs as a tab from the bingo credits' pill's foot under its figure, clear of
+    // its icon and its "+", inside the strip and clear of its gold edge, so it reads as the pill's own rather
+    // than as the second row's (one on the edge stood over the events' icons). Its animator grows it from its
+    // top while "Free" is set.
+    constexpr float FreeLeft = 97;
+    constexpr float FreeTop = 66;
     constexpr float FreeWidth = 118;
     constexpr float FreeHeight = 26;
     Engine::RectTransform& free = PlaceFromTopLeft(hud._bingoCredits->Object(), "BTN_Free",
@@ -207,9 +207,14 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     Engine::Button& shop = AddRowButton(root, "BTN_Buy", 128, 190, "SHOP", Gold, Ink);
     hud._buyButton = &shop;
     hud._postFtueStoreLockedAnimation = &HudClips::AddLockedShake(shop.Object());
-    Engine::Button& moments = AddRowButton(root, "BTN_Moments", 330, 200, "MOMENTS", Kit::Palette::Blue);
+    // The unseen cards' badge stands inside the button's top right corner, as the eggs' count does on the
+    // collections button, clear of the gold edge above and of COLLECTIONS beside it; the caption leaves it
+    // its place.
+    Engine::Button& moments = AddRowButton(root, "BTN_Moments", 330, 200, "MOMENTS", Kit::Palette::Blue,
+                                           Color::White(), {.size = 24, .rightInset = 42});
     hud._momentsButton = &moments;
-    Engine::RectTransform& badge = PlaceFromTopLeft(moments.Object(), "IMG_New", {168, -10}, {40, 40});
+    Engine::RectTransform& badge =
+        Kit::Place(moments.Object(), "IMG_New", {1, 1}, {1, 1}, {1, 1}, {-2, -2}, {40, 40});
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     hud._momentsNewBadge = &badge.Object();
     // The collections' own button parts (the album's tap, the eggs' badge and timer) load over it; the

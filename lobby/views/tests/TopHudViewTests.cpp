@@ -338,9 +338,8 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     EXPECT_TRUE(Free()) << "at 0 s";
     Pass(5);
     Shoot("hud-room-free-credits");
-    // Shown, the banner stands clear of the credits' pill (its icon and "+" in it), of the egg badge's place
-    // (its "!" at the top right corner), of the collections button and of the events' icons, its caption
-    // inside it.
+    // Shown, the banner stands clear of the credits' icon and "+", of the egg badge's place (its "!" at the
+    // top right corner), of the collections button and of the events' icons, its caption inside it.
     const auto apart = [](const Engine::RectTransform& a, const Engine::SceneObject& b) {
         const auto box = [](const Engine::RectTransform& rect) {
             const auto corners = rect.WorldCorners();
@@ -351,15 +350,16 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     const auto& banner = *hud->_bingoCreditsFreeButton->Object().GetComponent<Engine::RectTransform>();
     for (const auto& [name, object] :
          std::initializer_list<std::pair<const char*, const Engine::SceneObject*>>{
-             {"the credits' pill", &hud->_bingoCredits->Object()},
+             {"the credits' icon", hud->_bingoCredits->Object().Find("IMG_Icon")},
+             {"the credits' +", hud->_bingoCredits->Object().Find("BTN_Plus")},
              {"the egg badge", hud->Object().Find("GRP_EggsNotification")},
              {"the collections button", hud->_collectionsButton.Get()},
              {"the events' icons", hud->_eventIconHolder.Get()}}) {
         ASSERT_NE(object, nullptr) << name;
         EXPECT_TRUE(apart(banner, *object)) << name;
     }
-    // It hangs from the credits' pill inside the strip, its foot on the strip's gold edge at the most, so it
-    // stands by the pill it belongs to rather than over the second row.
+    // It hangs from the credits' pill inside the strip, its foot clear of the strip's gold edge, so it stands
+    // by the pill it belongs to rather than over the second row.
     const auto box = [](const Engine::SceneObject& object) {
         const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
         return Engine::Rect::MinMaxRect(
@@ -369,7 +369,7 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     const Engine::Rect tab = box(banner.Object());
     const Engine::Rect strip = box(*hud->Object().Find("IMG_Strip"));
     const Engine::Rect pill = box(hud->_bingoCredits->Object());
-    EXPECT_GE(tab.YMin(), strip.YMin() - 0.5f);
+    EXPECT_GE(tab.YMin(), box(*hud->Object().Find("IMG_StripEdge")).YMax() + 4);
     EXPECT_LE(tab.YMax(), strip.YMax() + 0.5f);
     EXPECT_GE(tab.XMin(), pill.XMin());
     EXPECT_LE(tab.XMax(), pill.XMax());

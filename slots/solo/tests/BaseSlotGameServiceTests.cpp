@@ -9,6 +9,9 @@
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/rx/CompositeDisposable.h"
+#include "platform/rx/Disposable.h"
+#include "platform/rx/Observable.h"
 #include "slots/contracts/testing/FakeSlotGameContainerService.h"
 #include "slots/contracts/testing/FakeSlotViewModel.h"
 #include "slots/solo/ABaseSlotGameService.h"
@@ -64,7 +67,7 @@ struct SoloGameFixture {
     SoloGameFixture(const SoloGameFixture&) = delete;
     SoloGameFixture& operator=(const SoloGameFixture&) = delete;
 
-    TestSoloGame& Open(bool withAnimator = false, bool reelsFit = true) {
+    TestSoloGame& Open(bool withAnimator = false, bool reelsFit = true, bool initialize = true) {
         Engine::SceneObject& object = scene.scene.CreateObject("Goldvale");
         TestSoloGame& made = object.AddComponent<TestSoloGame>();
         made.calls = calls;
@@ -77,7 +80,9 @@ struct SoloGameFixture {
         }
         made.Init(host, audio, storage, limit, pools);
         game = &made;
-        made.Initialize();
+        if (initialize) {
+            made.Initialize();
+        }
         return made;
     }
     void Run(double seconds) { scene.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
@@ -116,6 +121,31 @@ TEST(BaseSoloSlotGameServiceTest, OpensInLoadingAndBecomesPlayableAfterItsOpenin
     EXPECT_EQ(f.TakeCalls(), (std::vector<std::string>{"RestoreState"}));
     EXPECT_EQ(game.SlotGameState(), SlotGameState::Idle);
     EXPECT_TRUE(game._closeButton->Interactable());
+}
+
+// A wait for the game's initialisation completes once: at its end for a wait taken before, at once for one
+// taken after; a wait ended by its owner before the initialisation never runs.
+TEST(BaseSoloSlotGameServiceTest, AWaitForTheInitialisationCompletesOnceBeforeOrAfterIt) {
+    SoloGameFixture f;
+    TestSoloGame& game = f.Open(false, true, false);
+    int before = 0;
+    int ended = 0;
+    int completed = 0;
+    Rx::CompositeDisposable owner;
+    game.WhenInitialized().Subscribe([&] { ++before; }, [&] { ++completed; }).AddTo(owner);
+    Rx::Disposable gone = game.WhenInitialized().Subscribe([&] { ++ended; });
+    gone.Dispose();
+    EXPECT_EQ(before, 0);
+    game.Initialize();
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ended, 0);
+    int after = 0;
+    game.WhenInitialized().Subscribe([&] { ++after; }).AddTo(owner);
+    EXPECT_EQ(after, 1);
+    f.Run(1);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
 }
 
 TEST(BaseSoloSlotGameServiceTest, ClosesAtOnceWithoutAnAnimatorAndAfterTheClosingAnimationWithOne) {

@@ -32,11 +32,13 @@ void SetInteractable(const Engine::Ref<Engine::Button>& button, bool interactabl
 void SoloSlotControlsView::OnCreate() {
     Framework::ADisposableView::OnCreate();
     if (ABaseSlotGameService* game = _slotGameService.Get()) {
-        game->WhenInitialized([self = Engine::Ref<SoloSlotControlsView>(this)] {
-            if (self) {
-                self->ShowBet();
-            }
-        });
+        game->WhenInitialized()
+            .Subscribe([self = Engine::Ref<SoloSlotControlsView>(this)] {
+                if (self) {
+                    self->ShowBet();
+                }
+            })
+            .AddTo(DisposeOnDestroy());
     }
 }
 

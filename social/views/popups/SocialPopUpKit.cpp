@@ -55,10 +55,10 @@ SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::stri
     auto& rootRect = root.TransformAs<RectTransform>();
     rootRect.SetAnchors({0, 0}, {1, 1});
     rootRect.SetSizeDelta({0, 0});
-    // The gold rim lies over the panel's edge, over a plain dim of the social pop-ups' own.
+    // The gold rim lies over the panel's edge, over the features' dim as a plain fill.
     RectTransform& panel = Kit::AddPopUpFrame(root, {.size = size,
                                                      .rimName = "Rim",
-                                                     .backdrop = Dim,
+                                                     .backdrop = Kit::PopUpDim,
                                                      .backdropSprite = nullptr,
                                                      .panelName = "Panel"})
                                .panel;

@@ -23,8 +23,6 @@ class APopUpView;
 // title band, the close button and the pop-up's animator), one-line texts and captioned buttons.
 namespace Tovak::Application::Views::SocialPopUpKit {
 
-inline constexpr Engine::Color Dim = Engine::Color(0.04f, 0.01f, 0.10f, 0.82f);
-
 // Returns the panel; the view gets the close button.
 Engine::SceneObject& Frame(Engine::SceneTemplate& popUp, Engine::Vector2 size, std::string title,
                            Framework::APopUpView& view);

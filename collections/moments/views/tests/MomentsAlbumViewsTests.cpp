@@ -13,9 +13,11 @@
 #include "collections/moments/views/ZoomObjectService.h"
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
 #include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -24,6 +26,19 @@ using Core::TimeSpan;
 
 class MomentsAlbumViewsTest : public MomentsViewsFixture {
 protected:
+    // The album opened past its tutorial, over it the past album "album-spring" with its sets On Stage (all
+    // nine cards) and The Crowd (three).
+    MomentsAlbumPopUpView& AlbumWithThePastOneOver() {
+        moments->tutorialCompleted = true;
+        MomentsAlbumPopUpView& album = Album();
+        auto past = std::make_shared<Api::MomentsAlbumResponse>();
+        past->set_album_id("album-spring");
+        AddSet(*past, "set-stage", "On Stage", 9);
+        AddSet(*past, "set-crowd", "The Crowd", 3);
+        album.ShowPastAlbum(past, nullptr);
+        f.driver.RunFor(TimeSpan::FromSeconds(1));
+        return album;
+    }
     // A set of nine cards at "Moments/Sets/<id>", the first `owned` collected `copies` times.
     static void AddSet(Api::MomentsAlbumResponse& album, const std::string& id, const std::string& name,
                        int owned, int copies = 1) {
@@ -244,15 +259,33 @@ TEST_F(MomentsAlbumViewsTest,
     }
 }
 
+// The album and a past album nearly fill the screen as the kit's large pop-ups do: the band over the panel
+// 30 below the screen's top, the panel 30 above its foot and 20 in from its sides.
+TEST_F(MomentsAlbumViewsTest, TheAlbumAndAPastAlbumKeepTheLargePopUpsMargins) {
+    MomentsAlbumPopUpView& album = AlbumWithThePastOneOver();
+    ASSERT_NE(album.PastAlbum(), nullptr);
+    struct Case {
+        const char* name;
+        Engine::SceneObject* title;
+    };
+    for (const Case& c : {Case{"album", album._titleParent.Get()},
+                          Case{"past album", album.PastAlbum()->_titleParent.Get()}}) {
+        ASSERT_NE(c.title, nullptr) << c.name;
+        const auto box = [](const Engine::SceneObject& object) {
+            const auto corners = object.TransformAs<Engine::RectTransform>().WorldCorners();
+            return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+        };
+        Engine::SceneObject& band = *c.title->Parent();
+        const Engine::Rect panel = box(*band.Parent());
+        EXPECT_NEAR(box(band).YMax(), 1920 - 30, 0.5f) << c.name;
+        EXPECT_NEAR(panel.YMin(), 30, 0.5f) << c.name;
+        EXPECT_NEAR(panel.XMin(), 20, 0.5f) << c.name;
+        EXPECT_NEAR(panel.XMax(), 1080 - 20, 0.5f) << c.name;
+    }
+}
+
 TEST_F(MomentsAlbumViewsTest, APastAlbumOpensItsSetsReadOnlyAndItsBackButtonClosesTheWholeAlbum) {
-    moments->tutorialCompleted = true;
-    MomentsAlbumPopUpView& album = Album();
-    auto past = std::make_shared<Api::MomentsAlbumResponse>();
-    past->set_album_id("album-spring");
-    AddSet(*past, "set-stage", "On Stage", 9);
-    AddSet(*past, "set-crowd", "The Crowd", 3);
-    album.ShowPastAlbum(past, nullptr);
-    f.driver.RunFor(TimeSpan::FromSeconds(1));
+    MomentsAlbumPopUpView& album = AlbumWithThePastOneOver();
     ASSERT_NE(album.PastAlbum(), nullptr);
     MomentsPastAlbumPopupView& shown = *album.PastAlbum();
     ASSERT_EQ(shown.SetButtons().size(), 2U);
