@@ -422,6 +422,9 @@ int BuyCardsView::CurrentMeterPosition() const {
 }
 
 void BuyCardsView::UpdateGraphics() {
+    if (_meter) {
+        _meter->SetActive(services_.multiplier->FeatureIsOn());
+    }
     const int position = CurrentMeterPosition();
     if (position < 0) {
         return;
@@ -805,7 +808,8 @@ void BuyCardsView::SetAnimationState(Engine::Animator* animator, ItemState state
 }
 
 void BuyCardsView::SetBadgesState() {
-    const bool locked = services_.multiplier->IsFeatureLocked();
+    // The badges show what a higher bet adds: without a multiplier to raise they have nothing to say.
+    const bool locked = services_.multiplier->IsFeatureLocked() || !services_.multiplier->FeatureIsOn();
     const bool collections = services_.collections->IsCollectionsRunning().Value() && !locked;
     const bool packs = services_.moments->MomentsAvailableForPlayer() && !locked &&
                        services_.moments->AlbumEndTime().Value() > Framework::DateTimeHelper::UtcServerTime();

@@ -105,6 +105,8 @@ public:
     Engine::Ref<CardIconsView> _cardsIcons;
     Engine::Ref<CardIconsView> _buyCardsIcons;
     Engine::Ref<MultiplierBuyCardsView> _multiplier;
+    // The meter's group: shown only while the bet multiplier has more than one value to show on it.
+    Engine::Ref<Engine::SceneObject> _meter;
     Engine::Ref<Engine::Transform> _meterArrow;
     std::vector<float> _arrowRotations;
     float _arrowAnimDuration = 1;
@@ -136,11 +138,11 @@ public:
     Engine::Ref<Engine::WorldText> _bingoQuestItemsCount;
     using References = Engine::References<
         &BuyCardsView::_animator, &BuyCardsView::_cardsIcons, &BuyCardsView::_buyCardsIcons,
-        &BuyCardsView::_multiplier, &BuyCardsView::_meterArrow, &BuyCardsView::_cardsBuyMinusButton,
-        &BuyCardsView::_cardsBuyPlusButton, &BuyCardsView::_playButton, &BuyCardsView::_autoBuyText,
-        &BuyCardsView::_autoBuyActiveButton, &BuyCardsView::_packageCardsAmount, &BuyCardsView::_packageCost,
-        &BuyCardsView::_playText, &BuyCardsView::_playTextAutoBuy, &BuyCardsView::_bigWinLabels,
-        &BuyCardsView::_bigWinFrame, &BuyCardsView::_bigWinBackground,
+        &BuyCardsView::_multiplier, &BuyCardsView::_meter, &BuyCardsView::_meterArrow,
+        &BuyCardsView::_cardsBuyMinusButton, &BuyCardsView::_cardsBuyPlusButton, &BuyCardsView::_playButton,
+        &BuyCardsView::_autoBuyText, &BuyCardsView::_autoBuyActiveButton, &BuyCardsView::_packageCardsAmount,
+        &BuyCardsView::_packageCost, &BuyCardsView::_playText, &BuyCardsView::_playTextAutoBuy,
+        &BuyCardsView::_bigWinLabels, &BuyCardsView::_bigWinFrame, &BuyCardsView::_bigWinBackground,
         &BuyCardsView::_bigWinBackgroundAdditive, &BuyCardsView::_silverAnimalAnimator,
         &BuyCardsView::_goldAnimalAnimator, &BuyCardsView::_basicPackAnimator,
         &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator, &BuyCardsView::_partnersTokensView,

@@ -302,6 +302,7 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     }
 
     SceneObject& meter = WorldShapes::AddChild(content, "GRP_Meter", {0, -3.95f});
+    view._meter = &meter;
     view._bigWinBackground = &AddSprite(meter, "IMG_BigWinBack", "UI/Circle", Colors::Dim, {0, 0}, 5);
     view._bigWinBackground->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
     view._bigWinBackgroundAdditive = &AddSprite(meter, "IMG_BigWinGlow", "UI/Ring", Colors::Dim, {0, 0}, 6);
