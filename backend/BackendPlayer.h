@@ -44,6 +44,8 @@ public:
     // The account may stream into a room from the phone (host mode): the log-in says so to the client
     // (a verified account allowed to stream), and the stream slot is refused without it. Off at start.
     bool canStream = false;
+    // The player's score on the week's league board: the round wins' league points add to it.
+    int leagueScore = 2000;
 
     // The inventory the "inventory/v2" reply carries: level, wallet and boosters.
     const Api::PlayerInventory& Inventory() const;

@@ -60,7 +60,7 @@ Api::Leaderboard MakeBoard(const Board& board, const std::string& endDate, const
         // The player's own row carries the player's own picture: none until a profile is saved.
         item.set_profile_image(player ? self.profileImage : pictures + (index % 2 == 0 ? "h1.png" : "h2.png"));
         item.set_place(place);
-        item.set_score(player ? 2000 : board.targetScore * 2 - place * 150);
+        item.set_score(player ? self.leagueScore : board.targetScore * 2 - place * 150);
         if (place <= 3) {
             AddItem(*item.mutable_place_reward(), Api::Coins, 3000 - 1000 * (place - 1));
         } else if (place <= 10) {

@@ -1,9 +1,11 @@
 #include "backend/areas/ReferralArea.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "backend/BackendReplies.h"
@@ -30,8 +32,20 @@ namespace Tovak::Backend {
 
 namespace {
 
-constexpr const char* Names[] = {"Rosie", "Big Al", "Maggie", "Ted", "Luna", "Queenie", "Dotty", "Frank",
-                                 "Iris",  "Marge",  "Sully",  "Bea", "Nico", "Pearl",   "Walt",  "Hattie"};
+// The invented friends' first names and surnames' initials. Their counts share no factor, and each is
+// walked with a step that shares none with it, so that every place gets its own pair and the rows near one
+// another differ in both.
+constexpr const char* Names[] = {"Rosie", "Big Al", "Maggie", "Ted",  "Luna", "Queenie", "Dotty", "Frank",
+                                 "Iris",  "Marge",  "Sully",  "Bea",  "Nico", "Pearl",   "Walt",  "Hattie",
+                                 "June",  "Elsie",  "Ozzie",  "Cora", "Wilf", "Nell",    "Bert",  "Lottie"};
+constexpr char Initials[] = "ABCDEFGHIJKLMNOPRSTUVWYZQ";
+constexpr std::size_t InitialsCount = std::size(Initials) - 1;
+static_assert(std::size(Names) == 24 && InitialsCount == 25);
+
+std::string FriendName(int position) {
+    const auto at = static_cast<std::size_t>(position);
+    return std::string(Names[at * 5 % std::size(Names)]) + " " + Initials[at * 7 % InitialsCount] + ".";
+}
 
 Api::Friend MakeFriend(std::string id, std::string name, int level) {
     Api::Friend friendEntry;
@@ -127,9 +141,7 @@ ReferralArea::ReferralArea(BackendState& state, RewardArea& rewards)
             held_->board.push_back(MakeFriend(state_.player.id, state_.player.name, level));
         } else {
             // A first name and a surname's initial, each pair once: no place number in anyone's name.
-            const std::string name = std::string(Names[position % std::size(Names)]) + " " +
-                                     static_cast<char>('A' + position / std::size(Names)) + ".";
-            held_->board.push_back(MakeFriend(FriendIdAt(position), name, level));
+            held_->board.push_back(MakeFriend(FriendIdAt(position), FriendName(position), level));
         }
     }
     held_->Rank(state_.player);

@@ -144,6 +144,7 @@ void RewardArea::TakeRoundWins() const {
             reward->set_game_type(Api::game_type_regular);
         }
         reward->set_league_points(reward->league_points() + LeaguePointsPerPlace);
+        state_.player.leagueScore += LeaguePointsPerPlace;
         Api::RoundRewardItem& line = *reward->add_round_reward_items();
         line.set_type(Api::parimutuel);
         line.set_place(win.place);

@@ -123,5 +123,23 @@ TEST_F(InboxAreaTest, TheBypassMessageWaitsForTheEndOfANewPlayersTutorial) {
     EXPECT_EQ(bypassListed(), std::make_pair(true, 8));
 }
 
+// The operators' greeting says "back" only to a player who has played rounds before this run.
+TEST_F(InboxAreaTest, TheBypassGreetingWelcomesANewPlayerAndWelcomesBackAReturningOne) {
+    const auto greeting = [this] {
+        const Api::UnreadPlayerMessagesResponse reply = Unread();
+        for (const Api::PlayerMessageData& record : reply.messages()) {
+            if (record.inbox_bypass()) {
+                return record.title();
+            }
+        }
+        return std::string("none");
+    };
+    const std::pair<int, std::string> cases[] = {{0, "Welcome"}, {3, "Welcome back"}};
+    for (const auto& [rounds, title] : cases) {
+        backend.State().player.roundsPlayed = rounds;
+        EXPECT_EQ(greeting(), title) << rounds << " rounds played";
+    }
+}
+
 }  // namespace
 }  // namespace Tovak::Backend

@@ -142,5 +142,31 @@ TEST_F(LeagueAreaTest, PendingLeagueRewardsAreListedByTheRewardHub) {
     EXPECT_EQ(list.bonus_rewards(1).leaderboard_reward_data().place(), 21);
 }
 
+// A round won adds its league points to the player's row as soon as its reward is listed.
+TEST_F(LeagueAreaTest, ARoundWonAddsItsLeaguePointsToThePlayersRow) {
+    const auto playerScore = [this] {
+        const Api::LeaderboardResponse board = Get<Api::LeaderboardResponse>("leaderboard");
+        for (const Api::LeaderboardItem& item : board.leaderboard().items()) {
+            if (item.is_current_user()) {
+                return item.score();
+            }
+        }
+        return -1;
+    };
+    const int before = playerScore();
+    {
+        const std::lock_guard lock(backend.State().mutex);
+        backend.State().roundWins.push_back({"round-7", 1, 30, 100});
+        backend.State().roundWins.push_back({"round-7", 2, 34, 50});
+    }
+    const Api::RewardsListResponse list = Get<Api::RewardsListResponse>("rewards/");
+    ASSERT_EQ(list.round_rewards_size(), 1);
+    EXPECT_EQ(playerScore(), before + list.round_rewards(0).league_points());
+    EXPECT_EQ(list.round_rewards(0).league_points(), 80);
+    // Listing the rewards again adds nothing more.
+    Get<Api::RewardsListResponse>("rewards/");
+    EXPECT_EQ(playerScore(), before + 80);
+}
+
 }  // namespace
 }  // namespace Tovak::Backend

@@ -2,6 +2,7 @@
 // client's transport reaches them.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <set>
 #include <string>
@@ -154,16 +155,36 @@ TEST_F(ReferralAreaTest, LeaderboardWindowsNameTheirPlacesAndPinThePlayer) {
     EXPECT_EQ(Window(130, 140).friends_size(), 0);
 }
 
-// The invented friends read as people: each name once, none carrying a number.
+// The invented friends read as people: each name once, none carrying a number, and no run down the board
+// of the same first names in turn or of one surname's initial.
 TEST_F(ReferralAreaTest, TheBoardsNamesAreDistinctAndCarryNoPlace) {
     const Api::FriendsLeaderboardResponse board = Window(0, 200);
     std::set<std::string> names;
+    std::vector<std::string> firsts;
+    std::vector<std::string> initials;
     for (const Api::Friend& entry : board.friends()) {
         if (entry.player_id() == board.self_player().player_id()) {
             continue;
         }
-        EXPECT_EQ(entry.display_name().find_first_of("0123456789"), std::string::npos) << entry.display_name();
-        EXPECT_TRUE(names.insert(entry.display_name()).second) << entry.display_name() << " twice";
+        const std::string& name = entry.display_name();
+        EXPECT_EQ(name.find_first_of("0123456789"), std::string::npos) << name;
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        const std::size_t space = name.rfind(' ');
+        ASSERT_NE(space, std::string::npos) << name;
+        firsts.push_back(name.substr(0, space));
+        initials.push_back(name.substr(space + 1));
+    }
+    // Twenty rows running hold twenty first names, and any sixteen more than eight initials.
+    constexpr std::size_t NameRun = 20;
+    constexpr std::size_t Run = 16;
+    for (std::size_t start = 0; start + NameRun <= firsts.size(); ++start) {
+        const auto from = static_cast<std::ptrdiff_t>(start);
+        EXPECT_EQ(std::set<std::string>(firsts.begin() + from, firsts.begin() + from + NameRun).size(),
+                  NameRun)
+            << "a first name twice from row " << start;
+        EXPECT_GT(std::set<std::string>(initials.begin() + from, initials.begin() + from + Run).size(),
+                  Run / 2)
+            << "one initial down the rows from " << start;
     }
 }
 

@@ -138,25 +138,27 @@ std::shared_ptr<Engine::SceneTemplate> BuildLobbyButton() {
     Engine::SceneObject& root = button->Root();
     root.TransformAs<Engine::RectTransform>().SetSizeDelta({LobbyButtonSize.x, LobbyButtonSize.y});
     auto& view = root.AddComponent<PartnersLobbyButtonView>();
-    Engine::RectTransform& disc = Kit::PlaceFromTop(root, "BTN_Partners", {0, 0}, {150, 150});
+    // From the top: the heart's disc, the player's tokens in a pill under it and the time left, each clear
+    // of the others and inside the button's width.
+    Engine::RectTransform& disc = Kit::PlaceFromTop(root, "BTN_Partners", {0, 0}, {128, 128});
     Engine::Image& face = Kit::AddImage(disc, "UI/Circle", Coral, Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(disc.Object(), "Ring", {150, 150}), "UI/Ring", Palette::Gold,
+    Kit::AddImage(Kit::Centred(disc.Object(), "Ring", {128, 128}), "UI/Ring", Palette::Gold,
                   Engine::ImageType::Simple);
-    Kit::AddImage(Kit::Centred(disc.Object(), "Icon", {90, 90}), "Icons/Heart", Engine::Color::White(),
+    Kit::AddImage(Kit::Centred(disc.Object(), "Icon", {78, 78}), "Icons/Heart", Engine::Color::White(),
                   Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     auto& tap = disc.Object().AddComponent<Engine::Button>();
     tap.SetTargetGraphic(&face);
     view._button = &tap;
-    Engine::RectTransform& tokens = Kit::PlaceFromTop(root, "Tokens", {-40, 118}, {110, 44});
+    Engine::RectTransform& tokens = Kit::PlaceFromTop(root, "Tokens", {0, 134}, {130, 42});
     Kit::AddImage(tokens, "UI/Pill", Palette::Panel);
     view._playerTokens =
         &Kit::AddLabel(Kit::Inset(tokens.Object(), "TMP_Tokens", 6), "", 28, Engine::Color::White());
-    Engine::RectTransform& dot = Kit::PlaceFromTop(root, "IMG_RedDot", {56, 4}, {40, 40});
+    Engine::RectTransform& dot = Kit::PlaceFromTop(root, "IMG_RedDot", {48, 2}, {36, 36});
     Kit::AddImage(dot, "UI/Circle", Palette::Pink, Engine::ImageType::Simple);
     dot.Object().SetActive(false);
     view._notificationMark = &dot.Object();
-    Engine::RectTransform& timer = Kit::PlaceFromTop(root, "Timer", {0, 168}, {190, 56});
+    Engine::RectTransform& timer = Kit::PlaceFromTop(root, "Timer", {0, 182}, {190, 54});
     Kit::AddImage(timer, "UI/Pill", Palette::Background);
     view._timerLabel =
         &Kit::AddLabel(Kit::Inset(timer.Object(), "TMP_Timer", 8), "", 30, Engine::Color::White());

@@ -421,7 +421,39 @@ int BuyCardsView::CurrentMeterPosition() const {
                       static_cast<int>(_arrowRotations.size()) - 1);
 }
 
+void BuyCardsView::ShowMeter() {
+    const bool shown = services_.multiplier->FeatureIsOn();
+    if (_meter) {
+        _meter->SetActive(shown);
+    }
+    const float lift = shown ? 0 : _meterlessLift;
+    const float change = lift - footLift_;
+    if (change == 0) {
+        return;
+    }
+    footLift_ = lift;
+    const auto raise = [](Engine::Transform& transform, float by) {
+        Engine::Vector3 position = transform.LocalPosition();
+        position.y += by;
+        transform.SetLocalPosition(position);
+    };
+    for (Engine::SceneObject* part :
+         {_playButton ? &_playButton->Object() : nullptr,
+          _autoBuyActiveButton ? &_autoBuyActiveButton->Object() : nullptr, _autoBuyText.Get()}) {
+        if (part != nullptr) {
+            raise(part->Transform(), change);
+        }
+    }
+    for (const Engine::Ref<Engine::SpriteRenderer>& back : _panelBacks) {
+        if (back) {
+            back->SetSize({back->Size().x, back->Size().y - change});
+            raise(back->Object().Transform(), change / 2);
+        }
+    }
+}
+
 void BuyCardsView::UpdateGraphics() {
+    ShowMeter();
     const int position = CurrentMeterPosition();
     if (position < 0) {
         return;
@@ -805,7 +837,8 @@ void BuyCardsView::SetAnimationState(Engine::Animator* animator, ItemState state
 }
 
 void BuyCardsView::SetBadgesState() {
-    const bool locked = services_.multiplier->IsFeatureLocked();
+    // The badges show what a higher bet adds: without a multiplier to raise they have nothing to say.
+    const bool locked = services_.multiplier->IsFeatureLocked() || !services_.multiplier->FeatureIsOn();
     const bool collections = services_.collections->IsCollectionsRunning().Value() && !locked;
     const bool packs = services_.moments->MomentsAvailableForPlayer() && !locked &&
                        services_.moments->AlbumEndTime().Value() > Framework::DateTimeHelper::UtcServerTime();

@@ -335,6 +335,49 @@ TEST(BuyCardsViewTests, BadgesFollowTheMeterPosition) {
     EXPECT_EQ(static_cast<S>(s.view->_silverAnimalAnimator->GetInteger("state")), S::Off);
 }
 
+// With a table of one multiplier the bet cannot be raised: the meter and the badges, which show what a higher
+// bet gives, stay hidden, and come back with a table to choose from.
+TEST(BuyCardsViewTests, WithOneMultiplierTheMeterAndTheBadgesHide) {
+    using S = BuyCardsView::ItemState;
+    Testing::BuyCardsFixture s;
+    s.collections->isCollectionsRunning.SetValue(true);
+    s.moments->momentsAvailableForPlayer = true;
+    s.moments->albumEndTime.SetValue(Framework::DateTimeHelper::UtcServerTime() +
+                                     Core::TimeSpan::FromDays(3));
+    s.multiplier->featureIsOn = false;
+    s.multiplier->featureUnlockLevel = 0;
+    s.SetMultiplier(0);
+    s.Show();
+    s.Run(0.1);
+    const auto states = [&s] {
+        std::vector<S> all;
+        for (const auto* animator :
+             {&s.view->_silverAnimalAnimator, &s.view->_goldAnimalAnimator, &s.view->_basicPackAnimator,
+              &s.view->_goldPackAnimator, &s.view->_acePackAnimator}) {
+            all.push_back(static_cast<S>((*animator)->GetInteger("state")));
+        }
+        return all;
+    };
+    const auto playY = [&s] { return s.view->_playButton->Object().Transform().LocalPosition().y; };
+    const auto backHeight = [&s] { return s.view->_panelBacks.front()->Size().y; };
+    const float lift = s.view->_meterlessLift;
+    EXPECT_FALSE(s.view->_meter->ActiveSelf());
+    EXPECT_EQ(states(), std::vector<S>(5, S::Off));
+    // Play rises into the meter's place and the panel is as much shorter, its top where it was.
+    const float raisedY = playY();
+    const float shortHeight = backHeight();
+    s.multiplier->featureIsOn = true;
+    s.multiplier->multiplierChanged.Raise();
+    EXPECT_TRUE(s.view->_meter->ActiveSelf());
+    EXPECT_EQ(states(), std::vector<S>(5, S::GreyedOut));
+    EXPECT_GT(lift, 0);
+    EXPECT_FLOAT_EQ(raisedY - playY(), lift);
+    EXPECT_FLOAT_EQ(backHeight() - shortHeight, lift);
+    // Shown again and again, the panel keeps its full size.
+    s.multiplier->multiplierChanged.Raise();
+    EXPECT_FLOAT_EQ(raisedY - playY(), lift);
+}
+
 TEST(BuyCardsViewTests, AutomaticBuyingSwitchesOnWithALongPressAndBuysOnItsEvent) {
     Testing::BuyCardsFixture s;
     s.Show();

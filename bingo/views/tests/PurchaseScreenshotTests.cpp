@@ -79,6 +79,19 @@ TEST(PurchaseScreenshots, ThePickerLockedBelowItsLevel) {
     EXPECT_EQ(s.view->_multiplier->_featureLockText->Text(), "Unlock lvl 5");
 }
 
+// A table of one multiplier: no meter and no badges under the price.
+TEST(PurchaseScreenshots, OneMultiplierWithoutTheMeter) {
+    PurchaseShotFixture s;
+    s.multiplier->featureIsOn = false;
+    s.multiplier->featureUnlockLevel = 0;
+    s.SetMultiplier(0);
+    s.Show();
+    s.ShowCountdown();
+    s.Run(1.5);
+    s.Shoot("purchase-one-multiplier");
+    EXPECT_FALSE(s.view->_meter->ActiveSelf());
+}
+
 TEST(PurchaseScreenshots, TheBoughtIconsAfterTheFlight) {
     PurchaseShotFixture s;
     s.Show();

@@ -1,7 +1,9 @@
 // The partners lobby button, its place in the lobby and the lobby's tutorial pop-up that lifts it.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,6 +182,30 @@ TEST(PartnersLobbyTest, TheLobbysPlaceKeepsTheButtonsHeightInAFullColumn) {
     EXPECT_FLOAT_EQ(place[2].y - place[0].y, button[2].y - button[0].y);
     EXPECT_FLOAT_EQ(place[2].y, button[2].y);
     EXPECT_LE(box(*column.Find("Icons"))[2].y, button[0].y + 0.01f) << "the icons below start under it";
+}
+
+// The button's heart, its tokens and its time left stand one under the other, none over another and all
+// inside the button, so that a narrow column cuts none of them.
+TEST(PartnersLobbyTest, TheHeartTheTokensAndTheTimeLieClearOfOneAnother) {
+    LobbyFixture f;
+    PartnersLobbyButtonView& button = f.Button();
+    f.driver.StepFrames(3);
+    const auto box = [&button](const char* name) {
+        const Engine::SceneObject* part = name ? button.Object().Find(name) : &button.Object();
+        EXPECT_NE(part, nullptr) << name;
+        return part->TransformAs<Engine::RectTransform>().WorldCorners();
+    };
+    const auto whole = box(nullptr);
+    const char* const parts[] = {"BTN_Partners", "Tokens", "Timer"};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const auto part = box(parts[i]);
+        EXPECT_GE(part[0].x, whole[0].x - 0.01f) << parts[i];
+        EXPECT_LE(part[2].x, whole[2].x + 0.01f) << parts[i];
+        EXPECT_GE(part[0].y, whole[0].y - 0.01f) << parts[i];
+        if (i > 0) {
+            EXPECT_LE(part[2].y, box(parts[i - 1])[0].y + 0.01f) << parts[i] << " under " << parts[i - 1];
+        }
+    }
 }
 
 // Wherever the lobby's right-hand icon column holds the button, the lifted button and the hand lie clear of
