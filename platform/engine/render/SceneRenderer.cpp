@@ -27,6 +27,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
+#include "platform/engine/render/ComponentKinds.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -374,6 +375,10 @@ struct SceneRenderer::Impl {
         std::vector<FoundCanvas> canvases;
     } found;
     const Found& FoundNow();
+    using Kinds =
+        ComponentKinds<SpriteRenderer, WorldText, ParticleSystem, TrailRenderer, LineRenderer, Canvas>;
+    Kinds kinds;
+    Kinds::Found kindsFound;
     // What encloses an object that drawing a world item asks about, kept while what the world holds stays
     // the same (each object looked at once, its parent's record shared): the enabled sorting groups around
     // it, innermost first (deeper ones count as the one that encloses them).
@@ -890,15 +895,17 @@ SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& o
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
     if (found.version != Placement::Drawing()) {
         ++building.worldSearches;
-        found.sprites = world.FindObjectsOfType<SpriteRenderer>(true);
-        found.texts = world.FindObjectsOfType<WorldText>(true);
+        // One walk of the world, its components sorted by kind.
+        kinds.Sort(world.FindObjectsOfType<Component>(true), kindsFound);
+        found.sprites.swap(std::get<0>(kindsFound));
+        found.texts.swap(std::get<1>(kindsFound));
         std::erase_if(found.texts,
                       [](const WorldText* text) { return Canvas::Of(text->Object()) != nullptr; });
-        found.particles = world.FindObjectsOfType<ParticleSystem>(true);
-        found.trails = world.FindObjectsOfType<TrailRenderer>(true);
-        found.lines = world.FindObjectsOfType<LineRenderer>(true);
+        found.particles.swap(std::get<2>(kindsFound));
+        found.trails.swap(std::get<3>(kindsFound));
+        found.lines.swap(std::get<4>(kindsFound));
         found.canvases.clear();
-        for (Canvas* canvas : world.FindObjectsOfType<Canvas>(true)) {
+        for (Canvas* canvas : std::get<5>(kindsFound)) {
             found.canvases.push_back({canvas, &canvas->RootCanvas(), canvas->IsRootCanvas()});
         }
         found.version = Placement::Drawing();
