@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawList.h"
@@ -529,7 +530,8 @@ TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnce
 // row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from
 // strips), with no picture composed for a size seen once; once it keeps its size it is composed again. So
 // too when it is scaled and the band's mask cuts through its corners (each such corner through a picture
-// of its own). Every frame is the one a fresh renderer draws, which composes the panel.
+// of its own). Every frame is the one a fresh renderer draws, which composes the panel (a scaled one from
+// its second frame, see AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenItKeepsItsSize).
 TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
     // A sliced panel, and a picture on it stretched over more pixels than a small piece has; in a mask that
     // ends in the middle of the panel's right corners when cut.
@@ -582,8 +584,106 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
             place(cardIn(fresh, cut), cut, widths[frame]);
             fresh.Draw();
+            fresh.Draw();
             EXPECT_EQ(flatCopies(fresh), 0) << cut << " " << frame;
             EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << cut << " " << frame;
+        }
+    }
+}
+
+// A pop-up scales in: each image in it is seen first at a size it holds for a frame. One seen for the first
+// time under a scaled transform is drawn by its pieces (its flat middle from strips), as its next frames
+// will be while it scales, and composed once it keeps its size; one at its own scale is composed at once,
+// as a still screen's are. Each frame has the pixels of the composed panel. A sprite in the world likewise,
+// under a scaled object.
+TEST(DrawingCacheTests, AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenItKeepsItsSize) {
+    const auto flatCopies = [](const RenderFixture& f) {
+        const auto& commands = f.renderer->LastDrawList().Commands();
+        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
+            return command.kind == DrawList::Command::Kind::Copy && command.flat;
+        });
+    };
+    struct Case {
+        float scale;
+        bool piecesFirst;
+    };
+    for (const Case& c : {Case{1, false}, Case{0.8f, true}, Case{1.1f, true}}) {
+        RenderFixture f(540, 960);
+        f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        RectTransform& popUp = PlaceRect(f.canvasObject, "PopUp", {0, 0}, {1080, 1920});
+        RectTransform& rect = PlaceRect(popUp.Object(), "Panel", {200, 600}, {600, 700});
+        auto& image = rect.Object().AddComponent<Image>();
+        image.SetSprite(DrawnSprites::Find("UI/Panel"));
+        image.SetType(ImageType::Sliced);
+        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        popUp.SetLocalScale({c.scale, c.scale, 1});
+        f.Draw();
+        EXPECT_EQ(flatCopies(f) > 0, c.piecesFirst) << c.scale;
+        const std::vector<std::uint8_t> first = f.pixels;
+        f.Draw();
+        EXPECT_EQ(flatCopies(f), 0) << c.scale;
+        EXPECT_EQ(LargestDifference(first, f.pixels), 0) << c.scale;
+        // Gone for a frame and back: first seen again.
+        rect.Object().SetActive(false);
+        f.Draw();
+        rect.Object().SetActive(true);
+        f.Draw();
+        EXPECT_EQ(flatCopies(f), 0) << c.scale << ": it still holds its picture";
+
+        // So too a sprite in the world (a scaled single piece, copied as it is in its first frame).
+        RenderFixture world(540, 960);
+        world.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        SceneObject& group = world.scene.CreateObject("Group");
+        group.Transform().SetLocalScale({c.scale, c.scale, 1});
+        SceneObject& icon = world.scene.CreateObject("Icon");
+        icon.SetParent(&group, false);
+        icon.AddComponent<SpriteRenderer>().SetSprite(DrawnSprites::Find("Icons/Star"));
+        world.Draw();
+        EXPECT_EQ(world.renderer->LastFrame().composedImages, c.piecesFirst ? 0u : 1u) << c.scale;
+        const std::vector<std::uint8_t> sprite = world.pixels;
+        world.Draw();
+        EXPECT_EQ(world.renderer->LastFrame().composedImages, 1u) << c.scale;
+        EXPECT_EQ(LargestDifference(sprite, world.pixels), 0) << c.scale;
+    }
+}
+
+// A panel over most of the screen is drawn by its pieces rather than composed into a picture of its size;
+// so too when the clip cuts its scaled corners (a pop-up scaling in past the screen's edge), each cut
+// corner through a small picture of its own, in its first frame and every frame after. The pixels are
+// those of the same panel uncut, where the clip lets it show.
+TEST(DrawingCacheTests, ALargePanelCutByTheClipIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
+    const auto flatCopies = [](const RenderFixture& f) {
+        const auto& commands = f.renderer->LastDrawList().Commands();
+        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
+            return command.kind == DrawList::Command::Kind::Copy && command.flat;
+        });
+    };
+    // The mask ends in the middle of the panel's right corners when it cuts.
+    const auto panelIn = [](RenderFixture& f, bool cut) {
+        f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, {1030, 1920});
+        if (cut) {
+            mask.Object().AddComponent<RectMask2D>();
+        }
+        RectTransform& rect = PlaceRect(mask.Object(), "Panel", {60, 200}, {980, 1500});
+        auto& image = rect.Object().AddComponent<Image>();
+        image.SetSprite(DrawnSprites::Find("UI/Panel"));
+        image.SetType(ImageType::Sliced);
+        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+    };
+    RenderFixture whole(540, 960);
+    panelIn(whole, false);
+    whole.Draw();
+    RenderFixture cut(540, 960);
+    panelIn(cut, true);
+    for (int frame = 0; frame < 2; ++frame) {
+        cut.Draw();
+        EXPECT_GT(flatCopies(cut), 0) << frame;
+        EXPECT_LE(cut.renderer->LastFrame().composedImages, 2u) << frame << ": only the cut corners";
+        for (int y = 0; y < 960; y += 3) {
+            for (int x = 0; x < 515; ++x) {
+                ASSERT_EQ(cut.At(x, y), whole.At(x, y)) << x << "," << y << " frame " << frame;
+            }
         }
     }
 }
