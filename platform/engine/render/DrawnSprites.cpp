@@ -42,6 +42,11 @@ struct Painting {
             return;
         }
         Color& under = pixels[static_cast<std::size_t>(y * width + x)];
+        if (alpha == 1) {
+            // What the mix below gives for an opaque colour, exactly.
+            under = {color.r, color.g, color.b, 1};
+            return;
+        }
         const float outAlpha = alpha + under.a * (1 - alpha);
         if (outAlpha <= 0) {
             return;
@@ -63,14 +68,41 @@ struct Painting {
         }
     }
 
-    std::vector<std::uint8_t> ToRgba() const {
-        std::vector<std::uint8_t> rgba;
-        rgba.reserve(pixels.size() * 4);
-        for (const Color& pixel : pixels) {
-            for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a}) {
-                // Rounded half up, as lround does for these non-negative values.
-                rgba.push_back(static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f));
+    // Fills a disc (the signed distance to the circle), as Fill does: the square root is taken only within
+    // a pixel and a half of the edge, where the pixel is partly covered; further in, every pixel is
+    // covered, further out none is.
+    void FillCircle(Color color, float centreX, float centreY, float radius) {
+        const double inner = radius > 1.5f ? (radius - 1.5) * (radius - 1.5) : -1;
+        const double outer = (radius + 1.5) * (radius + 1.5);
+        for (int y = 0; y < height; ++y) {
+            const float dy = static_cast<float>(y) + 0.5f - centreY;
+            for (int x = 0; x < width; ++x) {
+                const float dx = static_cast<float>(x) + 0.5f - centreX;
+                const double squared = double{dx} * dx + double{dy} * dy;
+                if (squared < inner) {
+                    Blend(x, y, color, 1);
+                } else if (squared <= outer) {
+                    Blend(x, y, color, 0.5f - (std::hypot(dx, dy) - radius));
+                }
             }
+        }
+    }
+
+    std::vector<std::uint8_t> ToRgba() const {
+        std::vector<std::uint8_t> rgba(pixels.size() * 4);
+        std::uint8_t* at = rgba.data();
+        auto byte = [](float channel) {
+            // Clamped to 0-1 (as std::clamp does, without its branches) and rounded half up, as lround
+            // does for these non-negative values.
+            return static_cast<std::uint8_t>(
+                static_cast<int>(std::min(std::max(channel, 0.0f), 1.0f) * 255 + 0.5f));
+        };
+        for (const Color& pixel : pixels) {
+            at[0] = byte(pixel.r);
+            at[1] = byte(pixel.g);
+            at[2] = byte(pixel.b);
+            at[3] = byte(pixel.a);
+            at += 4;
         }
         return rgba;
     }
@@ -80,7 +112,11 @@ float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth
                  float radius) {
     const float qx = std::fabs(x - centreX) - (halfWidth - radius);
     const float qy = std::fabs(y - centreY) - (halfHeight - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    // Off the corners the length is one side's (hypot(a, 0) is |a| exactly).
+    if (qx <= 0 || qy <= 0) {
+        return std::max(qx, qy) - radius;
+    }
+    const float outside = std::hypot(qx, qy);
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
@@ -352,7 +388,7 @@ void Paint(Painting& painting, const SpriteStyle& style) {
                           [&](float x, float y) { return RoundedBox(x, y, cx, cy, cx, cy, cy); });
             break;
         case SpriteShape::Disc:
-            painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+            painting.FillCircle(Color::White(), cx, cy, radius);
             break;
         case SpriteShape::Ring:
             painting.Fill(Color::White(), [&](float x, float y) {
@@ -361,7 +397,7 @@ void Paint(Painting& painting, const SpriteStyle& style) {
             break;
         case SpriteShape::Icon:
             if (style.disc.a > 0) {
-                painting.Fill(style.disc, [&](float x, float y) { return Circle(x, y, cx, cy, radius); });
+                painting.FillCircle(style.disc, cx, cy, radius);
             }
             PaintText(painting, std::string(style.glyph),
                       style.disc.a > 0 ? FontStyle::Bold : FontStyle::Normal,
@@ -396,8 +432,8 @@ std::shared_ptr<Sprite> Ball(int number) {
     }
     auto sprite = Kept(name, name, BallSize, BallSize, 0, [number](Painting& painting) {
         const float c = BallSize / 2.0f;
-        painting.Fill(ColumnColor(number), [&](float x, float y) { return Circle(x, y, c, c, c - 1); });
-        painting.Fill(Color::White(), [&](float x, float y) { return Circle(x, y, c, c, c * 0.68f); });
+        painting.FillCircle(ColumnColor(number), c, c, c - 1);
+        painting.FillCircle(Color::White(), c, c, c * 0.68f);
         PaintText(painting, std::string(1, ColumnLetter(number)), FontStyle::Bold, 30, ColumnColor(number), c,
                   c * 0.62f);
         PaintText(painting, std::to_string(number), FontStyle::Bold, 52, BallText, c, c * 1.12f);
