@@ -526,6 +526,33 @@ TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnce
     }
 }
 
+// A rectangle from the canvas's lower-left corner that cuts what it holds when asked (a list's mask).
+RectTransform& MaskIn(RenderFixture& f, Vector2 size, bool cuts) {
+    RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, size);
+    if (cuts) {
+        mask.Object().AddComponent<RectMask2D>();
+    }
+    return mask;
+}
+
+// An orange sliced panel.
+RectTransform& SlicedPanel(SceneObject& parent, Vector2 lowerLeft, Vector2 size) {
+    RectTransform& rect = PlaceRect(parent, "Panel", lowerLeft, size);
+    auto& image = rect.Object().AddComponent<Image>();
+    image.SetSprite(DrawnSprites::Find("UI/Panel"));
+    image.SetType(ImageType::Sliced);
+    image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+    return rect;
+}
+
+// The copies of the last frame drawn from strips of one colour (a panel drawn by its pieces).
+long FlatCopies(const RenderFixture& f) {
+    const auto& commands = f.renderer->LastDrawList().Commands();
+    return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
+        return command.kind == DrawList::Command::Kind::Copy && command.flat;
+    });
+}
+
 // A panel on a card that is scaled as it is dragged takes a new size every frame: from its second frame in a
 // row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from
 // strips), with no picture composed for a size seen once; once it keeps its size it is composed again. So
@@ -540,15 +567,8 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
         RectTransform* panel;
     };
     const auto cardIn = [](RenderFixture& f, bool cut) {
-        RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, {1080, 1920});
-        if (cut) {
-            mask.Object().AddComponent<RectMask2D>();
-        }
-        RectTransform& rect = PlaceRect(mask.Object(), "Panel", {100, 600}, {500, 700});
-        auto& image = rect.Object().AddComponent<Image>();
-        image.SetSprite(DrawnSprites::Find("UI/Panel"));
-        image.SetType(ImageType::Sliced);
-        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        RectTransform& mask = MaskIn(f, {1080, 1920}, cut);
+        RectTransform& rect = SlicedPanel(mask.Object(), {100, 600}, {500, 700});
         RectTransform& picture =
             UiFixture::AddRect(rect.Object(), "Picture", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
         picture.Object().AddComponent<Image>().SetSprite(DrawnSprites::Find("Icons/Star"));
@@ -564,12 +584,6 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             card.panel->SetSizeDelta({width, width * 1.4f});
         }
     };
-    const auto flatCopies = [](const RenderFixture& f) {
-        const auto& commands = f.renderer->LastDrawList().Commands();
-        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
-            return command.kind == DrawList::Command::Kind::Copy && command.flat;
-        });
-    };
     for (const bool cut : {false, true}) {
         RenderFixture dragged(540, 960);
         dragged.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
@@ -579,13 +593,13 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             place(card, cut, widths[frame]);
             dragged.Draw();
             const bool resizedTwice = frame >= 1 && widths[frame] != widths[frame - 1];
-            EXPECT_EQ(flatCopies(dragged) > 0, resizedTwice) << cut << " " << frame;
+            EXPECT_EQ(FlatCopies(dragged) > 0, resizedTwice) << cut << " " << frame;
             RenderFixture fresh(540, 960);
             fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
             place(cardIn(fresh, cut), cut, widths[frame]);
             fresh.Draw();
             fresh.Draw();
-            EXPECT_EQ(flatCopies(fresh), 0) << cut << " " << frame;
+            EXPECT_EQ(FlatCopies(fresh), 0) << cut << " " << frame;
             EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << cut << " " << frame;
         }
     }
@@ -597,12 +611,6 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
 // as a still screen's are. Each frame has the pixels of the composed panel. A sprite in the world likewise,
 // under a scaled object.
 TEST(DrawingCacheTests, AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenItKeepsItsSize) {
-    const auto flatCopies = [](const RenderFixture& f) {
-        const auto& commands = f.renderer->LastDrawList().Commands();
-        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
-            return command.kind == DrawList::Command::Kind::Copy && command.flat;
-        });
-    };
     struct Case {
         float scale;
         bool piecesFirst;
@@ -611,24 +619,20 @@ TEST(DrawingCacheTests, AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenI
         RenderFixture f(540, 960);
         f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
         RectTransform& popUp = PlaceRect(f.canvasObject, "PopUp", {0, 0}, {1080, 1920});
-        RectTransform& rect = PlaceRect(popUp.Object(), "Panel", {200, 600}, {600, 700});
-        auto& image = rect.Object().AddComponent<Image>();
-        image.SetSprite(DrawnSprites::Find("UI/Panel"));
-        image.SetType(ImageType::Sliced);
-        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        RectTransform& rect = SlicedPanel(popUp.Object(), {200, 600}, {600, 700});
         popUp.SetLocalScale({c.scale, c.scale, 1});
         f.Draw();
-        EXPECT_EQ(flatCopies(f) > 0, c.piecesFirst) << c.scale;
+        EXPECT_EQ(FlatCopies(f) > 0, c.piecesFirst) << c.scale;
         const std::vector<std::uint8_t> first = f.pixels;
         f.Draw();
-        EXPECT_EQ(flatCopies(f), 0) << c.scale;
+        EXPECT_EQ(FlatCopies(f), 0) << c.scale;
         EXPECT_EQ(LargestDifference(first, f.pixels), 0) << c.scale;
         // Gone for a frame and back: first seen again.
         rect.Object().SetActive(false);
         f.Draw();
         rect.Object().SetActive(true);
         f.Draw();
-        EXPECT_EQ(flatCopies(f), 0) << c.scale << ": it still holds its picture";
+        EXPECT_EQ(FlatCopies(f), 0) << c.scale << ": it still holds its picture";
 
         // So too a sprite in the world (a scaled single piece, copied as it is in its first frame).
         RenderFixture world(540, 960);
@@ -652,24 +656,10 @@ TEST(DrawingCacheTests, AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenI
 // corner through a small picture of its own, in its first frame and every frame after. The pixels are
 // those of the same panel uncut, where the clip lets it show.
 TEST(DrawingCacheTests, ALargePanelCutByTheClipIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
-    const auto flatCopies = [](const RenderFixture& f) {
-        const auto& commands = f.renderer->LastDrawList().Commands();
-        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
-            return command.kind == DrawList::Command::Kind::Copy && command.flat;
-        });
-    };
     // The mask ends in the middle of the panel's right corners when it cuts.
     const auto panelIn = [](RenderFixture& f, bool cut) {
         f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
-        RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, {1030, 1920});
-        if (cut) {
-            mask.Object().AddComponent<RectMask2D>();
-        }
-        RectTransform& rect = PlaceRect(mask.Object(), "Panel", {60, 200}, {980, 1500});
-        auto& image = rect.Object().AddComponent<Image>();
-        image.SetSprite(DrawnSprites::Find("UI/Panel"));
-        image.SetType(ImageType::Sliced);
-        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        SlicedPanel(MaskIn(f, {1030, 1920}, cut).Object(), {60, 200}, {980, 1500});
     };
     RenderFixture whole(540, 960);
     panelIn(whole, false);
@@ -678,7 +668,7 @@ TEST(DrawingCacheTests, ALargePanelCutByTheClipIsDrawnByItsPiecesWithThePixelsOf
     panelIn(cut, true);
     for (int frame = 0; frame < 2; ++frame) {
         cut.Draw();
-        EXPECT_GT(flatCopies(cut), 0) << frame;
+        EXPECT_GT(FlatCopies(cut), 0) << frame;
         EXPECT_LE(cut.renderer->LastFrame().composedImages, 2u) << frame << ": only the cut corners";
         for (int y = 0; y < 960; y += 3) {
             for (int x = 0; x < 515; ++x) {
