@@ -91,6 +91,8 @@ public:
     static bool Opaque(const Texels& texels, const SDL_Rect& rect);
     // Drawers holding a picture.
     std::size_t Size() const { return entries_.size(); }
+    // Whether the drawer has drawn a picture lately (it is let go EvictAfterFrames frames after its last).
+    bool Holds(const void* drawer) const { return entries_.count(drawer) != 0; }
     // Pictures the drawers hold, shared ones once.
     std::size_t Pictures() const;
     // Pictures made since the renderer started.

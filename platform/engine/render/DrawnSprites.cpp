@@ -68,6 +68,11 @@ struct Painting {
             return;
         }
         Color& under = pixels[static_cast<std::size_t>(y * width + x)];
+        if (alpha == 1) {
+            // What the mix below gives for an opaque colour, exactly.
+            under = {color.r, color.g, color.b, 1};
+            return;
+        }
         const float outAlpha = alpha + under.a * (1 - alpha);
         if (outAlpha <= 0) {
             return;
@@ -131,7 +136,11 @@ float RoundedBox(float x, float y, float centreX, float centreY, float halfWidth
                  float radius) {
     const float qx = std::fabs(x - centreX) - (halfWidth - radius);
     const float qy = std::fabs(y - centreY) - (halfHeight - radius);
-    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    // Off the corners the length is one side's (hypot(a, 0) is |a| exactly).
+    if (qx <= 0 || qy <= 0) {
+        return std::max(qx, qy) - radius;
+    }
+    const float outside = std::hypot(qx, qy);
     return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/particles/TrailRenderer.h"
+#include "platform/engine/render/ComponentKinds.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawList.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -374,6 +375,10 @@ struct SceneRenderer::Impl {
         std::vector<FoundCanvas> canvases;
     } found;
     const Found& FoundNow();
+    using Kinds =
+        ComponentKinds<SpriteRenderer, WorldText, ParticleSystem, TrailRenderer, LineRenderer, Canvas>;
+    Kinds kinds;
+    Kinds::Found kindsFound;
     // What encloses an object that drawing a world item asks about, kept while what the world holds stays
     // the same (each object looked at once, its parent's record shared): the enabled sorting groups around
     // it, innermost first (deeper ones count as the one that encloses them).
@@ -422,7 +427,8 @@ struct SceneRenderer::Impl {
     // A sliced, tiled or scaled image larger than LargePicturePixels (a panel over much of the screen) is not
     // composed into a picture of its size: its pieces are copied as they are, those of one colour (a flat
     // panel's middle) from a strip of that colour, when no other piece is both scaled and larger than
-    // SmallPiecePixels (scaledPixels). False, with nothing drawn, when one is.
+    // SmallPiecePixels (scaledPixels). False, with nothing drawn, when one is. So too when the clip cuts it
+    // (a pop-up scaling in past the screen's edges): its cut pieces through pictures of their own.
     static constexpr std::int64_t LargePicturePixels = 512 * 512;
     static constexpr std::int64_t SmallPiecePixels = 256 * 256;
     // With cutPieces, a scaled or flipped piece of many colours that the clip cuts (which SDL would shift,
@@ -447,9 +453,22 @@ struct SceneRenderer::Impl {
         // The frames of its last change of size and of the one before.
         std::int64_t changed = -2;
         std::int64_t before = -2;
+        // The frame it was last drawn in and the one before.
+        std::int64_t seen = -2;
+        std::int64_t seenBefore = -2;
     };
     std::unordered_map<const void*, Sized> sizes;
     bool Resized(const void* drawer, int width, int height);
+    // The transform of the UI graphic or sprite renderer whose mesh is being drawn (null for others), and
+    // whether it is a UI graphic.
+    const Transform* drawing = nullptr;
+    bool drawingUi = false;
+    // Whether the transform or one above it is scaled, up to its root canvas for a UI object (a pop-up
+    // scaling in): such an image that holds no picture and was not drawn in the last frame is drawn by its
+    // pieces, as it will be in the next frames while it keeps changing size, rather than composed at a size
+    // it holds for one frame. One that keeps its size is composed at its second frame, as a resized one is.
+    bool ScaledAbove(const Transform& transform, bool ui);
+    bool ScaledFirst(const void* drawer);
     std::vector<std::optional<std::uint32_t>> colours;
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
@@ -663,7 +682,9 @@ void SceneRenderer::Impl::EndFrame() {
         std::erase_if(colors, [this](const auto& entry) { return entry.second.frame < frame - 1; });
     }
     if (sizes.size() > 1024 && frame % 64 == 0) {
-        std::erase_if(sizes, [this](const auto& entry) { return entry.second.changed < frame - 1; });
+        std::erase_if(sizes, [this](const auto& entry) {
+            return entry.second.changed < frame - 1 && entry.second.seen < frame - 1;
+        });
     }
     stats.cachedTextRuns = texts.RunCount();
     stats.cachedTextBytes = texts.Bytes();
@@ -890,15 +911,17 @@ SceneRenderer::Impl::Around SceneRenderer::Impl::MakeAround(const SceneObject& o
 const SceneRenderer::Impl::Found& SceneRenderer::Impl::FoundNow() {
     if (found.version != Placement::Drawing()) {
         ++building.worldSearches;
-        found.sprites = world.FindObjectsOfType<SpriteRenderer>(true);
-        found.texts = world.FindObjectsOfType<WorldText>(true);
+        // One walk of the world, its components sorted by kind.
+        kinds.Sort(world.FindObjectsOfType<Component>(true), kindsFound);
+        found.sprites.swap(std::get<0>(kindsFound));
+        found.texts.swap(std::get<1>(kindsFound));
         std::erase_if(found.texts,
                       [](const WorldText* text) { return Canvas::Of(text->Object()) != nullptr; });
-        found.particles = world.FindObjectsOfType<ParticleSystem>(true);
-        found.trails = world.FindObjectsOfType<TrailRenderer>(true);
-        found.lines = world.FindObjectsOfType<LineRenderer>(true);
+        found.particles.swap(std::get<2>(kindsFound));
+        found.trails.swap(std::get<3>(kindsFound));
+        found.lines.swap(std::get<4>(kindsFound));
         found.canvases.clear();
-        for (Canvas* canvas : world.FindObjectsOfType<Canvas>(true)) {
+        for (Canvas* canvas : std::get<5>(kindsFound)) {
             found.canvases.push_back({canvas, &canvas->RootCanvas(), canvas->IsRootCanvas()});
         }
         found.version = Placement::Drawing();
@@ -1083,7 +1106,10 @@ void SceneRenderer::Impl::DrawUiObject(SceneObject& object, const Projection& pr
                 const std::shared_ptr<Texture> texture =
                     sprite != nullptr ? sprite->Texture() : Texture::White();
                 const Mesh2D& mesh = image.BuildMesh();
+                drawing = &graphic->GetTransform();
+                drawingUi = true;
                 DrawMesh(mesh, toWorld, projection, PaintOf(texture, color, &image));
+                drawing = nullptr;
                 DrawShine(mesh, toWorld, projection, texture, image.MaterialForRendering().get(), color.a);
             } else if (kind == UiNode::Kind::RawImage) {
                 auto& raw = static_cast<RawImage&>(*graphic);
@@ -1245,7 +1271,10 @@ void SceneRenderer::Impl::DrawSpriteRenderer(SpriteRenderer& renderer, const Pro
     }
     const Mesh2D mesh = renderer.BuildMesh();
     const Matrix4x4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+    drawing = &renderer.GetTransform();
+    drawingUi = false;
     DrawMesh(mesh, toWorld, projection, PaintOf(sprite->Texture(), renderer.Color(), &renderer));
+    drawing = nullptr;
     DrawShine(mesh, toWorld, projection, sprite->Texture(), renderer.SharedMaterial().get(),
               renderer.Color().a);
     if (clipped) {
@@ -1670,6 +1699,10 @@ bool SceneRenderer::Impl::DrawPiecesOfLarge(const Paint& paint, const ComposedIm
 
 bool SceneRenderer::Impl::Resized(const void* drawer, int width, int height) {
     Sized& sized = sizes[drawer];
+    if (sized.seen != frame) {
+        sized.seenBefore = sized.seen;
+        sized.seen = frame;
+    }
     if (sized.width != width || sized.height != height) {
         if (sized.changed != frame) {
             sized.before = sized.changed;
@@ -1679,6 +1712,30 @@ bool SceneRenderer::Impl::Resized(const void* drawer, int width, int height) {
         sized.height = height;
     }
     return sized.changed == frame && sized.before == frame - 1;
+}
+
+bool SceneRenderer::Impl::ScaledFirst(const void* drawer) {
+    if (drawing == nullptr || composed.Holds(drawer)) {
+        return false;
+    }
+    const Sized& sized = sizes[drawer];
+    return sized.seenBefore != frame - 1 && ScaledAbove(*drawing, drawingUi);
+}
+
+bool SceneRenderer::Impl::ScaledAbove(const Transform& transform, bool ui) {
+    for (const Transform* at = &transform; at != nullptr; at = at->Parent()) {
+        if (ui) {
+            const UiNode& node = NodeOf(at->Object());
+            if (node.canvas != nullptr && node.canvas->IsRootCanvas()) {
+                return false;
+            }
+        }
+        const Vector3 scale = at->LocalScale();
+        if (scale.x != 1 || scale.y != 1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
@@ -1722,14 +1779,14 @@ bool SceneRenderer::Impl::DrawCopies(const Paint& paint) {
         if (paint.source != nullptr) {
             texels = {paint.source->Pixels().data(), paint.source->Width(), paint.source->Height()};
         }
-        if (!cutScaled && std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
-            DrawPiecesOfLarge(paint, texels, modulation)) {
+        if (std::int64_t{right - left} * (bottom - top) > LargePicturePixels &&
+            DrawPiecesOfLarge(paint, texels, modulation, SmallPiecePixels, true)) {
             return true;
         }
         // On the software renderer a scaled piece is stretched and blended as it is copied (ScaledCopies), as
         // fast as into a picture: a resized image's pieces are copied whatever their size, those the clip
         // cuts through pictures of their own.
-        if (Resized(paint.drawer, right - left, bottom - top) &&
+        if ((Resized(paint.drawer, right - left, bottom - top) || ScaledFirst(paint.drawer)) &&
             DrawPiecesOfLarge(paint, texels, modulation, padded ? LargePicturePixels : SmallPiecePixels,
                               true)) {
             return true;

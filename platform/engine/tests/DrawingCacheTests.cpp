@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/ComposedImages.h"
 #include "platform/engine/render/DrawList.h"
@@ -529,11 +530,39 @@ TEST(DrawingCacheTests, CardsRescaledBackAndForthEveryFrameTakeNoNewTexturesOnce
     }
 }
 
+// A rectangle from the canvas's lower-left corner that cuts what it holds when asked (a list's mask).
+RectTransform& MaskIn(RenderFixture& f, Vector2 size, bool cuts) {
+    RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, size);
+    if (cuts) {
+        mask.Object().AddComponent<RectMask2D>();
+    }
+    return mask;
+}
+
+// An orange sliced panel.
+RectTransform& SlicedPanel(SceneObject& parent, Vector2 lowerLeft, Vector2 size) {
+    RectTransform& rect = PlaceRect(parent, "Panel", lowerLeft, size);
+    auto& image = rect.Object().AddComponent<Image>();
+    image.SetSprite(DrawnSprites::Find("UI/Panel"));
+    image.SetType(ImageType::Sliced);
+    image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+    return rect;
+}
+
+// The copies of the last frame drawn from strips of one colour (a panel drawn by its pieces).
+long FlatCopies(const RenderFixture& f) {
+    const auto& commands = f.renderer->LastDrawList().Commands();
+    return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
+        return command.kind == DrawList::Command::Kind::Copy && command.flat;
+    });
+}
+
 // A panel on a card that is scaled as it is dragged takes a new size every frame: from its second frame in a
 // row at a new size (its first counts as one) it is drawn by its pieces (its flat middle and edges from
 // strips), with no picture composed for a size seen once; once it keeps its size it is composed again. So
 // too when it is scaled and the band's mask cuts through its corners (each such corner through a picture
-// of its own). Every frame is the one a fresh renderer draws, which composes the panel.
+// of its own). Every frame is the one a fresh renderer draws, which composes the panel (a scaled one from
+// its second frame, see AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenItKeepsItsSize).
 TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
     // A sliced panel, and a picture on it stretched over more pixels than a small piece has; in a mask that
     // ends in the middle of the panel's right corners when cut.
@@ -542,15 +571,8 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
         RectTransform* panel;
     };
     const auto cardIn = [](RenderFixture& f, bool cut) {
-        RectTransform& mask = PlaceRect(f.canvasObject, "Mask", {0, 0}, {1080, 1920});
-        if (cut) {
-            mask.Object().AddComponent<RectMask2D>();
-        }
-        RectTransform& rect = PlaceRect(mask.Object(), "Panel", {100, 600}, {500, 700});
-        auto& image = rect.Object().AddComponent<Image>();
-        image.SetSprite(DrawnSprites::Find("UI/Panel"));
-        image.SetType(ImageType::Sliced);
-        image.SetColor(Color(0.9f, 0.5f, 0.2f, 1));
+        RectTransform& mask = MaskIn(f, {1080, 1920}, cut);
+        RectTransform& rect = SlicedPanel(mask.Object(), {100, 600}, {500, 700});
         RectTransform& picture =
             UiFixture::AddRect(rect.Object(), "Picture", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
         picture.Object().AddComponent<Image>().SetSprite(DrawnSprites::Find("Icons/Star"));
@@ -566,12 +588,6 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             card.panel->SetSizeDelta({width, width * 1.4f});
         }
     };
-    const auto flatCopies = [](const RenderFixture& f) {
-        const auto& commands = f.renderer->LastDrawList().Commands();
-        return std::count_if(commands.begin(), commands.end(), [](const DrawList::Command& command) {
-            return command.kind == DrawList::Command::Kind::Copy && command.flat;
-        });
-    };
     for (const bool cut : {false, true}) {
         RenderFixture dragged(540, 960);
         dragged.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
@@ -581,13 +597,87 @@ TEST(DrawingCacheTests, AnImageResizedFrameAfterFrameIsDrawnByItsPiecesWithThePi
             place(card, cut, widths[frame]);
             dragged.Draw();
             const bool resizedTwice = frame >= 1 && widths[frame] != widths[frame - 1];
-            EXPECT_EQ(flatCopies(dragged) > 0, resizedTwice) << cut << " " << frame;
+            EXPECT_EQ(FlatCopies(dragged) > 0, resizedTwice) << cut << " " << frame;
             RenderFixture fresh(540, 960);
             fresh.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
             place(cardIn(fresh, cut), cut, widths[frame]);
             fresh.Draw();
-            EXPECT_EQ(flatCopies(fresh), 0) << cut << " " << frame;
+            fresh.Draw();
+            EXPECT_EQ(FlatCopies(fresh), 0) << cut << " " << frame;
             EXPECT_EQ(LargestDifference(dragged.pixels, fresh.pixels), 0) << cut << " " << frame;
+        }
+    }
+}
+
+// A pop-up scales in: each image in it is seen first at a size it holds for a frame. One seen for the first
+// time under a scaled transform is drawn by its pieces (its flat middle from strips), as its next frames
+// will be while it scales, and composed once it keeps its size; one at its own scale is composed at once,
+// as a still screen's are. Each frame has the pixels of the composed panel. A sprite in the world likewise,
+// under a scaled object.
+TEST(DrawingCacheTests, AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenItKeepsItsSize) {
+    struct Case {
+        float scale;
+        bool piecesFirst;
+    };
+    for (const Case& c : {Case{1, false}, Case{0.8f, true}, Case{1.1f, true}}) {
+        RenderFixture f(540, 960);
+        f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        RectTransform& popUp = PlaceRect(f.canvasObject, "PopUp", {0, 0}, {1080, 1920});
+        RectTransform& rect = SlicedPanel(popUp.Object(), {200, 600}, {600, 700});
+        popUp.SetLocalScale({c.scale, c.scale, 1});
+        f.Draw();
+        EXPECT_EQ(FlatCopies(f) > 0, c.piecesFirst) << c.scale;
+        const std::vector<std::uint8_t> first = f.pixels;
+        f.Draw();
+        EXPECT_EQ(FlatCopies(f), 0) << c.scale;
+        EXPECT_EQ(LargestDifference(first, f.pixels), 0) << c.scale;
+        // Gone for a frame and back: first seen again.
+        rect.Object().SetActive(false);
+        f.Draw();
+        rect.Object().SetActive(true);
+        f.Draw();
+        EXPECT_EQ(FlatCopies(f), 0) << c.scale << ": it still holds its picture";
+
+        // So too a sprite in the world (a scaled single piece, copied as it is in its first frame).
+        RenderFixture world(540, 960);
+        world.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        SceneObject& group = world.scene.CreateObject("Group");
+        group.Transform().SetLocalScale({c.scale, c.scale, 1});
+        SceneObject& icon = world.scene.CreateObject("Icon");
+        icon.SetParent(&group, false);
+        icon.AddComponent<SpriteRenderer>().SetSprite(DrawnSprites::Find("Icons/Star"));
+        world.Draw();
+        EXPECT_EQ(world.renderer->LastFrame().composedImages, c.piecesFirst ? 0u : 1u) << c.scale;
+        const std::vector<std::uint8_t> sprite = world.pixels;
+        world.Draw();
+        EXPECT_EQ(world.renderer->LastFrame().composedImages, 1u) << c.scale;
+        EXPECT_EQ(LargestDifference(sprite, world.pixels), 0) << c.scale;
+    }
+}
+
+// A panel over most of the screen is drawn by its pieces rather than composed into a picture of its size;
+// so too when the clip cuts its scaled corners (a pop-up scaling in past the screen's edge), each cut
+// corner through a small picture of its own, in its first frame and every frame after. The pixels are
+// those of the same panel uncut, where the clip lets it show.
+TEST(DrawingCacheTests, ALargePanelCutByTheClipIsDrawnByItsPiecesWithThePixelsOfItsPicture) {
+    // The mask ends in the middle of the panel's right corners when it cuts.
+    const auto panelIn = [](RenderFixture& f, bool cut) {
+        f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        SlicedPanel(MaskIn(f, {1030, 1920}, cut).Object(), {60, 200}, {980, 1500});
+    };
+    RenderFixture whole(540, 960);
+    panelIn(whole, false);
+    whole.Draw();
+    RenderFixture cut(540, 960);
+    panelIn(cut, true);
+    for (int frame = 0; frame < 2; ++frame) {
+        cut.Draw();
+        EXPECT_GT(FlatCopies(cut), 0) << frame;
+        EXPECT_LE(cut.renderer->LastFrame().composedImages, 2u) << frame << ": only the cut corners";
+        for (int y = 0; y < 960; y += 3) {
+            for (int x = 0; x < 515; ++x) {
+                ASSERT_EQ(cut.At(x, y), whole.At(x, y)) << x << "," << y << " frame " << frame;
+            }
         }
     }
 }
