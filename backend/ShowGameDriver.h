@@ -22,10 +22,10 @@ class ShowGameArea;
 // calls its balls (a ball call takes the games off the players' screens). From a few seconds after the
 // player's join, so that the room has loaded, each break that has room for a whole game, after the round's
 // end on the screens and before the prompts and the count-down that follow it, gets the next one: a trivia
-// question with its result and winners, then a prize wheel and its winners, and so on, each game
-// with ids of its own. While the player's round reward is still to collect, its pop-up holds a game back on
-// the player's screen as the game's times run on: the break's game waits for the collection, and a break
-// left without room for it has none. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
+// question with its result and winners, then a prize wheel and its winners, and so on, each game with ids of
+// its own. While the player's round reward is still to collect, its pop-up holds a game back on the player's
+// screen as the game's times run on: the break's game waits for the collection, and a break left without
+// room for it has none. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
 // times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
@@ -44,7 +44,8 @@ public:
     static constexpr double BetweenGames = 2;
 
     // The rewards, when given, outlive the driver.
-    ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop, const RewardArea* rewards = nullptr);
+    ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
+                   const RewardArea* rewards = nullptr);
     ~ShowGameDriver();
     ShowGameDriver(const ShowGameDriver&) = delete;
     ShowGameDriver& operator=(const ShowGameDriver&) = delete;

@@ -541,7 +541,8 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
     Reward& reward = *client.OpenPopUp<Reward>();
     ASSERT_TRUE(RunUntil([&] { return reward._confirmButton->Object().ActiveSelf(); }, 10, 0.1));
     // Past the round's end on the screen, the reward still open.
-    const Core::DateTime ended = Core::DateTime::ParseIso(backend.Room().RoundStartIso()) - Core::TimeSpan::FromSeconds(45);
+    const Core::DateTime ended =
+        Core::DateTime::ParseIso(backend.Room().RoundStartIso()) - Core::TimeSpan::FromSeconds(45);
     Run(2);
     ASSERT_GT((client.Driver().Clock().UtcNow() - ended).TotalSeconds(), Backend::ShowGameDriver::AfterRoundEnd);
     EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no question under the open reward";
