@@ -75,6 +75,15 @@ protected:
             << Testing::RoundLoopbackClient::Tail(log);
         Run(2);
     }
+    // From the log-in into the room, a round played and won there, its bingo claimed.
+    void WinARound() {
+        Sync();
+        backend.Room().ScheduleRound(InSeconds(30));
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+            << Testing::RoundLoopbackClient::Tail(log);
+        ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Testing::RoundLoopbackClient::Tail(log);
+    }
     // Frames for the span, the back end's clock following the client's.
     void Run(double seconds) {
         const int frames = static_cast<int>(std::lround(seconds * 60));
@@ -308,12 +317,7 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionWaitsForAnOpenRoundPopUpAndHoldsANewOne
 // A trivia that starts as a won round ends is seen and answered in its window: the round's winners and
 // its reward wait for the show game, and open once it has gone.
 TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsIsAnsweredAndTheRoundsPopUpsFollow) {
-    Sync();
-    backend.Room().ScheduleRound(InSeconds(30));
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_NO_FATAL_FAILURE(WinARound());
     Sync();
     backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(120));
     Backend::ShowGameArea::Trivia trivia;
@@ -523,12 +527,7 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionLiesOverTheTopBarsIconColumn) {
 // The play program's show after a round the player won: the round's reward pop-up opens first, and the
 // break's question comes once it is collected, seen whole and answered in its window.
 TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardIsCollected) {
-    Sync();
-    backend.Room().ScheduleRound(InSeconds(30));
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_NO_FATAL_FAILURE(WinARound());
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
                                  &backend.Area<Backend::RewardArea>());
     Run(1);
