@@ -70,7 +70,10 @@ void RoundDriver::Tick() {
     if (!started_) {
         started_ = true;
         const std::optional<Core::DateTime> scheduled = Core::DateTime::TryParseIso(room_.RoundStartIso());
-        BeginRound(scheduled && *scheduled > now ? *scheduled : now + options_.countdown);
+        // A round still running ends at this start (a host's studio joined mid-round): the break after a
+        // round's end follows it, as after any.
+        const Core::TimeSpan wait = room_.HasBalls() ? options_.breakAfterRound : options_.countdown;
+        BeginRound(scheduled && *scheduled > now ? *scheduled : now + wait);
     }
     const auto dueAt = [&](int ball) {
         return start_ + Core::TimeSpan::FromTicks(options_.ballEvery.Ticks() * ball);

@@ -31,7 +31,8 @@ class RoundDriver {
 public:
     struct Options {
         std::uint64_t seed = 7;
-        // The first round's count-down, and the break from a round's end to the next round's start.
+        // The first round's count-down, and the break from a round's end to the next round's start (also
+        // from a round found running, which the first start ends).
         Core::TimeSpan countdown = Core::TimeSpan::FromSeconds(20);
         Core::TimeSpan breakAfterRound = Core::TimeSpan::FromSeconds(45);
         Core::TimeSpan ballEvery = Core::TimeSpan::FromSeconds(3);

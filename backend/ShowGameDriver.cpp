@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "platform/core/FrameLoop.h"
@@ -9,8 +10,9 @@
 
 namespace Tovak::Backend {
 
-ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop)
-    : room_(room), games_(games), loop_(loop) {
+ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
+                               const RewardArea* rewards)
+    : room_(room), games_(games), loop_(loop), rewards_(rewards) {
     games.SetClock([&loop] {
         return static_cast<std::int64_t>((loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
     });
@@ -20,7 +22,8 @@ ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameL
 ShowGameDriver::~ShowGameDriver() { loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_); }
 
 bool ShowGameDriver::BreakHasRoomFor(double seconds, Core::DateTime now) const {
-    if (!room_.BallsCalled().empty() || (now - ballsSeenAt_).TotalSeconds() < AfterRoundEnd) {
+    if (!room_.BallsCalled().empty() || (now - ballsSeenAt_).TotalSeconds() < AfterRoundEnd ||
+        (rewards_ != nullptr && rewards_->RoundRewardPending())) {
         return false;
     }
     const std::optional<Core::DateTime> start = Core::DateTime::TryParseIso(room_.RoundStartIso());

@@ -14,6 +14,7 @@ class FrameLoop;
 
 namespace Tovak::Backend {
 
+class RewardArea;
 class RoomArea;
 class ShowGameArea;
 
@@ -21,8 +22,10 @@ class ShowGameArea;
 // calls its balls (a ball call takes the games off the players' screens). From a few seconds after the
 // player's join, so that the room has loaded, each break that has room for a whole game, after the round's
 // end on the screens and before the prompts and the count-down that follow it, gets the next one: a trivia
-// question with its result and winners, then a prize wheel and its winners, and so on, each game
-// with ids of its own. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
+// question with its result and winners, then a prize wheel and its winners, and so on, each game with ids of
+// its own. While the player's round reward is still to collect, its pop-up holds a game back on the player's
+// screen as the game's times run on: the break's game waits for the collection, and a break left without
+// room for it has none. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
 // times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
@@ -40,7 +43,9 @@ public:
     // a moment after its winners end, and would take the next game's with them.
     static constexpr double BetweenGames = 2;
 
-    ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop);
+    // The rewards, when given, outlive the driver.
+    ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
+                   const RewardArea* rewards = nullptr);
     ~ShowGameDriver();
     ShowGameDriver(const ShowGameDriver&) = delete;
     ShowGameDriver& operator=(const ShowGameDriver&) = delete;
@@ -63,6 +68,7 @@ private:
     RoomArea& room_;
     ShowGameArea& games_;
     Core::FrameLoop& loop_;
+    const RewardArea* rewards_;
     bool joined_ = false;
     Core::DateTime joinedAt_;
     // When the room last had a round's balls; none yet: long ago.

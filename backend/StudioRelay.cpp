@@ -30,6 +30,13 @@ bool StudioRelay::HostDriving() const {
     return lastCommand_ && loop_.Clock().UtcNow() - *lastCommand_ < Core::TimeSpan::FromSeconds(LeaseSeconds);
 }
 
+void StudioRelay::TellBreak(const std::string& nextRoundStartIso) {
+    const std::optional<Core::DateTime> next = Core::DateTime::TryParseIso(nextRoundStartIso);
+    if (betweenRounds_ && next) {
+        betweenRounds_(*next);
+    }
+}
+
 void StudioRelay::Tick() {
     // What a host's driver starts from: the players' count-down, or the round running; and the round's
     // bingos left, before the commands and once they are played.
@@ -44,6 +51,7 @@ void StudioRelay::Tick() {
             case StudioCommand::Kind::RoundStart:
                 if (room_.HasBalls()) {
                     room_.FinishRound({LeftRoundPrize}, command.text);
+                    TellBreak(command.text);
                 } else {
                     room_.ScheduleRound(command.text);
                 }
@@ -54,14 +62,10 @@ void StudioRelay::Tick() {
             case StudioCommand::Kind::OthersBingo:
                 room_.CallOthersBingo(command.text, command.number);
                 break;
-            case StudioCommand::Kind::RoundEnd: {
+            case StudioCommand::Kind::RoundEnd:
                 room_.FinishRound(command.prizes, command.text);
-                const std::optional<Core::DateTime> next = Core::DateTime::TryParseIso(command.text);
-                if (betweenRounds_ && next) {
-                    betweenRounds_(*next);
-                }
+                TellBreak(command.text);
                 break;
-            }
             case StudioCommand::Kind::Chat: {
                 Api::ChatMessage line;
                 line.set_player_id(command.hostId);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "backend/RoundScript.h"
 #include "platform/core/DateTime.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     void Tick();
+    // The break to the next round's start, after a round the host's commands ended.
+    void TellBreak(const std::string& nextRoundStartIso);
 
     StudioArea& studio_;
     RoomRoundScript room_;

@@ -38,6 +38,7 @@
 #include "backend/areas/ProfileArea.h"
 #include "backend/areas/PullTabArea.h"
 #include "backend/areas/ReferralArea.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/areas/SlotRoomArea.h"
@@ -260,9 +261,11 @@ void PlaySession::Start(Apps::AppContext& app) {
         rounds.givesWay = [&studio] { return studio.HostDriving(); };
         running->driver =
             std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop, std::move(rounds));
-        // After the join, a trivia question to its winners, then the prize wheel.
+        // After the join, a trivia question to its winners, then the prize wheel; each once the player's
+        // round reward is collected.
         running->showGames = std::make_unique<Backend::ShowGameDriver>(
-            backend_->Room(), backend_->Area<Backend::ShowGameArea>(), app.loop);
+            backend_->Room(), backend_->Area<Backend::ShowGameArea>(), app.loop,
+            &backend_->Area<Backend::RewardArea>());
     }
     app.held.push_back(std::move(running));
 }

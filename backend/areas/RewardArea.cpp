@@ -277,6 +277,11 @@ void RewardArea::ForEachPendingPackLocked(const std::function<void(Api::PackRewa
     }
 }
 
+bool RewardArea::RoundRewardPending() const {
+    std::lock_guard lock(state_.mutex);
+    return !state_.roundWins.empty() || held_->pending.round_rewards_size() > 0;
+}
+
 Api::RewardsListResponse RewardArea::Pending() const {
     std::lock_guard lock(state_.mutex);
     TakeRoundWins();

@@ -81,6 +81,8 @@ public:
 
     // What "rewards/" answers now.
     Api::RewardsListResponse Pending() const;
+    // Whether a round the player won has its reward still to collect (listed or not yet).
+    bool RoundRewardPending() const;
     // The ids collected, in order.
     std::vector<std::string> Collected() const;
 

@@ -6,6 +6,7 @@
 
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
+#include "backend/RoundScript.h"
 #include "backend/areas/RoomArea.h"
 #include "platform/core/TestDriver.h"
 
@@ -165,6 +166,48 @@ TEST(RoundDriverTest, ARoundTheRoomHasScheduledStartsAtItsOwnTime) {
     driver.RunFor(Core::TimeSpan::FromSeconds(8.1));
     EXPECT_EQ(backend.Room().RoundStartIso(), start);
     EXPECT_EQ(backend.Room().BallsCalled().size(), 1u);
+}
+
+// A script's room as the driver first finds it: a round running (balls called) or none; what it schedules.
+class FoundRoom : public RoundScript {
+public:
+    explicit FoundRoom(bool running) : running_(running) {}
+    std::string RoundStartIso() const override { return {}; }
+    bool HasBalls() const override { return running_; }
+    int BingosLeft() const override { return RoomArea::BingosPerRound; }
+    // A start while the round runs ends it, as the studio's relay does.
+    void ScheduleRound(const std::string& startIso) override {
+        running_ = false;
+        starts.push_back(startIso);
+    }
+    void CallBall(int) override {}
+    void CallOthersBingo(const std::string&, int) override {}
+    void FinishRound(const std::vector<int>&, const std::string&) override {}
+
+    std::vector<std::string> starts;
+
+private:
+    bool running_;
+};
+
+// Started over a room whose round is already running (a host joining mid-round), the driver's first start
+// ends that round: the players get the whole break after it, not the first count-down.
+TEST(RoundDriverTest, AFirstStartOverARunningRoundGivesItsEndTheWholeBreak) {
+    const RoundDriver::Options options;
+    struct Case {
+        bool running;
+        Core::TimeSpan wait;
+    };
+    for (const Case& c : {Case{true, options.breakAfterRound}, Case{false, options.countdown}}) {
+        Core::TestDriver driver;
+        FoundRoom room(c.running);
+        const Core::DateTime at = driver.Clock().UtcNow();
+        RoundDriver rounds(room, driver.Loop(), options);
+        driver.Step();
+        ASSERT_EQ(room.starts.size(), 1u) << c.running;
+        EXPECT_NEAR((Core::DateTime::ParseIso(room.starts[0]) - at).TotalSeconds(), c.wait.TotalSeconds(), 0.1)
+            << (c.running ? "a running round" : "no round");
+    }
 }
 
 // Between rounds the driver names the next round's start, once a round, as the room schedules it.

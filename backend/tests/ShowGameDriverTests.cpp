@@ -9,11 +9,14 @@
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
+#include "backend/BackendState.h"
+#include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "protocol/api/CollectRewardsRequest.pb.h"
 #include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::Backend {
@@ -69,6 +72,77 @@ TEST(ShowGameDriverTest, GamesRunInTheBreaksBetweenRoundsNeverWhileBallsAreCalle
         driver.Step();
     }
     EXPECT_EQ(show.GamesStarted().size(), 2u);
+}
+
+
+// A round the player won ends with its reward pop-up on the player's screen, which holds a show game back
+// while the game's times run on: the break's game waits for the reward's collection, and a break with no room
+// left for a whole game by then has none.
+TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) {
+    struct Case {
+        const char* what;
+        // Seconds after the round's end that the player collects; negative: never.
+        double collectAfter;
+        // Seconds after the round's end that the game starts; negative: none in this break.
+        double gameAfter;
+    };
+    const std::vector<Case> cases = {
+        {"collected before the round's end has shown", 2, ShowGameDriver::AfterRoundEnd},
+        {"collected later, with room left", 9, 9},
+        {"collected too late for a whole game", 14, -1},
+        {"never collected", -1, -1},
+    };
+    for (const Case& c : cases) {
+        Core::TestDriver driver;
+        LocalBackend backend;
+        Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+        RoomArea& room = backend.Room();
+        RoundDriver::Options options;
+        options.ballsPerRound = 12;
+        RoundDriver rounds(room, driver.Loop(), options);
+        ShowGameDriver show(room, backend.Area<ShowGameArea>(), driver.Loop(), &backend.Area<RewardArea>());
+        ASSERT_EQ(Testing::PostTo(driver, transport, backend, "games/room-1/join", std::nullopt).statusCode, 200);
+        while (room.BallsCalled().empty()) {
+            driver.Step();
+        }
+        const std::string won = room.RoundId();
+        while (rounds.RoundsFinished() < 1) {
+            driver.Step();
+        }
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().roundWins.push_back(RoundWin{won, 1, 12, 1200, 1});
+        }
+        const Core::DateTime end = driver.Clock().UtcNow();
+        const Core::DateTime nextStart = Core::DateTime::ParseIso(room.RoundStartIso());
+        std::optional<double> startedAfter;
+        bool collected = false;
+        while (room.BallsCalled().empty()) {
+            const double since = (driver.Clock().UtcNow() - end).TotalSeconds();
+            if (!collected && c.collectAfter >= 0 && since >= c.collectAfter) {
+                collected = true;
+                Api::CollectRewardsRequest collect;
+                ASSERT_EQ(Testing::PostTo(driver, transport, backend, "rewards/round-reward-" + won + "/collect",
+                                          collect.SerializeAsString())
+                              .statusCode,
+                          200)
+                    << c.what;
+            }
+            driver.Step();
+            if (!startedAfter && !show.GamesStarted().empty()) {
+                startedAfter = (driver.Clock().UtcNow() - end).TotalSeconds();
+            }
+        }
+        if (c.gameAfter < 0) {
+            EXPECT_FALSE(startedAfter.has_value()) << c.what << ": a game at " << startedAfter.value_or(0);
+            continue;
+        }
+        ASSERT_TRUE(startedAfter.has_value()) << c.what;
+        EXPECT_NEAR(*startedAfter, c.gameAfter, 0.1) << c.what;
+        EXPECT_GE((nextStart - end).TotalSeconds() - *startedAfter,
+                  ShowGameDriver::TriviaLength + ShowGameDriver::BreakMargin)
+            << c.what << ": the game and the prompts after it fit the break";
+    }
 }
 
 }  // namespace

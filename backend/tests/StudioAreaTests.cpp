@@ -26,7 +26,10 @@ struct StudioAreaTest : ::testing::Test {
     Core::TestDriver driver;
     LocalBackend backend;
     Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
-    StudioRelay relay{backend.Area<StudioArea>(), backend.Room(), backend.Area<ChatArea>(), driver.Loop()};
+    // The next rounds' starts the relay tells between rounds (the play program's video break).
+    std::vector<std::string> breaks;
+    StudioRelay relay{backend.Area<StudioArea>(), backend.Room(), backend.Area<ChatArea>(), driver.Loop(),
+                      [this](Core::DateTime next) { breaks.push_back(next.ToIsoString()); }};
 };
 
 // The studio takes a command only from a listed host's token and a body it can read; nothing else reaches the
@@ -93,6 +96,33 @@ TEST_F(StudioAreaTest, EachAnswerCarriesTheRoundsBingosLeftOnceTheCommandsArePla
     EXPECT_EQ(send("ball", R"({"number": 6})"), pool - 3) << "the room's bingo counts too";
     EXPECT_EQ(send("round-end", R"({"next": "2030-01-01T00:00:00.000Z", "prizes": [500]})"), pool);
     EXPECT_EQ(send("others-bingo", R"({"name": "Mara", "level": 17})"), pool - 1) << "the next round's";
+}
+
+// A host's round ends in the room by its round end, or by a round start while its balls are called (a host
+// joining mid-round): either way the room's round is over and the break to the start given is told.
+TEST_F(StudioAreaTest, EveryRoundAHostEndsTellsTheBreakToTheNextStart) {
+    const std::string host = Testing::LogInHostDevice(driver, transport, backend, "host-device-1");
+    struct Case {
+        const char* what;
+        const char* action;
+        const char* body;
+    };
+    const std::vector<Case> cases = {
+        {"a round end", "round-end", R"({"next": "2030-01-01T00:00:45.000Z", "prizes": [500]})"},
+        {"a round start while balls are called", "round-start", R"({"start": "2030-01-01T00:01:45.000Z"})"},
+    };
+    for (const Case& c : cases) {
+        backend.Room().CallBall(9);
+        const std::string round = backend.Room().RoundId();
+        breaks.clear();
+        const std::string path = std::string("studio/") + c.action;
+        ASSERT_EQ(Testing::SendAs(driver, transport, backend, host, "POST", path, c.body).statusCode, 200)
+            << c.what;
+        driver.Step();
+        EXPECT_NE(backend.Room().RoundId(), round) << c.what << ": the round is over";
+        ASSERT_EQ(breaks.size(), 1u) << c.what;
+        EXPECT_EQ(breaks[0], backend.Room().RoundStartIso()) << c.what;
+    }
 }
 
 }  // namespace

@@ -75,6 +75,15 @@ protected:
             << Testing::RoundLoopbackClient::Tail(log);
         Run(2);
     }
+    // From the log-in into the room, a round played and won there, its bingo claimed.
+    void WinARound() {
+        Sync();
+        backend.Room().ScheduleRound(InSeconds(30));
+        client.Start();
+        ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+            << Testing::RoundLoopbackClient::Tail(log);
+        ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Testing::RoundLoopbackClient::Tail(log);
+    }
     // Frames for the span, the back end's clock following the client's.
     void Run(double seconds) {
         const int frames = static_cast<int>(std::lround(seconds * 60));
@@ -308,12 +317,7 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionWaitsForAnOpenRoundPopUpAndHoldsANewOne
 // A trivia that starts as a won round ends is seen and answered in its window: the round's winners and
 // its reward wait for the show game, and open once it has gone.
 TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsIsAnsweredAndTheRoundsPopUpsFollow) {
-    Sync();
-    backend.Room().ScheduleRound(InSeconds(30));
-    client.Start();
-    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
-        << Testing::RoundLoopbackClient::Tail(log);
-    ASSERT_NO_FATAL_FAILURE(client.PlayAndWinARound()) << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_NO_FATAL_FAILURE(WinARound());
     Sync();
     backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(120));
     Backend::ShowGameArea::Trivia trivia;
@@ -520,5 +524,42 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionLiesOverTheTopBarsIconColumn) {
     EXPECT_GT(drawn, 0) << "the column shows its icons in the room";
 }
 
+// The play program's show after a round the player won: the round's reward pop-up opens first, and the
+// break's question comes once it is collected, seen whole and answered in its window.
+TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardIsCollected) {
+    ASSERT_NO_FATAL_FAILURE(WinARound());
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
+                                 &backend.Area<Backend::RewardArea>());
+    Run(1);
+    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(45));
+
+    using Reward = Application::Views::RoundRewardPopupView;
+    using Application::Views::TriviaGameView;
+    ASSERT_TRUE(RunUntil([&] { return client.OpenPopUp<Reward>() != nullptr; }, 15, 0.1))
+        << Testing::RoundLoopbackClient::Tail(log);
+    Reward& reward = *client.OpenPopUp<Reward>();
+    ASSERT_TRUE(RunUntil([&] { return reward._confirmButton->Object().ActiveSelf(); }, 10, 0.1));
+    // Past the round's end on the screen, the reward still open.
+    const Core::DateTime ended =
+        Core::DateTime::ParseIso(backend.Room().RoundStartIso()) - Core::TimeSpan::FromSeconds(45);
+    Run(2);
+    ASSERT_GT((client.Driver().Clock().UtcNow() - ended).TotalSeconds(), Backend::ShowGameDriver::AfterRoundEnd);
+    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no question under the open reward";
+    EXPECT_EQ(Find<TriviaGameView>(), nullptr);
+
+    reward._confirmButton->OnClick().Raise();
+    TriviaGameView* view = nullptr;
+    const auto answerable = [&] {
+        view = Find<TriviaGameView>();
+        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
+               view->_answerItemViews[0]->Interactable();
+    };
+    ASSERT_TRUE(RunUntil(answerable, 10, 0.1)) << Testing::RoundLoopbackClient::Tail(log, 80);
+    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
+    EXPECT_GE(view->_timerView->Count(), 6) << "the question's window still nearly whole";
+    client.Shoot("trivia-after-round-reward", "room");
+    Answer(*view, 0);
+    EXPECT_EQ(Games().Answers(), std::vector<int>{1});
+}
 }  // namespace
 }  // namespace Tovak::RoundLoopback
