@@ -8,6 +8,7 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "platform/core/Base64.h"
+#include "platform/core/DateTime.h"
 #include "protocol/ChatMessageExtensions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
@@ -40,7 +41,7 @@ Api::ChatMessage Player(const std::string& id, const std::string& name, const st
 
 }  // namespace
 
-ChatArea::ChatArea(BackendState& state) : state_(state) {}
+ChatArea::ChatArea(BackendState& state) : state_(state), now_(WallClockSeconds) {}
 
 std::vector<Api::ChatMessage> ChatArea::BotLines() {
     std::vector<Api::ChatMessage> lines;
@@ -96,6 +97,11 @@ void ChatArea::Install(BackendRoutes& routes) {
             return std::move(*refused);
         }
         mutedPlayers_.insert(asked.player_id());
+        if (!asked.is_silent_mute() && asked.player_id() == state_.player.id) {
+            Api::ChatMute mute;
+            mute.set_muted_until(Core::DateTime::FromUnixTimeSeconds(now_() + MuteLengthSeconds).ToIsoString());
+            state_.SendToPlayerInRoom("chat_mute", mute);
+        }
         RemoveLinesOf(asked.player_id(),
                       "mute-player " + asked.player_id() + (asked.is_silent_mute() ? " silent" : " loud"));
         return Reply(Api::MutePlayerResponse());
@@ -246,6 +252,11 @@ void ChatArea::MuteOnWord(const std::string& word, const std::string& mutedUntil
 void ChatArea::SendJoinLine(const std::string& playerId, const std::string& name, int level) {
     const std::lock_guard lock(state_.mutex);
     SendUnlocked(JoinLine(playerId, name, level));
+}
+
+void ChatArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
+    const std::lock_guard lock(state_.mutex);
+    now_ = std::move(nowUnixSeconds);
 }
 
 void ChatArea::TakeModeratorsFrom(ModeratorLookup lookup) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -30,12 +31,15 @@ struct BackendRequest;
 // "moderator/remove-messages") take the right from the bearer's account: a listed host's token (HostArea) has
 // it, the player's token and an unlisted host's get 403, and "admin" is never muted or cleared (403). An
 // accepted one is recorded and followed by the removal push to the sockets in the room (as every push of the
-// chat), and a muted player's lines are dropped. Join lines ("player_joined_message") are pushed when the
+// chat), and a muted player's lines are dropped. A plain mute of the player also tells the player's sockets
+// with "chat_mute", ending MuteLength on from the area's clock; a silent mute tells nobody. Join lines ("player_joined_message") are pushed when the
 // player joins and by script; they stay out of the history.
 class ChatArea : public BackendArea {
 public:
     static constexpr int HistoryLength = 50;
     static constexpr float DefaultChatDelay = 3;
+    // How long a moderator's plain mute tells the player it lasts.
+    static constexpr std::int64_t MuteLengthSeconds = 15 * 60;
 
     explicit ChatArea(BackendState& state);
     void Install(BackendRoutes& routes) override;
@@ -58,6 +62,8 @@ public:
     void MuteOnWord(const std::string& word, const std::string& mutedUntilIso);
     // A batched join line ("player_joined_message") of the player, its message "<name> joined the room".
     void SendJoinLine(const std::string& playerId, const std::string& name, int level);
+    // The area's clock in Unix seconds (the system's unless a test sets one).
+    void SetClock(std::function<std::int64_t()> nowUnixSeconds);
 
     // The account (a host id) a bearer token ("host-token-1") has the moderator right for; none without it.
     // Called under the state's lock.
@@ -94,6 +100,7 @@ private:
     int messageIds_ = 0;
     std::string muteWord_;
     std::string muteUntil_;
+    std::function<std::int64_t()> now_;
     std::set<std::string> mutedPlayers_;
     std::vector<std::string> clientLines_;
     // The lines sent to the room, encoded, oldest first; at most HistoryLength.
