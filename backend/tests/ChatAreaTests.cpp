@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -235,12 +236,13 @@ TEST_F(ChatAreaTest, ModerationTakesTheRightFromTheBearersHostAccount) {
     EXPECT_EQ(next->game_config_change().game_id(), "room-1");
 }
 
-// A plain mute of the player tells the player's sockets how long it lasts, before the removal; a silent one
-// tells nothing, and neither tells of a mute of someone else.
+// A plain mute of the player tells the player's sockets how long it lasts, before the removal, and ends then;
+// a silent one tells nothing, and neither tells of a mute of someone else.
 TEST_F(ChatAreaTest, APlainMuteOfThePlayerIsToldToThePlayerASilentOneIsNot) {
     backend.Area<HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
     const std::string host = Testing::LogInHostDevice(driver, transport, backend, "host-device-1");
-    Chat().SetClock([] { return std::int64_t{1900000000}; });
+    const auto now = std::make_shared<std::int64_t>(1900000000);
+    Chat().SetClock([now] { return *now; });
     OpenSocket();
     for (const auto& [id, silent] : std::vector<std::pair<std::string, bool>>{
              {"player-1", true}, {"p-eve", false}, {"player-1", false}}) {
@@ -270,6 +272,15 @@ TEST_F(ChatAreaTest, APlainMuteOfThePlayerIsToldToThePlayerASilentOneIsNot) {
     ASSERT_TRUE(told.has_value());
     EXPECT_EQ(told->muted_until(),
               Core::DateTime::FromUnixTimeSeconds(1900000000 + ChatArea::MuteLengthSeconds).ToIsoString());
+
+    // Past the end told, the player's lines reach the room again.
+    *now += ChatArea::MuteLengthSeconds;
+    seen = frames.size();
+    SendLine("back again");
+    std::optional<Api::BatchedNotification> back = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->chat_messages_size(), 1);
+    EXPECT_EQ(back->chat_messages(0).message(), "back again");
 }
 
 // The player's join is told to the room as a join line, a host's is not; neither stays in the history.
