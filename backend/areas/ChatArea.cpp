@@ -171,8 +171,8 @@ void ChatArea::OnClientLine(const std::string& payload) {
     const std::string& id = state_.player.id;
     if (!muteWord_.empty() && request.message().find(muteWord_) != std::string::npos) {
         const std::optional<Core::DateTime> end = Core::DateTime::TryParseIso(muteUntil_);
-        muted_[id] = end ? std::optional<std::int64_t>(static_cast<std::int64_t>(
-                                 (*end - Core::DateTime::UnixEpoch()).TotalSeconds()))
+        muted_[id] = end ? std::optional<std::int64_t>(
+                               static_cast<std::int64_t>((*end - Core::DateTime::UnixEpoch()).TotalSeconds()))
                          : std::nullopt;
         Api::ChatMute mute;
         mute.set_muted_until(muteUntil_);

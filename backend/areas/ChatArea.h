@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +27,14 @@ struct BackendRequest;
 // in the room since, the player's own among them, less those removed) and the delay between a player's lines
 // ("chat_delay", 3 s); a client "chat_msg" comes back to the room as the player's line with a new message id,
 // unless the player is muted or the line holds a scripted word (the player is then muted and told with
-// "chat_mute" on the player's own sockets in the room, until the time given). The moderator requests ("moderator/mute-player",
-// "moderator/remove-messages") take the right from the bearer's account: a listed host's token (HostArea) has
-// it, the player's token and an unlisted host's get 403, and "admin" is never muted or cleared (403). An
-// accepted one is recorded and followed by the removal push to the sockets in the room (as every push of the
-// chat), and a muted player's lines are dropped. A plain mute of the player also tells the player's sockets
-// with "chat_mute" and ends MuteLengthSeconds on from the area's clock; a silent mute tells nobody and lasts. Join lines ("player_joined_message") are pushed when the
-// player joins and by script; they stay out of the history.
+// "chat_mute" on the player's own sockets in the room, until the time given). The moderator requests
+// ("moderator/mute-player", "moderator/remove-messages") take the right from the bearer's account: a listed
+// host's token (HostArea) has it, the player's token and an unlisted host's get 403, and "admin" is never
+// muted or cleared (403). An accepted one is recorded and followed by the removal push to the sockets in the
+// room (as every push of the chat), and a muted player's lines are dropped. A plain mute of the player also
+// tells the player's sockets with "chat_mute" and ends MuteLengthSeconds on from the area's clock; a silent
+// mute tells nobody and lasts. Join lines ("player_joined_message") are pushed when the player joins and by
+// script; they stay out of the history.
 class ChatArea : public BackendArea {
 public:
     static constexpr int HistoryLength = 50;

@@ -93,8 +93,8 @@ void BuildAvatar(Engine::SceneObject& row) {
         Kit::Centred(group.Object(), "ProfileAvatar", {AvatarSize, AvatarSize});
     auto& avatar = avatarRect.Object().AddComponent<Framework::ProfileAvatarView>();
     // The sender's picture shows untinted and round inside the frame, as on the room's chat rows.
-    avatar._avatarImage = &Kit::AddRoundPicture(avatarRect, Kit::Palette::Gold, Color(0, 0, 0, 0), 7, "IMG_Face",
-                                                Application::Views::LeagueKit::NoPictureSprite());
+    avatar._avatarImage = &Kit::AddRoundPicture(avatarRect, Kit::Palette::Gold, Color(0, 0, 0, 0), 7,
+                                                "IMG_Face", Application::Views::LeagueKit::NoPictureSprite());
     Engine::RectTransform& ring = Kit::Centred(avatarRect.Object(), "IMG_Frame", {AvatarSize, AvatarSize});
     avatar._frameImage = &Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 

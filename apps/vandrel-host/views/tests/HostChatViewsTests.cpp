@@ -441,9 +441,9 @@ TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
     s.chat->messages.Add(pictured);
     s.Run(0.2);
     ASSERT_FALSE(s.images->handles.empty());
-    s.images->handles.back()->Finish(Engine::DrawnSprites::Draw(
-        {"Test/OrangeStar", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0, "\u2605", Engine::Color::White(),
-         Engine::Color::FromBytes(0xF5, 0x8A, 0x1F)}));
+    s.images->handles.back()->Finish(
+        Engine::DrawnSprites::Draw({"Test/OrangeStar", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0, "\u2605",
+                                    Engine::Color::White(), Engine::Color::FromBytes(0xF5, 0x8A, 0x1F)}));
     s.Tap(*s.newcomers, 1);
     s.Run(0.3);
     s.Shoot("host-chat");
