@@ -8,6 +8,7 @@
 #include "backend/BackendRoutes.h"
 #include "backend/BackendState.h"
 #include "platform/core/Base64.h"
+#include "platform/core/DateTime.h"
 #include "protocol/ChatMessageExtensions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
@@ -40,7 +41,7 @@ Api::ChatMessage Player(const std::string& id, const std::string& name, const st
 
 }  // namespace
 
-ChatArea::ChatArea(BackendState& state) : state_(state) {}
+ChatArea::ChatArea(BackendState& state) : state_(state), now_(WallClockSeconds) {}
 
 std::vector<Api::ChatMessage> ChatArea::BotLines() {
     std::vector<Api::ChatMessage> lines;
@@ -95,7 +96,17 @@ void ChatArea::Install(BackendRoutes& routes) {
                 Refusal(request, "mute-player", asked.player_id())) {
             return std::move(*refused);
         }
-        mutedPlayers_.insert(asked.player_id());
+        if (asked.is_silent_mute()) {
+            muted_[asked.player_id()] = std::nullopt;
+        } else {
+            const std::int64_t end = now_() + MuteLengthSeconds;
+            muted_[asked.player_id()] = end;
+            if (asked.player_id() == state_.player.id) {
+                Api::ChatMute mute;
+                mute.set_muted_until(Core::DateTime::FromUnixTimeSeconds(end).ToIsoString());
+                state_.SendToPlayerInRoom("chat_mute", mute);
+            }
+        }
         RemoveLinesOf(asked.player_id(),
                       "mute-player " + asked.player_id() + (asked.is_silent_mute() ? " silent" : " loud"));
         return Reply(Api::MutePlayerResponse());
@@ -159,13 +170,16 @@ void ChatArea::OnClientLine(const std::string& payload) {
     clientLines_.push_back(request.message());
     const std::string& id = state_.player.id;
     if (!muteWord_.empty() && request.message().find(muteWord_) != std::string::npos) {
-        mutedPlayers_.insert(id);
+        const std::optional<Core::DateTime> end = Core::DateTime::TryParseIso(muteUntil_);
+        muted_[id] = end ? std::optional<std::int64_t>(
+                               static_cast<std::int64_t>((*end - Core::DateTime::UnixEpoch()).TotalSeconds()))
+                         : std::nullopt;
         Api::ChatMute mute;
         mute.set_muted_until(muteUntil_);
         state_.SendToPlayerInRoom("chat_mute", mute);
         return;
     }
-    if (mutedPlayers_.count(id) != 0) {
+    if (IsMuted(id)) {
         return;
     }
     Api::ChatMessage line = Player(id, state_.player.name, request.message(), state_.player.Level());
@@ -179,8 +193,7 @@ void ChatArea::OnClientLine(const std::string& payload) {
 }
 
 void ChatArea::SendUnlocked(const Api::ChatMessage& line) {
-    if (mutedPlayers_.count(line.player_id()) != 0 ||
-        mutedPlayers_.count(Api::ChatMessageExtensions::GetMuteKey(line)) != 0) {
+    if (IsMuted(line.player_id()) || IsMuted(Api::ChatMessageExtensions::GetMuteKey(line))) {
         return;
     }
     // A join line is of the moment: a later join's history holds only what was said.
@@ -193,6 +206,11 @@ void ChatArea::SendUnlocked(const Api::ChatMessage& line) {
     Api::BatchedNotification batched;
     *batched.add_chat_messages() = line;
     state_.SendToRoom("batched", batched);
+}
+
+bool ChatArea::IsMuted(const std::string& id) const {
+    const auto found = muted_.find(id);
+    return found != muted_.end() && (!found->second || now_() < *found->second);
 }
 
 void ChatArea::ForgetLinesOf(const std::string& id) {
@@ -246,6 +264,11 @@ void ChatArea::MuteOnWord(const std::string& word, const std::string& mutedUntil
 void ChatArea::SendJoinLine(const std::string& playerId, const std::string& name, int level) {
     const std::lock_guard lock(state_.mutex);
     SendUnlocked(JoinLine(playerId, name, level));
+}
+
+void ChatArea::SetClock(std::function<std::int64_t()> nowUnixSeconds) {
+    const std::lock_guard lock(state_.mutex);
+    now_ = std::move(nowUnixSeconds);
 }
 
 void ChatArea::TakeModeratorsFrom(ModeratorLookup lookup) {

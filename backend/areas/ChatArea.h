@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,16 +27,20 @@ struct BackendRequest;
 // in the room since, the player's own among them, less those removed) and the delay between a player's lines
 // ("chat_delay", 3 s); a client "chat_msg" comes back to the room as the player's line with a new message id,
 // unless the player is muted or the line holds a scripted word (the player is then muted and told with
-// "chat_mute" on the player's own sockets in the room). The moderator requests ("moderator/mute-player",
-// "moderator/remove-messages") take the right from the bearer's account: a listed host's token (HostArea) has
-// it, the player's token and an unlisted host's get 403, and "admin" is never muted or cleared (403). An
-// accepted one is recorded and followed by the removal push to the sockets in the room (as every push of the
-// chat), and a muted player's lines are dropped. Join lines ("player_joined_message") are pushed when the
-// player joins and by script; they stay out of the history.
+// "chat_mute" on the player's own sockets in the room, until the time given). The moderator requests
+// ("moderator/mute-player", "moderator/remove-messages") take the right from the bearer's account: a listed
+// host's token (HostArea) has it, the player's token and an unlisted host's get 403, and "admin" is never
+// muted or cleared (403). An accepted one is recorded and followed by the removal push to the sockets in the
+// room (as every push of the chat), and a muted player's lines are dropped. A plain mute of the player also
+// tells the player's sockets with "chat_mute" and ends MuteLengthSeconds on from the area's clock; a silent
+// mute tells nobody and lasts. Join lines ("player_joined_message") are pushed when the player joins and by
+// script; they stay out of the history.
 class ChatArea : public BackendArea {
 public:
     static constexpr int HistoryLength = 50;
     static constexpr float DefaultChatDelay = 3;
+    // How long a moderator's plain mute tells the player it lasts.
+    static constexpr std::int64_t MuteLengthSeconds = 15 * 60;
 
     explicit ChatArea(BackendState& state);
     void Install(BackendRoutes& routes) override;
@@ -58,6 +63,8 @@ public:
     void MuteOnWord(const std::string& word, const std::string& mutedUntilIso);
     // A batched join line ("player_joined_message") of the player, its message "<name> joined the room".
     void SendJoinLine(const std::string& playerId, const std::string& name, int level);
+    // The area's clock in Unix seconds (the system's unless a test sets one).
+    void SetClock(std::function<std::int64_t()> nowUnixSeconds);
 
     // The account (a host id) a bearer token ("host-token-1") has the moderator right for; none without it.
     // Called under the state's lock.
@@ -84,6 +91,8 @@ private:
     void SendUnlocked(const Api::ChatMessage& line);
     // Drops the lines of the id (a player id, or a bot's mute key) from the room's history.
     void ForgetLinesOf(const std::string& id);
+    // Whether the id (a player id, or a bot's mute key) is muted now.
+    bool IsMuted(const std::string& id) const;
     std::string NextMessageId();
 
     BackendState& state_;
@@ -94,7 +103,9 @@ private:
     int messageIds_ = 0;
     std::string muteWord_;
     std::string muteUntil_;
-    std::set<std::string> mutedPlayers_;
+    std::function<std::int64_t()> now_;
+    // The muted ids and the Unix second each mute ends at; none for a mute for good (a silent one).
+    std::map<std::string, std::optional<std::int64_t>> muted_;
     std::vector<std::string> clientLines_;
     // The lines sent to the room, encoded, oldest first; at most HistoryLength.
     std::vector<std::string> said_;

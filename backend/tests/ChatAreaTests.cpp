@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/LocalBackend.h"
@@ -16,6 +19,7 @@
 #include "net/SocketFrame.h"
 #include "net/WebSocketConnection.h"
 #include "platform/core/Base64.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
@@ -230,6 +234,53 @@ TEST_F(ChatAreaTest, ModerationTakesTheRightFromTheBearersHostAccount) {
     EXPECT_EQ(next->chat_messages_size(), 0) << "a muted player's line is dropped";
     EXPECT_EQ(next->game_config_change().chat_delay(), 2.5f);
     EXPECT_EQ(next->game_config_change().game_id(), "room-1");
+}
+
+// A plain mute of the player tells the player's sockets how long it lasts, before the removal, and ends then;
+// a silent one tells nothing, and neither tells of a mute of someone else.
+TEST_F(ChatAreaTest, APlainMuteOfThePlayerIsToldToThePlayerASilentOneIsNot) {
+    backend.Area<HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
+    const std::string host = Testing::LogInHostDevice(driver, transport, backend, "host-device-1");
+    const auto now = std::make_shared<std::int64_t>(1900000000);
+    Chat().SetClock([now] { return *now; });
+    OpenSocket();
+    for (const auto& [id, silent] : std::vector<std::pair<std::string, bool>>{
+             {"player-1", true}, {"p-eve", false}, {"player-1", false}}) {
+        Api::MutePlayerRequest request;
+        request.set_player_id(id);
+        request.set_game_id("room-1");
+        request.set_is_silent_mute(silent);
+        ASSERT_EQ(Testing::SendAs(driver, transport, backend, host, "POST", "moderator/mute-player",
+                                  Api::Encode(request))
+                      .statusCode,
+                  200);
+    }
+    const std::vector<std::string>& frames = socket->frames;
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return frames.size() >= 4; }));
+    std::vector<std::string> types;
+    std::optional<Api::ChatMute> told;
+    for (const std::string& raw : frames) {
+        const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(raw);
+        ASSERT_TRUE(frame.has_value());
+        types.push_back(frame->type);
+        if (frame->type == "chat_mute") {
+            told.emplace();
+            ASSERT_TRUE(Api::Parse(Core::Base64::Decode(frame->payload).value_or(""), *told));
+        }
+    }
+    EXPECT_THAT(types, ElementsAre("batched", "batched", "chat_mute", "batched"));
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(told->muted_until(),
+              Core::DateTime::FromUnixTimeSeconds(1900000000 + ChatArea::MuteLengthSeconds).ToIsoString());
+
+    // Past the end told, the player's lines reach the room again.
+    *now += ChatArea::MuteLengthSeconds;
+    seen = frames.size();
+    SendLine("back again");
+    std::optional<Api::BatchedNotification> back = Next<Api::BatchedNotification>("batched");
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->chat_messages_size(), 1);
+    EXPECT_EQ(back->chat_messages(0).message(), "back again");
 }
 
 // The player's join is told to the room as a join line, a host's is not; neither stays in the history.

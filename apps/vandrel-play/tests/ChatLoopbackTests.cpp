@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/ShowGameModel.h"
+#include "platform/core/DateTime.h"
 #include "platform/engine/input/Input.h"
 #include "platform/engine/scene/World.h"
 #include "protocol/WireEncoding.h"
@@ -125,6 +127,30 @@ TEST_F(ChatLoopbackTest, APersonalMuteHidesTheBotAndTheServerMutesAndRefusesMode
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_TRUE(Room().ModeratorRequests().empty()) << "the server refused: no moderator right";
     EXPECT_EQ(backend.RequestsTo("/moderator/mute-player").size(), 1u);
+}
+
+// A host's plain mute of the player reaches the player's client as a mute with its end: the chat locks and
+// the muted pop-up tells the player.
+TEST_F(ChatLoopbackTest, AHostsPlainMuteOfThePlayerLocksTheChatAndTellsThePlayer) {
+    backend.Area<Backend::HostArea>().AllowHostDevice("host-device-1", "h1", "Anna Host");
+    EnterTheRoom();
+    const Core::DateTime now = client.Driver().Clock().UtcNow();
+    Room().SetClock(
+        [now] { return static_cast<std::int64_t>((now - Core::DateTime::UnixEpoch()).TotalSeconds()); });
+    ASSERT_FALSE(chat->IsMuted());
+    Net::HttpTransport transport{Net::HttpTransportOptions{backend.CertificatePem()}};
+    const std::string host =
+        Backend::Testing::LogInHostDevice(client.Driver(), transport, backend, "host-device-1");
+    Api::MutePlayerRequest mute;
+    mute.set_player_id(Framework::Config::PlayerId());
+    mute.set_game_id(client.BackendRoom().GameId);
+    ASSERT_EQ(Backend::Testing::SendAs(client.Driver(), transport, backend, host, "POST",
+                                       "moderator/mute-player", Api::Encode(mute))
+                  .statusCode,
+              200);
+    ASSERT_TRUE(client.PumpUntil([&] { return chat->IsMuted(); })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(1));
+    client.Shoot("chat-loopback-host-muted");
 }
 
 // A mute the test asks with a listed host account's token reaches the player's client as the room's removal:

@@ -11,6 +11,7 @@
 #include "apps/vandrel-host/views/chat/PlayerEventCustomItemViewsHolder.h"
 #include "apps/vandrel-host/views/chat/PlayerEventsChatView.h"
 #include "framework/avatars/ProfileAvatarView.h"
+#include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/RectMask2D.h"
 #include "room/views/chat/ChatTemplates.h"
+#include "room/views/leagues/LeagueKit.h"
 
 namespace Tovak::HostApplication::Views::HostChatTemplates {
 namespace {
@@ -90,10 +92,9 @@ void BuildAvatar(Engine::SceneObject& row) {
     Engine::RectTransform& avatarRect =
         Kit::Centred(group.Object(), "ProfileAvatar", {AvatarSize, AvatarSize});
     auto& avatar = avatarRect.Object().AddComponent<Framework::ProfileAvatarView>();
-    Engine::RectTransform& face =
-        Kit::Centred(avatarRect.Object(), "IMG_Face", {AvatarSize - 30, AvatarSize - 30});
-    avatar._avatarImage =
-        &Kit::AddImage(face, "Icons/Smile", Kit::Palette::Purple, Engine::ImageType::Simple);
+    // The sender's picture shows untinted and round inside the frame, as on the room's chat rows.
+    avatar._avatarImage = &Kit::AddRoundPicture(avatarRect, Kit::Palette::Gold, Color(0, 0, 0, 0), 7,
+                                                "IMG_Face", Application::Views::LeagueKit::NoPictureSprite());
     Engine::RectTransform& ring = Kit::Centred(avatarRect.Object(), "IMG_Frame", {AvatarSize, AvatarSize});
     avatar._frameImage = &Kit::AddImage(ring, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
 

@@ -17,6 +17,7 @@
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
 #include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -405,6 +406,22 @@ TEST(HostChatViewsTest, AWrappedLineKeepsItsLeftEdgeClearOfTheLevelBadge) {
     EXPECT_GE(iconLeft - badgeRight, 8) << "the verified badge stands in the text's column";
 }
 
+// A sender's saved picture shows on the host's row as on the room's: untinted, reaching its frame.
+TEST(HostChatViewsTest, TheSendersPictureShowsUntintedAndFillsItsFrame) {
+    HostChatFixture s;
+    auto line = std::make_shared<Api::ChatMessage>(*Line("1", "p-1", "P1", "hello", 4));
+    line->set_profile_image("https://pictures/1.png");
+    s.chat->messages.Add(line);
+    Views::HostChatItemViewsHolder& row = s.RowOf(*s.main, 0);
+    ASSERT_EQ(s.images->handles.size(), 1u);
+    s.images->handles[0]->Finish(Engine::DrawnSprites::Find("Icons/Star"));
+    Engine::Image& face = *row._avatar->_avatarImage;
+    EXPECT_EQ(face.Color(), Engine::Color::White()) << "a tint would turn an orange picture brown";
+    const auto& faceRect = face.Object().TransformAs<Engine::RectTransform>();
+    const auto& frameRect = row._avatar->_frameImage->Object().TransformAs<Engine::RectTransform>();
+    EXPECT_GE(faceRect.SizeDelta().x, frameRect.SizeDelta().x - 16) << "the picture reaches the frame";
+}
+
 TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
     HostChatFixture s;
     for (const auto& line :
@@ -419,6 +436,14 @@ TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
           JoinLine("8", "p-kim", "Kim"), JoinLine("9", "p-bo", "Bo")}) {
         s.chat->messages.Add(line);
     }
+    auto pictured = std::make_shared<Api::ChatMessage>(*Line("12", "p-zoe", "Zoe", "my new picture!", 8));
+    pictured->set_profile_image("https://pictures/zoe.png");
+    s.chat->messages.Add(pictured);
+    s.Run(0.2);
+    ASSERT_FALSE(s.images->handles.empty());
+    s.images->handles.back()->Finish(
+        Engine::DrawnSprites::Draw({"Test/OrangeStar", Engine::SpriteShape::Icon, 256, 256, 0, 0, 0, "\u2605",
+                                    Engine::Color::White(), Engine::Color::FromBytes(0xF5, 0x8A, 0x1F)}));
     s.Tap(*s.newcomers, 1);
     s.Run(0.3);
     s.Shoot("host-chat");
