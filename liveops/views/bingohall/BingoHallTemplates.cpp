@@ -25,6 +25,7 @@
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RawImage.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/LayoutElement.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/engine/ui/widgets/InputField.h"
 
@@ -216,6 +217,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildIcon() {
     auto made = Engine::SceneTemplate::Create<RectTransform>("BingoHallIcon");
     SceneObject& root = made->Root();
     root.TransformAs<RectTransform>().SetSizeDelta({140, 176});
+    // The lobby's icon column stacks its icons at their layout heights: the icon keeps its whole height there
+    // (without it the column laid it out 0 high, its disc hanging past the column's end out of reach).
+    auto& element = root.AddComponent<Engine::LayoutElement>();
+    element.SetMinHeight(176);
+    element.SetPreferredHeight(176);
     auto& view = root.AddComponent<BingoHallIconView>();
     RectTransform& disc = Kit::PlaceFromTop(root, "IMG_Disc", {0, 0}, {130, 130});
     Engine::Image& face = Kit::AddImage(disc, "UI/Circle", Kit::Palette::Cell, Engine::ImageType::Simple);

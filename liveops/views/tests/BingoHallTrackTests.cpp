@@ -13,6 +13,8 @@
 #include "liveops/views/bingohall/BingoHallTemplates.h"
 #include "liveops/views/tests/BingoHallViewsFixture.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 
 namespace Tovak::Application::Views::Testing {
 namespace {
@@ -178,6 +180,18 @@ TEST_F(BingoHallIconTest, TheIconFollowsTheFlagAndTheRoomAndItsBadgeTheUnclaimed
     EXPECT_TRUE(icon.Object().ActiveSelf());
     hall->enabled.SetValue(false);
     EXPECT_FALSE(icon.Object().ActiveSelf()) << "switched off";
+}
+
+// The lobby's column lays its icons out at their preferred heights, top-down: the hall's icon keeps its whole
+// height there, so the icon under it starts below its caption and the column's end lies past it.
+TEST_F(BingoHallIconTest, TheIconKeepsItsWholeHeightInAColumnLaidOutTopDown) {
+    Engine::RectTransform& column = Backdrop("LOBBY");
+    auto& layout = column.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    layout.SetChildControlHeight(true);
+    layout.SetChildForceExpandHeight(false);
+    BingoHallIconView& icon = Instantiate<BingoHallIconView>(Templates::BuildIcon(), &column.Object());
+    f.driver.StepFrames(3);
+    EXPECT_FLOAT_EQ(icon.Object().TransformAs<Engine::RectTransform>().Rect().height, 176);
 }
 
 TEST_F(BingoHallIconTest, ATapOpensTheTrackOrForAnAgentTheValidationAndOnlyWhileAGameMayBeEntered) {
