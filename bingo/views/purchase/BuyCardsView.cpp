@@ -421,39 +421,10 @@ int BuyCardsView::CurrentMeterPosition() const {
                       static_cast<int>(_arrowRotations.size()) - 1);
 }
 
-void BuyCardsView::ShowMeter() {
-    const bool shown = services_.multiplier->FeatureIsOn();
-    if (_meter) {
-        _meter->SetActive(shown);
-    }
-    const float lift = shown ? 0 : _meterlessLift;
-    const float change = lift - footLift_;
-    if (change == 0) {
-        return;
-    }
-    footLift_ = lift;
-    const auto raise = [](Engine::Transform& transform, float by) {
-        Engine::Vector3 position = transform.LocalPosition();
-        position.y += by;
-        transform.SetLocalPosition(position);
-    };
-    for (Engine::SceneObject* part :
-         {_playButton ? &_playButton->Object() : nullptr,
-          _autoBuyActiveButton ? &_autoBuyActiveButton->Object() : nullptr, _autoBuyText.Get()}) {
-        if (part != nullptr) {
-            raise(part->Transform(), change);
-        }
-    }
-    for (const Engine::Ref<Engine::SpriteRenderer>& back : _panelBacks) {
-        if (back) {
-            back->SetSize({back->Size().x, back->Size().y - change});
-            raise(back->Object().Transform(), change / 2);
-        }
-    }
-}
-
 void BuyCardsView::UpdateGraphics() {
-    ShowMeter();
+    if (_meter) {
+        _meter->SetActive(services_.multiplier->FeatureIsOn());
+    }
     const int position = CurrentMeterPosition();
     if (position < 0) {
         return;

@@ -107,10 +107,6 @@ public:
     Engine::Ref<MultiplierBuyCardsView> _multiplier;
     // The meter's group: shown only while the bet multiplier has more than one value to show on it.
     Engine::Ref<Engine::SceneObject> _meter;
-    // While the meter hides, the panel's foot (Play, the automatic-buying button and its hint) rises this
-    // far into the meter's place, and the panel's back pieces lose as much at their bottom.
-    float _meterlessLift = 0;
-    std::vector<Engine::Ref<Engine::SpriteRenderer>> _panelBacks;
     Engine::Ref<Engine::Transform> _meterArrow;
     std::vector<float> _arrowRotations;
     float _arrowAnimDuration = 1;
@@ -142,17 +138,16 @@ public:
     Engine::Ref<Engine::WorldText> _bingoQuestItemsCount;
     using References = Engine::References<
         &BuyCardsView::_animator, &BuyCardsView::_cardsIcons, &BuyCardsView::_buyCardsIcons,
-        &BuyCardsView::_multiplier, &BuyCardsView::_meter, &BuyCardsView::_panelBacks,
-        &BuyCardsView::_meterArrow, &BuyCardsView::_cardsBuyMinusButton, &BuyCardsView::_cardsBuyPlusButton,
-        &BuyCardsView::_playButton, &BuyCardsView::_autoBuyText, &BuyCardsView::_autoBuyActiveButton,
-        &BuyCardsView::_packageCardsAmount, &BuyCardsView::_packageCost, &BuyCardsView::_playText,
-        &BuyCardsView::_playTextAutoBuy, &BuyCardsView::_bigWinLabels, &BuyCardsView::_bigWinFrame,
-        &BuyCardsView::_bigWinBackground, &BuyCardsView::_bigWinBackgroundAdditive,
-        &BuyCardsView::_silverAnimalAnimator, &BuyCardsView::_goldAnimalAnimator,
-        &BuyCardsView::_basicPackAnimator, &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator,
-        &BuyCardsView::_partnersTokensView, &BuyCardsView::_partnersTokensCount,
-        &BuyCardsView::_pullTabTokensView, &BuyCardsView::_bingoQuestItemsView,
-        &BuyCardsView::_bingoQuestItemsCount>;
+        &BuyCardsView::_multiplier, &BuyCardsView::_meter, &BuyCardsView::_meterArrow,
+        &BuyCardsView::_cardsBuyMinusButton, &BuyCardsView::_cardsBuyPlusButton, &BuyCardsView::_playButton,
+        &BuyCardsView::_autoBuyText, &BuyCardsView::_autoBuyActiveButton, &BuyCardsView::_packageCardsAmount,
+        &BuyCardsView::_packageCost, &BuyCardsView::_playText, &BuyCardsView::_playTextAutoBuy,
+        &BuyCardsView::_bigWinLabels, &BuyCardsView::_bigWinFrame, &BuyCardsView::_bigWinBackground,
+        &BuyCardsView::_bigWinBackgroundAdditive, &BuyCardsView::_silverAnimalAnimator,
+        &BuyCardsView::_goldAnimalAnimator, &BuyCardsView::_basicPackAnimator,
+        &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator, &BuyCardsView::_partnersTokensView,
+        &BuyCardsView::_partnersTokensCount, &BuyCardsView::_pullTabTokensView,
+        &BuyCardsView::_bingoQuestItemsView, &BuyCardsView::_bingoQuestItemsCount>;
 
     static const BadgeTable _silverAnimalAnimation;
     static const BadgeTable _goldAnimalAnimation;
@@ -191,7 +186,6 @@ private:
     void SetLayoutState(bool active);
     void UpdatePackage();
     void UpdateGraphics();
-    void ShowMeter();
     void ShowBigWinLabel();
     void UpdateCost();
     bool IsItemCollectingEventActive() const;
@@ -228,8 +222,6 @@ private:
     void OnCardsPlaceCovered(bool covered);
 
     BuyCardsServices services_;
-    // How far the foot stands raised now.
-    float footLift_ = 0;
     int _selectedPackageIndex = 0;
     bool _purchaseInProgress = false;
     bool _active = false;

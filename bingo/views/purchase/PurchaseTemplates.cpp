@@ -240,8 +240,8 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // A shade over the cards' place, from under the chat's band to the screen's bottom, behind the panel.
     AddSprite(content, "IMG_Shade", "UI/Panel", Color(0.09f, 0.04f, 0.2f, 0.98f), {0, ShadeY}, 1,
               {10.8f / PanelHolderScale, ShadeHeight / PanelHolderScale});
-    auto& rim = AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
-    auto& back = AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
+    AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
+    AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
     AddSprite(content, "IMG_Ribbon", "Card/Button", Colors::Gold, {0, 5.95f}, 4, {5.6f, 1.1f});
     AddText(content, "TMP_Title", "BUY CARDS", 5, Colors::Number, {0, 5.95f}, 5);
 
@@ -251,9 +251,6 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     CardIconsView& offerIcons = BuildIcons(offer, 1.15f, IconSpacing * 1.15f);
 
     auto& view = object.AddComponent<BuyCardsView>();
-    view._panelBacks = {&rim, &back};
-    // Without the meter, Play stands just under the price row.
-    view._meterlessLift = 4.4f;
     view._cardsIcons = &boughtIcons;
     view._buyCardsIcons = &offerIcons;
 

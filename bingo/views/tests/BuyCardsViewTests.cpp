@@ -358,24 +358,12 @@ TEST(BuyCardsViewTests, WithOneMultiplierTheMeterAndTheBadgesHide) {
         }
         return all;
     };
-    const auto playY = [&s] { return s.view->_playButton->Object().Transform().LocalPosition().y; };
-    const auto backHeight = [&s] { return s.view->_panelBacks.front()->Size().y; };
-    const float lift = s.view->_meterlessLift;
     EXPECT_FALSE(s.view->_meter->ActiveSelf());
     EXPECT_EQ(states(), std::vector<S>(5, S::Off));
-    // Play rises into the meter's place and the panel is as much shorter, its top where it was.
-    const float raisedY = playY();
-    const float shortHeight = backHeight();
     s.multiplier->featureIsOn = true;
     s.multiplier->multiplierChanged.Raise();
     EXPECT_TRUE(s.view->_meter->ActiveSelf());
     EXPECT_EQ(states(), std::vector<S>(5, S::GreyedOut));
-    EXPECT_GT(lift, 0);
-    EXPECT_FLOAT_EQ(raisedY - playY(), lift);
-    EXPECT_FLOAT_EQ(backHeight() - shortHeight, lift);
-    // Shown again and again, the panel keeps its full size.
-    s.multiplier->multiplierChanged.Raise();
-    EXPECT_FLOAT_EQ(raisedY - playY(), lift);
 }
 
 TEST(BuyCardsViewTests, AutomaticBuyingSwitchesOnWithALongPressAndBuysOnItsEvent) {
