@@ -17,6 +17,8 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/logging/GlobalContext.h"
 
 namespace Tovak::Application::Views {
@@ -230,6 +232,36 @@ TEST_F(StoreScreenTests, ThePowerUpsPanelShowsWhatThePlayerHoldsAndCoinProductsC
     item._buyButton->Press();
     ASSERT_EQ(f.store->purchases.size(), 1u);
     EXPECT_TRUE(f.store->purchases[0].softCurrency);
+}
+
+// The holdings strip tells its five power-ups apart by mark and name; a coin price carries the coin.
+TEST_F(StoreScreenTests, ThePowerUpsAreToldApartAndACoinPriceShowsTheCoin) {
+    f.Stock("com.tovak.powerups.3", 0, 4.99f);
+    auto soft = f.Stock("com.tovak.powerups.5", 0, 0);
+    soft->price.reset();
+    soft->coinsPrice = 1500;
+    StorePopupView& view = f.OpenStore(StoreType::PowerUps);
+    auto& panel = dynamic_cast<StorePowerUpView&>(*view._stores[Index(StoreType::PowerUps)]);
+    std::vector<const Engine::Sprite*> marks;
+    std::vector<std::string> names;
+    for (const auto& owned : panel._powerUpItems) {
+        marks.push_back(owned->Object().Find("IMG_Icon")->GetComponent<Engine::Image>()->Sprite().get());
+        names.push_back(owned->Object().Find("TMP_Name")->GetComponent<Engine::Label>()->Text());
+    }
+    std::vector<const Engine::Sprite*> distinct = marks;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SINGLE", "DOUBLE", "TRIPLE", "INSTANT", "COINS"}));
+
+    struct Case {
+        const char* id;
+        bool coin;
+    };
+    for (const Case& c : {Case{"com.tovak.powerups.3", false}, Case{"com.tovak.powerups.5", true}}) {
+        SCOPED_TRACE(c.id);
+        const Engine::SceneObject& button = Item(view, StoreType::PowerUps, c.id)._buyButton->Object();
+        EXPECT_EQ(button.Find("IMG_Coin") != nullptr, c.coin);
+    }
 }
 
 TEST_F(StoreScreenTests, APurchaseThatCompletesLaterShowsItsCongratulationButASubscriptionDoesNot) {

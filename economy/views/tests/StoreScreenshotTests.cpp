@@ -14,6 +14,7 @@
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/store/StoreItem.h"
 #include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/store/AutoDaubItemView.h"
 #include "economy/views/store/PackItemView.h"
 #include "economy/views/store/PackTypeItemView.h"
 #include "economy/views/store/StarterPackOfferPopupView.h"
@@ -63,20 +64,58 @@ TEST(StoreScreenshots, EveryTab) {
     }
 }
 
+// A tab's products as the local back end serves them, in place of the fixture's stock.
+void StockFromTheLocalBackEnd(StoreViewsFixture& f, StoreType type, Api::ItemId currency = Api::None) {
+    Backend::LocalBackend backend;
+    for (const std::string& id : StoreConfig::GetStoreItemsByType(type)) {
+        std::lock_guard lock(backend.State().mutex);
+        const Api::StoreItem* served = backend.Area<Backend::StoreArea>().FindLocked(id);
+        ASSERT_NE(served, nullptr) << id;
+        f.store->catalogItems[id] =
+            std::make_shared<StoreItemOfItemData>(std::make_shared<const Api::StoreItem>(*served), currency);
+    }
+}
+
+// From the top of its tile down: where a line of a tile begins and ends.
+struct Span {
+    float top;
+    float bottom;
+};
+
+Span SpanOf(const Engine::SceneObject& object) {
+    const auto& rect = object.TransformAs<Engine::RectTransform>();
+    const float top = -rect.AnchoredPosition().y;
+    return {top, top + rect.SizeDelta().y};
+}
+
+// The daub tab over the local back end's names: each title's two lines stay in their box, clear of the unit.
+TEST(StoreScreenshots, TheDaubTabsTitlesStayClearOfTheirUnit) {
+    StoreViewsFixture f;
+    f.StockEverything();
+    StockFromTheLocalBackEnd(f, StoreType::AutoDaubs);
+    StorePopupView& view = f.OpenStore(StoreType::AutoDaubs);
+    f.Run(0.5);
+    const auto& items = view._stores[static_cast<std::size_t>(StoreType::AutoDaubs)]->_items;
+    ASSERT_FALSE(items.empty());
+    for (const auto& ref : items) {
+        const auto* tile = dynamic_cast<const AutoDaubItemView*>(ref.Get());
+        ASSERT_NE(tile, nullptr);
+        const Engine::AText& title = *tile->_titleLabel;
+        SCOPED_TRACE(title.Text());
+        const Span box = SpanOf(title.Object());
+        EXPECT_LE(title.PreferredHeight(), box.bottom - box.top);
+        EXPECT_LE(box.bottom, SpanOf(*tile->Object().Find("TMP_Unit")).top);
+        EXPECT_LE(SpanOf(*tile->Object().Find("IMG_Icon")).bottom, box.top);
+    }
+    f.Shoot("store-daub-hints-local-back-end");
+}
+
 // The packs tab over the local back end's catalogue, as the play program shows it: each tile names the packs
 // its product gives, the least cards and the least stars.
 TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
     StoreViewsFixture f;
     f.StockEverything();
-    Backend::LocalBackend backend;
-    const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::Packs);
-    for (const std::string& id : ids) {
-        std::lock_guard lock(backend.State().mutex);
-        const Api::StoreItem* served = backend.Area<Backend::StoreArea>().FindLocked(id);
-        ASSERT_NE(served, nullptr) << id;
-        f.store->catalogItems[id] =
-            std::make_shared<StoreItemOfItemData>(std::make_shared<const Api::StoreItem>(*served), Api::None);
-    }
+    StockFromTheLocalBackEnd(f, StoreType::Packs);
     StorePopupView& view = f.OpenStore(StoreType::Packs);
     f.Run(0.5);
     std::vector<std::string> shown;
