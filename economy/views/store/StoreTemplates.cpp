@@ -276,24 +276,27 @@ StorePackView& AddPackPanel(Engine::SceneObject& root) {
     const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::Packs);
     const Vector2 size{500, 600};
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto& item = AddTile<PackItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::MomentsPackCommon, "");
+        auto& item = AddTile<PackItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::MomentsPackCommon, "",
+                                           {.amountTop = 232, .amountHeight = 56});
         Engine::SceneObject& tile = item.Object();
         tile.Find("IMG_Icon")->SetActive(false);
-        item._discountAmountLabel->Object().SetActive(false);
-        item._defaultPack = &AddPackType(tile, "GRP_DefaultPack", {0, 30}, 140);
-        item._smallPack1 = &AddPackType(tile, "GRP_SmallPack1", {-110, 30}, 140);
-        item._smallPack2 = &AddPackType(tile, "GRP_SmallPack2", {110, 30}, 140);
+        // The pack's name under its picture; then the least cards and the least stars, each with its caption.
+        item._discountAmountLabel->SetFontSize(34);
+        item._defaultPack = &AddPackType(tile, "GRP_DefaultPack", {0, 24}, 140);
+        item._smallPack1 = &AddPackType(tile, "GRP_SmallPack1", {-110, 24}, 140);
+        item._smallPack2 = &AddPackType(tile, "GRP_SmallPack2", {110, 24}, 140);
         item._smallPack1->Object().SetActive(false);
         item._smallPack2->Object().SetActive(false);
-        item._cardText = &Text(tile, "TMP_Cards", "0", {-120, 300}, {200, 50}, 36, Palette::Gold);
-        Text(tile, "TMP_CardsCaption", "CARDS AT LEAST", {-120, 346}, {220, 36}, 22, Palette::Soft);
+        item._cardText = &Text(tile, "TMP_Cards", "0", {-120, 300}, {200, 54}, 44, Palette::Gold);
+        Text(tile, "TMP_CardsCaption", "CARDS AT LEAST", {-120, 356}, {220, 36}, 22, Palette::Soft);
+        item._rarityText = &Text(tile, "TMP_Rarity", "0", {120, 300}, {200, 54}, 44, Palette::Gold);
+        Text(tile, "TMP_RarityCaption", "STARS AT LEAST", {120, 356}, {220, 36}, 22, Palette::Soft);
         for (int star = 0; star < 3; ++star) {
-            Engine::RectTransform& starRect =
-                Kit::PlaceFromTop(tile, "IMG_Star" + std::to_string(star), {70.0f + static_cast<float>(star) * 44, 300}, {40, 40});
+            Engine::RectTransform& starRect = Kit::PlaceFromTop(
+                tile, "IMG_Star" + std::to_string(star), {84.0f + static_cast<float>(star) * 36, 398}, {30, 30});
             Kit::AddImage(starRect, "Icons/Star", Palette::Gold, Engine::ImageType::Simple);
             item._rarityStars.emplace_back(&starRect.Object());
         }
-        item._rarityText = &Text(tile, "TMP_Rarity", "0", {114, 346}, {200, 36}, 26, Palette::Soft);
         item.Object().Find("TMP_Unit")->SetActive(false);
         panel._items.emplace_back(&item);
     }

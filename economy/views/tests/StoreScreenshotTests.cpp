@@ -111,7 +111,7 @@ TEST(StoreScreenshots, TheDaubTabsTitlesStayClearOfTheirUnit) {
 }
 
 // The packs tab over the local back end's catalogue, as the play program shows it: each tile names the packs
-// its product gives, the least cards and the least stars.
+// its product gives, its name, the least cards and the least stars.
 TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
     StoreViewsFixture f;
     f.StockEverything();
@@ -122,10 +122,12 @@ TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
     for (const auto& ref : view._stores[static_cast<std::size_t>(StoreType::Packs)]->_items) {
         const auto* tile = dynamic_cast<const PackItemView*>(ref.Get());
         ASSERT_NE(tile, nullptr);
-        shown.push_back(tile->_defaultPack->_amountText->Text() + " " + tile->_cardText->Text() + " " +
-                        tile->_rarityText->Text());
+        shown.push_back(tile->_discountAmountLabel->Text() + ": " + tile->_defaultPack->_amountText->Text() + " " +
+                        tile->_cardText->Text() + " " + tile->_rarityText->Text());
+        EXPECT_TRUE(tile->_discountAmountLabel->Object().ActiveInHierarchy());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"x1 3 1", "x2 6 1", "x3 9 1", "x4 12 1"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Small Moments Pack: x1 3 1", "Medium Moments Pack: x2 6 1",
+                                               "Large Moments Pack: x3 9 1", "Huge Moments Pack: x4 12 1"}));
     f.Shoot("store-packs-local-back-end");
 }
 
