@@ -76,6 +76,15 @@ void StockFromTheLocalBackEnd(StoreViewsFixture& f, StoreType type, Api::ItemId 
     }
 }
 
+// The store opened on a tab whose products the local back end serves, settled.
+StorePopupView& OpenOverTheLocalBackEnd(StoreViewsFixture& f, StoreType type) {
+    f.StockEverything();
+    StockFromTheLocalBackEnd(f, type);
+    StorePopupView& view = f.OpenStore(type);
+    f.Run(0.5);
+    return view;
+}
+
 // From the top of its tile down: where a line of a tile begins and ends.
 struct Span {
     float top;
@@ -91,10 +100,7 @@ Span SpanOf(const Engine::SceneObject& object) {
 // The daub tab over the local back end's names: each title's two lines stay in their box, clear of the unit.
 TEST(StoreScreenshots, TheDaubTabsTitlesStayClearOfTheirUnit) {
     StoreViewsFixture f;
-    f.StockEverything();
-    StockFromTheLocalBackEnd(f, StoreType::AutoDaubs);
-    StorePopupView& view = f.OpenStore(StoreType::AutoDaubs);
-    f.Run(0.5);
+    StorePopupView& view = OpenOverTheLocalBackEnd(f, StoreType::AutoDaubs);
     const auto& items = view._stores[static_cast<std::size_t>(StoreType::AutoDaubs)]->_items;
     ASSERT_FALSE(items.empty());
     for (const auto& ref : items) {
@@ -114,10 +120,7 @@ TEST(StoreScreenshots, TheDaubTabsTitlesStayClearOfTheirUnit) {
 // its product gives, its name, the least cards and the least stars.
 TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
     StoreViewsFixture f;
-    f.StockEverything();
-    StockFromTheLocalBackEnd(f, StoreType::Packs);
-    StorePopupView& view = f.OpenStore(StoreType::Packs);
-    f.Run(0.5);
+    StorePopupView& view = OpenOverTheLocalBackEnd(f, StoreType::Packs);
     std::vector<std::string> shown;
     for (const auto& ref : view._stores[static_cast<std::size_t>(StoreType::Packs)]->_items) {
         const auto* tile = dynamic_cast<const PackItemView*>(ref.Get());
