@@ -62,6 +62,13 @@ struct DailyBonusArea::Held {
             if (premiumRunning) {
                 boost.set_end_time(IsoOfUnixSeconds(premiumEnd));
             }
+            // A running boost's payout is part of the bonus a collection pays, so the bonus announced is
+            // the bonus paid.
+            if (running) {
+                for (const Api::RewardItem& item : boost.payout()) {
+                    *state.add_reward() = item;
+                }
+            }
         }
         return state;
     }
@@ -113,9 +120,6 @@ void DailyBonusArea::Install(BackendRoutes& routes) {
         }
         Api::DailyBonusResponse paid = held.State();
         if (paid.premium_boost_data().is_active()) {
-            for (const Api::RewardItem& item : paid.premium_boost_data().payout()) {
-                *paid.add_reward() = item;
-            }
             held.streak = held.streak >= StreakLength ? 1 : held.streak + 1;
             if (held.streak >= StreakLength) {
                 Api::BonusReward mega;

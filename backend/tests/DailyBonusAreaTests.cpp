@@ -118,6 +118,30 @@ TEST_F(DailyBonusAreaTest, ARunningBoostCountsTheStreakAndItsLengthQueuesTheMega
     EXPECT_FALSE(Send("GET").has_premium_boost_data()) << "the feature off";
 }
 
+// Once the boost runs, the bonus the state announces is the bonus a collection pays.
+TEST_F(DailyBonusAreaTest, ARunningBoostsBonusIsAnnouncedAsItIsPaid) {
+    Area().SetNextBonusIn(0);
+    Area().SetPremiumBoost(true, true, 0);
+    const auto total = [](const Api::DailyBonusResponse& answer, Api::ItemId id) {
+        std::int64_t sum = 0;
+        for (const Api::RewardItem& item : answer.reward()) {
+            sum += item.item_id() == id ? item.amount() : 0;
+        }
+        return sum;
+    };
+    const Api::DailyBonusResponse announced = Send("GET");
+    const std::int64_t coins = Amount(Api::Coins);
+    const std::int64_t credits = Amount(Api::BingoCredits);
+    const Api::DailyBonusResponse paid = Send("POST");
+    for (Api::ItemId id : {Api::Coins, Api::BingoCredits}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(total(announced, id), total(paid, id));
+    }
+    EXPECT_EQ(total(announced, Api::Coins), 3 * DailyBonusArea::DailyCoins);
+    EXPECT_EQ(Amount(Api::Coins), coins + 3 * DailyBonusArea::DailyCoins);
+    EXPECT_EQ(Amount(Api::BingoCredits), credits + 3 * DailyBonusArea::DailyCredits);
+}
+
 TEST_F(DailyBonusAreaTest, TheLogInBonusRewardsFollowThePayRules) {
     const Api::PayRules rules = DailyBonusArea::LogInBonusPayRules();
     ASSERT_EQ(rules.seven_days_size(), 7);

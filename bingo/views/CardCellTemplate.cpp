@@ -25,13 +25,14 @@ struct CellItem {
     Api::ItemId item;
     const char* name;
     const char* sprite;
-    // The free centre's star fills the cell; prizes sit in its upper right corner, clear of the number.
+    // A booster's daub (the free centre's too) fills the cell; prizes sit in its upper right corner, clear of
+    // the number.
     bool whole;
     bool claimable;
 };
 
 constexpr CellItem CellItems[] = {
-    {Api::ItemId::SingleDaubBooster, "Star", "Card/Star", true, false},
+    {Api::ItemId::SingleDaubBooster, "Star", "Card/BoosterDaub", true, false},
     {Api::ItemId::DoubleDaubBooster, "DoubleDaub", "Items/DoubleDaub", false, true},
     {Api::ItemId::TripleDaubBooster, "TripleDaub", "Items/TripleDaub", false, true},
     {Api::ItemId::Coins, "Coins", "Items/Coins", false, true},

@@ -35,6 +35,9 @@ std::vector<SpriteStyle> MakeStyles() {
         {"Card/Shape", SpriteShape::Panel, 92, 92, 18},
         {"Card/Letter", SpriteShape::Disc, 84, 84},
         Icon("Card/Star", 80, "\u2605", gold, Color::Clear()),
+        // A booster's daub and the free centre: a gold ball the size of a daub, a pale star in it, so the
+        // cell reads as daubed with its number over it.
+        Icon("Card/BoosterDaub", 84, "\u2605", Color(1, 1, 1, 0.45f), gold),
         {"Card/Button", SpriteShape::Pill, 256, 96, 0, 0, 44},
         {"Card/Badge", SpriteShape::Pill, 128, 64, 0, 0, 30},
         Icon("Card/Trophy1", 110, "\u265B", Color::White(), gold),

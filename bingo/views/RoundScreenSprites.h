@@ -22,7 +22,8 @@ namespace Tovak::BingoClient {
 //   "Card/Missing"    the outline of the cell that alone stands between the card and a pattern
 //   "Card/Shape"      the shape mark, a soft square
 //   "Card/Letter"     a column letter's disc (84)
-//   "Card/Star"       the free centre's gold star
+//   "Card/Star"       a gold star
+//   "Card/BoosterDaub"  a booster's daub and the free centre: a gold ball with a pale star (84)
 //   "Card/Button"     the bingo button's pill, sliced; "Card/Badge" a small pill, sliced
 //   "Card/Trophy1" to "Card/Trophy3"   gold, silver and bronze crowns on discs
 //   "Card/Dial"       the win-multiplier dial's ring and "Card/Arrow" its needle

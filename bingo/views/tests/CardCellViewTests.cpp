@@ -6,6 +6,8 @@
 #include "bingo/views/CardCellTemplate.h"
 #include "bingo/views/cells/CardCellView.h"
 #include "framework/logging/testing/LogCapture.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/testing/SceneFixture.h"
@@ -96,6 +98,21 @@ TEST(CardCellView, AMissingAppearClipIsLoggedAndNothingShows) {
     EXPECT_TRUE(
         console.Contains("[CardCellView] SetItem(): Animation clip for item Coins not found in Cell_7"));
     EXPECT_FALSE(c.Shown("Items/Coins"));
+}
+
+// A booster's daub fills its cell as a daub does: a ball the daub's size under the number, not a lone star
+// that the digits cut across.
+TEST(CardCellView, ABoostersDaubIsABallTheSizeOfADaub) {
+    CellFixture c;
+    c.cell.SetNumber(67);
+    c.cell.SetItem(Api::ItemId::SingleDaubBooster);
+    ASSERT_TRUE(c.Shown("Items/Star"));
+    const auto* ball = c.Child("Items/Star").GetComponent<Engine::SpriteRenderer>();
+    const auto* daub = c.Child("IMG_Daub").GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(ball->Sprite(), nullptr);
+    EXPECT_EQ(ball->Sprite()->Size().x, daub->Sprite()->Size().x);
+    EXPECT_EQ(ball->Sprite()->Size().y, daub->Sprite()->Size().y);
+    EXPECT_EQ(c.Number(), "67");
 }
 
 TEST(CardCellView, AnimateItemCompletesAfterTheClipAndOneFrame) {

@@ -29,6 +29,10 @@ void PackItemView::Populate() {
         return;
     }
     const IStoreCustomData& data = StoreItem()->CustomData();
+    // The pack's name tells the products apart beside their counts.
+    if (Engine::AText* name = _discountAmountLabel.Get()) {
+        name->SetText(StoreItem()->DisplayName());
+    }
     for (const Engine::Ref<ItemIdView>& ref : _cardIcons) {
         if (ItemIdView* icon = ref.Get()) {
             const std::string name = Api::ItemIdExtensions::ToText(icon->_itemId);

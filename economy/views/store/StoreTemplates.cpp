@@ -116,11 +116,19 @@ void AddBadges(StoreItemView& item, Vector2 size) {
     label.SetActive(false);
 }
 
+// Where a tile's icon, amount and unit sit, from the tile's top.
+struct TileRows {
+    float iconSize = 150;
+    float amountTop = 196;
+    float amountHeight = 76;
+    float unitTop = 270;
+};
+
 // A tile of a tab's grid: the item's icon, amount and unit, the old amount and price of a sale, and the buy
 // button with the price.
 template <class Item>
 Item& AddTile(Engine::SceneObject& panel, const std::string& id, Vector2 at, Vector2 size, Api::ItemId icon,
-              std::string unit) {
+              std::string unit, TileRows rows = {}) {
     Engine::RectTransform& rect = Kit::PlaceFromTop(panel, "Item_" + id, at, size);
     Engine::SceneObject& tile = rect.Object();
     auto& item = tile.AddComponent<Item>();
@@ -132,10 +140,11 @@ Item& AddTile(Engine::SceneObject& panel, const std::string& id, Vector2 at, Vec
     rim.Object().SetActive(false);
     Kit::AddImage(Kit::Centred(tile, "IMG_Tile", size), "UI/Panel", Tile);
 
-    Engine::RectTransform& iconRect = Kit::PlaceFromTop(tile, "IMG_Icon", {0, 36}, {150, 150});
+    Engine::RectTransform& iconRect = Kit::PlaceFromTop(tile, "IMG_Icon", {0, 36}, {rows.iconSize, rows.iconSize});
     Kit::AddImage(iconRect, RewardItemIcon(icon), Color::White(), Engine::ImageType::Simple).SetPreserveAspect(true);
-    item._discountAmountLabel = &Text(tile, "TMP_Amount", "", {0, 196}, {size.x - 30, 76}, 60, Palette::Gold);
-    Text(tile, "TMP_Unit", std::move(unit), {0, 270}, {size.x - 30, 44}, 32, Palette::Soft);
+    item._discountAmountLabel =
+        &Text(tile, "TMP_Amount", "", {0, rows.amountTop}, {size.x - 30, rows.amountHeight}, 60, Palette::Gold);
+    Text(tile, "TMP_Unit", std::move(unit), {0, rows.unitTop}, {size.x - 30, 44}, 32, Palette::Soft);
     item._defaultAmountLabel =
         &Text(tile, "TMP_DefaultAmount", "", {-size.x / 4, 316}, {size.x / 2 - 20, 40}, 28, Palette::Soft,
               Engine::FontStyle::Normal);
@@ -198,23 +207,37 @@ StorePowerUpView& AddPowerUpPanel(Engine::SceneObject& root) {
         const auto& soft = StoreConfig::SoftCurrencyPurchases();
         item._softCurrency = std::find(soft.begin(), soft.end(), ids[i]) != soft.end();
         item._discountAmountLabel->SetFontSize(44);
+        if (item._softCurrency) {
+            // A price in coins has the coin beside it, unlike the money prices around it.
+            Engine::RectTransform& coin = Kit::PlaceFromTop(item._buyButton->Object(), "IMG_Coin", {-110, 20}, {56, 56});
+            Kit::AddImage(coin, "Icons/Coin", Color::White(), Engine::ImageType::Simple).SetRaycastTarget(false);
+        }
         panel._items.emplace_back(&item);
     }
     // What the player holds of each power-up, along the panel's foot.
     Engine::RectTransform& owned = Kit::PlaceFromTop(panel.Object(), "GRP_Owned", {0, 1370}, {1040, 180});
     Kit::AddImage(owned, "UI/Panel", TileDeep);
     Text(owned.Object(), "TMP_Owned", "YOU HAVE", {-400, 60}, {220, 60}, 34, Palette::Soft);
-    constexpr std::array<Api::ItemId, 5> kinds = {Api::SingleDaubBooster, Api::DoubleDaubBooster, Api::TripleDaubBooster,
-                                                  Api::InstantWinBooster, Api::CoinBooster};
+    struct Kind {
+        Api::ItemId item;
+        const char* name;
+    };
+    constexpr std::array<Kind, 5> kinds = {{{Api::SingleDaubBooster, "SINGLE"},
+                                            {Api::DoubleDaubBooster, "DOUBLE"},
+                                            {Api::TripleDaubBooster, "TRIPLE"},
+                                            {Api::InstantWinBooster, "INSTANT"},
+                                            {Api::CoinBooster, "COINS"}}};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const float x = -200 + static_cast<float>(i) * 150;
-        Engine::RectTransform& slot = Kit::PlaceFromTop(owned.Object(), "Owned_" + Api::ItemId_Name(kinds[i]), {x, 20}, {130, 140});
-        Kit::AddImage(Kit::PlaceFromTop(slot.Object(), "IMG_Icon", {0, 0}, {90, 90}), RewardItemIcon(kinds[i]), Color::White(),
-                      Engine::ImageType::Simple)
+        Engine::RectTransform& slot =
+            Kit::PlaceFromTop(owned.Object(), "Owned_" + Api::ItemId_Name(kinds[i].item), {x, 10}, {140, 160});
+        Kit::AddImage(Kit::PlaceFromTop(slot.Object(), "IMG_Icon", {0, 0}, {80, 80}), RewardItemIcon(kinds[i].item),
+                      Color::White(), Engine::ImageType::Simple)
             .SetPreserveAspect(true);
         auto& reward = slot.Object().AddComponent<RewardItemView>();
-        reward._itemId = kinds[i];
-        reward._amountLabel = &Text(slot.Object(), "TMP_Amount", "0", {0, 92}, {130, 46}, 36, Palette::Gold);
+        reward._itemId = kinds[i].item;
+        reward._amountLabel = &Text(slot.Object(), "TMP_Amount", "0", {0, 82}, {140, 44}, 36, Palette::Gold);
+        Text(slot.Object(), "TMP_Name", kinds[i].name, {0, 126}, {140, 30}, 22, Palette::Soft);
         panel._powerUpItems.emplace_back(&reward);
     }
     return panel;
@@ -225,8 +248,10 @@ StoreAutoDaubView& AddAutoDaubPanel(Engine::SceneObject& root) {
     const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::AutoDaubs);
     const Vector2 size{500, 470};
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto& item =
-            AddTile<AutoDaubItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::AutoDaubBooster24, "DAUB HINTS");
+        // A product's name runs to two lines ("Small Auto Daub Pack"): a smaller icon leaves it two lines'
+        // room above its unit.
+        auto& item = AddTile<AutoDaubItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::AutoDaubBooster24,
+                                               "DAUB HINTS", {.iconSize = 116, .amountTop = 158, .amountHeight = 112, .unitTop = 272});
         item._titleLabel = item._discountAmountLabel;
         item._titleLabel->SetFontSize(44);
         // While auto-daub is free the tile is veiled and says so on a band of its own in the buy button's
@@ -251,24 +276,27 @@ StorePackView& AddPackPanel(Engine::SceneObject& root) {
     const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::Packs);
     const Vector2 size{500, 600};
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        auto& item = AddTile<PackItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::MomentsPackCommon, "");
+        auto& item = AddTile<PackItemView>(panel.Object(), ids[i], GridAt(i, size, 30), size, Api::MomentsPackCommon, "",
+                                           {.amountTop = 232, .amountHeight = 56});
         Engine::SceneObject& tile = item.Object();
         tile.Find("IMG_Icon")->SetActive(false);
-        item._discountAmountLabel->Object().SetActive(false);
-        item._defaultPack = &AddPackType(tile, "GRP_DefaultPack", {0, 30}, 140);
-        item._smallPack1 = &AddPackType(tile, "GRP_SmallPack1", {-110, 30}, 140);
-        item._smallPack2 = &AddPackType(tile, "GRP_SmallPack2", {110, 30}, 140);
+        // The pack's name under its picture; then the least cards and the least stars, each with its caption.
+        item._discountAmountLabel->SetFontSize(34);
+        item._defaultPack = &AddPackType(tile, "GRP_DefaultPack", {0, 24}, 140);
+        item._smallPack1 = &AddPackType(tile, "GRP_SmallPack1", {-110, 24}, 140);
+        item._smallPack2 = &AddPackType(tile, "GRP_SmallPack2", {110, 24}, 140);
         item._smallPack1->Object().SetActive(false);
         item._smallPack2->Object().SetActive(false);
-        item._cardText = &Text(tile, "TMP_Cards", "0", {-120, 300}, {200, 50}, 36, Palette::Gold);
-        Text(tile, "TMP_CardsCaption", "CARDS AT LEAST", {-120, 346}, {220, 36}, 22, Palette::Soft);
+        item._cardText = &Text(tile, "TMP_Cards", "0", {-120, 300}, {200, 54}, 44, Palette::Gold);
+        Text(tile, "TMP_CardsCaption", "CARDS AT LEAST", {-120, 356}, {220, 36}, 22, Palette::Soft);
+        item._rarityText = &Text(tile, "TMP_Rarity", "0", {120, 300}, {200, 54}, 44, Palette::Gold);
+        Text(tile, "TMP_RarityCaption", "STARS AT LEAST", {120, 356}, {220, 36}, 22, Palette::Soft);
         for (int star = 0; star < 3; ++star) {
-            Engine::RectTransform& starRect =
-                Kit::PlaceFromTop(tile, "IMG_Star" + std::to_string(star), {70.0f + static_cast<float>(star) * 44, 300}, {40, 40});
+            Engine::RectTransform& starRect = Kit::PlaceFromTop(
+                tile, "IMG_Star" + std::to_string(star), {84.0f + static_cast<float>(star) * 36, 398}, {30, 30});
             Kit::AddImage(starRect, "Icons/Star", Palette::Gold, Engine::ImageType::Simple);
             item._rarityStars.emplace_back(&starRect.Object());
         }
-        item._rarityText = &Text(tile, "TMP_Rarity", "0", {114, 346}, {200, 36}, 26, Palette::Soft);
         item.Object().Find("TMP_Unit")->SetActive(false);
         panel._items.emplace_back(&item);
     }

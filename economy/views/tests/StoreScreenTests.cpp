@@ -20,6 +20,8 @@
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/logging/GlobalContext.h"
 
@@ -254,6 +256,36 @@ TEST_F(StoreScreenTests, TheHeaderShowsTheCoinsAndCreditsHeldAndFollowsTheInvent
             EXPECT_LE(text->PreferredWidth(), text->Object().TransformAs<Engine::RectTransform>().Width())
                 << held;
         }
+    }
+}
+
+// The holdings strip tells its five power-ups apart by mark and name; a coin price carries the coin.
+TEST_F(StoreScreenTests, ThePowerUpsAreToldApartAndACoinPriceShowsTheCoin) {
+    f.Stock("com.tovak.powerups.3", 0, 4.99f);
+    auto soft = f.Stock("com.tovak.powerups.5", 0, 0);
+    soft->price.reset();
+    soft->coinsPrice = 1500;
+    StorePopupView& view = f.OpenStore(StoreType::PowerUps);
+    auto& panel = dynamic_cast<StorePowerUpView&>(*view._stores[Index(StoreType::PowerUps)]);
+    std::vector<const Engine::Sprite*> marks;
+    std::vector<std::string> names;
+    for (const auto& owned : panel._powerUpItems) {
+        marks.push_back(owned->Object().Find("IMG_Icon")->GetComponent<Engine::Image>()->Sprite().get());
+        names.push_back(owned->Object().Find("TMP_Name")->GetComponent<Engine::Label>()->Text());
+    }
+    std::vector<const Engine::Sprite*> distinct = marks;
+    std::sort(distinct.begin(), distinct.end());
+    EXPECT_EQ(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"SINGLE", "DOUBLE", "TRIPLE", "INSTANT", "COINS"}));
+
+    struct Case {
+        const char* id;
+        bool coin;
+    };
+    for (const Case& c : {Case{"com.tovak.powerups.3", false}, Case{"com.tovak.powerups.5", true}}) {
+        SCOPED_TRACE(c.id);
+        const Engine::SceneObject& button = Item(view, StoreType::PowerUps, c.id)._buyButton->Object();
+        EXPECT_EQ(button.Find("IMG_Coin") != nullptr, c.coin);
     }
 }
 

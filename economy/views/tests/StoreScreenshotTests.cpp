@@ -14,6 +14,7 @@
 #include "economy/contracts/store/StoreConfig.h"
 #include "economy/store/StoreItem.h"
 #include "economy/views/congrats/CongratsTemplates.h"
+#include "economy/views/store/AutoDaubItemView.h"
 #include "economy/views/store/PackItemView.h"
 #include "economy/views/store/PackTypeItemView.h"
 #include "economy/views/store/StarterPackOfferPopupView.h"
@@ -63,30 +64,73 @@ TEST(StoreScreenshots, EveryTab) {
     }
 }
 
-// The packs tab over the local back end's catalogue, as the play program shows it: each tile names the packs
-// its product gives, the least cards and the least stars.
-TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
-    StoreViewsFixture f;
-    f.StockEverything();
+// A tab's products as the local back end serves them, in place of the fixture's stock.
+void StockFromTheLocalBackEnd(StoreViewsFixture& f, StoreType type, Api::ItemId currency = Api::None) {
     Backend::LocalBackend backend;
-    const std::vector<std::string> ids = StoreConfig::GetStoreItemsByType(StoreType::Packs);
-    for (const std::string& id : ids) {
+    for (const std::string& id : StoreConfig::GetStoreItemsByType(type)) {
         std::lock_guard lock(backend.State().mutex);
         const Api::StoreItem* served = backend.Area<Backend::StoreArea>().FindLocked(id);
         ASSERT_NE(served, nullptr) << id;
         f.store->catalogItems[id] =
-            std::make_shared<StoreItemOfItemData>(std::make_shared<const Api::StoreItem>(*served), Api::None);
+            std::make_shared<StoreItemOfItemData>(std::make_shared<const Api::StoreItem>(*served), currency);
     }
-    StorePopupView& view = f.OpenStore(StoreType::Packs);
+}
+
+// The store opened on a tab whose products the local back end serves, settled.
+StorePopupView& OpenOverTheLocalBackEnd(StoreViewsFixture& f, StoreType type) {
+    f.StockEverything();
+    StockFromTheLocalBackEnd(f, type);
+    StorePopupView& view = f.OpenStore(type);
     f.Run(0.5);
+    return view;
+}
+
+// From the top of its tile down: where a line of a tile begins and ends.
+struct Span {
+    float top;
+    float bottom;
+};
+
+Span SpanOf(const Engine::SceneObject& object) {
+    const auto& rect = object.TransformAs<Engine::RectTransform>();
+    const float top = -rect.AnchoredPosition().y;
+    return {top, top + rect.SizeDelta().y};
+}
+
+// The daub tab over the local back end's names: each title's two lines stay in their box, clear of the unit.
+TEST(StoreScreenshots, TheDaubTabsTitlesStayClearOfTheirUnit) {
+    StoreViewsFixture f;
+    StorePopupView& view = OpenOverTheLocalBackEnd(f, StoreType::AutoDaubs);
+    const auto& items = view._stores[static_cast<std::size_t>(StoreType::AutoDaubs)]->_items;
+    ASSERT_FALSE(items.empty());
+    for (const auto& ref : items) {
+        const auto* tile = dynamic_cast<const AutoDaubItemView*>(ref.Get());
+        ASSERT_NE(tile, nullptr);
+        const Engine::AText& title = *tile->_titleLabel;
+        SCOPED_TRACE(title.Text());
+        const Span box = SpanOf(title.Object());
+        EXPECT_LE(title.PreferredHeight(), box.bottom - box.top);
+        EXPECT_LE(box.bottom, SpanOf(*tile->Object().Find("TMP_Unit")).top);
+        EXPECT_LE(SpanOf(*tile->Object().Find("IMG_Icon")).bottom, box.top);
+    }
+    f.Shoot("store-daub-hints-local-back-end");
+}
+
+// The packs tab over the local back end's catalogue, as the play program shows it: each tile names the packs
+// its product gives, its name, the least cards and the least stars.
+TEST(StoreScreenshots, ThePacksTabOverTheLocalBackEndsCatalogue) {
+    StoreViewsFixture f;
+    StorePopupView& view = OpenOverTheLocalBackEnd(f, StoreType::Packs);
     std::vector<std::string> shown;
     for (const auto& ref : view._stores[static_cast<std::size_t>(StoreType::Packs)]->_items) {
         const auto* tile = dynamic_cast<const PackItemView*>(ref.Get());
         ASSERT_NE(tile, nullptr);
-        shown.push_back(tile->_defaultPack->_amountText->Text() + " " + tile->_cardText->Text() + " " +
-                        tile->_rarityText->Text());
+        shown.push_back(tile->_discountAmountLabel->Text() + ": " + tile->_defaultPack->_amountText->Text() + " " +
+                        tile->_cardText->Text() + " " + tile->_rarityText->Text());
+        EXPECT_TRUE(tile->_discountAmountLabel->Object().ActiveInHierarchy());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"x1 3 1", "x2 6 1", "x3 9 1", "x4 12 1"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"Small Moments Pack: x1 3 1", "Medium Moments Pack: x2 6 1",
+                                               "Large Moments Pack: x3 9 1", "Huge Moments Pack: x4 12 1"}));
     f.Shoot("store-packs-local-back-end");
 }
 
