@@ -6,8 +6,6 @@
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasGroup.h"
 
 namespace Tovak::Framework {
 
@@ -31,7 +29,6 @@ Rx::Observable<Rx::Unit> FlyingTokenTargetView::Highlight(bool playSound) {
 void FlyingTokenTargetView::Retain(Api::ItemId /*item*/) {
     if (_usage < 1) {
         Object().SetActive(true);
-        SetHeld(true);
     }
     ++_usage;
 }
@@ -40,20 +37,8 @@ void FlyingTokenTargetView::Release() {
     --_usage;
     if (_usage <= 0) {
         _usage = 0;
-        SetHeld(false);
         Object().SetActive(false);
         RaiseReleased();
-    }
-}
-
-void FlyingTokenTargetView::SetHeld(bool held) {
-    Engine::Canvas* canvas = _heldCanvas.Get();
-    if (canvas == nullptr) {
-        return;
-    }
-    canvas->SetOverrideSorting(held);
-    if (auto* group = canvas->Object().GetComponent<Engine::CanvasGroup>()) {
-        group->SetBlocksRaycasts(!held);
     }
 }
 

@@ -6,12 +6,11 @@
 #include "framework/contracts/ApiTypes.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/core/Event.h"
+#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
-#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
-#include "platform/engine/ui/Canvas.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::Engine {
@@ -36,15 +35,10 @@ public:
     Engine::Ref<Engine::SceneObject> _flyingState;
     Engine::Ref<Engine::Animator> _animator;
     Engine::Ref<Engine::Camera> _camera;
-    // A canvas on the target's object that, while a holder uses the target, sorts it by its own order and
-    // lets taps through (a CanvasGroup on the same object): a counter drawn under the pop-ups stands over
-    // them while the tokens of a pop-up's reward land on it. None leaves the target in its canvas's order.
-    Engine::Ref<Engine::Canvas> _heldCanvas;
     using Level = Di::Level<FlyingTokenTargetView, ADisposableView>;
     using References =
         Engine::References<&FlyingTokenTargetView::_target, &FlyingTokenTargetView::_flyingState,
-                           &FlyingTokenTargetView::_animator, &FlyingTokenTargetView::_camera,
-                           &FlyingTokenTargetView::_heldCanvas>;
+                           &FlyingTokenTargetView::_animator, &FlyingTokenTargetView::_camera>;
 
     virtual std::int64_t Amount() const { return amount_; }
     virtual void SetAmount(std::int64_t amount) { amount_ = amount; }
@@ -67,8 +61,6 @@ protected:
     void Hide(float delay);
     // Raises Released; a Release of a subclass calls it when its last holder lets go.
     void RaiseReleased() { released_->Raise(); }
-    // Lifts the target by its held canvas as its first holder comes, and sets it back as the last goes.
-    void SetHeld(bool held);
 
     int _usage = 0;
 

@@ -26,8 +26,6 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/enums.pb.h"
 
 namespace Tovak::Framework::Testing {
@@ -123,26 +121,6 @@ struct FlyingTokenFixture {
         });
     }
 
-    // The game's token: the item's icon as a 96 px UI image, for a pool under a screen canvas, where the
-    // world is the screen and no camera is asked.
-    static std::shared_ptr<Engine::SceneTemplate> UiTokenTemplate() {
-        auto token = Engine::SceneTemplate::Create<Engine::RectTransform>("FlyingToken");
-        Engine::SceneObject& root = token->Root();
-        auto& flight = root.AddComponent<IconFlightTween>();
-        flight._movementSettings.EaseType = Tween::Ease::InOutSine;
-        flight._scaleSettings.TransformToScale = &root.Transform();
-        flight._scaleSettings.TargetScale = {0.875f, 0.875f, 0.875f};
-        auto& iconRect = root.CreateChild<Engine::RectTransform>("Icon");
-        iconRect.SetSizeDelta({96, 96});
-        auto& icon = iconRect.Object().AddComponent<Engine::Image>();
-        icon.SetRaycastTarget(false);
-        icon.SetPreserveAspect(true);
-        auto& view = root.AddComponent<FlyingTokenView>();
-        view._iconFlightTween = &flight;
-        view._iconImage = &icon;
-        return token;
-    }
-
     // A target at the world point (x, y), reporting through the token camera.
     FlyingTokenTargetView& AddTarget(const std::string& name, Engine::Vector3 at) {
         Engine::SceneObject& object = scene.CreateObject(name);
@@ -155,9 +133,7 @@ struct FlyingTokenFixture {
         return target;
     }
 
-    // With a token template and a pool root given, the tokens are made from it under that root.
-    void Start(float arcOffset = 0, std::shared_ptr<Engine::SceneTemplate> token = nullptr,
-               Engine::SceneObject* poolParent = nullptr) {
+    void Start(float arcOffset = 0) {
         Di::Container& container = context->Container();
         container.Bind<IInventoryViewModel>().FromInstance(
             std::static_pointer_cast<IInventoryViewModel>(inventory));
@@ -170,11 +146,10 @@ struct FlyingTokenFixture {
         container.Bind<IPlayerLevelView>().FromInstance(
             std::static_pointer_cast<IPlayerLevelView>(levelView));
         container.Bind<IImageViewModel>().FromInstance(std::static_pointer_cast<IImageViewModel>(images));
-        Engine::SceneObject& poolRoot = poolParent != nullptr ? *poolParent : overlay.CreateChild("Pool");
+        Engine::SceneObject& poolRoot = overlay.CreateChild("Pool");
         container.BindMemoryPool<FlyingTokenView::Pool>()
             .WithInitialSize(PoolSize)
-            .FromComponentInNewTemplate(token != nullptr ? token : TokenTemplate(arcOffset),
-                                        Engine::HandleOf(poolRoot));
+            .FromComponentInNewTemplate(TokenTemplate(arcOffset), Engine::HandleOf(poolRoot));
         container.BindFactory<FlyingTokenVolley::Factory>();
         container.BindInterfacesAndSelfTo<FlyingTokenService>().FromInstance(Engine::Shared(&service));
         context->Start();

@@ -15,7 +15,6 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -42,10 +41,8 @@ public:
     }
 };
 
-// Builds the lobby behind a daily-bonus reward as the game draws it, each layer a screen canvas in its
-// sorting order: the lobby (0), the top bar (40), the reward pop-up with its dim (50) and the tokens (60),
-// UI images whose world is the screen. The coins counter the tokens land on stands over the pop-up (55)
-// while they land.
+// Builds the lobby behind a daily-bonus reward on a camera canvas of the token camera, so that the tokens
+// (drawn in a higher sorting order) fly over it.
 struct RewardScene {
     explicit RewardScene(Testing::FlyingTokenFixture& f)
         : f(f),
@@ -53,11 +50,16 @@ struct RewardScene {
                                                         "no-assets")),
           sprites(*resources) {
         f.camera->SetBackgroundColor(Engine::Color(0.16f, 0.05f, 0.29f, 1));
-        f.service._camera = nullptr;
-        Engine::RectTransform& lobby = Layer("Lobby", 0);
+        Engine::SceneObject& canvasObject = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
+        auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+        canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+        canvas.SetWorldCamera(f.camera);
+        canvas.SetPlaneDistance(5);
+        canvasObject.AddComponent<Engine::CanvasScaler>();
+        root = &static_cast<Engine::RectTransform&>(canvasObject.Transform());
 
         // A card of the lobby behind the reward.
-        Engine::RectTransform& room = Rect(lobby, "Room", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -720}, {960, 260});
+        Engine::RectTransform& room = Rect(*root, "Room", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -720}, {960, 260});
         Fill(room, "UI/Panel", Engine::Color(0.3f, 0.12f, 0.5f, 1), true);
         int column = 0;
         for (int ball : {7, 23, 42, 56, 71}) {
@@ -67,12 +69,10 @@ struct RewardScene {
                 sprites.Load("Balls/" + std::to_string(ball)));
         }
 
-        // The reward pop-up over its dim, which covers the top bar too.
-        Engine::RectTransform& popUps = Layer("PopUps", 50);
-        Engine::RectTransform& dim = Rect(popUps, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        // The reward pop-up.
+        Engine::RectTransform& dim = Rect(*root, "Dim", {0, 0}, {1, 1}, {0, 0}, {0, 0});
         dim.Object().AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 0, 0.45f));
-        Engine::RectTransform& panel =
-            Rect(popUps, "Reward", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {860, 900});
+        Engine::RectTransform& panel = Rect(*root, "Reward", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {860, 900});
         Fill(panel, "UI/Panel", Engine::Color(0.99f, 0.96f, 1, 1), true);
         Engine::RectTransform& ribbon = Rect(panel, "Ribbon", {0, 1}, {1, 1}, {0, -90}, {-80, 130});
         Fill(ribbon, "UI/Panel", Engine::Color(0.91f, 0.22f, 0.45f, 1), true);
@@ -86,9 +86,8 @@ struct RewardScene {
         Engine::RectTransform& button = Rect(panel, "Collect", {0.5f, 0}, {0.5f, 0}, {0, 130}, {520, 150});
         Fill(button, "UI/Button", Engine::Color(0.2f, 0.7f, 0.3f, 1), true);
         Text(button, "Label", "COLLECT", 64, Engine::Color::White());
-
-        // The top bar, under the pop-up's dim: coins, bingo credits, the level.
-        Engine::RectTransform& hud = Rect(Layer("TopHud", 40), "TopHud", {0, 1}, {1, 1}, {0, -90}, {0, 180});
+        // The top HUD over the dimmed screen: coins, bingo credits, the level.
+        Engine::RectTransform& hud = Rect(*root, "TopHud", {0, 1}, {1, 1}, {0, -90}, {0, 180});
         Fill(hud, "UI/Panel", Engine::Color(0.09f, 0.02f, 0.18f, 1), true);
         coinsBalance = &Pill(hud, "Coins", {-300, 0}, "Icons/Coin", "12,500");
         coinsPill =
@@ -97,17 +96,8 @@ struct RewardScene {
         Engine::RectTransform& level = Rect(hud, "Level", {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 0}, {200, 110});
         Fill(level, "UI/Circle", Engine::Color(0.98f, 0.75f, 0.15f, 1), false);
         Text(level, "Lvl", "12", 56, Engine::Color(0.2f, 0.08f, 0.3f, 1));
-
-        tokens = &Layer("Tokens", 60).Object();
     }
 
-    // A screen canvas in its sorting order.
-    Engine::RectTransform& Layer(const std::string& name, int order) {
-        auto& rect = f.scene.CreateObject<Engine::RectTransform>(name);
-        rect.Object().AddComponent<Engine::Canvas>().SetSortingOrder(order);
-        rect.Object().AddComponent<Engine::CanvasScaler>();
-        return rect;
-    }
     Engine::RectTransform& Rect(Engine::RectTransform& parent, const std::string& name,
                                 Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
                                 Engine::Vector2 position, Engine::Vector2 size) {
@@ -145,8 +135,7 @@ struct RewardScene {
         return Text(text, "Label", amount, 54, Engine::Color::White());
     }
 
-    // The counter tokens land on: a brighter pill over the coins of the HUD, shown over the pop-up while a
-    // volley holds it.
+    // The counter tokens land on: a brighter pill over the coins of the HUD, shown while a volley holds it.
     CoinCounter& AddCoinCounter() {
         Engine::RectTransform& pill = Rect(*coinsPill, "CoinsTarget", {0, 0}, {1, 1}, {0, 0}, {0, 0});
         Fill(pill, "UI/Panel", Engine::Color(0.42f, 0.2f, 0.65f, 1), true);
@@ -158,10 +147,7 @@ struct RewardScene {
         auto& counter = pill.Object().AddComponent<CoinCounter>();
         counter.label = &Text(text, "Label", "", 54, Engine::Color(1, 0.9f, 0.4f, 1));
         counter._target = &icon;
-        auto& held = pill.Object().AddComponent<Engine::Canvas>();
-        held.SetSortingOrder(55);
-        pill.Object().AddComponent<Engine::CanvasGroup>();
-        counter._heldCanvas = &held;
+        counter._camera = f.camera;
         counter._animator = &icon.Object().AddComponent<Engine::Animator>(Testing::CounterPulse());
         counter.AudioService = f.audio;
         counter.SetAmount(12500);
@@ -172,7 +158,7 @@ struct RewardScene {
     Testing::FlyingTokenFixture& f;
     std::shared_ptr<Engine::Resources> resources;
     Engine::SpriteLibrary sprites;
-    Engine::SceneObject* tokens = nullptr;
+    Engine::RectTransform* root = nullptr;
     Engine::RectTransform* coinsPill = nullptr;
     // The balance the HUD shows when no volley holds the counter.
     Engine::Label* coinsBalance = nullptr;
@@ -185,7 +171,7 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
     CoinCounter& counter = scene.AddCoinCounter();
     f.service._coins = &counter;
     f.images->icon = scene.sprites.Load("Icons/Coin");
-    f.Start(0, Testing::FlyingTokenFixture::UiTokenTemplate(), scene.tokens);
+    f.Start(1.5f);
     f.inventory->coins.SetValue(12500);
     Rx::Disposable balance = f.inventory->coins.Subscribe([&scene](std::int64_t coins) {
         scene.coinsBalance->SetText("<b>" + FormatN0(static_cast<double>(coins)) + "</b>");
@@ -196,10 +182,10 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
     Engine::SceneRenderer renderer(f.world, *target, false);
     f.driver.Step();
 
-    // The screen canvases' world is the screen.
-    const Engine::Vector2 from{scene.rewardCoin->Position().x, scene.rewardCoin->Position().y};
+    const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
     Rx::Disposable volley =
-        f.service.SendItemTokenVolley(Api::ItemId::Coins, from, 1001, 0, 0.6f, 0.1f, 0, 0, 0).Subscribe();
+        f.service.SendItemTokenVolley(Api::ItemId::Coins, from, 1001, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f)
+            .Subscribe();
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("flying-tokens");
     double at = 0;
     int shot = 0;

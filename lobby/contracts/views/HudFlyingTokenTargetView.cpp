@@ -8,7 +8,6 @@ void HudFlyingTokenTargetView::Retain(Api::ItemId /*item*/) {
     if (_usage < 1) {
         *_shownBeforeUse = Object().ActiveSelf();
         Object().SetActive(true);
-        SetHeld(true);
     }
     ++_usage;
 }
@@ -18,7 +17,6 @@ void HudFlyingTokenTargetView::Release() {
         return;
     }
     if (--_usage == 0) {
-        SetHeld(false);
         Object().SetActive(*_shownBeforeUse);
         RaiseReleased();
     }

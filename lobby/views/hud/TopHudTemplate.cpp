@@ -19,7 +19,6 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -39,19 +38,8 @@ using Kit::Palette::Ink;
 
 // Over the scenes' canvases and under the overlay's pop-ups (50).
 constexpr int TopHudSortingOrder = 40;
-// A counter that reward tokens land on stands over the pop-ups (50) and under the tokens (60) while they
-// land: the player sees the balance count up over a reward pop-up's dim.
-constexpr int LandingSortingOrder = 55;
 constexpr Color Strip = Color::FromBytes(0x2E, 0x15, 0x5C);
 constexpr const char* EggsTokenTargetName = "GRP_EggsTokenTarget";
-
-// The target's own canvas, sorted over the pop-ups while tokens land on it, taking no taps then.
-void LiftWhileHeld(Framework::FlyingTokenTargetView& target) {
-    auto& canvas = target.Object().AddComponent<Engine::Canvas>();
-    canvas.SetSortingOrder(LandingSortingOrder);
-    target.Object().AddComponent<Engine::CanvasGroup>();
-    target._heldCanvas = &canvas;
-}
 
 // A balance in a dark pill: the currency's icon at its left end and the figure. The store opens from a
 // green "+" at its right end, or from the whole pill when it has no "+".
@@ -88,7 +76,6 @@ TView& AddCounter(Engine::SceneObject& parent, const std::string& name, float x,
     view._valueText = &label;
     view._target = &iconRect;
     view._animator = &animator;
-    LiftWhileHeld(view);
     return view;
 }
 
@@ -143,7 +130,6 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
         PlaceFromTopLeft(root, "GRP_PlayerLevel", {16, 10}, {300, 120}).Object();
     hud._playerLevel = &BuildPlayerLevelView(levelObject, Strip);
     hud._playerAvatar = hud._playerLevel->_avatar;
-    LiftWhileHeld(*hud._playerLevel);
     Engine::Button& profile = levelObject.AddComponent<Engine::Button>();
     profile.SetTargetGraphic(levelObject.GetComponentInChildren<Engine::Image>());
     hud._playerProfileButton = &profile;
