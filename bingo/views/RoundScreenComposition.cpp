@@ -191,6 +191,8 @@ void BuildScreen(Engine::Scene& scene, bool speedBingo) {
     screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
     screen.buyCards->AddComponent<Engine::SortingGroup>().SetSortingOrder(PurchasePanelOrder);
     screen.buyCards->AddComponent<BuyCardsContainer>();
+    // Between rounds the slot panels take the cards' place, and the panel's foot would show under them.
+    screen.buyCards->AddComponent<HiddenUnderCardsPlaceCover>()._keepActive = true;
 
     Engine::SceneObject& winners = ScreenCanvas(scene, WinnersCanvasName);
     auto& winnersCanvas = *winners.GetComponent<Engine::Canvas>();

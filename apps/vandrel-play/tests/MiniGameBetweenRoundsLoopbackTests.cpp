@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/testing/AppLogCapture.h"
+#include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/UiScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/areas/RoomArea.h"
@@ -82,6 +83,11 @@ TEST(MiniGameBetweenRoundsLoopbackTests, WithNoCardsTheSlotsAreOfferedOverThePur
     EXPECT_TRUE(Drawn(client.DrawnAt(*open), Kit::Purple)) << "TO SLOTS under the panel";
     EXPECT_FALSE(slots->_backToCardsButton->Object().ActiveInHierarchy());
     EXPECT_FALSE(slots->_miniGameCloseButton->Object().ActiveInHierarchy()) << "no mini game to leave";
+    // A point of the panel's Play clear of its caption, right of "Play 10".
+    const std::optional<Engine::Vector3> play = Play::PlayButtonScreenPoint(*client.RoomScene());
+    ASSERT_TRUE(play.has_value());
+    const Engine::Vector2 playFace{play->x + 130, play->y};
+    EXPECT_TRUE(Drawn(client.DrawnAt(playFace), Kit::Green)) << "the panel's Play";
     client.Shoot("no-cards-slots-offered", "mini-game-loopback");
 
     // Tapped, the lobby takes the panel's place, seen over it, with the way back to the cards.
@@ -98,6 +104,10 @@ TEST(MiniGameBetweenRoundsLoopbackTests, WithNoCardsTheSlotsAreOfferedOverThePur
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(Drawn(client.DrawnAt(*back), Kit::Blue)) << "BACK TO CARDS under the panel";
     EXPECT_FALSE(slots->_miniGameCloseButton->Object().ActiveInHierarchy()) << "no mini game to leave";
+    // The panel's foot, below the lobby's backdrop, does not show from under it, nor takes a tap.
+    EXPECT_FALSE(Drawn(client.DrawnAt(playFace), Kit::Green)) << "the panel's Play under the lobby";
+    const std::optional<Engine::Vector3> hiddenPlay = Play::PlayButtonScreenPoint(*client.RoomScene());
+    EXPECT_TRUE(!hiddenPlay || hiddenPlay->y < 0 || hiddenPlay->y > 1920) << "Play on the screen";
     client.Shoot("no-cards-lobby-open", "mini-game-loopback");
 
     // Back to the cards: the lobby closes and the panel offers them again.
@@ -105,6 +115,10 @@ TEST(MiniGameBetweenRoundsLoopbackTests, WithNoCardsTheSlotsAreOfferedOverThePur
     ASSERT_TRUE(client.RunUntil([&] { return !slots->IsLobbyActive(); }, 120)) << tail();
     client.RunFor(Core::TimeSpan::FromSeconds(1));
     EXPECT_TRUE(panel->IsShown());
+    EXPECT_TRUE(Drawn(client.DrawnAt(playFace), Kit::Green)) << "the panel's Play again";
+    const std::optional<Engine::Vector3> playAgain = Play::PlayButtonScreenPoint(*client.RoomScene());
+    ASSERT_TRUE(playAgain.has_value());
+    EXPECT_NEAR(playAgain->y, play->y, 1);
     EXPECT_TRUE(slots->_playSlotsGameButton->Object().ActiveInHierarchy());
     EXPECT_EQ(backend.UnknownRequests(), std::vector<std::string>{});
 }

@@ -123,13 +123,31 @@ Vector4 AdjustedBorder(Vector4 border, Vector2 size) {
     return border;
 }
 
+Vector4 FilledBorder(Vector4 border, Vector2 size, Vector2 uvSize, Vector4 uvBorder) {
+    border = AdjustedBorder(border, size);
+    // A picture whose borders meet along an axis has no middle to stretch there: drawn over a wider target,
+    // the middle would take no texels and leave a gap, so the borders grow in proportion to fill it.
+    const auto fill = [](float& low, float& high, float length, float uvLow, float uvHigh, float uvLength) {
+        const float sum = low + high;
+        const bool noMiddle = uvLow + uvHigh >= std::fabs(uvLength) * (1 - 1e-5f);
+        if (noMiddle && sum > 0 && sum < std::fabs(length)) {
+            const float ratio = std::fabs(length) / sum;
+            low *= ratio;
+            high *= ratio;
+        }
+    };
+    fill(border.x, border.z, size.x, uvBorder.x, uvBorder.z, uvSize.x);
+    fill(border.y, border.w, size.y, uvBorder.y, uvBorder.w, uvSize.y);
+    return border;
+}
+
 void AddSimple(Mesh2D& mesh, const Rect& target, const Rect& uv) {
     mesh.AddQuad(target, uv);
 }
 
 void AddSliced(Mesh2D& mesh, const Rect& target, Vector4 border, const Rect& uv, Vector4 uvBorder,
                bool fillCenter) {
-    border = AdjustedBorder(border, target.Size());
+    border = FilledBorder(border, target.Size(), uv.Size(), uvBorder);
     const Cuts x =
         CutsAlong(target.x, target.width, border.x, border.z, uv.x, uv.width, uvBorder.x, uvBorder.z);
     const Cuts y =

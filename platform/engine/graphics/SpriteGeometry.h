@@ -28,11 +28,14 @@ namespace SpriteGeometry {
 
 // The border shrunk, each axis in proportion, so that its two sides fit in the target.
 Vector4 AdjustedBorder(Vector4 border, Vector2 size);
+// The border adjusted to fit the target, and along an axis where the picture's borders meet (no middle in
+// its texture fractions) grown in proportion to fill the target, so no gap is left between them.
+Vector4 FilledBorder(Vector4 border, Vector2 size, Vector2 uvSize, Vector4 uvBorder);
 
 // The whole picture stretched over the target.
 void AddSimple(Mesh2D& mesh, const Rect& target, const Rect& uv);
 // Nine slices: corners at their border size, edges stretched along one axis, the centre along both (left
-// out without fillCenter). The border is adjusted to fit the target first.
+// out without fillCenter). The border is filled to the target first (FilledBorder).
 void AddSliced(Mesh2D& mesh, const Rect& target, Vector4 border, const Rect& uv, Vector4 uvBorder,
                bool fillCenter);
 // As sliced, with the edges and centre repeated at the size of the picture's middle part (tileSize, in

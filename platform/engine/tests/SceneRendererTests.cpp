@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <span>
@@ -378,6 +379,32 @@ TEST(SceneRendererTests, ImagesDrawTheirSlicesAndFills) {
         for (const Probe& probe : c.probes) {
             EXPECT_EQ(f.At(probe.x, probe.y), probe.seen) << probe.x << ", " << probe.y;
         }
+    }
+}
+
+TEST(SceneRendererTests, ASlicedImageWhoseBordersMeetLeavesNoGapBetweenThem) {
+    // A 30 x 20 sprite with borders of 10 all round: no middle rows, red below and green above.
+    auto texture = Texture::Create(30, 20, "MeetingBorders");
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            texture->SetPixel(x, y, y < 10 ? Color::Red() : Color::Green());
+        }
+    }
+    auto sprite = Sprite::Create(texture, {0, 0, 30, 20}, {0.5f, 0.5f}, 100, {10, 10, 10, 10});
+    RenderFixture f;
+    auto& image = PlaceAt(f.canvasObject, "Image", {50, 50}, {300, 300}).Object().AddComponent<Image>();
+    image.SetSprite(sprite);
+    image.SetType(ImageType::Sliced);
+    // Borders of 10 pixels in an image 60 high: the rows between them are the borders' own, stretched.
+    image.SetPixelsPerUnitMultiplier(0.2f);
+    f.Draw();
+    const int top = 384 - 70;
+    for (int y = top + 1; y < top + 59; ++y) {
+        if (std::abs(y - (top + 30)) <= 2) {
+            continue;  // where the two borders meet, blended
+        }
+        const Rgb seen = f.At(40, y);
+        EXPECT_TRUE(seen == (y < top + 30 ? Green : Red)) << "row " << y - top;
     }
 }
 

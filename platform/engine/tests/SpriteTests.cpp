@@ -124,6 +124,42 @@ TEST(SpriteTests, NineSlicesKeepTheirBorders) {
     EXPECT_TRUE(Near(Area(hollow), 300 * 100 - 260 * 40));
 }
 
+TEST(SpriteTests, BordersThatMeetGrowToFillATargetWiderThanThem) {
+    // A pill 128 x 64 with borders of 32: its rows have no middle, a 64-wide one's columns neither.
+    struct Case {
+        const char* name;
+        Rect target;
+        Vector4 uvBorder;
+        Vector4 filled;
+    };
+    const Case cases[] = {
+        {"no middle rows, taller", {0, 0, 200, 70}, {0.25f, 0.5f, 0.25f, 0.5f}, {32, 35, 32, 35}},
+        {"no middle columns, wider and short", {0, 0, 80, 50}, {0.5f, 0.25f, 0.5f, 0.25f}, {40, 25, 40, 25}},
+        {"neither, larger", {0, 0, 96, 80}, {0.5f, 0.5f, 0.5f, 0.5f}, {48, 40, 48, 40}},
+        {"no middle rows, shorter", {0, 0, 200, 40}, {0.25f, 0.5f, 0.25f, 0.5f}, {32, 20, 32, 20}},
+    };
+    const Rect uv(0, 0, 1, 1);
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpriteGeometry::FilledBorder({32, 32, 32, 32}, c.target.Size(), uv.Size(), c.uvBorder),
+                  c.filled)
+            << c.name;
+        Mesh2D mesh;
+        SpriteGeometry::AddSliced(mesh, c.target, {32, 32, 32, 32}, uv, c.uvBorder, true);
+        EXPECT_TRUE(Near(Area(mesh), c.target.width * c.target.height)) << c.name;
+        // Every piece drawn takes texels along both axes: none stretches a strip of no texels.
+        for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
+            const Vector2 from = mesh.vertices[i].uv;
+            const Vector2 to = mesh.vertices[i + 2].uv;
+            EXPECT_GT(std::fabs(to.x - from.x), 1e-4f) << c.name << " quad " << i / 4;
+            EXPECT_GT(std::fabs(to.y - from.y), 1e-4f) << c.name << " quad " << i / 4;
+        }
+    }
+    // A picture with a middle keeps its borders, however large the target.
+    EXPECT_EQ(
+        SpriteGeometry::FilledBorder({10, 20, 30, 40}, {300, 100}, {1, 1}, {0.25f, 0.25f, 0.25f, 0.25f}),
+        Vector4(10, 20, 30, 40));
+}
+
 TEST(SpriteTests, TilesRepeatTheMiddleAndCutTheLastOneShort) {
     Mesh2D tiled;
     // A 10-unit border around 20-unit middle tiles; 75 units across leave 55 to tile: 20, 20 and 15.
