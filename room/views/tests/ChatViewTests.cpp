@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/avatars/testing/AvatarPictureChecks.h"
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/events/EventSystem.h"
@@ -414,11 +415,7 @@ TEST(ChatViewTest, TheSendersPictureShowsUntintedAndFillsItsFrame) {
     auto& row = s.Row(0);
     ASSERT_EQ(s.images->handles.size(), 1u);
     s.images->handles[0]->Finish(Engine::DrawnSprites::Find("Icons/Star"));
-    Engine::Image& face = *row._avatar->_avatarImage;
-    EXPECT_EQ(face.Color(), Engine::Color::White()) << "a tint would turn an orange picture brown";
-    const auto& faceRect = face.Object().TransformAs<Engine::RectTransform>();
-    const auto& frameRect = row._avatar->_frameImage->Object().TransformAs<Engine::RectTransform>();
-    EXPECT_GE(faceRect.SizeDelta().x, frameRect.SizeDelta().x - 16) << "the picture reaches the frame";
+    Framework::Testing::ExpectPictureUntintedFillingItsFrame(*row._avatar);
 }
 
 TEST(ChatViewTest, ScreenshotOfThePanelWithItsHistory) {

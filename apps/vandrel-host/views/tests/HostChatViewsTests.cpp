@@ -16,6 +16,7 @@
 #include "apps/vandrel-host/views/chat/HostPlayerInfoView.h"
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "bingo/views/tests/AnalyticsCapture.h"
+#include "framework/avatars/testing/AvatarPictureChecks.h"
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/storage/PreferencesStore.h"
@@ -415,11 +416,7 @@ TEST(HostChatViewsTest, TheSendersPictureShowsUntintedAndFillsItsFrame) {
     Views::HostChatItemViewsHolder& row = s.RowOf(*s.main, 0);
     ASSERT_EQ(s.images->handles.size(), 1u);
     s.images->handles[0]->Finish(Engine::DrawnSprites::Find("Icons/Star"));
-    Engine::Image& face = *row._avatar->_avatarImage;
-    EXPECT_EQ(face.Color(), Engine::Color::White()) << "a tint would turn an orange picture brown";
-    const auto& faceRect = face.Object().TransformAs<Engine::RectTransform>();
-    const auto& frameRect = row._avatar->_frameImage->Object().TransformAs<Engine::RectTransform>();
-    EXPECT_GE(faceRect.SizeDelta().x, frameRect.SizeDelta().x - 16) << "the picture reaches the frame";
+    Framework::Testing::ExpectPictureUntintedFillingItsFrame(*row._avatar);
 }
 
 TEST(HostChatViewsTest, ScreenshotsOfTheChatThePanelAndTheConfirmation) {
