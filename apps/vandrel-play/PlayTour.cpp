@@ -492,8 +492,11 @@ public:
             steps.push_back(HallRewardClosed("round-hall-reward-closed"));
         }
         // The staged event's pop-up after the cards bought moved it on, closed.
+        // Under faults a purchase whose answer was dropped is read again and the stage may complete in the
+        // round: its STAGE COMPLETE! reward comes first, collected, and the event's pop-up opens after it.
         steps.push_back({.name = "live-ops-event-progress",
                          .picture = true,
+                         .play = [this] { return CollectStageReward(); },
                          .until = [this] { return events_.EventPopUpClose().has_value(); },
                          .settle = 1});
         steps.push_back({.name = "live-ops-event-progress-closed",
@@ -1736,6 +1739,8 @@ private:
 
     bool ShopPageOpened() const;
     bool EventRewardCollected() const;
+    // Taps the confirm of an event's stage reward open now, once a pop-up; true.
+    bool CollectStageReward();
     bool CentreRoomCard(const std::string& room);
     bool EnterRoomCode(const std::string& code);
     bool PickCardCells(int picks);
@@ -1809,6 +1814,7 @@ private:
     bool lobbyPopUpShot_ = false;
     // An event reward's collect was tapped: its tokens' picture is due.
     bool eventRewardTokensDue_ = false;
+    const Framework::APopUpView* stageRewardTapped_ = nullptr;
     int lobbyPopUps_ = 0;
     // The secret the current step typed, once it has typed it.
     std::string typing_;
@@ -2842,6 +2848,17 @@ bool PlayTour::EventRewardCollected() const {
            std::none_of(
                pending.bonus_rewards().begin(), pending.bonus_rewards().end(),
                [](const Api::BonusReward& reward) { return reward.type() == Api::bonus_reward_event; });
+}
+
+bool PlayTour::CollectStageReward() {
+    Framework::APopUpView* popUp = OpenPopUp<Framework::APopUpView>(app_.world);
+    if (popUp != nullptr && popUp != stageRewardTapped_ && EventsProbe::IsEventReward(*popUp)) {
+        if (const auto at = ConfirmPoint(popUp)) {
+            Hands().Tap(*at);
+            stageRewardTapped_ = popUp;
+        }
+    }
+    return true;
 }
 
 // --- The coded room
