@@ -23,7 +23,7 @@ ShowGameDriver::~ShowGameDriver() { loop_.RemovePhaseHandler(Core::FramePhase::L
 
 bool ShowGameDriver::BreakHasRoomFor(double seconds, Core::DateTime now) const {
     if (!room_.BallsCalled().empty() || (now - ballsSeenAt_).TotalSeconds() < AfterRoundEnd ||
-        (rewards_ != nullptr && rewards_->RoundRewardPending())) {
+        (rewards_ != nullptr && rewards_->RoundEndRewardPending())) {
         return false;
     }
     const std::optional<Core::DateTime> start = Core::DateTime::TryParseIso(room_.RoundStartIso());

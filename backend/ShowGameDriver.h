@@ -23,10 +23,11 @@ class ShowGameArea;
 // player's join, so that the room has loaded, each break that has room for a whole game, after the round's
 // end on the screens and before the prompts and the count-down that follow it, gets the next one: a trivia
 // question with its result and winners, then a prize wheel and its winners, and so on, each game with ids of
-// its own. While the player's round reward is still to collect, its pop-up holds a game back on the player's
-// screen as the game's times run on: the break's game waits for the collection, and a break left without
-// room for it has none. Ticked by the frame loop and timed by the loop's clock, which the show-game area's
-// times follow too. The room, the area and the loop outlive the driver.
+// its own. While a reward of the player's round end is still to collect (the round's, or an event's stage
+// reward: STAGE COMPLETE! comes among the round end's pop-ups, before the event's own STAGE pop-up), its
+// pop-up holds a game back on the player's screen as the game's times run on: the break's game waits for the
+// collection, and a break left without room for it has none. Ticked by the frame loop and timed by the loop's
+// clock, which the show-game area's times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
     // Seconds from the join to the first game.

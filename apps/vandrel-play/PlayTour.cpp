@@ -2525,6 +2525,11 @@ std::vector<TourStep> PlayTour::SoloSlotSteps() {
          .picture = true,
          .until = [this] { return soloSlot_.FanfareShown() || soloSlot_.GameIdle(); },
          .settle = 0.3},
+        // The fanfare gone and the win played on the reels, which rest with their symbols as landed.
+        {.name = "solo-slot-goldvale-won",
+         .picture = true,
+         .until = [this] { return soloSlot_.GameIdle() && !soloSlot_.FanfareShown(); },
+         .settle = 1.5},
         {.name = "solo-slot-goldvale-closed",
          .picture = true,
          .tap = [this] { return soloSlot_.GameIdle() ? soloSlot_.CloseButton() : std::nullopt; },

@@ -282,6 +282,17 @@ bool RewardArea::RoundRewardPending() const {
     return !state_.roundWins.empty() || held_->pending.round_rewards_size() > 0;
 }
 
+bool RewardArea::RoundEndRewardPending() const {
+    if (RoundRewardPending()) {
+        return true;
+    }
+    std::lock_guard lock(state_.mutex);
+    const auto& bonuses = held_->pending.bonus_rewards();
+    return std::any_of(bonuses.begin(), bonuses.end(), [](const Api::BonusReward& reward) {
+        return reward.type() == Api::bonus_reward_event;
+    });
+}
+
 Api::RewardsListResponse RewardArea::Pending() const {
     std::lock_guard lock(state_.mutex);
     TakeRoundWins();

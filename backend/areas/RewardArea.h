@@ -83,6 +83,9 @@ public:
     Api::RewardsListResponse Pending() const;
     // Whether a round the player won has its reward still to collect (listed or not yet).
     bool RoundRewardPending() const;
+    // Whether a reward that the player's round end shows is still to collect: a won round's, or an event's
+    // stage reward (its STAGE COMPLETE! pop-up comes among the round end's pop-ups).
+    bool RoundEndRewardPending() const;
     // The ids collected, in order.
     std::vector<std::string> Collected() const;
 

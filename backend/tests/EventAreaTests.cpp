@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,12 +13,15 @@
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/areas/EventArea.h"
+#include "backend/areas/RoomArea.h"
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/TovakEventExtensions.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/EventsResponse.pb.h"
+#include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/PurchaseCardRequest.pb.h"
 #include "protocol/api/RewardsListResponse.pb.h"
 #include "protocol/api/SingleStageEventRequest.pb.h"
 #include "protocol/api/SingleStageEventResponse.pb.h"
@@ -294,6 +298,56 @@ TEST_F(EventAreaTest, TheCannedStagedEventCompletesItsCardStagesOneAfterAnother)
     ASSERT_EQ(rewards.size(), 3u);
     EXPECT_EQ(rewards[2].event_reward_data().staged_data().stage_number(), 3);
     EXPECT_EQ(rewards[2].payout_size(), 2);
+}
+
+// The server counts a purchase's cards for the canned staged event as it deals them, once: a purchase whose
+// reply was lost (handled, its connection then closed) and then read again through the room's join, as the
+// client reads it, counts its two cards once, also after two refusals (503 and 429) that changed nothing, as
+// the play program's faults run buys; the next purchase completes the stage (3 cards) once.
+TEST_F(EventAreaTest, APurchaseReadAgainAfterALostReplyCountsItsCardsForTheStagedEventOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> refusals;
+    };
+    const Case cases[] = {{"its reply lost", {}}, {"refused 503 and 429, then its reply lost", {503, 429}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalBackend server;
+        Net::HttpTransport client{Net::HttpTransportOptions{server.CertificatePem()}};
+        EventArea& area = server.Area<EventArea>();
+        area.UseCannedEvents();
+        const std::string path = "rounds/" + server.Room().RoundId() + "/purchase-card-package";
+        Api::PurchaseCardRequest buy;
+        buy.set_card_package_id("pack-2");
+        buy.set_multiplier(1);
+        const auto purchase = [&] { return Testing::PostTo(driver, client, server, path, Api::Encode(buy)); };
+        const auto cardsEvent = [&] {
+            Api::EventsResponse reply;
+            EXPECT_TRUE(Api::Parse(Testing::GetFrom(driver, client, server, "events/ev-cards").body, reply));
+            return reply.events_size() == 1 ? reply.events(0).staged_data() : Api::StagedEventData();
+        };
+
+        server.Room().FailNextPurchases(c.refusals);
+        for (const int status : c.refusals) {
+            EXPECT_EQ(purchase().statusCode, status);
+        }
+        server.CloseAfterHandlingNext("/" + path);
+        EXPECT_EQ(purchase().statusCode, 0) << "no reply";
+        const Net::HttpTransferOutcome joined = Testing::SendTo(
+            driver, client, server, "POST", "games/" + server.GameId() + "/join", std::string());
+        Api::JoinGameNotificationV2 join;
+        ASSERT_TRUE(Api::Parse(joined.body, join));
+        EXPECT_EQ(join.round_state().cards_size(), 2) << "the paid cards read again";
+        EXPECT_EQ(server.Room().PurchasesPaid(), 1);
+        EXPECT_EQ(cardsEvent().stage_number(), 1);
+        EXPECT_EQ(cardsEvent().event_data().collected_count(), 2);
+        EXPECT_TRUE(area.Completed().empty());
+
+        EXPECT_EQ(purchase().statusCode, 200);
+        EXPECT_EQ(area.Completed(), std::vector<std::string>{"ev-cards"});
+        EXPECT_EQ(cardsEvent().stage_number(), 2);
+        EXPECT_EQ(cardsEvent().event_data().collected_count(), 1);
+    }
 }
 
 }  // namespace

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
-#include "backend/BackendState.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -17,6 +18,9 @@
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/api/CollectRewardsRequest.pb.h"
+#include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/BonusReward.pb.h"
+#include "protocol/common/Card.pb.h"
 #include "protocol/common/RoundState.pb.h"
 
 namespace Tovak::Backend {
@@ -42,7 +46,8 @@ TEST(ShowGameDriverTest, GamesRunInTheBreaksBetweenRoundsNeverWhileBallsAreCalle
     bool startedDuringBalls = false;
     while (rounds.RoundsFinished() < 1) {
         driver.Step();
-        startedDuringBalls = startedDuringBalls || (!room.BallsCalled().empty() && !show.GamesStarted().empty());
+        startedDuringBalls =
+            startedDuringBalls || (!room.BallsCalled().empty() && !show.GamesStarted().empty());
     }
     EXPECT_FALSE(startedDuringBalls);
     const Core::DateTime roundStart = Core::DateTime::ParseIso(room.RoundStartIso());
@@ -74,10 +79,10 @@ TEST(ShowGameDriverTest, GamesRunInTheBreaksBetweenRoundsNeverWhileBallsAreCalle
     EXPECT_EQ(show.GamesStarted().size(), 2u);
 }
 
-
-// A round the player won ends with its reward pop-up on the player's screen, which holds a show game back
-// while the game's times run on: the break's game waits for the reward's collection, and a break with no room
-// left for a whole game by then has none.
+// A round the player won ends with its reward pop-up on the player's screen, and a round whose cards
+// completed an event's stage with the stage's STAGE COMPLETE! pop-up: either holds a show game back while the
+// game's times run on. The break's game waits for the reward's collection, and a break with no room left for
+// a whole game by then has none.
 TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) {
     struct Case {
         const char* what;
@@ -85,12 +90,16 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
         double collectAfter;
         // Seconds after the round's end that the game starts; negative: none in this break.
         double gameAfter;
+        // The reward an event's completed stage gave, not the won round's.
+        bool stageReward = false;
     };
     const std::vector<Case> cases = {
         {"collected before the round's end has shown", 2, ShowGameDriver::AfterRoundEnd},
         {"collected later, with room left", 9, 9},
         {"collected too late for a whole game", 14, -1},
         {"never collected", -1, -1},
+        {"a stage reward collected later, with room left", 9, 9, true},
+        {"a stage reward never collected", -1, -1, true},
     };
     for (const Case& c : cases) {
         Core::TestDriver driver;
@@ -101,7 +110,8 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
         options.ballsPerRound = 12;
         RoundDriver rounds(room, driver.Loop(), options);
         ShowGameDriver show(room, backend.Area<ShowGameArea>(), driver.Loop(), &backend.Area<RewardArea>());
-        ASSERT_EQ(Testing::PostTo(driver, transport, backend, "games/room-1/join", std::nullopt).statusCode, 200);
+        ASSERT_EQ(Testing::PostTo(driver, transport, backend, "games/room-1/join", std::nullopt).statusCode,
+                  200);
         while (room.BallsCalled().empty()) {
             driver.Step();
         }
@@ -109,9 +119,24 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
         while (rounds.RoundsFinished() < 1) {
             driver.Step();
         }
-        {
+        std::string reward = "round-reward-" + won;
+        if (c.stageReward) {
+            // The round's cards complete the canned staged event's first stage (3 cards).
+            backend.Area<EventArea>().UseCannedEvents();
+            std::lock_guard lock(backend.State().mutex);
+            for (int dealt = 0; dealt < 3; ++dealt) {
+                Api::Card card;
+                backend.State().FillCard(card);
+            }
+        } else {
             std::lock_guard lock(backend.State().mutex);
             backend.State().roundWins.push_back(RoundWin{won, 1, 12, 1200, 1});
+        }
+        if (c.stageReward) {
+            const Api::RewardsListResponse pending = backend.Area<RewardArea>().Pending();
+            ASSERT_EQ(pending.bonus_rewards_size(), 1) << c.what;
+            ASSERT_EQ(pending.bonus_rewards(0).type(), Api::bonus_reward_event) << c.what;
+            reward = pending.bonus_rewards(0).reward_id();
         }
         const Core::DateTime end = driver.Clock().UtcNow();
         const Core::DateTime nextStart = Core::DateTime::ParseIso(room.RoundStartIso());
@@ -122,7 +147,7 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
             if (!collected && c.collectAfter >= 0 && since >= c.collectAfter) {
                 collected = true;
                 Api::CollectRewardsRequest collect;
-                ASSERT_EQ(Testing::PostTo(driver, transport, backend, "rewards/round-reward-" + won + "/collect",
+                ASSERT_EQ(Testing::PostTo(driver, transport, backend, "rewards/" + reward + "/collect",
                                           collect.SerializeAsString())
                               .statusCode,
                           200)

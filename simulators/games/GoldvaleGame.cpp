@@ -9,7 +9,7 @@ namespace Tovak::Slots {
 
 namespace {
 
-constexpr int CannedStop = 57;
+constexpr int CannedStop = 12;
 
 std::vector<std::string> BuildStrip() {
     // The mixed even entries 0 to 152, one per plan entry (entry = 2 x index).
@@ -54,8 +54,8 @@ void GoldvaleGame::FillConfig(Api::SlotGameConfig& config) {
 void GoldvaleGame::GenerateSpin(Api::SlotGameSpinResponse& response) {
     response.clear_reel_stops();
     response.clear_outcomes();
-    // Entry stop + 2 of each reel is the outcome's line cell: entry 59, the "Low2" that stands between the
-    // strip's only three symbols in a row, so the window shows symbols, not blockers, around the paid line.
+    // Entry stop + 2 of each reel is the outcome's line cell: entry 14, a "Low2" between blockers, so the
+    // window shows the strip's symbols and blanks alternating (entries 12 to 16), the paid one on the line.
     for (int reel = 0; reel < 3; ++reel) {
         response.add_reel_stops(CannedStop);
     }

@@ -21,9 +21,9 @@ struct GoldvaleGame {
     static std::vector<int> BetsPerLine();
     // The configuration's game data: id, reels and bets per line.
     static void FillConfig(Api::SlotGameConfig& config);
-    // Every spin: stops 57, 57, 57 and one Regular win of 20 times the bet per line on the line cells (0, 2),
-    // (1, 2), (2, 2), with no payline cells; free-spin counters 0. The line cells hold entry 59 ("Low2") on
-    // every reel, so the win is the one the reels show.
+    // Every spin: stops 12, 12, 12 and one Regular win of 20 times the bet per line on the line cells (0, 2),
+    // (1, 2), (2, 2), with no payline cells; free-spin counters 0. The line cells hold entry 14 ("Low2") on
+    // every reel, so the win is the one the reels show, symbols and blanks alternating around it.
     static void GenerateSpin(Api::SlotGameSpinResponse& response);
 };
 

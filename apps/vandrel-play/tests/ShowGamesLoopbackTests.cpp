@@ -15,6 +15,7 @@
 #include "apps/vandrel-play/probes/ShowGameProbe.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/ShowGameDriver.h"
+#include "backend/areas/EventArea.h"
 #include "backend/areas/GoldenBallArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
@@ -27,6 +28,7 @@
 #include "economy/views/congrats/WebStoreCongratsPopupView.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
+#include "liveops/contracts/popups/LiveOpsPopUpViews.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/events/EventSystem.h"
@@ -543,7 +545,8 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
     const Core::DateTime ended =
         Core::DateTime::ParseIso(backend.Room().RoundStartIso()) - Core::TimeSpan::FromSeconds(45);
     Run(2);
-    ASSERT_GT((client.Driver().Clock().UtcNow() - ended).TotalSeconds(), Backend::ShowGameDriver::AfterRoundEnd);
+    ASSERT_GT((client.Driver().Clock().UtcNow() - ended).TotalSeconds(),
+              Backend::ShowGameDriver::AfterRoundEnd);
     EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no question under the open reward";
     EXPECT_EQ(Find<TriviaGameView>(), nullptr);
 
@@ -560,6 +563,89 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
     client.Shoot("trivia-after-round-reward", "room");
     Answer(*view, 0);
     EXPECT_EQ(Games().Answers(), std::vector<int>{1});
+}
+// A round whose cards completed the staged event's first stage ends with the stage's STAGE COMPLETE! pop-up
+// among its own. It and the break's show game never show together: the back end holds the game while the
+// stage's reward is to collect (the client would hold the game behind the open pop-up only for the game's
+// window, and then show it over the pop-up); the question comes answerable once the reward is collected.
+TEST_F(ShowGamesLoopbackTest, TheEventsStagePopUpsAtTheRoundsEndAndTheBreaksShowGameComeInTurn) {
+    using Application::Views::TriviaGameView;
+    using Application::Views::WheelGameView;
+    backend.Area<Backend::EventArea>().UseCannedEvents();
+    Sync();
+    backend.Room().ScheduleRound(InSeconds(30));
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+        << Testing::RoundLoopbackClient::Tail(log);
+    // The lobby shows the running events' pop-ups first.
+    for (int step = 0; step < 100; ++step) {
+        Run(0.1);
+        if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
+            open->Close();
+        }
+    }
+    client.Navigator()->PlayGame(client.BackendRoom());
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }));
+    // Two packages: four cards, the stage's three and one more.
+    Rx::CompositeDisposable purchases;
+    for (int bought = 1; bought <= 2; ++bought) {
+        purchases.Add(client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](Rx::Unit) {}));
+        ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2 * bought; }))
+            << Testing::RoundLoopbackClient::Tail(log);
+    }
+    ASSERT_EQ(backend.Area<Backend::EventArea>().Completed(), std::vector<std::string>{"ev-cards"});
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
+                                 &backend.Area<Backend::RewardArea>());
+    Run(31);
+    backend.Room().CallBall(75);
+    Run(2);
+    backend.Room().FinishRound({{"Bob", 1, 600}, {"Rosa", 2, 300}}, InSeconds(60));
+
+    int together = 0;
+    const auto gameShown = [&] {
+        const auto* trivia = Find<TriviaGameView>();
+        const auto* wheel = Find<WheelGameView>();
+        return (trivia != nullptr && trivia->IsShown()) || (wheel != nullptr && wheel->IsShown());
+    };
+    const auto eventPopUpOpen = [&] {
+        return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr ||
+               client.OpenPopUp<Application::EventPopUpView>() != nullptr;
+    };
+    // Frames of 0.1 s until done or the span has passed, each counted when a show game and an event's pop-up
+    // show together.
+    const auto watch = [&](double seconds, const std::function<bool()>& done) {
+        for (int step = 0; step < static_cast<int>(seconds * 10) && !done(); ++step) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+            together += gameShown() && eventPopUpOpen() ? 1 : 0;
+        }
+        return done();
+    };
+    const auto never = [] { return false; };
+    ASSERT_TRUE(watch(20, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; }))
+        << Testing::RoundLoopbackClient::Tail(log, 80);
+    // The player reads STAGE COMPLETE! past the time a break's game would come after the round's end.
+    watch(10, never);
+    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while the stage reward is open";
+    client.Shoot("stage-complete-before-the-show-game", "room");
+    Application::EventRewardPopUpView* reward = client.OpenPopUp<Application::EventRewardPopUpView>();
+    ASSERT_NE(reward, nullptr);
+    ASSERT_TRUE(watch(5, [&] { return reward->_confirmButton->Object().ActiveSelf(); }));
+    reward->_confirmButton->OnClick().Raise();
+
+    TriviaGameView* view = nullptr;
+    const auto answerable = [&] {
+        view = Find<TriviaGameView>();
+        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
+               view->_answerItemViews[0]->Interactable();
+    };
+    ASSERT_TRUE(watch(15, answerable)) << Testing::RoundLoopbackClient::Tail(log, 80);
+    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
+    EXPECT_GE(view->_timerView->Count(), 6) << "the question's window nearly whole";
+    client.Shoot("show-game-after-stage-complete", "room");
+    // The question's result and its winners, to the game's end.
+    watch(15, never);
+    EXPECT_EQ(together, 0) << "frames with a show game and an event's pop-up together";
 }
 }  // namespace
 }  // namespace Tovak::RoundLoopback

@@ -57,7 +57,8 @@ TEST(GoldvaleGameTest, ThreeEqualStripsOfBlockersMixedEntriesAndWilds) {
 }
 
 // A window cell (reel, row) shows entry stop + row: every cell the canned win pays must show the same
-// symbol, never a blocker, on the line (row 2), and the landed reels' rows 1 to 3 around it hold symbols.
+// symbol, never a blocker, on the line (row 2), and the landed reels' five rows alternate symbols and
+// blockers around it as the strips do (rows 0, 2 and 4 symbols), the same on every reel.
 TEST(GoldvaleGameTest, TheCannedSpinsStopsShowTheSymbolsItPays) {
     Api::SlotGameSpinResponse spin;
     GoldvaleGame::GenerateSpin(spin);
@@ -80,10 +81,10 @@ TEST(GoldvaleGameTest, TheCannedSpinsStopsShowTheSymbolsItPays) {
         EXPECT_EQ(symbol.reel_position(), 2) << "reel " << symbol.reel_index();
     }
     for (int reel = 0; reel < 3; ++reel) {
-        for (int row = 1; row <= 3; ++row) {
-            EXPECT_NE(cell(reel, row), "Blocker") << "reel " << reel << " row " << row;
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(cell(reel, row) == "Blocker", row % 2 == 1) << "reel " << reel << " row " << row;
+            EXPECT_EQ(cell(reel, row), cell(0, row)) << "reel " << reel << " row " << row;
         }
-        EXPECT_EQ(cell(reel, 1), cell(0, 1)) << "reel " << reel;
     }
 }
 
@@ -94,7 +95,7 @@ TEST(GoldvaleGameTest, EverySpinPaysTwentyTimesTheBetOnTheLineCells) {
     GoldvaleGame::GenerateSpin(second);
     EXPECT_EQ(first.SerializeAsString(), second.SerializeAsString());
     EXPECT_EQ(std::vector<int>(first.reel_stops().begin(), first.reel_stops().end()),
-              (std::vector<int>{57, 57, 57}));
+              (std::vector<int>{12, 12, 12}));
     ASSERT_EQ(first.outcomes_size(), 1);
     const Api::SlotOutcome& outcome = first.outcomes(0);
     EXPECT_EQ(outcome.type(), Api::regular);

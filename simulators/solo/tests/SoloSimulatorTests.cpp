@@ -65,10 +65,10 @@ TEST(SoloSimulatorTest, SceneStopsAndOutcomesWinOverTheGeneratorAndCheatStopsLas
     MockSlotOutcome five;
     five.multiplier = 5;
     const std::vector<Case> cases = {
-        {"the generator", {}, {}, {}, {57, 57, 57}, 20},
+        {"the generator", {}, {}, {}, {12, 12, 12}, 20},
         {"scene stops alone", {1, 2, 3}, {}, {}, {1, 2, 3}, 0},
         {"scene stops and outcomes", {1, 2, 3}, {five, five}, {}, {1, 2, 3}, 10},
-        {"cheat stops on the generator", {}, {}, {-1, 5}, {57, 5, 57}, 20},
+        {"cheat stops on the generator", {}, {}, {-1, 5}, {12, 5, 12}, 20},
         {"cheat stops past the reels", {4, 4, 4}, {}, {7, -1, 8, 9}, {7, 4, 8}, 0},
     };
     for (const Case& c : cases) {
@@ -86,7 +86,7 @@ TEST(SoloSimulatorTest, SceneStopsAndOutcomesWinOverTheGeneratorAndCheatStopsLas
             << "the scene's counters go with its stops";
         EXPECT_TRUE(goldvale._cheatReelStops.empty());
         f.SpinAndWait();
-        const std::vector<int> next = c.reelStops.empty() ? std::vector<int>{57, 57, 57} : c.reelStops;
+        const std::vector<int> next = c.reelStops.empty() ? std::vector<int>{12, 12, 12} : c.reelStops;
         EXPECT_EQ(goldvale.ReelStops(), next) << "the next spin is unaffected";
     }
 }

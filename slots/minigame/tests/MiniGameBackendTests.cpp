@@ -142,6 +142,29 @@ protected:
             .GetComponentInChildren<Slots::ABaseSlotGameService>(true);
     }
 
+    // Goldvale's own package opened in the room's slot window, as the slot lobby opens it: downloaded, copied
+    // under the container's game root and idle; none when it did not open.
+    Slots::GoldvaleSlotGameService* OpenGoldvale() {
+        namespace Package = Slots::SoloGameTemplates;
+        Package::AddTemplates(*catalog);
+        roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
+        container->PlaySlotGame(Api::goldvale);
+        const auto downloadFrames =
+            static_cast<int>(Package::GoldvaleDownloadSize / Package::DownloadBytesPerFrame);
+        f.driver.StepFrames(downloadFrames + 2);
+        f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        return dynamic_cast<Slots::GoldvaleSlotGameService*>(LoadedGame());
+    }
+    // A spin on the back end, run in steps of 50 ms until the game is idle again.
+    void SpinToIdle(Slots::GoldvaleSlotGameService& game) {
+        game.Spin(false);
+        for (int step = 0; step < 400 && game.SlotGameState() != Slots::SlotGameState::Idle; ++step) {
+            f.driver.RunFor(Core::TimeSpan::FromSeconds(0.05));
+            f.driver.PumpIoUntil([&] { return Core::IoActivity::InFlight() <= backend.HeldRequests(); },
+                                 std::chrono::seconds(2));
+        }
+    }
+
     // The room's mini game as the join carries it, then opened by the round.
     void Open() {
         Api::JoinGameNotificationV2 join;
@@ -277,16 +300,10 @@ TEST_F(MiniGameBackendTest, AGoldvaleSpinIsChargedOnceAndItsTwentyTimesWinCredit
 // Goldvale's own package opened in the room, as the slot lobby opens it: the solo game's window of five rows,
 // its line across the middle, and the back end's canned win landing on that line, marked there and paid.
 TEST_F(MiniGameBackendTest, GoldvaleInTheRoomShowsFiveRowsAndItsCannedWinLandsOnTheMiddleLineAndIsPaid) {
-    Slots::SoloGameTemplates::AddTemplates(*catalog);
     auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
     f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
     const std::int64_t before = ServerCoins();
-    roundEngine->miniGameStateChanged.Raise(MiniGameState::Forced);
-    container->PlaySlotGame(Api::goldvale);
-    namespace Package = Slots::SoloGameTemplates;
-    f.driver.StepFrames(static_cast<int>(Package::GoldvaleDownloadSize / Package::DownloadBytesPerFrame) + 2);
-    f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
-    auto* game = dynamic_cast<Slots::GoldvaleSlotGameService*>(LoadedGame());
+    Slots::GoldvaleSlotGameService* game = OpenGoldvale();
     ASSERT_NE(game, nullptr);
     ASSERT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
     const auto* window = game->Object().Find("Panel/ReelsWindow")->GetComponent<Engine::RectTransform>();
@@ -301,12 +318,7 @@ TEST_F(MiniGameBackendTest, GoldvaleInTheRoomShowsFiveRowsAndItsCannedWinLandsOn
         EXPECT_NE(reel->GetSymbolForVisiblePosition(2), nullptr) << "a symbol on the line";
     }
 
-    game->Spin(false);
-    for (int step = 0; step < 400 && game->SlotGameState() != Slots::SlotGameState::Idle; ++step) {
-        f.driver.RunFor(Core::TimeSpan::FromSeconds(0.05));
-        f.driver.PumpIoUntil([&] { return Core::IoActivity::InFlight() <= backend.HeldRequests(); },
-                             std::chrono::seconds(2));
-    }
+    SpinToIdle(*game);
     ASSERT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
     ASSERT_EQ(container->Outcomes().size(), 1U);
     // Each paid cell is on the line, its landed symbol the paid one, its view where the win plays.
@@ -327,6 +339,51 @@ TEST_F(MiniGameBackendTest, GoldvaleInTheRoomShowsFiveRowsAndItsCannedWinLandsOn
     EXPECT_EQ(ServerCoins(), before - 100 + 2000);
     EXPECT_EQ(inventory->Coins().Value(), ServerCoins());
     EXPECT_TRUE(popUps->errorIds.empty());
+    refreshed.Dispose();
+}
+
+// Goldvale's strips alternate symbols and blanks, and a landed reel keeps that: after the back end's canned
+// win in the room's slot window, once its win has played on the reels and a few frames later, every reel
+// shows symbols in rows 0, 2 and 4, blanks between, each symbol at its row's place, two rows apart as before
+// the spin.
+TEST_F(MiniGameBackendTest, AfterGoldvalesWinInTheRoomEachReelShowsItsSymbolsTwoRowsApart) {
+    auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
+    f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
+    Slots::GoldvaleSlotGameService* game = OpenGoldvale();
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
+    const std::vector<Slots::SlotReelView*> reels =
+        game->Object().GetComponentsInChildren<Slots::SlotReelView>(false);
+    ASSERT_EQ(reels.size(), 3U);
+    const float rowStep = reels[0]->GetSymbolWorldPosition(0).y - reels[0]->GetSymbolWorldPosition(1).y;
+    ASSERT_GT(rowStep, 0);
+    const auto expectSpread = [&](const char* when) {
+        for (const Slots::SlotReelView* reel : reels) {
+            std::vector<int> rows;
+            for (int row = 0; row < 5; ++row) {
+                const Slots::SymbolView* symbol = reel->GetSymbolForVisiblePosition(row);
+                if (symbol == nullptr) {
+                    continue;
+                }
+                rows.push_back(row);
+                EXPECT_NEAR(symbol->GetWorldPosition().y, reel->GetSymbolWorldPosition(row).y, 1e-3)
+                    << when << ": reel " << reel->ReelIndex() << " row " << row;
+            }
+            EXPECT_EQ(rows, (std::vector<int>{0, 2, 4})) << when << ": reel " << reel->ReelIndex();
+        }
+    };
+    expectSpread("before the spin");
+
+    SpinToIdle(*game);
+    ASSERT_EQ(game->SlotGameState(), Slots::SlotGameState::Idle);
+    ASSERT_EQ(game->Payout(), 2000) << "the canned win";
+    // The win plays on the reels, all its cells together, then cell by cell until the next spin.
+    f.driver.RunFor(Core::TimeSpan::FromSeconds(2));
+    expectSpread("after the win's animation");
+    f.driver.StepFrames(10);
+    expectSpread("a few frames later");
+    EXPECT_NEAR(reels[0]->GetSymbolWorldPosition(0).y - reels[0]->GetSymbolWorldPosition(1).y, rowStep, 1e-3)
+        << "the window at its scale";
     refreshed.Dispose();
 }
 
