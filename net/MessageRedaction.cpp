@@ -13,11 +13,13 @@ namespace Tovak::Net {
 namespace {
 
 // The video-channel token, and the player's referral code and invite link (which carries the code), by the
-// field's name at any depth; the invite link the client reports and a bonus code, by the field's full name.
+// field's name at any depth; the invite link the client reports, a bonus code and a bingo hall's prize code
+// (redeemed at the hall), by the field's full name.
 bool IsRedacted(const google::protobuf::FieldDescriptor& field) {
     constexpr std::string_view names[] = {"agora_token", "ref_code", "player_referral_link"};
-    constexpr std::string_view fullNames[] = {"Tovak.Api.AddReferralLinkRequest.link",
-                                              "Tovak.Api.ApplyReferralCodeRequest.code"};
+    constexpr std::string_view fullNames[] = {
+        "Tovak.Api.AddReferralLinkRequest.link", "Tovak.Api.ApplyReferralCodeRequest.code",
+        "Tovak.Api.BingoHallCodeResponse.code", "Tovak.Api.BingoHallCodeActivationRequest.code"};
     for (std::string_view name : names) {
         if (field.name() == name) {
             return true;

@@ -125,7 +125,9 @@ void ChatArea::Install(BackendRoutes& routes) {
     routes.Complete("/games/" + state_.options.gameId + "/join", [this](const BackendRequest& request,
                                                                         Net::Testing::ScriptStep& step) {
         if (step.reply.status == 200 && BearerOf(request) == state_.options.sessionToken) {
-            SendUnlocked(JoinLine(state_.player.id, state_.player.name, state_.player.Level()));
+            Api::ChatMessage line = JoinLine(state_.player.id, state_.player.name, state_.player.Level());
+            WithPlayersProfile(line);
+            SendUnlocked(line);
         }
     });
 }
@@ -157,6 +159,13 @@ Api::ChatMessage ChatArea::JoinLine(const std::string& playerId, const std::stri
     return line;
 }
 
+void ChatArea::WithPlayersProfile(Api::ChatMessage& line) const {
+    line.set_profile_image(state_.player.profileImage);
+    line.set_frame(state_.player.frame);
+    line.set_unlockable_frame(state_.player.unlockableFrame);
+    line.set_nameplate(state_.player.nameplate);
+}
+
 std::string ChatArea::NextMessageId() {
     return "msg-" + std::to_string(++messageIds_);
 }
@@ -183,11 +192,7 @@ void ChatArea::OnClientLine(const std::string& payload) {
         return;
     }
     Api::ChatMessage line = Player(id, state_.player.name, request.message(), state_.player.Level());
-    // The echo carries the profile others see.
-    line.set_profile_image(state_.player.profileImage);
-    line.set_frame(state_.player.frame);
-    line.set_unlockable_frame(state_.player.unlockableFrame);
-    line.set_nameplate(state_.player.nameplate);
+    WithPlayersProfile(line);
     line.set_message_id(NextMessageId());
     SendUnlocked(line);
 }

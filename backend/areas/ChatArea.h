@@ -88,6 +88,8 @@ private:
     // Records the accepted request, forgets the player's lines and pushes their removal.
     void RemoveLinesOf(const std::string& playerId, const std::string& record);
     Api::ChatMessage JoinLine(const std::string& playerId, const std::string& name, int level);
+    // The player's lines, its join too, carry the profile others see: picture, frame and nameplate.
+    void WithPlayersProfile(Api::ChatMessage& line) const;
     void SendUnlocked(const Api::ChatMessage& line);
     // Drops the lines of the id (a player id, or a bot's mute key) from the room's history.
     void ForgetLinesOf(const std::string& id);

@@ -300,6 +300,12 @@ TEST_F(ChatAreaTest, JoinLinesArePushedForThePlayersJoinAndByScriptAndLeaveTheHi
     EXPECT_EQ(scripted->chat_messages(0).player_id(), "p-tom");
     EXPECT_EQ(scripted->chat_messages(0).player_level(), 2);
 
+    // The player's own join line carries the profile it saved, as its chat lines do.
+    {
+        const std::lock_guard lock(backend.State().mutex);
+        backend.State().player.profileImage = "profile://2";
+        backend.State().player.frame = Api::PlayerFrameMint;
+    }
     Net::HttpTransferOutcome joined = Post("games/room-1/join", std::optional<std::string>());
     ASSERT_EQ(joined.statusCode, 200);
     std::optional<Api::BatchedNotification> own = Next<Api::BatchedNotification>("batched");
@@ -307,6 +313,8 @@ TEST_F(ChatAreaTest, JoinLinesArePushedForThePlayersJoinAndByScriptAndLeaveTheHi
     ASSERT_EQ(own->chat_messages_size(), 1);
     EXPECT_EQ(own->chat_messages(0).message_type(), Api::player_joined_message);
     EXPECT_EQ(own->chat_messages(0).player_id(), "player-1");
+    EXPECT_EQ(own->chat_messages(0).profile_image(), "profile://2");
+    EXPECT_EQ(own->chat_messages(0).frame(), Api::PlayerFrameMint);
     Api::JoinGameNotificationV2 reply;
     ASSERT_TRUE(Api::Parse(joined.body, reply));
     for (const Api::ChatMessage& line : reply.chat_history()) {

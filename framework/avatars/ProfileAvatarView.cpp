@@ -6,6 +6,7 @@ void ProfileAvatarView::OnCreate() {
     FrameView::OnCreate();
     if (_avatarImage) {
         _defaultIcon = _avatarImage->Sprite();
+        _defaultColor = _avatarImage->Color();
     }
 }
 
@@ -21,7 +22,10 @@ void ProfileAvatarView::SetIcon(const std::string& uri) {
 
 void ProfileAvatarView::SetIcon(std::shared_ptr<Engine::Sprite> sprite) {
     if (Engine::Image* image = _avatarImage.Get()) {
+        // A player's picture shows in its own colours; the layout's face keeps the layout's tint.
+        const bool own = sprite != nullptr && sprite != _defaultIcon;
         image->SetSprite(sprite != nullptr ? std::move(sprite) : _defaultIcon);
+        image->SetColor(own ? Engine::Color(1, 1, 1, _defaultColor.a) : _defaultColor);
     }
 }
 

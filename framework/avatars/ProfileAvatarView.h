@@ -5,13 +5,15 @@
 
 #include "framework/avatars/FrameViews.h"
 #include "framework/images/IImageViewModel.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/ui/AText.h"
 
 namespace Tovak::Framework {
 
 // An avatar picture inside its frame on a canvas. The picture comes from the image service by URI; a
-// request whose load gives nothing shows the layout's picture. Disabling ends the request.
+// request whose load gives nothing shows the layout's picture. A picture shows untinted, the layout's with
+// the layout's colour. Disabling ends the request.
 class ProfileAvatarView : public FrameView {
 public:
     Engine::Ref<Engine::Image> _avatarImage;
@@ -33,6 +35,7 @@ protected:
 
 private:
     std::shared_ptr<Engine::Sprite> _defaultIcon;
+    Engine::Color _defaultColor = Engine::Color::White();
     Engine::NotCopied<Rx::Disposable> _iconLoading;
     std::shared_ptr<IImageViewModel> _imageViewModel;
 };

@@ -150,13 +150,20 @@ TEST(AvatarViewTests, AnAvatarWhosePictureFailsShowsTheLayoutPicture) {
     auto& layoutImage =
         root.CreateChild<Engine::RectTransform>("Picture").Object().AddComponent<Engine::Image>();
     layoutImage.SetSprite(f.layoutPicture);
+    const Engine::Color tint(0.4f, 0.2f, 0.6f, 1);
+    layoutImage.SetColor(tint);
     root.AddComponent<ProfileView>()._avatarImage = &layoutImage;
     auto view = f.child->Container().InstantiateComponent<ProfileView>(*avatarTemplate, &f.canvas);
+    const Engine::Image& shown = *view->_avatarImage;
 
+    // The player's picture in its own colours (a tint would turn an orange star brown), the layout's face
+    // with its tint again when the picture fails.
     view->SetIcon(Engine::DrawnSprites::Find("Icons/Star"));
     EXPECT_EQ(view->GetIcon(), Engine::DrawnSprites::Find("Icons/Star"));
+    EXPECT_EQ(shown.Color(), Engine::Color::White());
     view->SetIcon(address);
     EXPECT_EQ(view->GetIcon(), f.layoutPicture);
+    EXPECT_EQ(shown.Color(), tint);
     EXPECT_EQ(f.images->HandleCount(), 1u);
     view->SetIcon("");
     EXPECT_EQ(view->GetIcon(), f.layoutPicture) << "an empty address keeps the picture";

@@ -6,13 +6,16 @@
 #include "net/MessageRedaction.h"
 #include "protocol/api/AddReferralLinkRequest.pb.h"
 #include "protocol/api/ApplyReferralCodeRequest.pb.h"
+#include "protocol/api/BingoHallCodeActivationRequest.pb.h"
+#include "protocol/api/BingoHallCodeResponse.pb.h"
 #include "protocol/api/ReferralTrackResponse.pb.h"
 #include "protocol/api/StartStreamResponse.pb.h"
 
 namespace Tovak::Net {
 namespace {
 
-// The player's referral code and invite link never reach a log line; the rest of the message does.
+// The player's referral code and invite link, and a hall's prize code, never reach a log line; the rest of the
+// message does.
 TEST(MessageRedactionTest, TheReferralCodeLinksAndTheVideoTokenAreMaskedAndTheRestKept) {
     Api::ReferralTrackResponse track;
     track.set_player_referral_link("https://corvel.example/invite/CORVEL7");
@@ -24,11 +27,16 @@ TEST(MessageRedactionTest, TheReferralCodeLinksAndTheVideoTokenAreMaskedAndTheRe
     Api::StartStreamResponse stream;
     stream.set_agora_token("video-secret-123");
     stream.set_host_id("host-9");
-    for (const google::protobuf::Message* message :
-         std::initializer_list<const google::protobuf::Message*>{&track, &reported, &bonus, &stream}) {
+    Api::BingoHallCodeResponse hallCode;
+    hallCode.set_code("700576");
+    hallCode.set_unclaimed_rewards(1);
+    Api::BingoHallCodeActivationRequest redeemed;
+    redeemed.set_code("700576");
+    for (const google::protobuf::Message* message : std::initializer_list<const google::protobuf::Message*>{
+             &track, &reported, &bonus, &stream, &hallCode, &redeemed}) {
         const std::string text = RedactedLogText(*message);
         EXPECT_NE(text.find("***"), std::string::npos) << text;
-        for (const char* secret : {"CORVEL7", "WELCOME10", "video-secret-123"}) {
+        for (const char* secret : {"CORVEL7", "WELCOME10", "video-secret-123", "700576"}) {
             EXPECT_EQ(text.find(secret), std::string::npos) << text;
         }
     }

@@ -197,6 +197,36 @@ TEST_F(WinnerPopUpTest, SixRowsLeaveTheButtonFreeAndEachBadgeShowsItsPrizesItem)
     shot.Shoot("winner-popup-six-rows");
 }
 
+// A round's thirty winners stay readable: the rows shrink no further than their smallest size and the list
+// scrolls, opened on the player's own row.
+TEST_F(WinnerPopUpTest, ThirtyRowsScrollAtAReadableSizeOpenedOnTheOwnRow) {
+    Framework::Config::SetPlayerId("me");
+    std::vector<Api::RewardWinner> winners;
+    for (int place = 1; place <= 30; ++place) {
+        winners.push_back(Winner(place == 24 ? "You" : "Player " + std::to_string(place), place, 100,
+                                 place == 24 ? "me" : ""));
+    }
+    Testing::RoundScreenShot shot(s.f);
+    WinnerPopUpView* view = Show(winners, false);
+    ASSERT_NE(view, nullptr);
+    s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
+    ASSERT_EQ(view->Items().size(), 30u);
+    const auto& content = view->_winnerContainer->TransformAs<Engine::RectTransform>();
+    EXPECT_FLOAT_EQ(content.LocalScale().x, WinnerPopUpView::SmallestRowScale);
+    const auto list = view->_winnerScroll->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    const auto Corners = [&](std::size_t row) {
+        return view->Items()[row]->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    };
+    const auto own = Corners(23);
+    EXPECT_GE(own[0].y, list[0].y) << "the own row is in the list's view";
+    EXPECT_LE(own[1].y, list[1].y);
+    EXPECT_GT(Corners(0)[0].y, list[1].y) << "the first rows scrolled away above";
+    const auto buttonCorners =
+        view->_confirmButton->Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    EXPECT_GT(list[0].y, buttonCorners[1].y) << "the list ends above the button";
+    shot.Shoot("winner-popup-thirty-rows");
+}
+
 TEST_F(WinnerPopUpTest, Screenshot) {
     Testing::RoundScreenShot shot(s.f);
     Framework::Config::SetPlayerId("me");

@@ -13,6 +13,8 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/engine/ui/widgets/Button.h"
+#include "platform/engine/ui/widgets/RectMask2D.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::BingoClient {
@@ -94,15 +96,25 @@ std::shared_ptr<Engine::SceneTemplate> BuildWinnerPopUp() {
     auto& view = frame.popUp->Root().AddComponent<WinnerPopUpView>();
     view._closeButton = frame.closeButton;
     view._confirmButton = &frame.AddButton("BTN_Confirm", "COLLECT", 0, 1140, 460, true);
+    // The rows stand in a masked list that scrolls once they no longer fit at the smallest size they shrink to.
     Engine::RectTransform& list = Kit::PlaceFromTop(*frame.panel, "GRP_Winners", {0, 320}, {RowWidth, 800});
-    auto& layout = list.Object().AddComponent<Engine::VerticalLayoutGroup>();
+    list.Object().AddComponent<Engine::RectMask2D>();
+    Engine::RectTransform& content = list.Object().CreateChild<Engine::RectTransform>("Content");
+    content.SetAnchors({0, 1}, {1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 800});
+    auto& scroll = list.Object().AddComponent<Engine::ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    view._winnerScroll = &scroll;
+    auto& layout = content.Object().AddComponent<Engine::VerticalLayoutGroup>();
     layout.SetSpacing(10);
     layout.SetChildAlignment(Engine::TextAnchor::UpperCenter);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
-    view._winnerContainer = &list.Object();
+    view._winnerContainer = &content.Object();
     view._winnerItemTemplate = BuildWinnerItem();
     return frame.popUp;
 }

@@ -66,22 +66,48 @@ void WinnerPopUpView::FitWinners() {
     if (!_winnerContainer) {
         return;
     }
-    // The rows stack from the list's top; more than its height holds are shrunk together to fit, so the
-    // last never covers the pop-up's button.
-    auto& list = _winnerContainer->TransformAs<Engine::RectTransform>();
+    // The rows stack from the list's top. A few more than its height holds shrink together, so the last never
+    // covers the pop-up's button; past the smallest readable size the list scrolls, brought to the player's
+    // own row.
+    auto& content = _winnerContainer->TransformAs<Engine::RectTransform>();
     const auto* layout = _winnerContainer->GetComponent<Engine::VerticalLayoutGroup>();
+    const float spacing = layout != nullptr ? layout->Spacing() : 0.0f;
     float needed = 0;
+    float ownCentre = -1;
     for (const Engine::Ref<WinnerItemView>& item : *_winnerList) {
-        if (item) {
-            needed += item->Object().TransformAs<Engine::RectTransform>().SizeDelta().y;
+        if (!item) {
+            continue;
         }
+        const float rowHeight = item->Object().TransformAs<Engine::RectTransform>().SizeDelta().y;
+        if (needed > 0) {
+            needed += spacing;
+        }
+        if (item->_currentPlayer && item->_currentPlayer->ActiveSelf()) {
+            ownCentre = needed + rowHeight / 2;
+        }
+        needed += rowHeight;
     }
-    if (layout != nullptr && _winnerList->size() > 1) {
-        needed += layout->Spacing() * static_cast<float>(_winnerList->size() - 1);
+    Engine::ScrollRect* scroll = _winnerScroll.Get();
+    const auto* viewport = scroll != nullptr ? &scroll->Object().TransformAs<Engine::RectTransform>() : &content;
+    const float height = viewport->SizeDelta().y;
+    float scale = needed > height && needed > 0 ? height / needed : 1.0f;
+    if (scroll != nullptr) {
+        scale = std::max(scale, SmallestRowScale);
+        content.SetSizeDelta({content.SizeDelta().x, std::max(needed, height / scale)});
     }
-    const float height = list.SizeDelta().y;
-    const float scale = needed > height && needed > 0 ? height / needed : 1.0f;
-    list.SetLocalScale({scale, scale, 1});
+    content.SetLocalScale({scale, scale, 1});
+    if (scroll == nullptr) {
+        return;
+    }
+    scroll->StopMovement();
+    const float overflow = needed * scale - height;
+    if (overflow <= 0 || ownCentre < 0) {
+        scroll->SetVerticalNormalizedPosition(1);
+        return;
+    }
+    // The own row as near the middle as the list's ends allow (1 is the top).
+    const float offset = std::clamp(ownCentre * scale - height / 2, 0.0f, overflow);
+    scroll->SetVerticalNormalizedPosition(1 - offset / overflow);
 }
 
 void WinnerPopUpView::Close() {

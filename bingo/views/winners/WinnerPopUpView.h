@@ -12,6 +12,7 @@
 #include "platform/di/Instantiator.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "platform/rx/SerialDisposable.h"
 
 namespace Tovak::Api {
@@ -26,10 +27,15 @@ class WinnerPopUpView : public Framework::APopUpView {
 public:
     static constexpr double AutoCloseSeconds = 5;
 
+    // The smallest size the rows shrink to so that they all fit; more rows than that holds scroll.
+    static constexpr float SmallestRowScale = 0.7f;
+
     std::shared_ptr<Engine::SceneTemplate> _winnerItemTemplate;
     Engine::Ref<Engine::SceneObject> _winnerContainer;
+    // The masked list over the container, or none: then the rows only shrink.
+    Engine::Ref<Engine::ScrollRect> _winnerScroll;
     using Level = Di::Level<WinnerPopUpView, Framework::APopUpView>;
-    using References = Engine::References<&WinnerPopUpView::_winnerContainer>;
+    using References = Engine::References<&WinnerPopUpView::_winnerContainer, &WinnerPopUpView::_winnerScroll>;
 
     void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
               std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<IGameViewModel> gameViewModel);

@@ -199,9 +199,10 @@ TEST(PartnersWheelTest, EachSpinsLabelShowsWhatThatSpinAddedAtItsBet) {
         bool raiseBet;
         const char* label;
     };
-    // The field's value is the bet's one; the points added, and shown, are that times the bet.
+    // The result carries the won wedge's value at the bet (what the server added): shown as it is, never
+    // multiplied by the bet again.
     for (const Spin& spin :
-         {Spin{{10, 300}, false, "+300"}, Spin{{10, 300}, true, "+1,500"}, Spin{{2, 10}, false, "+50"}}) {
+         {Spin{{10, 300}, false, "+300"}, Spin{{10, 1500}, true, "+1,500"}, Spin{{2, 50}, false, "+50"}}) {
         SCOPED_TRACE(spin.label);
         if (spin.raiseBet) {
             wheel._betBtn->OnClick().Raise();

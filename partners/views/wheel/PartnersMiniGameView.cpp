@@ -218,8 +218,8 @@ Tasks::Task<std::optional<PartnersGameResult>> PartnersMiniGameView::PlayGame(in
     const Core::LivenessToken alive = Token();
     std::optional<PartnersGameResult> result = co_await partners_->PlayGame(partnerId, collabId, bet);
     if (alive) {
-        // The spin adds its field's value times the bet: the label shows what this spin added.
-        lastWin_ = result ? std::optional<int>(result->WinValue * bet) : std::nullopt;
+        // The result's value is the won wedge's value at the chosen bet: what this spin added.
+        lastWin_ = result ? std::optional<int>(result->WinValue) : std::nullopt;
     }
     co_return result;
 }

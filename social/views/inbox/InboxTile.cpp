@@ -42,9 +42,7 @@ void AInboxTileView::SetExpireAt(Core::DateTime expireAt) {
 void AInboxTileView::SetImage(std::shared_ptr<Engine::Sprite> picture) {
     imageUri_.clear();
     imageLoading_->Dispose();
-    if (_image) {
-        _image->SetSprite(picture);
-    }
+    ShowIcon(picture);
     if (_hostImage) {
         _hostImage->SetSprite(std::move(picture));
     }
@@ -70,9 +68,7 @@ void AInboxTileView::SetAsHostMessage() {
 void AInboxTileView::ResetShared() {
     imageUri_.clear();
     imageLoading_->Dispose();
-    if (_image) {
-        _image->SetSprite(_defaultTexture);
-    }
+    ShowIcon(_defaultTexture);
     endTime_.reset();
     countdown_->Stop();
     if (_buttonTimer) {
@@ -97,8 +93,8 @@ void AInboxTileView::OnEnable() {
 void AInboxTileView::OnDisable() {
     imageLoading_->Dispose();
     *imageLoading_ = Rx::Disposable();
-    if (!imageUri_.empty() && _image) {
-        _image->SetSprite(IdlePicture());
+    if (!imageUri_.empty()) {
+        ShowIcon(IdlePicture());
     }
     countdown_->Stop();
     Framework::ADisposableView::OnDisable();
@@ -118,6 +114,18 @@ void AInboxTileView::StartCountdown() {
     });
 }
 
+void AInboxTileView::ShowIcon(std::shared_ptr<Engine::Sprite> picture) {
+    if (!_image) {
+        return;
+    }
+    if (!layoutTint_) {
+        layoutTint_ = _image->Color();
+    }
+    // The built-in mail glyph takes the layout's tint; a reward's item or a loaded picture its own colours.
+    _image->SetColor(picture == nullptr || picture == _defaultTexture ? *layoutTint_ : Engine::Color::White());
+    _image->SetSprite(std::move(picture));
+}
+
 void AInboxTileView::LoadImage() {
     if (imageViewModel_ == nullptr) {
         return;
@@ -125,8 +133,8 @@ void AInboxTileView::LoadImage() {
     imageLoading_->Dispose();
     *imageLoading_ =
         imageViewModel_->RequestSprite(imageUri_, [this](std::shared_ptr<Engine::Sprite> picture) {
-            if (picture != nullptr && _image) {
-                _image->SetSprite(std::move(picture));
+            if (picture != nullptr) {
+                ShowIcon(std::move(picture));
             }
         });
 }

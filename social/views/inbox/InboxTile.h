@@ -9,6 +9,7 @@
 #include "framework/images/IImageViewModel.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/core/Event.h"
+#include "platform/engine/math/Color.h"
 #include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
@@ -70,11 +71,14 @@ protected:
 private:
     void StartCountdown();
     void LoadImage();
+    // Shows the picture on the icon, untinted unless it is the built-in glyph.
+    void ShowIcon(std::shared_ptr<Engine::Sprite> picture);
 
     const IInboxMessage* message_ = nullptr;
     std::shared_ptr<Framework::IImageViewModel> imageViewModel_;
     std::string imageUri_;
     std::optional<Core::DateTime> endTime_;
+    std::optional<Engine::Color> layoutTint_;
     Engine::NotCopied<Rx::Disposable> imageLoading_;
     Engine::NotCopied<InboxTileCountdown> countdown_;
 };

@@ -218,6 +218,11 @@ TEST(InboxView, EachKindOfMessageGetsItsTileAndALockedOneTakesNoPress) {
     EXPECT_TRUE(tiles[3]->_hostIcon->ActiveSelf());
     EXPECT_TRUE(tiles[0]->_isNew->ActiveSelf());
     EXPECT_FALSE(tiles[5]->_isNew->ActiveSelf());
+    // A reward's picture shows in its own colours (a tint would turn a gold coin brown); the mail glyph keeps
+    // the layout's tint.
+    EXPECT_EQ(tiles[0]->_image->Color(), Engine::Color::White());
+    EXPECT_EQ(tiles[4]->_image->Color(), Engine::Color::White());
+    EXPECT_NE(tiles[2]->_image->Color(), Engine::Color::White());
 }
 
 TEST(InboxView, ANewsTilesHeightFollowsItsTextAndCountdown) {
