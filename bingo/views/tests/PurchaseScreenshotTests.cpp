@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "slots/contracts/testing/FakeCardsPlaceCover.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -89,6 +91,20 @@ TEST(PurchaseScreenshots, OneMultiplierWithoutTheMeter) {
     s.ShowCountdown();
     s.Run(1.5);
     s.Shoot("purchase-one-multiplier");
+    EXPECT_FALSE(s.view->_meter->ActiveSelf());
+}
+
+// Between rounds the room's slot buttons take the band under the price: the picker stands under it in the
+// meter's place, the meter and the badges hidden meanwhile.
+TEST(PurchaseScreenshots, ThePickerUnderTheSlotButtonsBand) {
+    PurchaseShotFixture s;
+    auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
+    s.cardsPlaceCover = cover;
+    s.Show();
+    s.ShowCountdown();
+    cover->SetControls(true);
+    s.Run(1.5);
+    s.Shoot("purchase-picker-under-the-slot-buttons");
     EXPECT_FALSE(s.view->_meter->ActiveSelf());
 }
 
