@@ -219,10 +219,8 @@ TEST(BuyCardsViewTests, TheBoughtIconsHideWhileTheSlotPanelsCoverTheCardsPlace) 
     for (const double coveredAt : {0.0, 0.5, 1.5}) {
         Testing::BuyCardsFixture s;
         s.collections->isCollectionsRunning.SetValue(true);
-        s.screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
-        s.screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
-        auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
-        s.cardsPlaceCover = cover;
+        s.HoldAsTheRoundScreen();
+        const auto cover = s.CoverOfTheCardsPlace();
         s.Show();
         s.view->SelectPackage(2);
         s.Run(0.1);
@@ -422,10 +420,8 @@ TEST(BuyCardsViewTests, TheFootKeepsTheSlotButtonsBandFreeWithOrWithoutTheMeter)
         SCOPED_TRACE(c.name);
         Testing::BuyCardsFixture s;
         s.collections->isCollectionsRunning.SetValue(true);
-        s.screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
-        s.screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
-        auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
-        s.cardsPlaceCover = cover;
+        s.HoldAsTheRoundScreen();
+        const auto cover = s.CoverOfTheCardsPlace();
         s.multiplier->featureIsOn = c.meter;
         s.Show();
         // Shown and hidden once, as between two rounds.

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "slots/contracts/testing/FakeCardsPlaceCover.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -29,8 +27,7 @@ struct PurchaseShotFixture : Testing::BuyCardsFixture {
     Testing::RoundScreenShot shot{f};
 
     PurchaseShotFixture() {
-        screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
-        screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
+        HoldAsTheRoundScreen();
         collections->isCollectionsRunning.SetValue(true);
         moments->momentsAvailableForPlayer = true;
         moments->albumEndTime.SetValue(Framework::DateTimeHelper::UtcServerTime() +
@@ -98,8 +95,7 @@ TEST(PurchaseScreenshots, OneMultiplierWithoutTheMeter) {
 // meter's place, the meter and the badges hidden meanwhile.
 TEST(PurchaseScreenshots, ThePickerUnderTheSlotButtonsBand) {
     PurchaseShotFixture s;
-    auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
-    s.cardsPlaceCover = cover;
+    const auto cover = s.CoverOfTheCardsPlace();
     s.Show();
     s.ShowCountdown();
     cover->SetControls(true);
