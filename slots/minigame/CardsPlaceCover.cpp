@@ -32,6 +32,11 @@ void CardsPlaceCover::OnLateUpdate() {
         headingWanted_ = headingWanted;
         headingChanged_->Raise(headingWanted);
     }
+    const bool controlsShown = AnyShown(_controls);
+    if (controlsShown != controlsShown_) {
+        controlsShown_ = controlsShown;
+        controlsShownChanged_->Raise(controlsShown);
+    }
 }
 
 }  // namespace Tovak::Application

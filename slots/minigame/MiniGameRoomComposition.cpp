@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/enums.pb.h"
 #include "slots/minigame/CardsPlaceCover.h"
 #include "slots/minigame/MiniGameService.h"
@@ -119,6 +120,8 @@ void Add(Engine::Scene& scene, Engine::Camera& roundCamera) {
     };
     addTo(cover._covers, {container.Object().Find("Panel"), &container._slotGameRootTransform->Object()});
     addTo(cover._headedCovers, {miniGame.Object().Find("Panel"), miniGame._miniGameBroken.Get()});
+    addTo(cover._controls,
+          {&container._playSlotsGameButton->Object(), &container._backToCardsButton->Object()});
 
     // The next round's heading over the panels that print none of their own, shown while one covers the
     // cards.

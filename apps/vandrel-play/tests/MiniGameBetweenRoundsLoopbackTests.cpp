@@ -3,7 +3,9 @@
 // it takes the cards'.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -88,6 +90,13 @@ TEST(MiniGameBetweenRoundsLoopbackTests, WithNoCardsTheSlotsAreOfferedOverThePur
     ASSERT_TRUE(play.has_value());
     const Engine::Vector2 playFace{play->x + 130, play->y};
     EXPECT_TRUE(Drawn(client.DrawnAt(playFace), Kit::Green)) << "the panel's Play";
+    // Without the meter, Play (100 px high) stands just under TO SLOTS, clear of it.
+    const std::optional<Play::UiScreenRect> openRect = Play::UiScreenRectOf(*slots->_playSlotsGameButton);
+    ASSERT_TRUE(openRect.has_value());
+    EXPECT_TRUE(play->y < openRect->min.y || play->y > openRect->max.y) << "Play behind TO SLOTS";
+    const float gap = std::min(std::abs(play->y - openRect->min.y), std::abs(play->y - openRect->max.y));
+    EXPECT_GT(gap, 60) << "Play's top under TO SLOTS";
+    EXPECT_LT(gap, 130) << "Play left low under an empty band";
     client.Shoot("no-cards-slots-offered", "mini-game-loopback");
 
     // Tapped, the lobby takes the panel's place, seen over it, with the way back to the cards.

@@ -11,6 +11,7 @@
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/rx/Observable.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/Tweens.h"
@@ -102,6 +103,10 @@ void BuyCardsView::OnStart() {
     if (services_.cardsPlaceCover) {
         connections_->push_back(services_.cardsPlaceCover->CoveredChanged().Connect(
             [this](bool covered) { OnCardsPlaceCovered(covered); }));
+        connections_->push_back(services_.cardsPlaceCover->ControlsShownChanged().Connect([this](bool) {
+            LayOutFoot();
+            SetBadgesState();
+        }));
     }
     SetBadgesState();
     if (_playButton) {
@@ -421,10 +426,58 @@ int BuyCardsView::CurrentMeterPosition() const {
                       static_cast<int>(_arrowRotations.size()) - 1);
 }
 
-void BuyCardsView::UpdateGraphics() {
+namespace {
+
+void Raise(Engine::Transform& transform, float by) {
+    Engine::Vector3 position = transform.LocalPosition();
+    position.y += by;
+    transform.SetLocalPosition(position);
+}
+
+}  // namespace
+
+bool BuyCardsView::MeterShown() const {
+    const bool slotButtons =
+        services_.cardsPlaceCover != nullptr && services_.cardsPlaceCover->AreControlsShown();
+    return services_.multiplier->FeatureIsOn() && !slotButtons;
+}
+
+void BuyCardsView::LayOutFoot() {
+    const bool picker = services_.multiplier->FeatureIsOn();
+    const bool meter = MeterShown();
     if (_meter) {
-        _meter->SetActive(services_.multiplier->FeatureIsOn());
+        _meter->SetActive(meter);
     }
+    const float lift = picker ? 0 : _meterlessLift;
+    if (const float change = lift - footLift_; change != 0) {
+        footLift_ = lift;
+        for (Engine::SceneObject* part :
+             {_playButton ? &_playButton->Object() : nullptr,
+              _autoBuyActiveButton ? &_autoBuyActiveButton->Object() : nullptr, _autoBuyText.Get()}) {
+            if (part != nullptr) {
+                Raise(part->Transform(), change);
+            }
+        }
+        for (const Engine::Ref<Engine::SpriteRenderer>& back : _panelBacks) {
+            if (back) {
+                back->SetSize({back->Size().x, back->Size().y - change});
+                Raise(back->Object().Transform(), change / 2);
+            }
+        }
+    }
+    const float drop = picker && !meter ? _pickerDrop : 0;
+    if (const float change = drop - pickerDrop_; change != 0 && _multiplier) {
+        pickerDrop_ = drop;
+        Raise(_multiplier->Object().Transform(), -change);
+        // The lesson's backdrop keeps covering the screen.
+        if (_multiplier->_backgroundButton) {
+            Raise(_multiplier->_backgroundButton->Object().Transform(), change);
+        }
+    }
+}
+
+void BuyCardsView::UpdateGraphics() {
+    LayOutFoot();
     const int position = CurrentMeterPosition();
     if (position < 0) {
         return;
@@ -809,7 +862,8 @@ void BuyCardsView::SetAnimationState(Engine::Animator* animator, ItemState state
 
 void BuyCardsView::SetBadgesState() {
     // The badges show what a higher bet adds: without a multiplier to raise they have nothing to say.
-    const bool locked = services_.multiplier->IsFeatureLocked() || !services_.multiplier->FeatureIsOn();
+    // Nor while the room's slot buttons take the meter's band.
+    const bool locked = services_.multiplier->IsFeatureLocked() || !MeterShown();
     const bool collections = services_.collections->IsCollectionsRunning().Value() && !locked;
     const bool packs = services_.moments->MomentsAvailableForPlayer() && !locked &&
                        services_.moments->AlbumEndTime().Value() > Framework::DateTimeHelper::UtcServerTime();

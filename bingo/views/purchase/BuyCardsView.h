@@ -105,8 +105,17 @@ public:
     Engine::Ref<CardIconsView> _cardsIcons;
     Engine::Ref<CardIconsView> _buyCardsIcons;
     Engine::Ref<MultiplierBuyCardsView> _multiplier;
-    // The meter's group: shown only while the bet multiplier has more than one value to show on it.
+    // The meter's group: shown only while the bet multiplier has more than one value to show on it, and the
+    // room's slot buttons leave it its place.
     Engine::Ref<Engine::SceneObject> _meter;
+    // The band under the cost row holds the room's slot buttons between rounds. Without the meter, the
+    // panel's foot (Play, the automatic-buying button and its hint) rises `_meterlessLift` to that band's
+    // foot and the panel's back pieces lose as much at their bottom; with the meter and the slot buttons
+    // shown, the picker drops `_pickerDrop` under the band into the meter's place, the meter and the badges
+    // hidden meanwhile.
+    float _meterlessLift = 0;
+    float _pickerDrop = 0;
+    std::vector<Engine::Ref<Engine::SpriteRenderer>> _panelBacks;
     Engine::Ref<Engine::Transform> _meterArrow;
     std::vector<float> _arrowRotations;
     float _arrowAnimDuration = 1;
@@ -138,16 +147,17 @@ public:
     Engine::Ref<Engine::WorldText> _bingoQuestItemsCount;
     using References = Engine::References<
         &BuyCardsView::_animator, &BuyCardsView::_cardsIcons, &BuyCardsView::_buyCardsIcons,
-        &BuyCardsView::_multiplier, &BuyCardsView::_meter, &BuyCardsView::_meterArrow,
-        &BuyCardsView::_cardsBuyMinusButton, &BuyCardsView::_cardsBuyPlusButton, &BuyCardsView::_playButton,
-        &BuyCardsView::_autoBuyText, &BuyCardsView::_autoBuyActiveButton, &BuyCardsView::_packageCardsAmount,
-        &BuyCardsView::_packageCost, &BuyCardsView::_playText, &BuyCardsView::_playTextAutoBuy,
-        &BuyCardsView::_bigWinLabels, &BuyCardsView::_bigWinFrame, &BuyCardsView::_bigWinBackground,
-        &BuyCardsView::_bigWinBackgroundAdditive, &BuyCardsView::_silverAnimalAnimator,
-        &BuyCardsView::_goldAnimalAnimator, &BuyCardsView::_basicPackAnimator,
-        &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator, &BuyCardsView::_partnersTokensView,
-        &BuyCardsView::_partnersTokensCount, &BuyCardsView::_pullTabTokensView,
-        &BuyCardsView::_bingoQuestItemsView, &BuyCardsView::_bingoQuestItemsCount>;
+        &BuyCardsView::_multiplier, &BuyCardsView::_meter, &BuyCardsView::_panelBacks,
+        &BuyCardsView::_meterArrow, &BuyCardsView::_cardsBuyMinusButton, &BuyCardsView::_cardsBuyPlusButton,
+        &BuyCardsView::_playButton, &BuyCardsView::_autoBuyText, &BuyCardsView::_autoBuyActiveButton,
+        &BuyCardsView::_packageCardsAmount, &BuyCardsView::_packageCost, &BuyCardsView::_playText,
+        &BuyCardsView::_playTextAutoBuy, &BuyCardsView::_bigWinLabels, &BuyCardsView::_bigWinFrame,
+        &BuyCardsView::_bigWinBackground, &BuyCardsView::_bigWinBackgroundAdditive,
+        &BuyCardsView::_silverAnimalAnimator, &BuyCardsView::_goldAnimalAnimator,
+        &BuyCardsView::_basicPackAnimator, &BuyCardsView::_goldPackAnimator, &BuyCardsView::_acePackAnimator,
+        &BuyCardsView::_partnersTokensView, &BuyCardsView::_partnersTokensCount,
+        &BuyCardsView::_pullTabTokensView, &BuyCardsView::_bingoQuestItemsView,
+        &BuyCardsView::_bingoQuestItemsCount>;
 
     static const BadgeTable _silverAnimalAnimation;
     static const BadgeTable _goldAnimalAnimation;
@@ -186,6 +196,9 @@ private:
     void SetLayoutState(bool active);
     void UpdatePackage();
     void UpdateGraphics();
+    // Lays the foot out for the meter and the room's slot buttons as they are now.
+    void LayOutFoot();
+    bool MeterShown() const;
     void ShowBigWinLabel();
     void UpdateCost();
     bool IsItemCollectingEventActive() const;
@@ -222,6 +235,9 @@ private:
     void OnCardsPlaceCovered(bool covered);
 
     BuyCardsServices services_;
+    // How far the foot stands raised and the picker dropped now.
+    float footLift_ = 0;
+    float pickerDrop_ = 0;
     int _selectedPackageIndex = 0;
     bool _purchaseInProgress = false;
     bool _active = false;

@@ -163,6 +163,12 @@ MultiplierBuyCardItem& BuildEntry(SceneObject& parent, std::string name, Engine:
 // just under the room chat's band (1.7 above the screen's middle) to the screen's bottom (9.6 below it).
 constexpr float ContentY = -0.6f;
 constexpr float PickerY = -1.45f;
+// The band under the cost row that the room's slot buttons take between rounds (MiniGameRoomComposition's
+// ControlsTop, 1365 to 1475 from the screen's top), and the panel's foot under it: Play rises this far to
+// stand under the band without the meter (its hint just under the band), and the picker drops this far to
+// stand under the band, in the meter's place, while the buttons show.
+constexpr float MeterlessLift = 2.9f;
+constexpr float PickerDrop = 1.65f;
 constexpr float ShadeTop = 1.7f;
 constexpr float ShadeBottom = -9.6f;
 constexpr float ShadeHeight = ShadeTop - ShadeBottom;
@@ -240,8 +246,8 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     // A shade over the cards' place, from under the chat's band to the screen's bottom, behind the panel.
     AddSprite(content, "IMG_Shade", "UI/Panel", Color(0.09f, 0.04f, 0.2f, 0.98f), {0, ShadeY}, 1,
               {10.8f / PanelHolderScale, ShadeHeight / PanelHolderScale});
-    AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
-    AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
+    auto& rim = AddSprite(content, "IMG_Rim", "Card/Panel", Colors::Gold, {0, 0}, 2, {9.95f, 12.55f});
+    auto& back = AddSprite(content, "IMG_Panel", "Card/Panel", Colors::Panel, {0, 0}, 3, {9.8f, 12.4f});
     AddSprite(content, "IMG_Ribbon", "Card/Button", Colors::Gold, {0, 5.95f}, 4, {5.6f, 1.1f});
     AddText(content, "TMP_Title", "BUY CARDS", 5, Colors::Number, {0, 5.95f}, 5);
 
@@ -251,6 +257,9 @@ BuyCardsView& BuildBuyCardsView(SceneObject& object) {
     CardIconsView& offerIcons = BuildIcons(offer, 1.15f, IconSpacing * 1.15f);
 
     auto& view = object.AddComponent<BuyCardsView>();
+    view._panelBacks = {&rim, &back};
+    view._meterlessLift = MeterlessLift;
+    view._pickerDrop = PickerDrop;
     view._cardsIcons = &boughtIcons;
     view._buyCardsIcons = &offerIcons;
 

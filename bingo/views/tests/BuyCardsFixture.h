@@ -41,6 +41,7 @@
 #include "protocol/common/MultiplierConfigItem.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 #include "slots/contracts/ICardsPlaceCover.h"
+#include "slots/contracts/testing/FakeCardsPlaceCover.h"
 
 namespace Tovak::BingoClient::Testing {
 
@@ -141,6 +142,18 @@ struct BuyCardsFixture {
     ~BuyCardsFixture() {
         Framework::Config::HasNextRound = false;
         logScope.reset();
+    }
+
+    // Held where the round screen holds the panel, so that its parts stand at their places on the screen.
+    void HoldAsTheRoundScreen() {
+        screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
+        screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
+    }
+    // The slot panels' cover of the cards' place, for the test to move; bound when the panel is built.
+    std::shared_ptr<SlotClient::FakeCardsPlaceCover> CoverOfTheCardsPlace() {
+        auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
+        cardsPlaceCover = cover;
+        return cover;
     }
 
     // The multiplier at a position of the nine-entry table.

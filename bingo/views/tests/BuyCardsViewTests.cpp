@@ -2,19 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bingo/contracts/testing/FakeCardViewModel.h"
 #include "bingo/testing/MemoryLog.h"
 #include "bingo/views/RoundScreenTemplates.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
+#include "bingo/views/purchase/PurchaseTemplates.h"
 #include "bingo/views/tests/BuyCardsFixture.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/WorldText.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/testing/FakeCardsPlaceCover.h"
 
@@ -210,8 +218,9 @@ TEST(BuyCardsViewTests, TheBoughtIconsArriveAfterTheFlight) {
 TEST(BuyCardsViewTests, TheBoughtIconsHideWhileTheSlotPanelsCoverTheCardsPlace) {
     for (const double coveredAt : {0.0, 0.5, 1.5}) {
         Testing::BuyCardsFixture s;
-        auto cover = std::make_shared<SlotClient::FakeCardsPlaceCover>();
-        s.cardsPlaceCover = cover;
+        s.collections->isCollectionsRunning.SetValue(true);
+        s.HoldAsTheRoundScreen();
+        const auto cover = s.CoverOfTheCardsPlace();
         s.Show();
         s.view->SelectPackage(2);
         s.Run(0.1);
@@ -364,6 +373,96 @@ TEST(BuyCardsViewTests, WithOneMultiplierTheMeterAndTheBadgesHide) {
     s.multiplier->multiplierChanged.Raise();
     EXPECT_TRUE(s.view->_meter->ActiveSelf());
     EXPECT_EQ(states(), std::vector<S>(5, S::GreyedOut));
+}
+
+// The world heights a part of the panel covers: its drawn sprites, as shown now.
+struct Span {
+    float bottom = 0;
+    float top = 0;
+    bool Overlaps(const Span& other) const { return bottom < other.top && other.bottom < top; }
+};
+std::optional<Span> DrawnSpan(const Engine::SceneObject* part) {
+    if (part == nullptr || !part->ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Span> span;
+    const auto add = [&span](float bottom, float top) {
+        span = span ? Span{std::min(span->bottom, bottom), std::max(span->top, top)} : Span{bottom, top};
+    };
+    for (const Engine::SpriteRenderer* sprite : part->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        const Engine::Bounds bounds = sprite->WorldBounds();
+        add(bounds.Min().y, bounds.Max().y);
+    }
+    if (const auto* text = part->GetComponent<Engine::WorldText>()) {
+        const Engine::Rect rect = text->TextBounds();
+        const float y = part->Transform().Position().y;
+        const float scale = part->Transform().LossyScale().y;
+        add(y + rect.YMin() * scale, y + (rect.YMin() + std::abs(rect.height)) * scale);
+    }
+    return span;
+}
+
+// Between rounds the room's slot buttons stand over the panel in the band under its cost row, from 1365 to
+// 1475 px below the screen's top (world heights -4.05 to -5.15). With the meter or without it, with the
+// buttons shown or not, the panel keeps that band free and its foot's parts clear of one another, and stands
+// no taller than they need: without the meter Play rises to the band's foot, and with the buttons the
+// picker stands just under it in the meter's place.
+TEST(BuyCardsViewTests, TheFootKeepsTheSlotButtonsBandFreeWithOrWithoutTheMeter) {
+    constexpr Span Band{-5.15f, -4.05f};
+    struct Case {
+        const char* name;
+        bool meter;
+        bool buttons;
+    };
+    for (const Case& c : {Case{"meter, no buttons", true, false}, Case{"meter and buttons", true, true},
+                          Case{"no meter, no buttons", false, false}, Case{"no meter, buttons", false, true},
+                          Case{"meter again, no buttons", true, false}}) {
+        SCOPED_TRACE(c.name);
+        Testing::BuyCardsFixture s;
+        s.collections->isCollectionsRunning.SetValue(true);
+        s.HoldAsTheRoundScreen();
+        const auto cover = s.CoverOfTheCardsPlace();
+        s.multiplier->featureIsOn = c.meter;
+        s.Show();
+        // Shown and hidden once, as between two rounds.
+        cover->SetControls(true);
+        cover->SetControls(c.buttons);
+        s.Run(0.2);
+        const std::optional<Span> play = DrawnSpan(&s.view->_playButton->Object());
+        const std::optional<Span> hint = DrawnSpan(s.view->_autoBuyText.Get());
+        const std::optional<Span> picker = DrawnSpan(s.view->_multiplier->Object().Find("GRP_Picker"));
+        const std::optional<Span> meter = DrawnSpan(s.view->_meter.Get());
+        const std::optional<Span> back = DrawnSpan(&s.view->_panelBacks.front()->Object());
+        ASSERT_TRUE(play && back);
+        EXPECT_EQ(meter.has_value(), c.meter && !c.buttons) << "the meter shown";
+        EXPECT_EQ(picker.has_value(), c.meter) << "the picker shown";
+        const auto state = [](const Engine::Ref<Engine::Animator>& badge) {
+            return static_cast<BuyCardsView::ItemState>(badge->GetInteger("state"));
+        };
+        EXPECT_EQ(state(s.view->_goldAnimalAnimator) == BuyCardsView::ItemState::Off, !meter.has_value())
+            << "the badges go with the meter";
+        for (const auto& [name, part] : {std::pair{"Play", play}, std::pair{"the hint", hint},
+                                         std::pair{"the picker", picker}, std::pair{"the meter", meter}}) {
+            // Without the buttons the meter's foot lays out as it always has, the picker in the band.
+            if (part && (c.buttons || !c.meter)) {
+                EXPECT_FALSE(part->Overlaps(Band)) << name << " in the slot buttons' band";
+            }
+        }
+        for (const auto& [name, part] :
+             {std::pair{"the hint", hint}, std::pair{"the picker", picker}, std::pair{"the meter", meter}}) {
+            if (part) {
+                EXPECT_FALSE(part->Overlaps(*play)) << name << " over Play";
+            }
+        }
+        // Play hangs over the back's foot a little, as with the meter.
+        EXPECT_NEAR(play->bottom - back->bottom, -0.28f, 0.05f) << "the back ends with Play";
+        if (!c.meter) {
+            EXPECT_LT(Band.bottom - play->top, 0.5f) << "Play stands under the band";
+        }
+        if (picker && !meter) {
+            EXPECT_LT(Band.bottom - picker->top, 0.3f) << "the picker stands under the band";
+        }
+    }
 }
 
 TEST(BuyCardsViewTests, AutomaticBuyingSwitchesOnWithALongPressAndBuysOnItsEvent) {

@@ -27,8 +27,7 @@ struct PurchaseShotFixture : Testing::BuyCardsFixture {
     Testing::RoundScreenShot shot{f};
 
     PurchaseShotFixture() {
-        screen.buyCards->Transform().SetLocalPosition({0, PanelHolderY, 0});
-        screen.buyCards->Transform().SetLocalScale({PanelHolderScale, PanelHolderScale, 1});
+        HoldAsTheRoundScreen();
         collections->isCollectionsRunning.SetValue(true);
         moments->momentsAvailableForPlayer = true;
         moments->albumEndTime.SetValue(Framework::DateTimeHelper::UtcServerTime() +
@@ -89,6 +88,19 @@ TEST(PurchaseScreenshots, OneMultiplierWithoutTheMeter) {
     s.ShowCountdown();
     s.Run(1.5);
     s.Shoot("purchase-one-multiplier");
+    EXPECT_FALSE(s.view->_meter->ActiveSelf());
+}
+
+// Between rounds the room's slot buttons take the band under the price: the picker stands under it in the
+// meter's place, the meter and the badges hidden meanwhile.
+TEST(PurchaseScreenshots, ThePickerUnderTheSlotButtonsBand) {
+    PurchaseShotFixture s;
+    const auto cover = s.CoverOfTheCardsPlace();
+    s.Show();
+    s.ShowCountdown();
+    cover->SetControls(true);
+    s.Run(1.5);
+    s.Shoot("purchase-picker-under-the-slot-buttons");
     EXPECT_FALSE(s.view->_meter->ActiveSelf());
 }
 

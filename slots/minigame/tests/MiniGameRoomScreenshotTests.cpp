@@ -89,7 +89,8 @@ std::string Describe(const Engine::Rect& r) {
 }
 
 // Between rounds the lobby and then the mini game take the cards' place; the cover follows what is open and
-// clears when the round engine disables the mini game.
+// clears when the round engine disables the mini game. It tells too whether the slots' button row stands
+// over the place (the lobby's way back to the cards while it is open; none over the mini game).
 TEST(MiniGameRoomTest, TheLobbyAndTheMiniGameTakeTheCardsPlaceInTheRoom) {
     RoomWithSlots room;
     CardsPlaceCover& cover = *MiniGameRoomComposition::FindCover(room.f.scene);
@@ -97,8 +98,11 @@ TEST(MiniGameRoomTest, TheLobbyAndTheMiniGameTakeTheCardsPlaceInTheRoom) {
     (void)cover.CoveredChanged().Add([&changes](bool covered) { changes.push_back(covered); });
     std::vector<bool> headings;
     (void)cover.HeadingChanged().Add([&headings](bool wanted) { headings.push_back(wanted); });
+    std::vector<bool> controls;
+    (void)cover.ControlsShownChanged().Add([&controls](bool shown) { controls.push_back(shown); });
     room.f.driver.StepFrames(2);
     EXPECT_FALSE(cover.IsCovered());
+    EXPECT_FALSE(cover.AreControlsShown());
 
     room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
     room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
@@ -121,6 +125,7 @@ TEST(MiniGameRoomTest, TheLobbyAndTheMiniGameTakeTheCardsPlaceInTheRoom) {
     EXPECT_FALSE(cover.IsCovered());
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_EQ(headings, (std::vector<bool>{true, false}));
+    EXPECT_EQ(controls, (std::vector<bool>{true, false}));
 }
 
 // The round's bingos-left disc stands in the room's bottom row, the same with the slots over the cards or
