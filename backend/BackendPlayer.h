@@ -26,6 +26,8 @@ public:
     // The rounds the player finished before this run, as the log-in's player state says; a returning
     // player (above 0) gets the lobby's pop-ups at once.
     int roundsPlayed = 0;
+    // The operators' greeting by that rule: "back" only to a returning player.
+    const char* Greeting() const { return roundsPlayed > 0 ? "Welcome back" : "Welcome"; }
     // The store products the player has bought, in order.
     std::vector<std::string> purchasedProducts;
     // The rewarded videos the player may still watch for free credits, as the log-in reports them.

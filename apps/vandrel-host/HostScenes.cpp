@@ -11,12 +11,14 @@
 #include "apps/vandrel-host/HostShowGames.h"
 #include "bingo/Bingo75Utils.h"
 #include "framework/logging/Log.h"
+#include "host/HostApplicationService.h"
 #include "mocks/MockSupportService.h"
 #include "onboarding/contracts/NullOnboardingServices.h"
 #include "platform/core/ExceptionText.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/di/BindUnlessBound.h"
 #include "platform/di/Container.h"
+#include "platform/di/Context.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scenes/SceneDefinition.h"
@@ -108,6 +110,17 @@ Rx::Disposable OpenHostSceneWhenComposed(Application::ProjectContext& project) {
     return Rx::Observable<>::EveryUpdate()
         .First([&project](std::int64_t) { return project.Context() != nullptr; })
         .Subscribe([&project](std::int64_t) { OpenHostScene(project); });
+}
+
+void LeaveHostScene(Application::ProjectContext& project) {
+    Engine::Scene* scene = project.Scenes().GetSceneByName("HostScene");
+    Di::Context* context = scene != nullptr ? project.Scenes().ContextOf(*scene) : nullptr;
+    const auto monitor = context != nullptr
+                             ? context->Container().TryResolve<HostApplication::HostApplicationService>()
+                             : nullptr;
+    if (monitor != nullptr) {
+        monitor->GoBack();
+    }
 }
 
 }  // namespace Tovak::Apps

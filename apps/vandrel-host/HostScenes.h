@@ -51,5 +51,8 @@ HostApplication::HostApplicationEnvironment HostEnvironment(
 void OpenHostScene(Application::ProjectContext& project);
 // OpenHostScene once the app-wide context is composed; disposing the handle stops the wait.
 Rx::Disposable OpenHostSceneWhenComposed(Application::ProjectContext& project);
+// The open host scene's go-back: its room monitor ends its tries and the start screen loads. Nothing without
+// an open host scene.
+void LeaveHostScene(Application::ProjectContext& project);
 
 }  // namespace Tovak::Apps

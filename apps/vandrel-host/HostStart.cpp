@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -91,11 +92,10 @@ struct HostRuntime {
 };
 
 // The start screen after the last failed try: the failure and what to do in place of "Connecting", and a
-// "Try Again" button where the icons stand.
+// "Try Again" button where the icons stand (none without a `tryAgain`).
 void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, const std::string& backend,
-                                 std::function<void()> tryAgain) {
-    BuildStartScreenInto(app, scene,
-                         {"Vandrel", "The hosts' application", ConnectionFailedHeading, ConnectionFailedText},
+                                 const std::string& text, std::function<void()> tryAgain) {
+    BuildStartScreenInto(app, scene, {"Vandrel", "The hosts' application", ConnectionFailedHeading, text},
                          false, backend);
     Engine::SceneObject* canvas = scene.FindRoot("Canvas");
     if (canvas == nullptr) {
@@ -103,6 +103,9 @@ void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, const st
     }
     if (Engine::SceneObject* icons = canvas->Find("GRP_Icons")) {
         icons->SetActive(false);
+    }
+    if (!tryAgain) {
+        return;
     }
     namespace Kit = Framework::ViewKit;
     Engine::RectTransform& rect = Kit::PlaceFromTop(*canvas, TryAgainButtonName, {0, 1480}, {560, 140});
@@ -137,9 +140,14 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     // The status panel names the back end the program was started on: a local one by its own name.
     const std::string backend = connection.testEnvironment ? connection.testEnvironment->Name : std::string();
     HostSceneOptions scenes;
-    scenes.startContent = [&app, backend, held = runtime.get()](Engine::Scene& scene) {
+    scenes.startContent = [&app, backend, held = runtime.get(),
+                           ended = std::move(options.backEndEnded)](Engine::Scene& scene) {
+        if (const std::optional<std::string> endedText = ended ? ended() : std::nullopt) {
+            BuildConnectionFailedScreen(app, scene, backend, *endedText, nullptr);
+            return;
+        }
         if (held->joinWatch.HostSceneOpenedOnce() && !held->joinWatch.Joined()) {
-            BuildConnectionFailedScreen(app, scene, backend, [held] {
+            BuildConnectionFailedScreen(app, scene, backend, ConnectionFailedText, [held] {
                 if (held->project != nullptr) {
                     OpenHostScene(*held->project);
                 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameConnection.h"
@@ -23,6 +25,10 @@ inline constexpr const char* TryAgainButtonName = "BTN_TryAgain";
 struct HostStartOptions {
     // Called on the app-wide composition just before the project starts (a test's outside services).
     std::function<void(Application::ApplicationComposition&)> adjustComposition;
+    // What the host is told once the back end has ended for good (a joined player's game closed), else
+    // nothing: the start screen then says it under ConnectionFailedHeading, and neither logs in again nor
+    // offers Try Again, which could only knock at the ended back end.
+    std::function<std::optional<std::string>()> backEndEnded;
 };
 
 // The hosts' program's start: the connection applied to Config, the hosts' scenes (the start screen, then
@@ -31,8 +37,9 @@ struct HostStartOptions {
 // the program's keystore. Once the app-wide context is composed the host scene opens, which logs in as this
 // device and follows the first listed room; back on the start screen without having joined one, the screen
 // says the connection failed and offers to try again; back on it after a joined host scene (its go-back), the
-// host scene opens again on the same back end. The start screen names that back end (a local one by its
-// name). The project lives in app.held until the loop ends.
+// host scene opens again on the same back end; once the back end has ended for good (the options), the screen
+// says so and stays. The start screen names that back end (a local one by its name). The project lives in
+// app.held until the loop ends.
 Application::ProjectContext& StartHostApplication(AppContext& app, const GameConnection& connection,
                                                   HostStartOptions options = {});
 

@@ -5,6 +5,7 @@
 
 #include "app/composition/ApplicationComposition.h"
 #include "app/composition/ProjectContext.h"
+#include "apps/vandrel-host/HostScenes.h"
 #include "apps/vandrel-host/HostStart.h"
 #include "apps/vandrel-play/HostStudio.h"
 #include "apps/vandrel-play/HostTour.h"
@@ -68,8 +69,10 @@ HostPlaySession::HostPlaySession(std::filesystem::path tour, std::vector<std::st
       backend_(std::make_unique<Backend::LocalBackend>()),
       result_(std::make_shared<PlayTourResult>()) {}
 
-HostPlaySession::HostPlaySession(HostHandOver joined)
-    : joined_(std::move(joined)), result_(std::make_shared<PlayTourResult>()) {}
+HostPlaySession::HostPlaySession(HostHandOver joined, std::function<bool()> playerRuns)
+    : joined_(std::move(joined)),
+      playerRuns_(std::move(playerRuns)),
+      result_(std::make_shared<PlayTourResult>()) {}
 
 HostPlaySession::~HostPlaySession() = default;
 
@@ -78,12 +81,17 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
                    joined_->environment.ApiEndpointUri + "\n");
     // The one device the player's back end admits as the host.
     app.device.SetDeviceUniqueIdentifier(joined_->hostDevice);
+    // Once the studio finds the player's back end gone for good, the start screen says so and stays.
+    auto ended = std::make_shared<std::optional<std::string>>();
+    Apps::HostStartOptions start;
+    start.backEndEnded = [ended] { return *ended; };
     const std::size_t before = app.held.size();
     Application::ProjectContext& project = Apps::StartHostApplication(
-        app, Apps::GameConnection::ForTestEnvironment(joined_->environment, joined_->certificatePem));
+        app, Apps::GameConnection::ForTestEnvironment(joined_->environment, joined_->certificatePem),
+        std::move(start));
     auto running = std::make_shared<HostRunning>();
     running->application = TakeStarted(app, before);
-    running->studio = std::make_unique<HostStudio>(*joined_, app.loop);
+    running->studio = std::make_unique<HostStudio>(*joined_, app.loop, playerRuns_);
     // The rounds start once the studio has read the room's round, from the players' count-down.
     HostRunning& held = *running;
     Core::FrameLoop& loop = app.loop;
@@ -93,17 +101,23 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
         rounds.betweenRounds = [&studio](Core::DateTime) { studio.Say(RoundEndLine); };
         held.rounds = std::make_unique<Backend::RoundDriver>(studio, loop, std::move(rounds));
     });
-    // The player's back end gone for good: no more rounds, and the host told on the screen (the log has it).
-    held.studio->OnGone([&held, &project](const std::string& text) {
+    // The player's back end gone for good: no more rounds, the host told on the screen (the log has it),
+    // and from its OK on the start screen, where the room monitor's tries at the ended back end stop.
+    held.studio->OnGone([&held, &project, ended](const std::string& text) {
         held.rounds.reset();
+        *ended = text;
         Apps::TellUser(std::string("vandrel-play: ") + text + "\n");
         Di::Context* context = project.Context();
         auto popUps =
             context ? context->Container().TryResolve<Framework::IGenericPopUpViewModel>() : nullptr;
-        if (popUps) {
-            held.told = popUps->ShowInfoPopUp(HostStudio::GoneTitle, text, std::nullopt, nullptr)
-                            .Subscribe([](const Rx::Unit&) {}, [](std::exception_ptr) {}, [] {});
+        if (!popUps) {
+            Apps::LeaveHostScene(project);
+            return;
         }
+        held.told = popUps->ShowInfoPopUp(HostStudio::GoneTitle, text, std::nullopt, nullptr)
+                        .Subscribe([](const Rx::Unit&) {},
+                                   [&project](std::exception_ptr) { Apps::LeaveHostScene(project); },
+                                   [&project] { Apps::LeaveHostScene(project); });
     });
     app.held.push_back(std::move(running));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,9 @@ class HostPlaySession {
 public:
     // The tour into this folder (empty: in the window), and the group's stops (HostTourGroups).
     HostPlaySession(std::filesystem::path tour, std::vector<std::string> stops);
-    // Joined to the player's back end.
-    explicit HostPlaySession(HostHandOver joined);
+    // Joined to the player's back end; whether the player's run still lives, by default the hand-over's
+    // process (HostStudio).
+    explicit HostPlaySession(HostHandOver joined, std::function<bool()> playerRuns = {});
     ~HostPlaySession();
     HostPlaySession(const HostPlaySession&) = delete;
     HostPlaySession& operator=(const HostPlaySession&) = delete;
@@ -45,6 +47,7 @@ private:
     std::filesystem::path tour_;
     std::vector<std::string> stops_;
     std::optional<HostHandOver> joined_;
+    std::function<bool()> playerRuns_;
     std::unique_ptr<Backend::LocalBackend> backend_;
     std::shared_ptr<PlayTourResult> result_;
     std::shared_ptr<OutgoingTexts> outgoing_;

@@ -26,6 +26,8 @@ namespace Tovak::Backend {
 namespace {
 
 constexpr const char* Forever = "2099-01-01T00:00:00.000Z";
+// The log-in's pop-up, named by the player's greeting when answered.
+constexpr const char* WelcomeId = "crm-welcome";
 
 // The UTC time this long from now, in the server's time form.
 std::string FromNow(std::chrono::hours ahead) {
@@ -223,8 +225,8 @@ void CrmArea::Install(BackendRoutes& routes) {
     // The player's CRM as it starts.
     Api::CRMPopupsResponse& data = held_->data;
     const auto art = [](const char* name) { return std::string("art:") + name; };
-    Api::CRMPopup welcome = Popup("crm-welcome", "Welcome back", 40, Api::lobby, Api::login,
-                                  Api::crm_popup_type_crm, art("welcome"));
+    Api::CRMPopup welcome =
+        Popup(WelcomeId, "Welcome", 40, Api::lobby, Api::login, Api::crm_popup_type_crm, art("welcome"));
     SetButton(*welcome.mutable_button(), "GET COINS", "#2DC67A", Api::open_store, "Coins");
     *data.add_popups() = welcome;
     Api::CRMPopup lobby50 = Popup("crm-lobby-50", "Lobby offer", 50, Api::lobby, Api::lobby_opened,
@@ -299,7 +301,7 @@ void CrmArea::Install(BackendRoutes& routes) {
 }
 
 Api::CRMPopupsResponse CrmArea::Answer(const std::string& host) const {
-    Api::CRMPopupsResponse answer = held_->data;
+    Api::CRMPopupsResponse answer = GreetedData();
     const auto address = [&host](std::string* url) {
         if (url->starts_with("art:")) {
             *url = "https://" + host + "/crm/art/" + url->substr(4) + ".png";
@@ -324,7 +326,17 @@ Api::CRMPopupsResponse CrmArea::Answer(const std::string& host) const {
 
 Api::CRMPopupsResponse CrmArea::Data() const {
     std::lock_guard lock(state_.mutex);
-    return held_->data;
+    return GreetedData();
+}
+
+Api::CRMPopupsResponse CrmArea::GreetedData() const {
+    Api::CRMPopupsResponse data = held_->data;
+    for (Api::CRMPopup& popup : *data.mutable_popups()) {
+        if (popup.popup_id() == WelcomeId) {
+            popup.set_popup_name(state_.player.Greeting());
+        }
+    }
+    return data;
 }
 
 std::vector<std::string> CrmArea::Reports() const {

@@ -16,13 +16,13 @@ namespace Tovak::Backend {
 class BackendState;
 class StoreArea;
 
-// The player's CRM: GET "dips" answers the pop-ups (at the log-in, the lobby's opening at priorities 50 and
-// 20, the store's opening and a round's end), the lobby's banners (one that skips its pop-up) and a chain
-// offer of a free, a paid and a free step. POST "dips" records what the player did and answers the whole
-// data, without a pop-up the player clicked or closed. "/chain-offers/claim-item/" takes the chain's current
-// step: a paid one only with a transaction whose receipt the store validated, each transaction once.
-// "deep-link/" answers the canned code with the soft-update pop-up. The pictures the pop-ups name are
-// drawn here on their first request.
+// The player's CRM: GET "dips" answers the pop-ups (at the log-in, named by the player's greeting; the
+// lobby's opening at priorities 50 and 20, the store's opening and a round's end), the lobby's banners (one
+// that skips its pop-up) and a chain offer of a free, a paid and a free step. POST "dips" records what the
+// player did and answers the whole data, without a pop-up the player clicked or closed.
+// "/chain-offers/claim-item/" takes the chain's current step: a paid one only with a transaction whose
+// receipt the store validated, each transaction once. "deep-link/" answers the canned code with the
+// soft-update pop-up. The pictures the pop-ups name are drawn here on their first request.
 class CrmArea : public BackendArea {
 public:
     // The deep-link code that opens the soft-update pop-up.
@@ -49,6 +49,8 @@ private:
 
     // Under the state's lock: the data with its pictures' addresses on the host the request named.
     Api::CRMPopupsResponse Answer(const std::string& host) const;
+    // Under the state's lock: the data with the log-in pop-up named by the player's greeting.
+    Api::CRMPopupsResponse GreetedData() const;
 
     BackendState& state_;
     StoreArea& store_;

@@ -32,10 +32,9 @@ Api::PlayerMessageData Record(std::string id, Api::PlayerMessageType type, std::
     return record;
 }
 
-// The canned records, their addresses on the back end the request reached; the operators' greeting says
-// "back" only to a player who has played before.
+// The canned records, their addresses on the back end the request reached, with the operators' greeting.
 std::vector<Api::PlayerMessageData> Canned(const BackendRequest* request, Core::DateTime now,
-                                           bool returning) {
+                                           const std::string& greeting) {
     const std::string host = request != nullptr ? request->recorded.Header("host").value_or("127.0.0.1")
                                                 : std::string("127.0.0.1");
     std::vector<Api::PlayerMessageData> records;
@@ -53,9 +52,8 @@ std::vector<Api::PlayerMessageData> Canned(const BackendRequest* request, Core::
                "If gambling stops being fun, talk to someone today. Help is free and confidential.");
     records.push_back(emergency);
 
-    Api::PlayerMessageData bypass =
-        Record("msg-bypass", Api::player_message_direct, returning ? "Welcome back" : "Welcome",
-               "<b>Double XP</b> weekend is on in every room!");
+    Api::PlayerMessageData bypass = Record("msg-bypass", Api::player_message_direct, greeting,
+                                           "<b>Double XP</b> weekend is on in every room!");
     bypass.set_inbox_bypass(true);
     records.push_back(bypass);
 
@@ -103,8 +101,7 @@ InboxArea::~InboxArea() = default;
 
 std::vector<std::string> InboxArea::RecordIds() {
     std::vector<std::string> ids;
-    for (const Api::PlayerMessageData& record :
-         Canned(nullptr, Core::DateTime::FromUnixTimeSeconds(0), false)) {
+    for (const Api::PlayerMessageData& record : Canned(nullptr, Core::DateTime::FromUnixTimeSeconds(0), "")) {
         ids.push_back(record.id());
     }
     return ids;
@@ -123,7 +120,7 @@ std::vector<Api::PlayerMessageData> InboxArea::Unread(const BackendRequest& requ
     // The bypass message greets a returning player: a player whose log-in leads into the tutorial does not
     // get it, or it would open over the tutorial's first screen.
     const bool tutorialAhead = tutorial_.TutorialAheadLocked();
-    for (Api::PlayerMessageData& record : Canned(&request, utcNow_(), state_.player.roundsPlayed > 0)) {
+    for (Api::PlayerMessageData& record : Canned(&request, utcNow_(), state_.player.Greeting())) {
         if (record.inbox_bypass() && tutorialAhead) {
             continue;
         }

@@ -3,13 +3,16 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "backend/BackendState.h"
 #include "backend/LocalBackend.h"
 #include "backend/tests/BackendPost.h"
 #include "net/HttpTransport.h"
 #include "platform/core/TestDriver.h"
+#include "protocol/WireEncoding.h"
 #include "protocol/api/CRMPopupRequest.pb.h"
+#include "protocol/api/CRMPopupsResponse.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -49,6 +52,31 @@ TEST_F(CrmAreaTest, TheRateShowClosedWithoutAVotePaysNothing) {
     Report(Api::popup_close);
     Report(Api::button_click);
     EXPECT_EQ(Amount(Api::Coins), coins);
+}
+
+// The log-in's pop-up greets a player with no rounds before this run "Welcome", a returning one "Welcome
+// back", as GET "dips" answers it.
+TEST_F(CrmAreaTest, TheLogInPopUpWelcomesANewPlayerAndWelcomesBackAReturningOne) {
+    const auto welcomeName = [this] {
+        const Net::HttpTransferOutcome outcome = Testing::GetFrom(driver, transport, backend, "dips");
+        EXPECT_EQ(outcome.statusCode, 200) << outcome.body;
+        Api::CRMPopupsResponse reply;
+        EXPECT_TRUE(Api::Parse(outcome.body, reply));
+        for (const Api::CRMPopup& popup : reply.popups()) {
+            if (popup.popup_id() == "crm-welcome") {
+                return popup.popup_name();
+            }
+        }
+        return std::string("none");
+    };
+    const std::pair<int, std::string> cases[] = {{0, "Welcome"}, {1, "Welcome back"}, {3, "Welcome back"}};
+    for (const auto& [rounds, name] : cases) {
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().player.roundsPlayed = rounds;
+        }
+        EXPECT_EQ(welcomeName(), name) << rounds << " rounds played";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Font.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
 
 namespace Tovak::BingoClient::WorldShapes {
@@ -32,9 +33,10 @@ Engine::SpriteRenderer& AddSprite(Engine::SceneObject& parent, std::string name,
     return renderer;
 }
 
-Engine::WorldText& AddText(Engine::SceneObject& parent, std::string name, std::string text, float size,
-                           Engine::Color color, Engine::Vector2 position, int order, bool bold) {
-    Engine::SceneObject& object = AddChild(parent, std::move(name), position);
+namespace {
+
+Engine::WorldText& SetUpText(Engine::SceneObject& object, std::string text, float size, Engine::Color color,
+                             int order, bool bold) {
     auto& label = object.AddComponent<Engine::WorldText>();
     label.SetText(std::move(text));
     label.SetFontSize(size);
@@ -42,6 +44,24 @@ Engine::WorldText& AddText(Engine::SceneObject& parent, std::string name, std::s
     label.SetAlignment(Engine::TextAlignment::Center);
     label.SetStyle(bold ? Engine::FontStyle::Bold : Engine::FontStyle::Normal);
     label.SetSortingOrder(order);
+    return label;
+}
+
+}  // namespace
+
+Engine::WorldText& AddText(Engine::SceneObject& parent, std::string name, std::string text, float size,
+                           Engine::Color color, Engine::Vector2 position, int order, bool bold) {
+    return SetUpText(AddChild(parent, std::move(name), position), std::move(text), size, color, order, bold);
+}
+
+Engine::WorldText& AddTextInBox(Engine::SceneObject& parent, std::string name, std::string text, float size,
+                                Engine::Color color, Engine::Vector2 position, int order,
+                                Engine::Vector2 box) {
+    auto& rect = parent.CreateChild<Engine::RectTransform>(std::move(name));
+    rect.SetSizeDelta(box);
+    rect.SetLocalPosition({position.x, position.y, 0});
+    Engine::WorldText& label = SetUpText(rect.Object(), std::move(text), size, color, order, true);
+    label.SetWordWrapping(false);
     return label;
 }
 

@@ -26,6 +26,11 @@ Engine::SpriteRenderer& AddSprite(Engine::SceneObject& parent, std::string name,
 // A child at a local position with a centred world text in DejaVu; the size is in points (ten to a unit).
 Engine::WorldText& AddText(Engine::SceneObject& parent, std::string name, std::string text, float size,
                            Engine::Color color, Engine::Vector2 position, int order, bool bold = true);
+// The same on one line in a box of that size (world units) centred on the position, so that a fit to its
+// width can shrink a text that would run out of it (Application::FitToWidth).
+Engine::WorldText& AddTextInBox(Engine::SceneObject& parent, std::string name, std::string text, float size,
+                                Engine::Color color, Engine::Vector2 position, int order,
+                                Engine::Vector2 box);
 
 // A button over a drawn sprite, its normal look the sprite's colour. The colours are set before the target,
 // so the template starts no colour fade.

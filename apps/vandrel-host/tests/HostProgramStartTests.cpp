@@ -424,5 +424,67 @@ TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStart
     EXPECT_THAT(run.Lines(ConsoleLevel::Exception), Each(HasSubstr("Connection refused")));
 }
 
+// The back end a joined host watches ends (the player's game closed): the host tries the log-in and the join
+// again, ten times 12 s apart under "Joining the room...", and then stands on the start screen, which says
+// the connection failed and offers Try Again; it never waits on the ended back end for good.
+TEST(HostProgramStart, WhenTheJoinedBackEndEndsTheRetriesEndOnTheStartScreensConnectionError) {
+    auto backend = std::make_unique<Backend::LocalBackend>();
+    HostProgramRun run;
+    int endedAt = -1;
+    int failedAt = -1;
+    int framesJoining = 0;
+    std::string heading;
+    const int code = run.Run(
+        GameConnection::ForTestEnvironment(backend->Environment(), backend->CertificatePem()), 60000,
+        [&](Application::ProjectContext& project) {
+            if (endedAt < 0) {
+                if (!HostProgramRun::MainScreenOnAJoinedRoom(project)) {
+                    return false;
+                }
+                backend.reset();
+                endedAt = run.frames;
+                return false;
+            }
+            if (Engine::Scene* scene = HostProgramRun::HostScene(project)) {
+                Engine::SceneObject* canvas = scene->FindRoot(HostApplication::HostMainScreen::CanvasName);
+                const auto* info =
+                    canvas != nullptr
+                        ? canvas->GetComponentInChildren<HostApplication::Views::HostInfoView>(true)
+                        : nullptr;
+                const Engine::SceneObject* cover = info != nullptr ? info->_loadingScreen.Get() : nullptr;
+                framesJoining += cover != nullptr && cover->ActiveInHierarchy() ? 1 : 0;
+            }
+            const std::vector<Engine::Scene*> loaded = project.Scenes().LoadedScenes();
+            Engine::SceneObject* start = loaded.size() == 1 && loaded.front()->Name() == "Start"
+                                             ? loaded.front()->FindRoot("Canvas")
+                                             : nullptr;
+            Engine::SceneObject* tryAgain = start != nullptr ? start->Find(TryAgainButtonName) : nullptr;
+            if (tryAgain == nullptr || !tryAgain->ActiveInHierarchy()) {
+                return false;
+            }
+            Engine::SceneObject* label = start->Find("Panel/TMP_Heading");
+            heading = label != nullptr && label->GetComponent<Engine::Label>() != nullptr
+                          ? label->GetComponent<Engine::Label>()->PlainText()
+                          : "no heading";
+            failedAt = run.frames;
+            return true;
+        },
+        [&backend](AppContext& app) {
+            backend->Area<Backend::HostArea>().AllowHostDevice(app.device.DeviceUniqueIdentifier(), "h1",
+                                                               "Anna Host");
+        });
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(endedAt, 0) << "no main screen on a joined room after " << run.frames << " frames";
+    ASSERT_TRUE(run.ended) << "no Try Again on the start screen " << run.frames - endedAt
+                           << " frames after the back end ended; " << framesJoining << " of them joining";
+    EXPECT_EQ(heading, ConnectionFailedHeading);
+    // Ten tries 12 s apart at 60 frames a second, each with the log-in's own retries of a refused request.
+    const int tries = HostApplication::HostApplicationService::ConnectAttempts;
+    const int retrying = static_cast<int>(60 * HostApplication::HostApplicationService::ConnectRetrySeconds);
+    EXPECT_LE(failedAt - endedAt, tries * (retrying + 60 * 8));
+    EXPECT_THAT(run.Lines(ConsoleLevel::Error),
+                Each(::testing::AnyOf(HasSubstr("The log-in or the join failed"), HasSubstr("Socket"))));
+}
+
 }  // namespace
 }  // namespace Tovak::Apps

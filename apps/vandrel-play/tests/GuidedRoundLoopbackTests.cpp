@@ -12,13 +12,16 @@
 #include "apps/vandrel-play/RoomScreenPoints.h"
 #include "apps/vandrel-play/tests/RoundLoopbackClient.h"
 #include "backend/LocalBackend.h"
+#include "backend/areas/CrmArea.h"
 #include "backend/areas/OnboardingArea.h"
 #include "backend/areas/RoomArea.h"
 #include "bingo/BingoService.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "economy/contracts/popups/IEconomyPopUps.h"
 #include "framework/Config.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/hands/PointingHandView.h"
+#include "framework/popups/GenericPopUpView.h"
 #include "onboarding/contracts/IEmailCollectionViewModel.h"
 #include "onboarding/contracts/IPostTutorialService.h"
 #include "onboarding/views/guide/PostTutorialSceneView.h"
@@ -29,6 +32,7 @@
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/CompositeDisposable.h"
 #include "platform/tasks/Task.h"
+#include "protocol/api/CRMPopupsResponse.pb.h"
 #include "protocol/common/Card.pb.h"
 #include "protocol/common/WaitingFlows.pb.h"
 
@@ -245,6 +249,51 @@ TEST_F(GuidedRoundLoopbackTest, TheEmailIsVerifiedByTheCannedCodeOnlyAndNeitherR
         EXPECT_EQ(text.find("13579"), std::string::npos) << text;
         EXPECT_EQ(text.find(std::to_string(Backend::OnboardingArea::VerificationCode)), std::string::npos) << text;
     }
+}
+
+// The show's rating (RATE THE SHOW, the back end's "crm-rate-show", opened here through the pop-ups' service,
+// as no round of this fixture has a live host to rate) over the guided round while the guide's hand points
+// at Play: the hand waits under the pop-up, none shows over it, and it comes back once the pop-up is closed.
+TEST_F(GuidedRoundLoopbackTest, TheGuidesHandWaitsUnderTheShowsRating) {
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby) && Guide() && Guide()->IsActiveNow(); }))
+        << Tail();
+    backend.Room().ScheduleRound(InSeconds(40));
+    client.Navigator()->PlayGame(client.BackendRoom());
+    ASSERT_TRUE(client.RunUntil([&] { return Guide()->CurrentStep() >= 2; })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(HintSeconds + 2.2));
+    ASSERT_THAT(HandTarget(), ::testing::EndsWith("/BTN_Play"));
+    const auto handsShown = [] {
+        int shown = 0;
+        for (const Framework::PointingHandView* hand : Engine::World::Current()->FindObjectsOfType<Framework::PointingHandView>()) {
+            shown += hand->Object().ActiveInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_EQ(handsShown(), 1);
+
+    Api::CRMPopup rating;
+    const Api::CRMPopupsResponse crm = backend.Area<Backend::CrmArea>().Data();
+    for (const Api::CRMPopup& popup : crm.popups()) {
+        if (popup.popup_id() == "crm-rate-show") {
+            rating = popup;
+        }
+    }
+    ASSERT_EQ(rating.popup_id(), "crm-rate-show");
+    const auto popUps = Session<Application::IEconomyPopUps>();
+    ASSERT_NE(popUps, nullptr);
+    purchases.Add(popUps->ShowCrmPopUp(rating, [] {}, [] {}, [] {}).Subscribe([](const Rx::Unit&) {}));
+    ASSERT_TRUE(client.RunUntil([&] { return !client.OpenPopUps().empty(); })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(HintSeconds + 1));
+    EXPECT_EQ(handsShown(), 0) << "the guide's hand over RATE THE SHOW";
+    client.Shoot("guided-hand-under-rate-the-show", "onboarding");
+
+    for (Framework::GenericPopUpView* popUp : client.OpenPopUps()) {
+        popUp->Close();
+    }
+    ASSERT_TRUE(client.RunUntil([&] { return client.OpenPopUps().empty(); })) << Tail();
+    client.RunFor(Core::TimeSpan::FromSeconds(HintSeconds + 1));
+    EXPECT_EQ(handsShown(), 1) << "the hand back on Play once the rating closed";
 }
 
 }  // namespace

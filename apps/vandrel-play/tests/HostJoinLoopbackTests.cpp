@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "apps/vandrel-host/HostMainScreen.h"
+#include "apps/vandrel-host/HostStart.h"
+#include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel-play/HostHandOver.h"
+#include "apps/vandrel-play/HostPlaySession.h"
 #include "apps/vandrel-play/HostStudio.h"
 #include "apps/vandrel-play/HostTour.h"
 #include "apps/vandrel-play/HostTourPlayer.h"
+#include "apps/vandrel/AppHost.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/StudioRelay.h"
@@ -23,8 +28,21 @@
 #include "backend/areas/HostArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/StudioArea.h"
+#include "framework/Config.h"
 #include "framework/logging/testing/LogCapture.h"
+#include "framework/popups/GenericPopUpView.h"
+#include "framework/popups/PopUpTextView.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/TempDirectory.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/World.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/Label.h"
 
 namespace Tovak::Play {
 namespace {
@@ -215,6 +233,112 @@ TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMo
     EXPECT_EQ(log.Count(Core::ConsoleLevel::Warning), 1u);
     EXPECT_EQ(log.Count(Core::ConsoleLevel::Error), 1u);
     EXPECT_TRUE(log.Contains(Core::ConsoleLevel::Error, "the player's back end on"));
+}
+
+// The joined hosts' application as the play program runs it, headless: once the player's back end has ended
+// for good, the host is told STUDIO STOPPED, and its OK leads at once to the start screen, which says so and
+// stays: no "Joining the room..." at the ended back end, and no Try Again that could only knock at it.
+TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndStays) {
+    auto players = std::make_unique<Backend::LocalBackend>();
+    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    bool playerRuns = true;
+    auto session = std::make_shared<HostPlaySession>(
+        HostHandOver{players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
+        [&playerRuns] { return playerRuns; });
+    Core::TempDirectory folder;
+    Apps::AppOptions options;
+    options.dataDir = folder / "data";
+    options.window = false;
+    options.frames = 40000;
+    int frames = 0;
+    int endedAt = -1;
+    int okAt = -1;
+    int joiningAfterOk = 0;
+    int shownAt = -1;
+    std::string told;
+    std::string status;
+    bool tryAgain = true;
+    const auto scene = [](Engine::World& world, const char* name) -> Engine::Scene* {
+        for (Engine::Scene* loaded : world.Scenes()) {
+            if (loaded->Name() == name) {
+                return loaded;
+            }
+        }
+        return nullptr;
+    };
+    const int code = Apps::RunApp(options, {"Vandrel Host", "vandrel-play"}, [&](Apps::AppContext& app) {
+        session->Start(app);
+        app.loop.AddPhaseHandler(Core::FramePhase::Update, [&, world = &app.world, loop = &app.loop] {
+            ++frames;
+            Engine::Scene* host = scene(*world, "HostScene");
+            Engine::SceneObject* canvas =
+                host != nullptr ? host->FindRoot(HostApplication::HostMainScreen::CanvasName) : nullptr;
+            const auto* info =
+                canvas != nullptr ? canvas->GetComponentInChildren<HostApplication::Views::HostInfoView>(true)
+                                  : nullptr;
+            const Engine::SceneObject* cover = info != nullptr ? info->_loadingScreen.Get() : nullptr;
+            const bool joining = cover != nullptr && cover->ActiveInHierarchy();
+            if (endedAt < 0) {
+                // Joined: the main screen without its cover; then the player's game closes.
+                if (canvas != nullptr && canvas->ActiveInHierarchy() && cover != nullptr && !joining) {
+                    players.reset();
+                    playerRuns = false;
+                    endedAt = frames;
+                }
+                return;
+            }
+            if (okAt < 0) {
+                for (Framework::GenericPopUpView* popUp :
+                     world->FindObjectsOfType<Framework::GenericPopUpView>(false)) {
+                    if (!popUp->IsClosed() && popUp->Text &&
+                        popUp->Text->Title() == std::optional<std::string>(HostStudio::GoneTitle)) {
+                        told = popUp->Text->Description().value_or("");
+                        popUp->Close();
+                        okAt = frames;
+                    }
+                }
+                return;
+            }
+            joiningAfterOk += joining ? 1 : 0;
+            Engine::Scene* start = scene(*world, "Start");
+            Engine::SceneObject* startCanvas = start != nullptr ? start->FindRoot("Canvas") : nullptr;
+            Engine::SceneObject* heading =
+                startCanvas != nullptr ? startCanvas->Find("Panel/TMP_Heading") : nullptr;
+            Engine::Label* label = heading != nullptr ? heading->GetComponent<Engine::Label>() : nullptr;
+            if (shownAt < 0 && label != nullptr && label->PlainText() == Apps::ConnectionFailedHeading) {
+                shownAt = frames;
+                Engine::SceneObject* line = startCanvas->Find("TMP_StatusLine");
+                status = line != nullptr && line->GetComponent<Engine::Label>() != nullptr
+                             ? line->GetComponent<Engine::Label>()->PlainText()
+                             : "no status line";
+                Engine::SceneObject* button = startCanvas->Find(Apps::TryAgainButtonName);
+                tryAgain = button != nullptr && button->ActiveInHierarchy();
+            }
+            // A while on the start screen: it stays, the host scene not opened again.
+            if (shownAt >= 0 && (frames - shownAt > 600 || host != nullptr)) {
+                std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+                world->SetScreenSize(1080, 1920);
+                Engine::SceneRenderer(*world, *target, false).DrawFrame();
+                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+                    *world, *target,
+                    Engine::Testing::ScreenshotFolder("host") / "host-join-studio-stopped.png"));
+                loop->Quit();
+            }
+        });
+    });
+    Framework::Config::IsHostApplication = false;
+    Framework::Config::ResetToDefaults();
+    EXPECT_EQ(code, 0);
+    ASSERT_GE(endedAt, 0) << "the host never joined the player's room in " << frames << " frames";
+    ASSERT_GE(okAt, 0) << "no " << HostStudio::GoneTitle << " in the " << frames - endedAt
+                       << " frames after the player's back end ended";
+    EXPECT_EQ(told, HostStudio::GoneText);
+    ASSERT_GE(shownAt, 0) << "no start screen in the " << frames - okAt << " frames after the OK, "
+                          << joiningAfterOk << " of them joining the room";
+    EXPECT_LE(shownAt - okAt, 60) << "the start screen a second after the OK at most";
+    EXPECT_EQ(status, HostStudio::GoneText);
+    EXPECT_FALSE(tryAgain);
+    EXPECT_GT(frames - shownAt, 600) << "the host scene opened again from the start screen";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "lobby/contracts/views/TextFit.h"
 #include "platform/rx/Observable.h"
 
 namespace Tovak::BingoClient {
@@ -95,6 +96,9 @@ void BingoCallsLeftView::SetBingoLeft(int count) {
     }
     if (Engine::AText* text = BingoLeftText()) {
         text->SetText(std::to_string(count));
+        if (_bingosLeftTextSize > 0) {
+            Application::FitToWidth(*text, _bingosLeftTextSize);
+        }
     }
 }
 

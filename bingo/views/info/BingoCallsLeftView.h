@@ -33,6 +33,9 @@ public:
     float _startFakingPercentage = 0.15f;
     // Seconds.
     float _animationTick = 0.5f;
+    // The count's full size in points; above 0 a count wider than its text's box at it is set smaller, to
+    // the box's width (three digits in the disc).
+    float _bingosLeftTextSize = 0;
     using Level = Di::Level<BingoCallsLeftView>;
     using References =
         Engine::References<&BingoCallsLeftView::_bingosLeftLabel, &BingoCallsLeftView::_bingosLeftText,

@@ -63,9 +63,11 @@ BingoCallsLeftView& BuildBingoCallsLeft(SceneObject& object) {
         .SetLocalScale({1.3f, 1.3f, 1});
     auto& view = object.AddComponent<BingoCallsLeftView>();
     // The count and the two-line label keep inside the ring's inner edge (0.7 units from the middle), with
-    // a margin: the label's lower line is where the circle narrows.
-    view._bingosLeftText =
-        &WorldShapes::AddText(object, "TMP_Count", "0", 6.5f, Color::White(), {0, 0.2f}, 6);
+    // a margin: the label's lower line is where the circle narrows. Two digits fill the count's box; three
+    // are set smaller to its width.
+    view._bingosLeftTextSize = 6.5f;
+    view._bingosLeftText = &WorldShapes::AddTextInBox(object, "TMP_Count", "0", view._bingosLeftTextSize,
+                                                      Color::White(), {0, 0.2f}, 6, {0.95f, 0.7f});
     view._bingosLeftLabel =
         &WorldShapes::AddText(object, "TMP_Label", "BINGOS\nLEFT", 1.9f, Colors::Soft, {0, -0.34f}, 6);
     // Two hundredths of the maximum off per step at first, one near the end.

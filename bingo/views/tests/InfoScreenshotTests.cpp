@@ -70,7 +70,7 @@ TEST(RoundInfoScreenshots, NineBallsAndAYellowCounter) {
     EXPECT_EQ(s.counter.CurrentState(), BingoCallsLeftView::BingoLeftTrigger::StateYellow);
 }
 
-// The counter's number and label keep inside its ring, clear of it, for one and two digits and both labels:
+// The counter's number and label keep inside its ring, clear of it, for one to three digits and both labels:
 // drawn alone, no light text pixel lies on the ring or within a few pixels inside it.
 TEST(RoundInfoScreenshots, TheBingosLeftTextKeepsInsideItsRing) {
     struct Case {
@@ -78,8 +78,8 @@ TEST(RoundInfoScreenshots, TheBingosLeftTextKeepsInsideItsRing) {
         int left;
         const char* label;
     };
-    for (const Case& c :
-         {Case{40, 30, "BINGOS\nLEFT"}, Case{40, 1, "BINGO\nLEFT"}, Case{150, 99, "BINGOS\nLEFT"}}) {
+    for (const Case& c : {Case{40, 30, "BINGOS\nLEFT"}, Case{40, 1, "BINGO\nLEFT"},
+                          Case{150, 99, "BINGOS\nLEFT"}, Case{150, 120, "BINGOS\nLEFT"}}) {
         SCOPED_TRACE(c.left);
         InfoScreenshotFixture s;
         s.countdown.Object().SetActive(false);
