@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/contracts/IPlayerViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/ui/FittedName.h"
 #include "framework/utils/NumericUtils.h"
@@ -115,6 +116,22 @@ void LeaderboardPlaceItemView::SetFaceImage(std::shared_ptr<Framework::IImageHan
                                    _avatar->SetIcon(loading->Sprite());
                                    _avatar->Object().SetActive(true);
                                }));
+}
+
+void LeaderboardPlaceItemView::ShowFaceOf(const Api::LeaderboardItem& item,
+                                          Framework::IImageViewModel* images,
+                                          const IPlayerViewModel* player) {
+    if (!item.is_current_user() || !item.profile_image().empty() || player == nullptr) {
+        SetFaceImage(images != nullptr ? images->RequestImageByHandle(item.profile_image()) : nullptr);
+        return;
+    }
+    SetFaceImage(nullptr);
+    std::shared_ptr<Engine::Sprite> picture = player->ProfileImage();
+    if (!_avatar || picture == nullptr) {
+        return;
+    }
+    _avatar->SetIcon(std::move(picture));
+    _avatar->Object().SetActive(true);
 }
 
 void LeaderboardPlaceItemView::OnDestroy() {
