@@ -169,13 +169,14 @@ std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item) {
         return mark("\u25F7", Palette::Blue);
     }
     // Each power-up with the mark the room's booster bar and the store give it, so that a row of them tells
-    // them apart.
+    // them apart; the double daub's disc is cyan, not the violet of the experience star it sits beside in
+    // payouts.
     const Engine::Color ink = Engine::Color::FromBytes(0x3A, 0x21, 0x6E);
     switch (item) {
         case Api::SingleDaubBooster:
             return mark("\u2714", Engine::Color::FromBytes(0x1E, 0x88, 0xE5));
         case Api::DoubleDaubBooster:
-            return mark("\u2726", Engine::Color::FromBytes(0x7E, 0x57, 0xC2));
+            return mark("\u2726", Engine::Color::FromBytes(0x00, 0xAC, 0xC1));
         case Api::TripleDaubBooster:
             return mark("\u2739", Engine::Color::FromBytes(0xD8, 0x1B, 0x60));
         case Api::InstantWinBooster:

@@ -61,6 +61,13 @@ TEST(ItemIconsTest, EachPowerUpIsDrawnUnlikeTheOthersAndTheCoins) {
     for (const Api::ItemId item : items) {
         const auto icon = DefaultAssetCollections::DrawItemIcon(item);
         ASSERT_NE(icon, nullptr) << Api::ItemId_Name(item);
+        const int size = icon->Texture()->Width();
+        const Color disc = PixelOf(icon, size / 8, size / 2);
+        if (item != Api::Coins && item != Api::AutoDaubBooster) {
+            const auto xp = DefaultAssetCollections::DrawItemIcon(Api::Xp);
+            EXPECT_NE(disc, PixelOf(xp, size / 8, size / 2))
+                << Api::ItemId_Name(item) << " on the experience's colour";
+        }
         EXPECT_TRUE(pictures.insert(icon->Texture()->Pixels()).second)
             << Api::ItemId_Name(item) << " looks like another";
     }
