@@ -11,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
 #include "protocol/common/LeaderboardItem.pb.h"
+#include "room/views/leagues/LeagueKit.h"
 
 namespace Tovak::Application::Views {
 
@@ -126,11 +127,12 @@ void LeaderboardPlaceItemView::ShowFaceOf(const Api::LeaderboardItem& item,
         return;
     }
     SetFaceImage(nullptr);
-    std::shared_ptr<Engine::Sprite> picture = player->ProfileImage();
-    if (!_avatar || picture == nullptr) {
+    if (!_avatar) {
         return;
     }
-    _avatar->SetIcon(std::move(picture));
+    // A player who has none yet shows the face of a sender without a picture, as the chat does.
+    std::shared_ptr<Engine::Sprite> picture = player->ProfileImage();
+    _avatar->SetIcon(picture != nullptr ? std::move(picture) : LeagueKit::NoPictureSprite());
     _avatar->Object().SetActive(true);
 }
 

@@ -57,7 +57,7 @@ public:
     void SetFaceImage(std::shared_ptr<Framework::IImageHandle> handle);
     const std::shared_ptr<Framework::IImageHandle>& FaceImageHandle() const { return _faceImageHandle; }
     // Starts the item's picture: the one at its address, or, for the player's own item that carries none
-    // (no picture saved yet), at once the one the game gives the player (the top bar's).
+    // (no picture saved yet), at once the player's own picture (the top bar's), else the no-picture face.
     void ShowFaceOf(const Api::LeaderboardItem& item, Framework::IImageViewModel* images,
                     const IPlayerViewModel* player);
 

@@ -111,7 +111,8 @@ TEST_F(LeaguePopUpTest, PlacesAreListedInOrderWithSpacersWherePlacesSkipAndAtThe
 }
 
 // The pinned row is the player's row as the list draws it: in line with the rows above, with the board's
-// picture of the player, or the game's own picture of them while they have saved none.
+// picture of the player, or, while they have saved none, the game's own picture of them or the no-picture
+// face.
 TEST_F(LeaguePopUpTest, ThePinnedRowLinesUpWithTheListsRowsAndShowsThePlayersPicture) {
     struct Case {
         const char* name;
@@ -123,7 +124,7 @@ TEST_F(LeaguePopUpTest, ThePinnedRowLinesUpWithTheListsRowsAndShowsThePlayersPic
         {"the board's picture", "https://pictures/me.png", Engine::DrawnSprites::Find("Icons/Heart"),
          "Icons/Smile"},
         {"none saved: the game's own", "", Engine::DrawnSprites::Find("Icons/Heart"), "Icons/Heart"},
-        {"none at all", "", nullptr, ""},
+        {"none at all: the no-picture face", "", nullptr, "Leagues/NoPicture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
