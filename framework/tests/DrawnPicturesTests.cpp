@@ -52,7 +52,8 @@ TEST(DrawnFigureTest, ShapesPaintInOrderWhereTheirSquareSaysAtAnySize) {
     EXPECT_EQ(colours, (std::set<std::uint32_t>{90 << 16 | 90 << 8 | 90}));
 }
 
-// Every power-up has a picture of its own, none of them the coins' either, so a row of them reads.
+// Every power-up has a picture of its own, none the coins' nor on the experience star's disc, so a payout
+// row of them reads.
 TEST(ItemIconsTest, EachPowerUpIsDrawnUnlikeTheOthersAndTheCoins) {
     const Api::ItemId items[] = {
         Api::SingleDaubBooster, Api::DoubleDaubBooster,  Api::TripleDaubBooster, Api::InstantWinBooster,
