@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "collections/AnimalFigures.h"
 #include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "collections/contracts/CollectionSpriteCollectionsData.h"
 #include "platform/engine/assets/AssetCatalog.h"
@@ -84,15 +85,27 @@ std::shared_ptr<Engine::Sprite> Drawn(const std::string& name, int size, const s
     return Engine::DrawnSprites::Draw(style);
 }
 
-std::string Initial(const std::string& id) {
-    return std::string(1,
-                       static_cast<char>(id.empty() ? '?' : id[0] - ('a' <= id[0] && id[0] <= 'z' ? 32 : 0)));
-}
-
 const Color Plain = Color::FromBytes(0x26, 0xA6, 0x9A);
 const Color Silver = Color::FromBytes(0x90, 0xA4, 0xAE);
 const Color Gold = Color::FromBytes(0xFF, 0xC1, 0x07);
 const Color Shadow = Color::FromBytes(0x60, 0x60, 0x70);
+
+// The animal's figure on a disc of the collection's colour, lightened inside a rim of the colour itself.
+std::shared_ptr<Engine::Sprite> AnimalOnDisc(const std::string& name, int size, const std::string& animal,
+                                             Color color) {
+    const auto light = [](float channel) { return channel + (1 - channel) * 0.55f; };
+    Framework::DrawnFigure picture;
+    picture.Disc(color, {50, 50}, 49)
+        .Disc(Color(light(color.r), light(color.g), light(color.b), 1), {50, 50}, 44);
+    return picture.Add(AnimalFigures::Figure(animal), 0.78f).Draw(name, size);
+}
+
+// An animal not found yet: its outline alone, grey on a dark disc.
+std::shared_ptr<Engine::Sprite> HiddenAnimal(const std::string& name, int size, const std::string& animal) {
+    Framework::DrawnFigure picture;
+    picture.Disc(Color::FromBytes(0x30, 0x30, 0x3A), {50, 50}, 49);
+    return picture.Add(AnimalFigures::Figure(animal).Silhouette(Shadow), 0.78f).Draw(name, size);
+}
 
 }  // namespace
 
@@ -131,26 +144,27 @@ std::shared_ptr<CollectionSpriteCollectionItemData> BuildCollectionData(const st
             const std::string id = itemId;
             CollectionRawData entry;
             entry.AnimalID = id;
-            entry.CardImage = Drawn("Collections/" + collectionId + "/" + id + "/Card", 80, Initial(id),
-                                    Color::White(), collection.color);
-            entry.MainImage = Drawn("Collections/" + collectionId + "/" + id, 200, Initial(id),
-                                    Color::White(), collection.color);
-            entry.Silhouette = std::make_shared<CollectionVectorImage>(
-                CollectionVectorImage{Drawn("Collections/" + collectionId + "/" + id + "/Hidden", 200,
-                                            Initial(id), Shadow, Color::FromBytes(0x30, 0x30, 0x3A))});
+            entry.CardImage =
+                AnimalOnDisc("Collections/" + collectionId + "/" + id + "/Card", 80, id, collection.color);
+            entry.MainImage =
+                AnimalOnDisc("Collections/" + collectionId + "/" + id, 200, id, collection.color);
+            entry.Silhouette = std::make_shared<CollectionVectorImage>(CollectionVectorImage{
+                HiddenAnimal("Collections/" + collectionId + "/" + id + "/Hidden", 200, id)});
             raw.push_back(std::move(entry));
         }
-        data->InitializeSO(collectionId,
-                           Drawn("Collections/" + collectionId + "/Header", 120, Initial(collectionId),
-                                 Color::White(), collection.color),
-                           raw, nullptr, nullptr);
+        // The collection's emblem: its first animal.
+        const std::string emblem = collection.items.front().first;
+        data->InitializeSO(
+            collectionId,
+            AnimalOnDisc("Collections/" + collectionId + "/Header", 120, emblem, collection.color), raw,
+            nullptr, nullptr);
         for (std::size_t i = 0; i < collection.items.size(); ++i) {
             data->_images[i].isSecretItem = collection.items[i].second;
             data->_images[i].PNG_HiddenImage = data->_images[i].SVG_HiddenImage->Sprite;
         }
         // The completed collection's picture, drawn large for its look-up pop-up.
-        data->_lookupImage = Drawn("Collections/" + collectionId + "/Lookup", 600, Initial(collectionId),
-                                   Color::White(), collection.color);
+        data->_lookupImage =
+            AnimalOnDisc("Collections/" + collectionId + "/Lookup", 600, emblem, collection.color);
         return data;
     }
     return nullptr;

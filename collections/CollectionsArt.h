@@ -16,7 +16,8 @@ class CollectionSpriteCollectionsData;
 
 // The collections' art, drawn by the program and kept in the local catalogue only: the general asset at
 // "Collections/GeneralData" and one asset per collection the game knows at "Collections/<id>" (each animal
-// its initial on a disc of the collection's colour, its silhouette the same in grey).
+// its drawn figure on a disc of the collection's colour, its silhouette the figure's outline in grey; the
+// collection's emblem its first animal).
 namespace CollectionsArt {
 
 inline constexpr const char* GeneralDataAddress = "Collections/GeneralData";

@@ -2,14 +2,28 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "collections/AnimalFigures.h"
 #include "collections/CollectionsArt.h"
+#include "collections/contracts/CollectionSpriteCollectionItemData.h"
 #include "collections/tests/CollectionsFixture.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
 #include "platform/engine/scene/SceneTemplate.h"
 
 namespace Tovak::Application::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+
+std::vector<std::uint8_t> AnimalFiguresPixels(const std::string& animal) {
+    return AnimalFigures::Figure(animal).Draw("Test/" + animal, 60)->Texture()->Pixels();
+}
 
 TEST_F(CollectionsFixture, EveryCollectionTheGameKnowsHasArtAndAnotherFallsBackToThePlaceholders) {
     CollectionsArt::AddTo(*catalog, nullptr);
@@ -38,6 +52,31 @@ TEST_F(CollectionsFixture, EveryCollectionTheGameKnowsHasArtAndAnotherFallsBackT
     EXPECT_EQ(load("mountain"), nullptr);
     EXPECT_THAT(CollectionsArt::CollectionIds(),
                 ElementsAre("forest", "ocean", "savanna", "farm", "jungle", "arctic", "desert", "wetland"));
+}
+
+// Each animal of every collection is drawn as itself: no two pictures of a collection alike, none the
+// figure of an animal the drawings do not know, and its hidden picture its outline in grey alone.
+TEST(CollectionsArtTest, EveryAnimalHasAPictureOfItsOwnAndAGreyOutlineWhileHidden) {
+    const auto pixels = [](const std::shared_ptr<Engine::Sprite>& sprite) {
+        return sprite->Texture()->Pixels();
+    };
+    const std::vector<std::uint8_t> unknown = AnimalFiguresPixels("no such animal");
+    for (const std::string& id : CollectionsArt::CollectionIds()) {
+        SCOPED_TRACE(id);
+        const auto art = CollectionsArt::BuildCollectionData(id);
+        ASSERT_NE(art, nullptr);
+        std::set<std::vector<std::uint8_t>> seen;
+        for (const std::string& animal : art->GetItemsOrdered()) {
+            SCOPED_TRACE(animal);
+            EXPECT_NE(AnimalFiguresPixels(animal), unknown) << "drawn as the unknown animal's paw";
+            EXPECT_TRUE(seen.insert(pixels(art->GetCardImageById(animal))).second) << "drawn like another";
+            const std::vector<std::uint8_t> hidden = pixels(art->GetHiddenSVGImageById(animal));
+            for (std::size_t i = 0; i < hidden.size(); i += 4) {
+                const auto [low, high] = std::minmax({hidden[i], hidden[i + 1], hidden[i + 2]});
+                ASSERT_LE(high - low, 16) << "a colour at pixel " << i / 4;
+            }
+        }
+    }
 }
 
 TEST(CollectionSpriteDataTest, TheGeneralArtsLookUpsBySizeAndRarity) {

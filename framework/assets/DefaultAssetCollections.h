@@ -25,7 +25,8 @@ std::shared_ptr<ProfileImagesCollection> BuildProfileImages();
 std::shared_ptr<ProfileFramesCollection> BuildProfileFrames();
 std::shared_ptr<ChatNameplatesCollection> BuildChatNameplates();
 // The picture of an item: the HUD's coin and credits, a star for experience, and a drawn mark on a coloured
-// disc for the rest (power-ups, daub hints, eggs, packs, tokens). Never null.
+// disc for the rest (each power-up a mark and colour of its own, daub hints, eggs, packs, tokens). Never
+// null.
 std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item);
 // One entry per item that is no unlockable, drawn by DrawItemIcon.
 std::shared_ptr<ItemIconCollection> BuildItemIcons();

@@ -15,6 +15,7 @@
 #include "collections/moments/views/MomentsAlbumPopUpView.h"
 #include "collections/moments/views/MomentsCardView.h"
 #include "collections/moments/views/MomentsHistoryPopup.h"
+#include "collections/moments/views/MomentsIntroPictures.h"
 #include "collections/moments/views/MomentsLobbyButton.h"
 #include "collections/moments/views/MomentsPackRewardPopUpView.h"
 #include "collections/moments/views/MomentsRewardPopUps.h"
@@ -671,11 +672,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildIntroPopUp() {
     Engine::SceneObject& panel = CollectionsViewKit::Frame(root, Width, Height);
     auto& view = root.AddComponent<MomentsIntroPopUpView>();
     CollectionsViewKit::Band(panel, "MOMENTS", 100);
+    // The how-to in three pictures: a card collected, a set of them, the prize it wins.
     for (int i = 0; i < 3; ++i) {
-        CollectionsViewKit::Disc(panel, "IMG_Card" + std::to_string(i), 220, RarityColors[i])
-            .Object()
-            .TransformAs<RectTransform>()
-            .SetAnchoredPosition({(static_cast<float>(i) - 1) * 240, 260});
+        RectTransform& step = Kit::Centred(panel, "IMG_Card" + std::to_string(i), {220, 220});
+        Kit::AddImage(step, MomentsIntroPictures::Step(i, RarityColors[i], 220), Color::White(),
+                      Engine::ImageType::Simple)
+            .SetRaycastTarget(false);
+        step.SetAnchoredPosition({(static_cast<float>(i) - 1) * 240, 260});
     }
     Kit::AddLabel(Kit::PlaceFromTop(panel, "TMP_Title", {0, 520}, {Width - 80, 80}), "Photo albums are here!",
                   54, Kit::Palette::Gold)

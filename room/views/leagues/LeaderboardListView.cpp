@@ -25,10 +25,12 @@ void PlaceIn(Engine::SceneObject& row, Engine::RectTransform& slot) {
 
 void LeaderboardListView::SetPools(std::shared_ptr<LeaderboardPlaceItemView::Pool> rows,
                                    std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> spacers,
-                                   std::shared_ptr<Framework::IImageViewModel> images) {
+                                   std::shared_ptr<Framework::IImageViewModel> images,
+                                   std::shared_ptr<IPlayerViewModel> player) {
     rows_ = std::move(rows);
     spacers_ = std::move(spacers);
     images_ = std::move(images);
+    player_ = std::move(player);
 }
 
 void LeaderboardListView::OnStart() {
@@ -82,8 +84,7 @@ void LeaderboardListView::UpdateViewsHolder(LeaderboardSlotHolder& holder) {
         PlaceIn(holder.row->Object(), *slot);
     }
     holder.row->SetData(*entry.item);
-    holder.row->SetFaceImage(images_ != nullptr ? images_->RequestImageByHandle(entry.item->profile_image())
-                                                : nullptr);
+    holder.row->ShowFaceOf(*entry.item, images_.get(), player_.get());
 }
 
 void LeaderboardListView::OnBeforeDestroyViewsHolder(LeaderboardSlotHolder& holder) {

@@ -43,7 +43,8 @@ public:
 
     void SetPools(std::shared_ptr<LeaderboardPlaceItemView::Pool> rows,
                   std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> spacers,
-                  std::shared_ptr<Framework::IImageViewModel> images);
+                  std::shared_ptr<Framework::IImageViewModel> images,
+                  std::shared_ptr<IPlayerViewModel> player);
     // Shows the entries from the top.
     void SetEntries(std::vector<LeaderboardEntry> entries);
     const std::vector<LeaderboardEntry>& Entries() const { return entries_; }
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<LeaderboardPlaceItemView::Pool> rows_;
     std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> spacers_;
     std::shared_ptr<Framework::IImageViewModel> images_;
+    std::shared_ptr<IPlayerViewModel> player_;
     std::vector<LeaderboardEntry> entries_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/contracts/IPlayerViewModel.h"
 #include "framework/logging/Log.h"
 #include "framework/ui/FittedName.h"
 #include "framework/utils/NumericUtils.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Observable.h"
 #include "protocol/common/LeaderboardItem.pb.h"
+#include "room/views/leagues/LeagueKit.h"
 
 namespace Tovak::Application::Views {
 
@@ -115,6 +117,23 @@ void LeaderboardPlaceItemView::SetFaceImage(std::shared_ptr<Framework::IImageHan
                                    _avatar->SetIcon(loading->Sprite());
                                    _avatar->Object().SetActive(true);
                                }));
+}
+
+void LeaderboardPlaceItemView::ShowFaceOf(const Api::LeaderboardItem& item,
+                                          Framework::IImageViewModel* images,
+                                          const IPlayerViewModel* player) {
+    if (!item.is_current_user() || !item.profile_image().empty() || player == nullptr) {
+        SetFaceImage(images != nullptr ? images->RequestImageByHandle(item.profile_image()) : nullptr);
+        return;
+    }
+    SetFaceImage(nullptr);
+    if (!_avatar) {
+        return;
+    }
+    // A player who has none yet shows the face of a sender without a picture, as the chat does.
+    std::shared_ptr<Engine::Sprite> picture = player->ProfileImage();
+    _avatar->SetIcon(picture != nullptr ? std::move(picture) : LeagueKit::NoPictureSprite());
+    _avatar->Object().SetActive(true);
 }
 
 void LeaderboardPlaceItemView::OnDestroy() {

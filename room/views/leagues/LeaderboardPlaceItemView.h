@@ -6,6 +6,7 @@
 #include "economy/contracts/popups/RewardView.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/images/IImageHandle.h"
+#include "framework/images/IImageViewModel.h"
 #include "platform/di/MemoryPool.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/scene/Component.h"
@@ -19,6 +20,10 @@
 namespace Tovak::Api {
 class LeaderboardItem;
 }  // namespace Tovak::Api
+
+namespace Tovak::Application {
+class IPlayerViewModel;
+}  // namespace Tovak::Application
 
 namespace Tovak::Application::Views {
 
@@ -51,6 +56,10 @@ public:
     // Takes the handle over (releasing the one held before) and shows its picture once loaded.
     void SetFaceImage(std::shared_ptr<Framework::IImageHandle> handle);
     const std::shared_ptr<Framework::IImageHandle>& FaceImageHandle() const { return _faceImageHandle; }
+    // Starts the item's picture: the one at its address, or, for the player's own item that carries none
+    // (no picture saved yet), at once the player's own picture (the top bar's), else the no-picture face.
+    void ShowFaceOf(const Api::LeaderboardItem& item, Framework::IImageViewModel* images,
+                    const IPlayerViewModel* player);
 
 protected:
     void OnCreate() override;

@@ -59,14 +59,16 @@ void LeaderboardPopUpView::Init(std::shared_ptr<Framework::IImageViewModel> imag
                                 std::shared_ptr<ILeaderboardService> leaderboardService,
                                 std::shared_ptr<LeaderboardPlaceItemView::Pool> leaderboardItemPool,
                                 std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> leaderboardEmptyItemPool,
-                                std::shared_ptr<IFeaturesUnlockService> featuresUnlockService) {
+                                std::shared_ptr<IFeaturesUnlockService> featuresUnlockService,
+                                std::shared_ptr<IPlayerViewModel> playerViewModel) {
     _imageViewModel = std::move(imageViewModel);
     _leaderboardService = std::move(leaderboardService);
     _leaderboardItemPool = std::move(leaderboardItemPool);
     _leaderboardEmptyItemPool = std::move(leaderboardEmptyItemPool);
     _featuresUnlockService = std::move(featuresUnlockService);
+    _playerViewModel = std::move(playerViewModel);
     if (_list) {
-        _list->SetPools(_leaderboardItemPool, _leaderboardEmptyItemPool, _imageViewModel);
+        _list->SetPools(_leaderboardItemPool, _leaderboardEmptyItemPool, _imageViewModel, _playerViewModel);
     }
 }
 
@@ -176,8 +178,7 @@ void LeaderboardPopUpView::SetData(const Api::Leaderboard& leaderboard, bool isO
         }
         if (_currentUserItem) {
             _currentUserItem->SetData(*player);
-            _currentUserItem->SetFaceImage(
-                _imageViewModel ? _imageViewModel->RequestImageByHandle(player->profile_image()) : nullptr);
+            _currentUserItem->ShowFaceOf(*player, _imageViewModel.get(), _playerViewModel.get());
         }
         if (_stackItem) {
             _stackItem->SetTargetIndex(_playerEntryIndex);

@@ -90,7 +90,8 @@ public:
               std::shared_ptr<ILeaderboardService> leaderboardService,
               std::shared_ptr<LeaderboardPlaceItemView::Pool> leaderboardItemPool,
               std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> leaderboardEmptyItemPool,
-              std::shared_ptr<IFeaturesUnlockService> featuresUnlockService);
+              std::shared_ptr<IFeaturesUnlockService> featuresUnlockService,
+              std::shared_ptr<IPlayerViewModel> playerViewModel);
     using Injection = Di::Method<&LeaderboardPopUpView::Init>;
 
     // "Tin League" ... "Baller League"; "League" for any other value.
@@ -132,6 +133,8 @@ private:
     std::shared_ptr<LeaderboardPlaceItemView::Pool> _leaderboardItemPool;
     std::shared_ptr<LeaderboardEmptyPlaceItemView::Pool> _leaderboardEmptyItemPool;
     std::shared_ptr<IFeaturesUnlockService> _featuresUnlockService;
+    // The player's own picture, for the player's rows when the board carries none (none saved yet).
+    std::shared_ptr<IPlayerViewModel> _playerViewModel;
 
     Api::LeaderboardLeagueType _currentLeagueView = Api::league_none;
     Api::LeaderboardLeagueType _activeLeagueForCurrentUser = Api::league_none;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "framework/assets/DefaultAssetCollections.h"
 #include "framework/avatars/ProfileAvatarView.h"
 #include "framework/ui/RoundPicture.h"
 #include "framework/ui/ViewKitControls.h"
@@ -52,16 +53,18 @@ Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector
                               size * 0.55f);
 }
 
-const char* IconOf(Api::ItemId item) {
+std::shared_ptr<Engine::Sprite> IconOf(Api::ItemId item) {
     switch (item) {
         case Api::Coins:
-            return "Icons/Coin";
+            return Engine::DrawnSprites::Find("Icons/Coin");
         case Api::BingoCredits:
-            return "Icons/Credits";
+            return Engine::DrawnSprites::Find("Icons/Credits");
+        case Api::None:
         case Api::LeaguePoints:
-            return "Icons/Star";
+            return Engine::DrawnSprites::Find("Icons/Star");
         default:
-            return "Icons/Star";
+            // The power-ups and the rest as every payout shows them.
+            return Framework::DefaultAssetCollections::DrawItemIcon(item);
     }
 }
 

@@ -68,7 +68,9 @@ Engine::Label& Text(RectTransform& rect, std::string text, float size, Color col
 Engine::Button& AddButton(RectTransform& rect, std::string text, Color color, float fontSize);
 Engine::Button& IconButton(SceneObject& parent, std::string name, Engine::Vector2 at, float size, const char* icon,
                            Color color);
-const char* IconOf(Api::ItemId item);
+// A reward tile's icon: the coin, the credits, a star for league points (and a tile still empty), else the
+// item's own icon.
+std::shared_ptr<Engine::Sprite> IconOf(Api::ItemId item);
 // A player without a picture: a smile on a soft disc, drawn untinted like a photo.
 std::shared_ptr<Engine::Sprite> NoPictureSprite();
 

@@ -34,6 +34,9 @@ constexpr float PanelHeight = 1700;
 constexpr float ListTop = 700;
 constexpr float ListHeight = 640;
 constexpr float ListWidth = RowWidth + 60;
+// The rows' margins in the list; the right one, the wider, holds the marker.
+constexpr int ListLeftPadding = 20;
+constexpr int ListRightPadding = 40;
 
 // The carousel of the seven league tiles, one shown at a time, with the buttons to the leagues beside it.
 void AddCarousel(SceneObject& panel, LeaderboardPopUpView& view) {
@@ -175,7 +178,7 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     slot.Object().SetActive(false);
     Framework::ListParams params;
     params.itemPrefab = &slot;
-    params.padding = {20, 40, 12, 12};  // the right gutter holds the marker
+    params.padding = {ListLeftPadding, ListRightPadding, 12, 12};  // the right gutter holds the marker
     params.spacing = 10;
     params.defaultItemSize = RowHeight;
     params.recycleBinCapacity = 3;
@@ -205,10 +208,13 @@ std::shared_ptr<Engine::SceneTemplate> BuildPopUp() {
     stack._scrollbar = view._list.Get();
     view._stackItem = &stack;
 
-    // The player's own row, pinned under the list.
-    RectTransform& pinned = Kit::PlaceFromTop(panel, "GRP_CurrentUser", {0, ListTop + ListHeight + 16},
-                                              {RowWidth, RowHeight});
+    // The player's own row, pinned under the list in line with the rows above it, ringed in gold.
+    RectTransform& pinned = Kit::PlaceFromTop(
+        panel, "GRP_CurrentUser", {(ListLeftPadding - ListRightPadding) / 2.0f, ListTop + ListHeight + 16},
+        {RowWidth, RowHeight});
     view._currentUserItem = &FillPlaceRow(pinned.Object(), PlayerRowColor);
+    Kit::AddImage(Stretched(pinned.Object(), "IMG_Highlight"), "UI/Frame", Palette::Gold)
+        .SetRaycastTarget(false);
     pinned.Object().SetActive(false);
 
     RectTransform& confirm = Kit::PlaceFromTop(panel, "BTN_Confirm", {0, PanelHeight - 160}, {520, 130});

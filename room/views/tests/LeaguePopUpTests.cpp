@@ -110,6 +110,59 @@ TEST_F(LeaguePopUpTest, PlacesAreListedInOrderWithSpacersWherePlacesSkipAndAtThe
     }
 }
 
+// The pinned row is the player's row as the list draws it: in line with the rows above, with the board's
+// picture of the player, or, while they have saved none, the game's own picture of them or the no-picture
+// face.
+TEST_F(LeaguePopUpTest, ThePinnedRowLinesUpWithTheListsRowsAndShowsThePlayersPicture) {
+    struct Case {
+        const char* name;
+        std::string boardPicture;
+        std::shared_ptr<Engine::Sprite> ownPicture;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"the board's picture", "https://pictures/me.png", Engine::DrawnSprites::Find("Icons/Heart"),
+         "Icons/Smile"},
+        {"none saved: the game's own", "", Engine::DrawnSprites::Find("Icons/Heart"), "Icons/Heart"},
+        {"none at all: the no-picture face", "", nullptr, "Leagues/NoPicture"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->profileImage = c.ownPicture;
+        Board board(Api::league_gold, 1000, 3000);
+        for (int place = 1; place <= 10; ++place) {
+            board.Add(place, 9000 - place * 300, "P" + std::to_string(place));
+        }
+        board.Add(12, 2000, "Guest 1", true).Add(13, 1900, "Rosie").Add(14, 1800, "Gus");
+        board.board.mutable_items(10)->set_profile_image(c.boardPicture);
+        Open(board);
+        Views::LeaderboardPlaceItemView& pinned = *view->_currentUserItem;
+        const bool shown = pinned._avatar->Object().ActiveSelf();
+        EXPECT_EQ(shown ? pinned._avatar->GetIcon()->Name() : "", c.shown);
+        EXPECT_FALSE(pinned._loading->ActiveSelf());
+        for (const auto& handle : pictures->handles) {
+            EXPECT_FALSE(handle->Uri().empty()) << "no picture is asked for an empty address";
+        }
+        view->_list->ScrollTo(view->PlayerEntryIndex(), 0.5f, 0.5f);
+        f.driver.Step();
+        pictures->FinishAll();
+        const Views::LeaderboardPlaceItemView* listed = view->_list->RowIfVisible(view->PlayerEntryIndex());
+        ASSERT_NE(listed, nullptr);
+        const auto left = [](const Engine::Ref<Engine::Label>& label) {
+            return label->Object().GetComponent<Engine::RectTransform>()->WorldCorners()[0].x;
+        };
+        EXPECT_NEAR(left(pinned._name), left(listed->_name), 0.5f);
+        EXPECT_NEAR(left(pinned._score), left(listed->_score), 0.5f);
+        EXPECT_EQ(listed->_avatar->Object().ActiveSelf() ? listed->_avatar->GetIcon()->Name() : "", c.shown)
+            << "the list's row of the player shows the same picture";
+        if (c.boardPicture.empty() && c.ownPicture != nullptr) {
+            Shoot("league-pinned-row-own-picture");
+        }
+        view->Object().Destroy();
+        f.driver.Step();
+    }
+}
+
 TEST_F(LeaguePopUpTest, TheOpeningLeagueTeachesThePlayersLeagueAndOthersAreFetchedOnceAndKept) {
     Board diamond(Api::league_diamond, 3000, 6000);
     diamond.Add(1, 9800, "Dora").Add(2, 9100, "Enzo").Add(3, 7000, "Fay");

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "app/testing/AppLogCapture.h"
+#include "framework/assets/DefaultAssetCollections.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
 #include "platform/engine/ui/Image.h"
 #include "room/views/leagues/LeaderboardPopUpView.h"
 #include "room/views/leagues/LeaderboardProgressBar.h"
@@ -40,6 +43,24 @@ TEST_F(LeagueWidgetsTest, ARowsPictureShowsUntintedInARoundFrame) {
     EXPECT_EQ(picture->Color(), Engine::Color::White());
     EXPECT_NE(picture->Sprite(), nullptr) << "a drawn smile stands in for a missing picture";
     EXPECT_NE(row._avatar->Object().Find("IMG_RoundFrame"), nullptr);
+}
+
+// A reward tile shows its item as every payout does: a power-up its own icon, not the league's star.
+TEST_F(LeagueWidgetsTest, ARewardTileShowsItsItemsOwnIcon) {
+    const Views::LeaderboardPlaceItemView& row = Row();
+    const auto iconOf = [&](Api::ItemId item) {
+        const Engine::SceneObject* icon =
+            row._reward->Object().Find("Reward_" + Api::ItemId_Name(item) + "/IMG_Icon");
+        return icon != nullptr ? icon->GetComponent<Engine::Image>()->Sprite() : nullptr;
+    };
+    EXPECT_EQ(iconOf(Api::Coins), Engine::DrawnSprites::Find("Icons/Coin"));
+    for (const Api::ItemId booster : {Api::DoubleDaubBooster, Api::InstantWinBooster}) {
+        SCOPED_TRACE(Api::ItemId_Name(booster));
+        const auto icon = iconOf(booster);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Texture()->Pixels(),
+                  Framework::DefaultAssetCollections::DrawItemIcon(booster)->Texture()->Pixels());
+    }
 }
 
 TEST_F(LeagueWidgetsTest, ARowShowsThePlaceInItsRangesColourTheScoreWithSeparatorsAndTheNameEscaped) {
