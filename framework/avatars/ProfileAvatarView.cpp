@@ -1,5 +1,7 @@
 #include "framework/avatars/ProfileAvatarView.h"
 
+#include "platform/engine/render/DrawnSprites.h"
+
 namespace Tovak::Framework {
 
 void ProfileAvatarView::OnCreate() {
@@ -22,8 +24,8 @@ void ProfileAvatarView::SetIcon(const std::string& uri) {
 
 void ProfileAvatarView::SetIcon(std::shared_ptr<Engine::Sprite> sprite) {
     if (Engine::Image* image = _avatarImage.Get()) {
-        // A player's picture shows in its own colours; the layout's face keeps the layout's tint.
-        const bool own = sprite != nullptr && sprite != _defaultIcon;
+        // A picture shows in its own colours; a white drawn shape (the layout's face) keeps the layout's tint.
+        const bool own = sprite != nullptr && !Engine::DrawnSprites::IsWhiteShape(*sprite);
         image->SetSprite(sprite != nullptr ? std::move(sprite) : _defaultIcon);
         image->SetColor(own ? Engine::Color(1, 1, 1, _defaultColor.a) : _defaultColor);
     }

@@ -11,6 +11,8 @@
 #include "framework/images/ImageService.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/core/Random.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "protocol/common/enums.pb.h"
@@ -156,11 +158,17 @@ TEST(AvatarViewTests, AnAvatarWhosePictureFailsShowsTheLayoutPicture) {
     auto view = f.child->Container().InstantiateComponent<ProfileView>(*avatarTemplate, &f.canvas);
     const Engine::Image& shown = *view->_avatarImage;
 
-    // The player's picture in its own colours (a tint would turn an orange star brown), the layout's face
-    // with its tint again when the picture fails.
+    // A picture in its own colours (a tint would turn an orange star brown), a white drawn shape and the
+    // layout's face with the layout's tint.
+    const std::shared_ptr<Engine::Sprite> picture = Engine::Sprite::FromTexture(Engine::Texture::White());
+    view->SetIcon(picture);
+    EXPECT_EQ(view->GetIcon(), picture);
+    EXPECT_EQ(shown.Color(), Engine::Color::White());
+    view->SetIcon(Engine::DrawnSprites::Find("Icons/Coin"));
+    EXPECT_EQ(shown.Color(), Engine::Color::White()) << "the coin is drawn in its colours";
     view->SetIcon(Engine::DrawnSprites::Find("Icons/Star"));
     EXPECT_EQ(view->GetIcon(), Engine::DrawnSprites::Find("Icons/Star"));
-    EXPECT_EQ(shown.Color(), Engine::Color::White());
+    EXPECT_EQ(shown.Color(), tint) << "a white shape takes the layout's colour";
     view->SetIcon(address);
     EXPECT_EQ(view->GetIcon(), f.layoutPicture);
     EXPECT_EQ(shown.Color(), tint);

@@ -462,6 +462,22 @@ std::shared_ptr<Sprite> Ball(int number) {
     return sprite;
 }
 
+bool IsWhiteShape(const Sprite& sprite) {
+    for (const auto& [name, drawn] : Drawn()) {
+        if (drawn.get() != &sprite) {
+            continue;
+        }
+        for (const SpriteStyle& style : Styles()) {
+            if (style.name == name) {
+                return style.shape != SpriteShape::Icon ||
+                       (style.disc == Color::Clear() && style.glyphColor == Color::White());
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
 std::shared_ptr<Sprite> Find(std::string_view name) {
     if (auto found = Drawn().find(name); found != Drawn().end()) {
         if (IsAlive(found->second)) {

@@ -68,6 +68,9 @@ namespace DrawnSprites {
 const std::vector<SpriteStyle>& Styles();
 // The drawn sprite of the name; null for a name the table has no style for.
 std::shared_ptr<Sprite> Find(std::string_view name);
+// Whether the sprite is one of the table's white shapes, drawn to take an image's colour (not an icon on a
+// disc, a ball or any other picture).
+bool IsWhiteShape(const Sprite& sprite);
 // A new sprite of the style.
 std::shared_ptr<Sprite> Draw(const SpriteStyle& style);
 // Keeps the pictures under the folder (the user's cache folder), in a folder of the style table's version,

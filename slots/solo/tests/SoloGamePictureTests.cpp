@@ -9,6 +9,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Label.h"
 #include "slots/solo/SymbolView.h"
+#include "slots/solo/tests/SoloLogCapture.h"
 #include "slots/solo/tests/SoloPackageFixture.h"
 #include "slots/solo/tests/SoloSpinFixture.h"
 #include "slots/solo/views/FreeSpinFanfareView.h"
@@ -68,6 +69,7 @@ TEST(SoloGamePictureTest, TwoOpeningsFromOneSeedDrawTheSamePicture) {
 // view of the package has started: it must already show the symbols the opened game shows (the strip's blank
 // cells show none) and its total bet.
 TEST(SoloGamePictureTest, TheFrameThatOpensTheGameShowsItsStartingSymbols) {
+    Testing::SoloLogCapture log;
     Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
                                      {StepperStrip(), StepperStrip(), StepperStrip()});
     const auto shown = [&game] {
@@ -92,6 +94,7 @@ TEST(SoloGamePictureTest, TheFrameThatOpensTheGameShowsItsStartingSymbols) {
     game.Run(0.6);
     EXPECT_EQ(shown(), first) << "the opened game shows other symbols than its first frame";
     EXPECT_EQ(bet->Text(), firstBet);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>()) << "no view's step failed while the game opened";
 }
 
 TEST(SoloGamePictureTest, SunqueenOpenAndItsFreeSpinsPopUp) {

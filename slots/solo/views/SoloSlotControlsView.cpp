@@ -29,17 +29,21 @@ void SetInteractable(const Engine::Ref<Engine::Button>& button, bool interactabl
 
 // The bet shows as soon as the game has read it: the game initialises in the frame that opens it, before
 // this view starts.
+// The view's own store of subscriptions is made at its start, so this one is held apart until destruction.
 void SoloSlotControlsView::OnCreate() {
     Framework::ADisposableView::OnCreate();
     if (ABaseSlotGameService* game = _slotGameService.Get()) {
-        game->WhenInitialized()
-            .Subscribe([self = Engine::Ref<SoloSlotControlsView>(this)] {
-                if (self) {
-                    self->ShowBet();
-                }
-            })
-            .AddTo(DisposeOnDestroy());
+        *_whenInitialized = game->WhenInitialized().Subscribe([self = Engine::Ref<SoloSlotControlsView>(this)] {
+            if (self) {
+                self->ShowBet();
+            }
+        });
     }
+}
+
+void SoloSlotControlsView::OnDestroy() {
+    _whenInitialized->Dispose();
+    Framework::ADisposableView::OnDestroy();
 }
 
 void SoloSlotControlsView::OnStart() {

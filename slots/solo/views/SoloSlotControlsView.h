@@ -5,6 +5,7 @@
 
 #include "framework/views/ADisposableView.h"
 #include "platform/di/Declarations.h"
+#include "platform/engine/scene/NotCopied.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/rx/Disposable.h"
@@ -59,6 +60,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     void OnStateChanged();
@@ -68,6 +70,7 @@ private:
     void PlayButtonSound();
 
     std::shared_ptr<ISlotGameContainerService> _slotGameContainerService;
+    Engine::NotCopied<Rx::Disposable> _whenInitialized;
     Rx::Disposable _autoSpin;
     bool _isAutoSpinTriggered = false;
 };

@@ -6,6 +6,7 @@
 
 #include "framework/logging/Log.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -121,8 +122,10 @@ void AInboxTileView::ShowIcon(std::shared_ptr<Engine::Sprite> picture) {
     if (!layoutTint_) {
         layoutTint_ = _image->Color();
     }
-    // The built-in mail glyph takes the layout's tint; a reward's item or a loaded picture its own colours.
-    _image->SetColor(picture == nullptr || picture == _defaultTexture ? *layoutTint_ : Engine::Color::White());
+    // A white drawn glyph (the mail, a star) takes the layout's tint; a coin or a loaded picture shows in its
+    // own colours.
+    const bool tinted = picture == nullptr || Engine::DrawnSprites::IsWhiteShape(*picture);
+    _image->SetColor(tinted ? *layoutTint_ : Engine::Color::White());
     _image->SetSprite(std::move(picture));
 }
 

@@ -218,11 +218,12 @@ TEST(InboxView, EachKindOfMessageGetsItsTileAndALockedOneTakesNoPress) {
     EXPECT_TRUE(tiles[3]->_hostIcon->ActiveSelf());
     EXPECT_TRUE(tiles[0]->_isNew->ActiveSelf());
     EXPECT_FALSE(tiles[5]->_isNew->ActiveSelf());
-    // A reward's picture shows in its own colours (a tint would turn a gold coin brown); the mail glyph keeps
-    // the layout's tint.
-    EXPECT_EQ(tiles[0]->_image->Color(), Engine::Color::White());
-    EXPECT_EQ(tiles[4]->_image->Color(), Engine::Color::White());
-    EXPECT_NE(tiles[2]->_image->Color(), Engine::Color::White());
+    // The coin shows in its own colours (a tint would turn it brown); white glyphs (the star, the mail, the
+    // heart) keep the layout's tint.
+    EXPECT_EQ(tiles[1]->_image->Color(), Engine::Color::White());
+    for (std::size_t tile : {0U, 2U, 4U}) {
+        EXPECT_NE(tiles[tile]->_image->Color(), Engine::Color::White()) << tile;
+    }
 }
 
 TEST(InboxView, ANewsTilesHeightFollowsItsTextAndCountdown) {
