@@ -61,7 +61,7 @@ public:
     static constexpr std::string_view NoMailProgramTitle = "CONTACT US";
     // {0}: the support address.
     static constexpr std::string_view NoMailProgramMessage =
-        "No mail program could be opened on this device. Write to us at:\n<b>{0}</b>";
+        "No mail program opened here.\nWrite to us at:\n<b>{0}</b>";
     static constexpr std::string_view NoMailProgramButton = "OK";
     static const std::set<std::string, std::less<>>& IgnoredFields();
 

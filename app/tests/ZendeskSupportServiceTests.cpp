@@ -202,9 +202,9 @@ TEST_F(ZendeskSupportServiceTest, AScreenTheSdkCouldNotShowGivesTheAddressToWrit
     Framework::GenericPopUpView* info = Open("InfoPopUp");
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->Text->Title().value_or(""), "CONTACT US");
-    EXPECT_EQ(info->Text->Description().value_or(""),
-              "No mail program could be opened on this device. Write to us at:\n<b>help<noparse><</noparse>"
-              "desk>@tovak.example</b>");
+    EXPECT_EQ(
+        info->Text->Description().value_or(""),
+        "No mail program opened here.\nWrite to us at:\n<b>help<noparse><</noparse>desk>@tovak.example</b>");
     EXPECT_EQ(info->Text->CloseButtonText().value_or(""), "OK");
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
         world, *target, Engine::Testing::ScreenshotFolder("support") / "no-mail-program.png"));
