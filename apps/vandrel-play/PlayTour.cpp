@@ -787,7 +787,7 @@ public:
                             social_.InvitesCounter() == "Invites 4/10";
                  },
              .settle = 1},
-            // No share sheet on this desktop: the invite shows, copied to the clipboard, and OK closes it.
+            // No share sheet on this desktop: the link shows, copied to the clipboard, and OK closes it.
             {.name = "friends-invite",
              .picture = true,
              .tap = [this] { return social_.InviteButton(); },
