@@ -23,11 +23,17 @@ void NextRoundHeading::SetShown(bool shown) {
     }
     if (!shown) {
         updates_->Set(Rx::Disposable());
+        countUpdates_->Set(Rx::Disposable());
         return;
     }
     UpdateText();
     updates_->Set(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(1), Core::TimeSpan::FromSeconds(1))
                       .Subscribe([this](std::int64_t) { UpdateText(); }));
+    // The bingos left change several times a second late in a round: the heading follows each, as the
+    // round's own counter does.
+    if (round_ != nullptr) {
+        countUpdates_->Set(round_->BingoLeft().Subscribe([this](int) { UpdateText(); }));
+    }
 }
 
 void NextRoundHeading::UpdateText() {
@@ -40,6 +46,7 @@ void NextRoundHeading::UpdateText() {
 
 void NextRoundHeading::OnDestroy() {
     updates_->Dispose();
+    countUpdates_->Dispose();
 }
 
 }  // namespace Tovak::MiniGame

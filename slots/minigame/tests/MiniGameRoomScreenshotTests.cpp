@@ -297,6 +297,10 @@ TEST(MiniGameRoomTest, TheLobbysHeadingCountsTheRoundsBingosThenTheSecondsToTheN
     };
     EXPECT_TRUE(reads("30 BINGOS")) << heading._text->Text();
     room.Shoot("mini-game-room-lobby-heading");
+    // Bingos called in one frame show in that frame, as the round's own counter shows them.
+    round.bingoLeft.SetValue(27);
+    room.f.driver.StepFrames(1);
+    EXPECT_TRUE(reads("27 BINGOS")) << heading._text->Text();
 
     struct Moment {
         const char* what;
