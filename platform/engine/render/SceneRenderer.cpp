@@ -463,12 +463,16 @@ struct SceneRenderer::Impl {
     // whether it is a UI graphic.
     const Transform* drawing = nullptr;
     bool drawingUi = false;
-    // Whether the transform or one above it is scaled, up to its root canvas for a UI object (a pop-up
-    // scaling in): such an image that holds no picture and was not drawn in the last frame is drawn by its
-    // pieces, as it will be in the next frames while it keeps changing size, rather than composed at a size
-    // it holds for one frame. One that keeps its size is composed at its second frame, as a resized one is.
+    // Whether the transform or one above it, up to its root canvas for a UI object, is scaled and took that
+    // scale since the last frame (a pop-up scaling in): such an image that holds no picture and was not
+    // drawn in the last frame is drawn by its pieces, as it will be in the next frames while it keeps
+    // changing size, rather than composed at a size it holds for one frame. One that keeps its size is
+    // composed at its second frame, as a resized one is. Under scales that hold (a group laid out smaller,
+    // its scale set before the last frame or before the renderer started) it is composed at once.
     bool ScaledAbove(const Transform& transform, bool ui);
     bool ScaledFirst(const void* drawer);
+    // Placement's count at the end of the last frame, or when the renderer started.
+    std::uint64_t placedBefore = Placement::Version();
     std::vector<std::optional<std::uint32_t>> colours;
 
     // The clip rectangles: the screen's, then each mask's inside the one before.
@@ -668,6 +672,7 @@ void SceneRenderer::Impl::SubmitBands() {
 }
 
 void SceneRenderer::Impl::EndFrame() {
+    placedBefore = Placement::Version();
     texts.EndFrame();
     textures.Prune();
     composed.EndFrame();
@@ -1731,7 +1736,7 @@ bool SceneRenderer::Impl::ScaledAbove(const Transform& transform, bool ui) {
             }
         }
         const Vector3 scale = at->LocalScale();
-        if (scale.x != 1 || scale.y != 1) {
+        if ((scale.x != 1 || scale.y != 1) && at->ScaleSetAt() > placedBefore) {
             return true;
         }
     }

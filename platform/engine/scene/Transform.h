@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/math/Matrix4x4.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -53,8 +55,12 @@ public:
         if (localScale_.x != scale.x || localScale_.y != scale.y || localScale_.z != scale.z) {
             localScale_ = scale;
             Placement::Changed();
+            scaleSetAt_ = Placement::Version();
         }
     }
+    // The count of Placement at the last change of the local scale (0: never changed): the renderer tells a
+    // scale that is moving (a pop-up scaling in) from one that holds (a group laid out smaller).
+    std::uint64_t ScaleSetAt() const { return scaleSetAt_; }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -98,12 +104,14 @@ protected:
         localPosition_ = other.localPosition_;
         localRotation_ = other.localRotation_;
         localScale_ = other.localScale_;
+        scaleSetAt_ = other.scaleSetAt_;
         Placement::Changed();
     }
 
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    std::uint64_t scaleSetAt_ = 0;
 
 private:
     // The world values as of a count of Placement (0: not computed).

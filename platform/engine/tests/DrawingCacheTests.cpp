@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/testing/RenderTesting.h"
@@ -652,6 +654,49 @@ TEST(DrawingCacheTests, AnImageFirstSeenScaledIsDrawnByItsPiecesAndComposedWhenI
         world.Draw();
         EXPECT_EQ(world.renderer->LastFrame().composedImages, 1u) << c.scale;
         EXPECT_EQ(LargestDifference(sprite, world.pixels), 0) << c.scale;
+    }
+}
+
+// An image first seen under a scale that holds (a group laid out smaller, scaled before the last frame or
+// before the renderer started) is composed at once, as one at its own scale is: only a scale taken since
+// the last frame (a pop-up scaling in) has its images drawn by their pieces first. So too a sprite in the
+// world.
+TEST(DrawingCacheTests, AnImageFirstSeenUnderAScaleThatHoldsIsComposedAtOnce) {
+    enum class Scaled { BeforeTheLastFrame, BeforeTheRenderer, ThisFrame };
+    for (const Scaled scaled : {Scaled::BeforeTheLastFrame, Scaled::BeforeTheRenderer, Scaled::ThisFrame}) {
+        const bool piecesFirst = scaled == Scaled::ThisFrame;
+        const int name = static_cast<int>(scaled);
+        RenderFixture f(540, 960);
+        f.AddCamera(Color(0.1f, 0.2f, 0.3f, 1));
+        RectTransform& group = PlaceRect(f.canvasObject, "Group", {0, 0}, {1080, 1920});
+        RectTransform& panel = SlicedPanel(group.Object(), {200, 600}, {600, 700});
+        SceneObject& world = f.scene.CreateObject("World");
+        SceneObject& icon = f.scene.CreateObject("Icon");
+        icon.SetParent(&world, false);
+        icon.AddComponent<SpriteRenderer>().SetSprite(DrawnSprites::Find("Icons/Star"));
+        panel.Object().SetActive(false);
+        icon.SetActive(false);
+        const auto scale = [&](float by) {
+            group.SetLocalScale({by, by, 1});
+            world.Transform().SetLocalScale({by, by, 1});
+        };
+        scale(0.8f);
+        if (scaled == Scaled::BeforeTheRenderer) {
+            f.renderer = std::make_unique<SceneRenderer>(f.world, *f.target);
+        } else {
+            f.Draw();
+        }
+        if (scaled == Scaled::ThisFrame) {
+            scale(0.85f);
+        }
+        panel.Object().SetActive(true);
+        icon.SetActive(true);
+        f.Draw();
+        EXPECT_EQ(FlatCopies(f) > 0, piecesFirst) << name;
+        EXPECT_EQ(f.renderer->LastFrame().composedImages, piecesFirst ? 0u : 2u) << name;
+        f.Draw();
+        EXPECT_EQ(FlatCopies(f), 0) << name;
+        EXPECT_EQ(f.renderer->LastFrame().composedImages, 2u) << name;
     }
 }
 
