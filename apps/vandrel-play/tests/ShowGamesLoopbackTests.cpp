@@ -137,6 +137,61 @@ protected:
         Run(0.2);
     }
 
+    // Packages of two cards bought in the room's waiting round, one after the other.
+    void BuyPackages(int packages) {
+        for (int bought = 1; bought <= packages; ++bought) {
+            purchases.Add(
+                client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](Rx::Unit) {}));
+            ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2 * bought; }))
+                << Testing::RoundLoopbackClient::Tail(log);
+        }
+    }
+    // The waiting round starts, calls a ball and ends won by bots, its break a minute long.
+    void EndTheRoundLost() {
+        Run(31);
+        backend.Room().CallBall(75);
+        Run(2);
+        backend.Room().FinishRound({{"Bob", 1, 600}, {"Rosa", 2, 300}}, InSeconds(60));
+    }
+    // A show game's view on screen.
+    bool GameShown() {
+        const auto* trivia = Find<Application::Views::TriviaGameView>();
+        const auto* wheel = Find<Application::Views::WheelGameView>();
+        return (trivia != nullptr && trivia->IsShown()) || (wheel != nullptr && wheel->IsShown());
+    }
+    // A pop-up open, or the round's finish sequence running.
+    bool RoundEndShown() {
+        return client.OpenPopUp<Framework::APopUpView>() != nullptr ||
+               client.Round()->IsRoundFinishRoutineInProgress().Value();
+    }
+    // Steps of 0.1 s until done or the span has passed, each counted in `together` when a show game and the
+    // round's end show together.
+    bool Watch(double seconds, const std::function<bool()>& done) {
+        for (int step = 0; step < static_cast<int>(seconds * 10) && !done(); ++step) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+            together += GameShown() && RoundEndShown() ? 1 : 0;
+        }
+        return done();
+    }
+    // Closes what the round's end still opens, until its finish sequence is over.
+    bool CloseTheRoundsEnd() {
+        return Watch(10, [&] {
+            if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
+                open->Close();
+            }
+            return !RoundEndShown();
+        });
+    }
+    // The question on screen with its answers open; null while there is none.
+    Application::Views::TriviaGameView* AnswerableQuestion() {
+        auto* view = Find<Application::Views::TriviaGameView>();
+        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
+                       view->_answerItemViews[0]->Interactable()
+                   ? view
+                   : nullptr;
+    }
+
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
@@ -144,6 +199,9 @@ protected:
     // The client's clock as the back end's thread reads it.
     std::atomic<std::int64_t> clientMilliseconds{0};
     std::atomic<std::int64_t> serverAhead{0};
+    Rx::CompositeDisposable purchases;
+    // Steps of `Watch` with a show game and the round's end on screen together.
+    int together = 0;
 };
 
 TEST_F(ShowGamesLoopbackTest, AnAnswerInTheWindowIsTakenAsSentAndTheResultNamesIt) {
@@ -361,6 +419,9 @@ TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsComesAfterTheRoundsP
                               << overlay->IsAnyPopupOpened() << Testing::RoundLoopbackClient::Tail(log, 80);
     EXPECT_EQ(together, 0) << "frames with the question and the round's end together";
     EXPECT_FALSE(client.Round()->IsRoundFinishRoutineInProgress().Value());
+    // The question's appearance played out.
+    Run(1);
+    EXPECT_EQ(popUps->IsAnyPopupOpened() || overlay->IsAnyPopupOpened(), false);
     client.Shoot("trivia-after-won-round", "room");
     Answer(*view, 0);
     EXPECT_EQ(Games().Answers(), std::vector<int>{1});
@@ -574,8 +635,6 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
 // holds the game while the stage's reward is to collect and a few seconds after it, the client shows a game
 // only once the sequence is over; the question comes answerable, its window nearly whole.
 TEST_F(ShowGamesLoopbackTest, TheEventsStagePopUpsAtTheRoundsEndAndTheBreaksShowGameComeInTurn) {
-    using Application::Views::TriviaGameView;
-    using Application::Views::WheelGameView;
     backend.Area<Backend::EventArea>().UseCannedEvents();
     Sync();
     backend.Room().ScheduleRound(InSeconds(30));
@@ -592,82 +651,40 @@ TEST_F(ShowGamesLoopbackTest, TheEventsStagePopUpsAtTheRoundsEndAndTheBreaksShow
     client.Navigator()->PlayGame(client.BackendRoom());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }));
     // Two packages: four cards, the stage's three and one more.
-    Rx::CompositeDisposable purchases;
-    for (int bought = 1; bought <= 2; ++bought) {
-        purchases.Add(client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](Rx::Unit) {}));
-        ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2 * bought; }))
-            << Testing::RoundLoopbackClient::Tail(log);
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyPackages(2));
     ASSERT_EQ(backend.Area<Backend::EventArea>().Completed(), std::vector<std::string>{"ev-cards"});
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
                                  &backend.Area<Backend::RewardArea>(), &backend.Area<Backend::EventArea>());
-    Run(31);
-    backend.Room().CallBall(75);
-    Run(2);
-    backend.Room().FinishRound({{"Bob", 1, 600}, {"Rosa", 2, 300}}, InSeconds(60));
+    EndTheRoundLost();
 
-    int together = 0;
-    const auto gameShown = [&] {
-        const auto* trivia = Find<TriviaGameView>();
-        const auto* wheel = Find<WheelGameView>();
-        return (trivia != nullptr && trivia->IsShown()) || (wheel != nullptr && wheel->IsShown());
-    };
-    const auto roundEndShown = [&] {
-        return client.OpenPopUp<Framework::APopUpView>() != nullptr ||
-               client.Round()->IsRoundFinishRoutineInProgress().Value();
-    };
-    // Frames of 0.1 s until done or the span has passed, each counted when a show game and a pop-up (or the
-    // round's finish sequence) show together.
-    const auto watch = [&](double seconds, const std::function<bool()>& done) {
-        for (int step = 0; step < static_cast<int>(seconds * 10) && !done(); ++step) {
-            client.PumpUntil([] { return true; });
-            Run(0.1);
-            together += gameShown() && roundEndShown() ? 1 : 0;
-        }
-        return done();
-    };
     const auto never = [] { return false; };
-    ASSERT_TRUE(watch(20, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; }))
+    ASSERT_TRUE(Watch(20, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; }))
         << Testing::RoundLoopbackClient::Tail(log, 80);
     // The player reads STAGE COMPLETE! past the time a break's game would come after the round's end.
-    watch(10, never);
+    Watch(10, never);
     EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while the stage reward is open";
     client.Shoot("stage-complete-before-the-show-game", "room");
     Application::EventRewardPopUpView* reward = client.OpenPopUp<Application::EventRewardPopUpView>();
     ASSERT_NE(reward, nullptr);
-    ASSERT_TRUE(watch(5, [&] { return reward->_confirmButton->Object().ActiveSelf(); }));
+    ASSERT_TRUE(Watch(5, [&] { return reward->_confirmButton->Object().ActiveSelf(); }));
     reward->_confirmButton->OnClick().Raise();
+    ASSERT_TRUE(CloseTheRoundsEnd()) << Testing::RoundLoopbackClient::Tail(log, 80);
 
-    // Whatever the round's end still has is closed as it opens.
-    ASSERT_TRUE(watch(10, [&] {
-        if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
-            open->Close();
-        }
-        return !roundEndShown();
-    })) << Testing::RoundLoopbackClient::Tail(log, 80);
-
-    TriviaGameView* view = nullptr;
-    const auto answerable = [&] {
-        view = Find<TriviaGameView>();
-        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
-               view->_answerItemViews[0]->Interactable();
-    };
-    ASSERT_TRUE(watch(15, answerable)) << Testing::RoundLoopbackClient::Tail(log, 80);
+    ASSERT_TRUE(Watch(15, [&] { return AnswerableQuestion() != nullptr; }))
+        << Testing::RoundLoopbackClient::Tail(log, 80);
     EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
-    EXPECT_GE(view->_timerView->Count(), 6) << "the question's window nearly whole";
+    EXPECT_GE(AnswerableQuestion()->_timerView->Count(), 6) << "the question's window nearly whole";
     client.Shoot("show-game-after-stage-complete", "room");
     // The question's result and its winners, to the game's end.
-    watch(15, never);
+    Watch(15, never);
     EXPECT_EQ(together, 0) << "frames with a show game and a round end's pop-up together";
 }
+
 // A lost round's end asks the player to rate the show, and the player takes a while over it. The rating and
 // the break's show game never show together: the back end starts the game a few seconds after the client
 // lists the events again (its round end does so after the rating), and the client shows a game only once
 // the round's finish sequence is over; the question comes answerable, its window nearly whole.
 TEST_F(ShowGamesLoopbackTest, TheRatingAtALostRoundsEndAndTheBreaksShowGameComeInTurn) {
-    using Application::Views::TriviaGameView;
-    using Application::Views::WheelGameView;
-    using Rating = Application::CrmRateShowPopUpView;
     Sync();
     backend.Room().ScheduleRound(InSeconds(30));
     client.Start();
@@ -680,60 +697,27 @@ TEST_F(ShowGamesLoopbackTest, TheRatingAtALostRoundsEndAndTheBreaksShowGameComeI
     room.ShowScheduleConfig = schedule;
     client.Navigator()->PlayGame(room);
     ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }));
-    Rx::Disposable purchase =
-        client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](Rx::Unit) {});
-    ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2; }))
-        << Testing::RoundLoopbackClient::Tail(log);
+    ASSERT_NO_FATAL_FAILURE(BuyPackages(1));
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
                                  &backend.Area<Backend::RewardArea>(), &backend.Area<Backend::EventArea>());
-    Run(31);
-    backend.Room().CallBall(75);
-    Run(2);
-    backend.Room().FinishRound({{"Bob", 1, 600}, {"Rosa", 2, 300}}, InSeconds(60));
+    EndTheRoundLost();
 
-    int together = 0;
-    const auto gameShown = [&] {
-        const auto* trivia = Find<TriviaGameView>();
-        const auto* wheel = Find<WheelGameView>();
-        return (trivia != nullptr && trivia->IsShown()) || (wheel != nullptr && wheel->IsShown());
-    };
-    const auto roundEndShown = [&] {
-        return client.OpenPopUp<Framework::APopUpView>() != nullptr ||
-               client.Round()->IsRoundFinishRoutineInProgress().Value();
-    };
-    const auto watch = [&](double seconds, const std::function<bool()>& done) {
-        for (int step = 0; step < static_cast<int>(seconds * 10) && !done(); ++step) {
-            client.PumpUntil([] { return true; });
-            Run(0.1);
-            together += gameShown() && roundEndShown() ? 1 : 0;
-        }
-        return done();
-    };
-    ASSERT_TRUE(watch(20, [&] { return client.OpenPopUp<Rating>() != nullptr; }))
+    const auto never = [] { return false; };
+    ASSERT_TRUE(Watch(20, [&] { return client.OpenPopUp<Application::CrmRateShowPopUpView>() != nullptr; }))
         << Testing::RoundLoopbackClient::Tail(log, 80);
     // The player reads the rating past the time a break's game would come after the round's end.
-    watch(10, [] { return false; });
+    Watch(10, never);
     EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while the rating is open";
-    EXPECT_FALSE(gameShown());
+    EXPECT_FALSE(GameShown());
     client.Shoot("rating-before-the-show-game", "room");
-    ASSERT_TRUE(watch(10, [&] {
-        if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
-            open->Close();
-        }
-        return !roundEndShown();
-    })) << Testing::RoundLoopbackClient::Tail(log, 80);
+    ASSERT_TRUE(CloseTheRoundsEnd()) << Testing::RoundLoopbackClient::Tail(log, 80);
 
-    TriviaGameView* view = nullptr;
-    const auto answerable = [&] {
-        view = Find<TriviaGameView>();
-        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
-               view->_answerItemViews[0]->Interactable();
-    };
-    ASSERT_TRUE(watch(15, answerable)) << Testing::RoundLoopbackClient::Tail(log, 80);
+    ASSERT_TRUE(Watch(15, [&] { return AnswerableQuestion() != nullptr; }))
+        << Testing::RoundLoopbackClient::Tail(log, 80);
     EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
-    EXPECT_GE(view->_timerView->Count(), 6) << "the question's window nearly whole";
+    EXPECT_GE(AnswerableQuestion()->_timerView->Count(), 6) << "the question's window nearly whole";
     client.Shoot("show-game-after-the-rating", "room");
-    watch(15, [] { return false; });
+    Watch(15, never);
     EXPECT_EQ(together, 0) << "frames with a show game and a round end's pop-up together";
 }
 }  // namespace
