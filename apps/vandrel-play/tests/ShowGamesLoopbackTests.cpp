@@ -183,6 +183,29 @@ protected:
             return !RoundEndShown();
         });
     }
+    // A pop-up of the round's end opens (`opened`) and the player reads it past the time a break's game
+    // would come after the round's end: no game starts meanwhile, none shows. Pictured as it stands.
+    void ReadTheRoundsEndPopUp(const Backend::ShowGameDriver& show, const std::function<bool()>& opened,
+                               const std::string& picture) {
+        ASSERT_TRUE(Watch(20, opened)) << Testing::RoundLoopbackClient::Tail(log, 80);
+        Watch(10, [] { return false; });
+        EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while " << picture;
+        EXPECT_FALSE(GameShown());
+        client.Shoot(picture, "room");
+    }
+    // Once the round's end is closed, the break's question comes answerable, its window nearly whole, and
+    // runs to its game's end; no frame of it shares the screen with the round's end. Pictured answerable.
+    void TheBreaksQuestionFollows(const Backend::ShowGameDriver& show, const std::string& picture) {
+        ASSERT_TRUE(CloseTheRoundsEnd()) << Testing::RoundLoopbackClient::Tail(log, 80);
+        ASSERT_TRUE(Watch(15, [&] { return AnswerableQuestion() != nullptr; }))
+            << Testing::RoundLoopbackClient::Tail(log, 80);
+        EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
+        EXPECT_GE(AnswerableQuestion()->_timerView->Count(), 6) << "the question's window nearly whole";
+        client.Shoot(picture, "room");
+        // The question's result and its winners, to the game's end.
+        Watch(15, [] { return false; });
+        EXPECT_EQ(together, 0) << "frames with a show game and a round end's pop-up together";
+    }
     // The question on screen with its answers open; null while there is none.
     Application::Views::TriviaGameView* AnswerableQuestion() {
         auto* view = Find<Application::Views::TriviaGameView>();
@@ -657,27 +680,14 @@ TEST_F(ShowGamesLoopbackTest, TheEventsStagePopUpsAtTheRoundsEndAndTheBreaksShow
                                  &backend.Area<Backend::RewardArea>(), &backend.Area<Backend::EventArea>());
     EndTheRoundLost();
 
-    const auto never = [] { return false; };
-    ASSERT_TRUE(Watch(20, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; }))
-        << Testing::RoundLoopbackClient::Tail(log, 80);
-    // The player reads STAGE COMPLETE! past the time a break's game would come after the round's end.
-    Watch(10, never);
-    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while the stage reward is open";
-    client.Shoot("stage-complete-before-the-show-game", "room");
+    ASSERT_NO_FATAL_FAILURE(ReadTheRoundsEndPopUp(
+        show, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; },
+        "stage-complete-before-the-show-game"));
     Application::EventRewardPopUpView* reward = client.OpenPopUp<Application::EventRewardPopUpView>();
     ASSERT_NE(reward, nullptr);
     ASSERT_TRUE(Watch(5, [&] { return reward->_confirmButton->Object().ActiveSelf(); }));
     reward->_confirmButton->OnClick().Raise();
-    ASSERT_TRUE(CloseTheRoundsEnd()) << Testing::RoundLoopbackClient::Tail(log, 80);
-
-    ASSERT_TRUE(Watch(15, [&] { return AnswerableQuestion() != nullptr; }))
-        << Testing::RoundLoopbackClient::Tail(log, 80);
-    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
-    EXPECT_GE(AnswerableQuestion()->_timerView->Count(), 6) << "the question's window nearly whole";
-    client.Shoot("show-game-after-stage-complete", "room");
-    // The question's result and its winners, to the game's end.
-    Watch(15, never);
-    EXPECT_EQ(together, 0) << "frames with a show game and a round end's pop-up together";
+    TheBreaksQuestionFollows(show, "show-game-after-stage-complete");
 }
 
 // A lost round's end asks the player to rate the show, and the player takes a while over it. The rating and
@@ -702,23 +712,10 @@ TEST_F(ShowGamesLoopbackTest, TheRatingAtALostRoundsEndAndTheBreaksShowGameComeI
                                  &backend.Area<Backend::RewardArea>(), &backend.Area<Backend::EventArea>());
     EndTheRoundLost();
 
-    const auto never = [] { return false; };
-    ASSERT_TRUE(Watch(20, [&] { return client.OpenPopUp<Application::CrmRateShowPopUpView>() != nullptr; }))
-        << Testing::RoundLoopbackClient::Tail(log, 80);
-    // The player reads the rating past the time a break's game would come after the round's end.
-    Watch(10, never);
-    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while the rating is open";
-    EXPECT_FALSE(GameShown());
-    client.Shoot("rating-before-the-show-game", "room");
-    ASSERT_TRUE(CloseTheRoundsEnd()) << Testing::RoundLoopbackClient::Tail(log, 80);
-
-    ASSERT_TRUE(Watch(15, [&] { return AnswerableQuestion() != nullptr; }))
-        << Testing::RoundLoopbackClient::Tail(log, 80);
-    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
-    EXPECT_GE(AnswerableQuestion()->_timerView->Count(), 6) << "the question's window nearly whole";
-    client.Shoot("show-game-after-the-rating", "room");
-    Watch(15, never);
-    EXPECT_EQ(together, 0) << "frames with a show game and a round end's pop-up together";
+    ASSERT_NO_FATAL_FAILURE(ReadTheRoundsEndPopUp(
+        show, [&] { return client.OpenPopUp<Application::CrmRateShowPopUpView>() != nullptr; },
+        "rating-before-the-show-game"));
+    TheBreaksQuestionFollows(show, "show-game-after-the-rating");
 }
 }  // namespace
 }  // namespace Tovak::RoundLoopback
