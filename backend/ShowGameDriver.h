@@ -29,8 +29,8 @@ class ShowGameArea;
 // to collect (the round's, or an event's stage reward), given the events until the client has listed them
 // again after the round (its round end does so after the rating and the rewards, before an event's STAGE
 // pop-ups and the pull-tab party's rules), and until a few seconds after the last of these steps; a break
-// left without room for the game by then has none. Ticked by the frame loop and timed by the loop's clock, which the
-// show-game area's times follow too. The room, the area and the loop outlive the driver.
+// left without room for the game by then has none. Ticked by the frame loop and timed by the loop's clock,
+// which the show-game area's times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
     // Seconds from the join to the first game.

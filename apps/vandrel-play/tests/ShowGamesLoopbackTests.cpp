@@ -431,7 +431,8 @@ TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsComesAfterTheRoundsP
         const bool roundEnd = popUps->IsAnyPopupOpened() || overlay->IsAnyPopupOpened() ||
                               client.Round()->IsRoundFinishRoutineInProgress().Value();
         together += roundEnd && shown() ? 1 : 0;
-        rewardOpened = rewardOpened || client.OpenPopUp<Application::Views::RoundRewardPopupView>() != nullptr;
+        rewardOpened =
+            rewardOpened || client.OpenPopUp<Application::Views::RoundRewardPopupView>() != nullptr;
         if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
             open->Close();
         }

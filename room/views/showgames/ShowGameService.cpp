@@ -148,8 +148,9 @@ void ShowGameService::Initialize() {
         guarded("OnShowGameCompleted", &ShowGameService::OnShowGameCompleted)));
     connections_->push_back(showGameApi_->ShowGameRewarded().Connect(
         guarded("OnShowGameRewarded", &ShowGameService::OnShowGameRewarded)));
-    _roundFinishSubscription->Set(miniGameContainer_->IsRoundFinishRoutineInProgress().AsObservable().Subscribe(
-        [this](bool) { UpdatePopUpsHeld(); }));
+    _roundFinishSubscription->Set(
+        miniGameContainer_->IsRoundFinishRoutineInProgress().AsObservable().Subscribe(
+            [this](bool) { UpdatePopUpsHeld(); }));
 }
 
 void ShowGameService::Dispose() {

@@ -47,8 +47,8 @@ class AShowGameView;
 // its view waits for a pop-up already open, of the overlay (a prize) or of the round screen (the round's
 // winners, a rating), to close, its later steps keeping the server's times, and from the moment its chain is
 // accepted until its view has gone both hold back new pop-ups; the views show only once the round's finish
-// sequence is over, so while it runs the pop-ups are held only by a view already on screen. A scene component of the room, bound by
-// ShowGameMonoInstaller. Main thread only.
+// sequence is over, so while it runs the pop-ups are held only by a view already on screen. A scene
+// component of the room, bound by ShowGameMonoInstaller. Main thread only.
 class ShowGameService : public Framework::AMonoService, public IShowGameViewModel {
 public:
     // A finish nearer than this is dropped.
