@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "backend/areas/EventArea.h"
 #include "backend/areas/RewardArea.h"
 #include "backend/areas/RoomArea.h"
 #include "backend/areas/ShowGameArea.h"
@@ -11,8 +12,8 @@
 namespace Tovak::Backend {
 
 ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
-                               const RewardArea* rewards)
-    : room_(room), games_(games), loop_(loop), rewards_(rewards) {
+                               const RewardArea* rewards, const EventArea* events)
+    : room_(room), games_(games), loop_(loop), rewards_(rewards), events_(events) {
     games.SetClock([&loop] {
         return static_cast<std::int64_t>((loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
     });
@@ -23,7 +24,7 @@ ShowGameDriver::~ShowGameDriver() { loop_.RemovePhaseHandler(Core::FramePhase::L
 
 bool ShowGameDriver::BreakHasRoomFor(double seconds, Core::DateTime now) const {
     if (!room_.BallsCalled().empty() || (now - ballsSeenAt_).TotalSeconds() < AfterRoundEnd ||
-        (rewards_ != nullptr && rewards_->RoundEndRewardPending())) {
+        (now - roundEndStepAt_).TotalSeconds() < AfterRoundEndSteps || !listedSinceBalls_) {
         return false;
     }
     const std::optional<Core::DateTime> start = Core::DateTime::TryParseIso(room_.RoundStartIso());
@@ -66,6 +67,19 @@ void ShowGameDriver::Tick() {
     const Core::DateTime now = loop_.Clock().UtcNow();
     if (!room_.BallsCalled().empty()) {
         ballsSeenAt_ = now;
+        listedSinceBalls_ = events_ == nullptr;
+    }
+    // A reward still pending counts as a step until its collection, so the game comes a moment after that.
+    if (rewards_ != nullptr && rewards_->RoundEndRewardPending()) {
+        roundEndStepAt_ = now;
+    }
+    if (events_ != nullptr) {
+        const std::size_t listings = events_->ListingsServed();
+        if (listings != listings_) {
+            listings_ = listings;
+            roundEndStepAt_ = now;
+            listedSinceBalls_ = listedSinceBalls_ || room_.BallsCalled().empty();
+        }
     }
     if (!joined_) {
         joined_ = !room_.JoinedWithDaubs().empty();

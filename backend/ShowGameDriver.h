@@ -14,6 +14,7 @@ class FrameLoop;
 
 namespace Tovak::Backend {
 
+class EventArea;
 class RewardArea;
 class RoomArea;
 class ShowGameArea;
@@ -23,11 +24,13 @@ class ShowGameArea;
 // player's join, so that the room has loaded, each break that has room for a whole game, after the round's
 // end on the screens and before the prompts and the count-down that follow it, gets the next one: a trivia
 // question with its result and winners, then a prize wheel and its winners, and so on, each game with ids of
-// its own. While a reward of the player's round end is still to collect (the round's, or an event's stage
-// reward: STAGE COMPLETE! comes among the round end's pop-ups, before the event's own STAGE pop-up), its
-// pop-up holds a game back on the player's screen as the game's times run on: the break's game waits for the
-// collection, and a break left without room for it has none. Ticked by the frame loop and timed by the loop's
-// clock, which the show-game area's times follow too. The room, the area and the loop outlive the driver.
+// its own. The player's screen shows a game only once the round end's pop-ups are done, the game's times
+// running on meanwhile, so the break's game waits for the player's round end: while a reward of it is still
+// to collect (the round's, or an event's stage reward), given the events until the client has listed them
+// again after the round (its round end does so after the rating and the rewards, before an event's STAGE
+// pop-ups and the pull-tab party's rules), and until a few seconds after the last of these steps; a break
+// left without room for the game by then has none. Ticked by the frame loop and timed by the loop's clock,
+// which the show-game area's times follow too. The room, the area and the loop outlive the driver.
 class ShowGameDriver {
 public:
     // Seconds from the join to the first game.
@@ -37,6 +40,9 @@ public:
     static constexpr double WheelLength = 16;
     // Seconds from a round's end to a game: the players' screens show the round's end first.
     static constexpr double AfterRoundEnd = 6;
+    // Seconds from the last step of the player's round end the back end sees to a game: the pop-ups that
+    // follow it (an event's STAGE pop-up, the pull-tab party's rules) read and closed.
+    static constexpr double AfterRoundEndSteps = 4;
     // Seconds a break must leave after a game before the round's start: the prompts that wait for the game
     // to end, and the count-down to the round that the players still see.
     static constexpr double BreakMargin = 15;
@@ -44,9 +50,9 @@ public:
     // a moment after its winners end, and would take the next game's with them.
     static constexpr double BetweenGames = 2;
 
-    // The rewards, when given, outlive the driver.
+    // The rewards and the events, when given, outlive the driver.
     ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
-                   const RewardArea* rewards = nullptr);
+                   const RewardArea* rewards = nullptr, const EventArea* events = nullptr);
     ~ShowGameDriver();
     ShowGameDriver(const ShowGameDriver&) = delete;
     ShowGameDriver& operator=(const ShowGameDriver&) = delete;
@@ -70,6 +76,14 @@ private:
     ShowGameArea& games_;
     Core::FrameLoop& loop_;
     const RewardArea* rewards_;
+    const EventArea* events_;
+    // When the back end last saw a step of the player's round end (a reward pending or collected, the events
+    // listed), and the listings counted then; none yet: long ago.
+    Core::DateTime roundEndStepAt_{};
+    std::size_t listings_ = 0;
+    // Whether the events have been listed since the room last had a round's balls (before the first round:
+    // yes); without the events, always.
+    bool listedSinceBalls_ = true;
     bool joined_ = false;
     Core::DateTime joinedAt_;
     // When the room last had a round's balls; none yet: long ago.

@@ -262,10 +262,10 @@ void PlaySession::Start(Apps::AppContext& app) {
         running->driver =
             std::make_unique<Backend::RoundDriver>(backend_->Room(), app.loop, std::move(rounds));
         // After the join, a trivia question to its winners, then the prize wheel; each once the player's
-        // round reward is collected.
+        // round end is done as far as the back end sees it (its rewards collected, the events listed again).
         running->showGames = std::make_unique<Backend::ShowGameDriver>(
             backend_->Room(), backend_->Area<Backend::ShowGameArea>(), app.loop,
-            &backend_->Area<Backend::RewardArea>());
+            &backend_->Area<Backend::RewardArea>(), &backend_->Area<Backend::EventArea>());
     }
     app.held.push_back(std::move(running));
 }

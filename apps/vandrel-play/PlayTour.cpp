@@ -98,6 +98,8 @@ constexpr double RoundCountDownSeconds = 25;
 constexpr double LongCountDownSeconds = 90;
 // The round's end holds the winners, the round reward and the show's games in the break after it.
 constexpr double BreakSeconds = 120;
+// Seconds from the round's end to the end of the answers of the trivia the studio sends with it.
+constexpr double TriviaAfterWinSeconds = 40;
 constexpr const char* WrongCode = "4321";
 constexpr const char* ChatLine = "Good luck, everyone!";
 // The late entry's room starts its round soon after the player is in.
@@ -442,38 +444,29 @@ public:
         };
     }
 
-    // The round's end: the break's trivia, started by the studio as the round ends, seen and answered first;
-    // then the winners, the round's reward collected with its league points flying to the league icon, and
-    // the staged event's pop-up after the progress the round's cards gave it, closed. The next round comes
-    // after a break that holds the show's games.
+    // The round's end: the winners, the round's reward collected with its league points flying to the league
+    // icon, and the staged event's pop-up after the progress the round's cards gave it, closed; then the
+    // break's trivia, started by the studio as the round ends, which waits for the round's end to be over
+    // and is seen and answered after it. The next round comes after a break that holds the show's games.
     std::vector<TourStep> RoundEndSteps() {
         Backend::ShowGameArea& games = backend_.Area<Backend::ShowGameArea>();
         std::vector<TourStep> steps = {
-            {.name = "trivia-after-win",
+            {.name = "winners",
              .picture = true,
              .script =
                  [this, &games] {
                      backend_.Room().FinishRound(
                          {{"Guest 1", 1, 1200}, {"Bob", 2, 600}, {"<color=red>Eve</color>", 3, 300}},
                          InSeconds(BreakSeconds));
+                     // Its answers open long enough to outlast the round's end on the player's screen.
                      Backend::ShowGameArea::Trivia trivia;
                      trivia.gameId = "trivia-0";
                      trivia.roundId = "question-0";
                      trivia.rule = Api::all_players;
                      trivia.startAnswer = 1;
-                     trivia.finish = 8.5;
+                     trivia.finish = TriviaAfterWinSeconds;
                      games.SendTrivia(trivia);
                  },
-             .until = [this] { return shows_.TriviaAnswerable(TriviaAnswer); },
-             .settle = 0.5},
-            {.name = "trivia-after-win-answered",
-             .tap = [this] { return shows_.TriviaAnswer(TriviaAnswer); },
-             .until = [&games] { return !games.Answers().empty(); }},
-            {.name = "trivia-after-win-gone",
-             .script = [&games] { games.SendTriviaResult(2); },
-             .until = [this] { return !shows_.TriviaUp(); }},
-            {.name = "winners",
-             .picture = true,
              .until = [this] { return round_.WinnersShown() && claimed_->CardPlace() == 1; },
              .settle = 0.6},
             {.name = "round-reward",
@@ -503,6 +496,16 @@ public:
                          .tap = [this] { return events_.EventPopUpClose(); },
                          .until = [this] { return !events_.EventPopUpOpen(); },
                          .settle = 0.5});
+        steps.push_back({.name = "trivia-after-win",
+                         .picture = true,
+                         .until = [this] { return shows_.TriviaAnswerable(TriviaAnswer); },
+                         .settle = 0.5});
+        steps.push_back({.name = "trivia-after-win-answered",
+                         .tap = [this] { return shows_.TriviaAnswer(TriviaAnswer); },
+                         .until = [&games] { return !games.Answers().empty(); }});
+        steps.push_back({.name = "trivia-after-win-gone",
+                         .script = [&games] { games.SendTriviaResult(2); },
+                         .until = [this] { return !shows_.TriviaUp(); }});
         return steps;
     }
 

@@ -202,6 +202,7 @@ EventArea::~EventArea() = default;
 void EventArea::Install(BackendRoutes& routes) {
     routes.Answer("/events/", [this](const BackendRequest& request) {
         requests_.emplace_back("/events/");
+        ++listings_;
         Api::EventsResponse reply;
         for (const Api::TovakEvent& event : Listed(HostOf(request))) {
             *reply.add_events() = event;
@@ -375,6 +376,11 @@ std::vector<std::string> EventArea::Completed() const {
 std::vector<std::string> EventArea::Requests() const {
     const std::lock_guard lock(state_.mutex);
     return requests_;
+}
+
+std::size_t EventArea::ListingsServed() const {
+    const std::lock_guard lock(state_.mutex);
+    return listings_;
 }
 
 }  // namespace Tovak::Backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,6 +50,8 @@ public:
     void AddRoundsEvent();
     void SetClock(std::function<std::int64_t()> nowUnixSeconds);
     std::vector<std::string> Requests() const;
+    // How many times the events have been listed ("/events/").
+    std::size_t ListingsServed() const;
     std::vector<std::string> Completed() const;
 
     // The canned staged event's id.
@@ -79,6 +82,7 @@ private:
     int cardStage_ = 1;
     int cardsBought_ = 0;
     std::vector<std::string> requests_;
+    std::size_t listings_ = 0;
     std::vector<std::string> completed_;
     // The address the client last reached the events at, for the pictures of a reward.
     mutable std::string lastHost_ = "127.0.0.1";

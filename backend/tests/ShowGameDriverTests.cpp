@@ -81,9 +81,10 @@ TEST(ShowGameDriverTest, GamesRunInTheBreaksBetweenRoundsNeverWhileBallsAreCalle
 
 // A round the player won ends with its reward pop-up on the player's screen, and a round whose cards
 // completed an event's stage with the stage's STAGE COMPLETE! pop-up: either holds a show game back while the
-// game's times run on. The break's game waits for the reward's collection, and a break with no room left for
-// a whole game by then has none.
-TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) {
+// game's times run on, as does the rating before the player's client lists the events again and an event's
+// STAGE pop-up after it. The break's game waits for the reward's collection and for that listing, and comes
+// a few seconds after the last of them; a break with no room left for a whole game by then has none.
+TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundEndToBeDone) {
     struct Case {
         const char* what;
         // Seconds after the round's end that the player collects; negative: never.
@@ -92,14 +93,21 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
         double gameAfter;
         // The reward an event's completed stage gave, not the won round's.
         bool stageReward = false;
+        // Seconds after the round's end that the player's client lists the events; negative: never.
+        double listAfter = 0.5;
     };
+    constexpr double steps = ShowGameDriver::AfterRoundEndSteps;
     const std::vector<Case> cases = {
         {"collected before the round's end has shown", 2, ShowGameDriver::AfterRoundEnd},
-        {"collected later, with room left", 9, 9},
+        {"collected later, with room left", 5, 5 + steps},
         {"collected too late for a whole game", 14, -1},
         {"never collected", -1, -1},
-        {"a stage reward collected later, with room left", 9, 9, true},
+        {"a stage reward collected later, with room left", 5, 5 + steps, true},
         {"a stage reward never collected", -1, -1, true},
+        {"collected, then the events listed", 3, 5 + steps, false, 5},
+        {"the events listed after the round's end has shown", 1, 4 + steps, false, 4},
+        {"the events listed too late for a whole game", 1, -1, false, 14},
+        {"the events not listed after the round", 1, -1, false, -1},
     };
     for (const Case& c : cases) {
         Core::TestDriver driver;
@@ -109,7 +117,8 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
         RoundDriver::Options options;
         options.ballsPerRound = 12;
         RoundDriver rounds(room, driver.Loop(), options);
-        ShowGameDriver show(room, backend.Area<ShowGameArea>(), driver.Loop(), &backend.Area<RewardArea>());
+        ShowGameDriver show(room, backend.Area<ShowGameArea>(), driver.Loop(), &backend.Area<RewardArea>(),
+                            &backend.Area<EventArea>());
         ASSERT_EQ(Testing::PostTo(driver, transport, backend, "games/room-1/join", std::nullopt).statusCode,
                   200);
         while (room.BallsCalled().empty()) {
@@ -142,8 +151,13 @@ TEST(ShowGameDriverTest, ABreaksGameWaitsForThePlayersRoundRewardToBeCollected) 
         const Core::DateTime nextStart = Core::DateTime::ParseIso(room.RoundStartIso());
         std::optional<double> startedAfter;
         bool collected = false;
+        bool listed = false;
         while (room.BallsCalled().empty()) {
             const double since = (driver.Clock().UtcNow() - end).TotalSeconds();
+            if (!listed && c.listAfter >= 0 && since >= c.listAfter) {
+                listed = true;
+                ASSERT_EQ(Testing::GetFrom(driver, transport, backend, "events/").statusCode, 200) << c.what;
+            }
             if (!collected && c.collectAfter >= 0 && since >= c.collectAfter) {
                 collected = true;
                 Api::CollectRewardsRequest collect;

@@ -25,6 +25,7 @@
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/rules/BingoRulesPopUpView.h"
 #include "economy/contracts/popups/BonusRewardPopUpView.h"
+#include "economy/contracts/popups/OfferPopUpViews.h"
 #include "economy/views/congrats/WebStoreCongratsPopupView.h"
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "framework/contracts/IOverlayPopUpViewModel.h"
@@ -41,6 +42,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/api/RewardsListResponse.pb.h"
+#include "protocol/common/ShowScheduleConfig.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "room/views/chat/AChatView.h"
 #include "room/views/gifts/ThumbsUpButtonView.h"
@@ -135,6 +137,84 @@ protected:
         Run(0.2);
     }
 
+    // Packages of two cards bought in the room's waiting round, one after the other.
+    void BuyPackages(int packages) {
+        for (int bought = 1; bought <= packages; ++bought) {
+            purchases.Add(
+                client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](Rx::Unit) {}));
+            ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2 * bought; }))
+                << Testing::RoundLoopbackClient::Tail(log);
+        }
+    }
+    // The waiting round starts, calls a ball and ends won by bots, its break a minute long.
+    void EndTheRoundLost() {
+        Run(31);
+        backend.Room().CallBall(75);
+        Run(2);
+        backend.Room().FinishRound({{"Bob", 1, 600}, {"Rosa", 2, 300}}, InSeconds(60));
+    }
+    // A show game's view on screen.
+    bool GameShown() {
+        const auto* trivia = Find<Application::Views::TriviaGameView>();
+        const auto* wheel = Find<Application::Views::WheelGameView>();
+        return (trivia != nullptr && trivia->IsShown()) || (wheel != nullptr && wheel->IsShown());
+    }
+    // A pop-up open, or the round's finish sequence running.
+    bool RoundEndShown() {
+        return client.OpenPopUp<Framework::APopUpView>() != nullptr ||
+               client.Round()->IsRoundFinishRoutineInProgress().Value();
+    }
+    // Steps of 0.1 s until done or the span has passed, each counted in `together` when a show game and the
+    // round's end show together.
+    bool Watch(double seconds, const std::function<bool()>& done) {
+        for (int step = 0; step < static_cast<int>(seconds * 10) && !done(); ++step) {
+            client.PumpUntil([] { return true; });
+            Run(0.1);
+            together += GameShown() && RoundEndShown() ? 1 : 0;
+        }
+        return done();
+    }
+    // Closes what the round's end still opens, until its finish sequence is over.
+    bool CloseTheRoundsEnd() {
+        return Watch(10, [&] {
+            if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
+                open->Close();
+            }
+            return !RoundEndShown();
+        });
+    }
+    // A pop-up of the round's end opens (`opened`) and the player reads it past the time a break's game
+    // would come after the round's end: no game starts meanwhile, none shows. Pictured as it stands.
+    void ReadTheRoundsEndPopUp(const Backend::ShowGameDriver& show, const std::function<bool()>& opened,
+                               const std::string& picture) {
+        ASSERT_TRUE(Watch(20, opened)) << Testing::RoundLoopbackClient::Tail(log, 80);
+        Watch(10, [] { return false; });
+        EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while " << picture;
+        EXPECT_FALSE(GameShown());
+        client.Shoot(picture, "room");
+    }
+    // Once the round's end is closed, the break's question comes answerable, its window nearly whole, and
+    // runs to its game's end; no frame of it shares the screen with the round's end. Pictured answerable.
+    void TheBreaksQuestionFollows(const Backend::ShowGameDriver& show, const std::string& picture) {
+        ASSERT_TRUE(CloseTheRoundsEnd()) << Testing::RoundLoopbackClient::Tail(log, 80);
+        ASSERT_TRUE(Watch(15, [&] { return AnswerableQuestion() != nullptr; }))
+            << Testing::RoundLoopbackClient::Tail(log, 80);
+        EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
+        EXPECT_GE(AnswerableQuestion()->_timerView->Count(), 6) << "the question's window nearly whole";
+        client.Shoot(picture, "room");
+        // The question's result and its winners, to the game's end.
+        Watch(15, [] { return false; });
+        EXPECT_EQ(together, 0) << "frames with a show game and a round end's pop-up together";
+    }
+    // The question on screen with its answers open; null while there is none.
+    Application::Views::TriviaGameView* AnswerableQuestion() {
+        auto* view = Find<Application::Views::TriviaGameView>();
+        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
+                       view->_answerItemViews[0]->Interactable()
+                   ? view
+                   : nullptr;
+    }
+
     Backend::LocalBackend backend;
     Testing::TestEnvironmentScope environment{backend.Environment()};
     Testing::RoundLoopbackClient client{backend};
@@ -142,6 +222,9 @@ protected:
     // The client's clock as the back end's thread reads it.
     std::atomic<std::int64_t> clientMilliseconds{0};
     std::atomic<std::int64_t> serverAhead{0};
+    Rx::CompositeDisposable purchases;
+    // Steps of `Watch` with a show game and the round's end on screen together.
+    int together = 0;
 };
 
 TEST_F(ShowGamesLoopbackTest, AnAnswerInTheWindowIsTakenAsSentAndTheResultNamesIt) {
@@ -316,16 +399,16 @@ TEST_F(ShowGamesLoopbackTest, TheQuestionWaitsForAnOpenRoundPopUpAndHoldsANewOne
     held.Dispose();
 }
 
-// A trivia that starts as a won round ends is seen and answered in its window: the round's winners and
-// its reward wait for the show game, and open once it has gone.
-TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsIsAnsweredAndTheRoundsPopUpsFollow) {
+// A trivia that starts as a won round ends waits for the round's finish sequence: the round's winners and
+// its reward come first, closed as they open, and the question after them, still answerable; never both.
+TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsComesAfterTheRoundsPopUpsAndIsAnswered) {
     ASSERT_NO_FATAL_FAILURE(WinARound());
     Sync();
     backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(120));
     Backend::ShowGameArea::Trivia trivia;
     trivia.rule = Api::all_players;
     trivia.startAnswer = 1;
-    trivia.finish = 8.5;
+    trivia.finish = 20;
     Games().SendTrivia(trivia);
 
     using Application::Views::TriviaGameView;
@@ -333,34 +416,39 @@ TEST_F(ShowGamesLoopbackTest, ATriviaStartingAsAWonRoundEndsIsAnsweredAndTheRoun
     const auto overlay = client.RoomService<Framework::IOverlayPopUpViewModel>();
     ASSERT_TRUE(popUps != nullptr && overlay != nullptr);
     TriviaGameView* view = nullptr;
-    const auto answerable = [&] {
+    const auto shown = [&] {
         view = Find<TriviaGameView>();
-        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
-               view->_answerItemViews[0]->Interactable();
+        return view != nullptr && view->IsShown();
     };
-    for (int i = 0; i < 70 && !answerable(); ++i) {
+    const auto answerable = [&] {
+        return shown() && !view->_answerItemViews.empty() && view->_answerItemViews[0]->Interactable();
+    };
+    int together = 0;
+    bool rewardOpened = false;
+    for (int i = 0; i < 200 && !answerable(); ++i) {
         client.PumpUntil([] { return true; });
         Run(0.1);
+        const bool roundEnd = popUps->IsAnyPopupOpened() || overlay->IsAnyPopupOpened() ||
+                              client.Round()->IsRoundFinishRoutineInProgress().Value();
+        together += roundEnd && shown() ? 1 : 0;
+        rewardOpened =
+            rewardOpened || client.OpenPopUp<Application::Views::RoundRewardPopupView>() != nullptr;
+        if (auto* open = client.OpenPopUp<Framework::APopUpView>()) {
+            open->Close();
+        }
     }
+    EXPECT_TRUE(rewardOpened) << "the round's reward came first";
     ASSERT_TRUE(answerable()) << "view " << (view != nullptr) << " shown " << (view && view->IsShown())
                               << " round pop-up " << popUps->IsAnyPopupOpened() << " overlay "
                               << overlay->IsAnyPopupOpened() << Testing::RoundLoopbackClient::Tail(log, 80);
-    EXPECT_FALSE(popUps->IsAnyPopupOpened()) << "no round pop-up over the question";
-    EXPECT_FALSE(overlay->IsAnyPopupOpened()) << "no overlay pop-up over the question";
+    EXPECT_EQ(together, 0) << "frames with the question and the round's end together";
+    EXPECT_FALSE(client.Round()->IsRoundFinishRoutineInProgress().Value());
+    // The question's appearance played out.
+    Run(1);
+    EXPECT_EQ(popUps->IsAnyPopupOpened() || overlay->IsAnyPopupOpened(), false);
     client.Shoot("trivia-after-won-round", "room");
     Answer(*view, 0);
     EXPECT_EQ(Games().Answers(), std::vector<int>{1});
-
-    // Once the question has gone, the round's reward opens: nothing of the round is lost.
-    Games().SendTriviaResult(2);
-    bool rewardOpened = false;
-    for (int i = 0; i < 200 && !rewardOpened; ++i) {
-        client.PumpUntil([] { return true; });
-        Run(0.1);
-        rewardOpened = client.OpenPopUp<Application::Views::RoundRewardPopupView>() != nullptr;
-    }
-    EXPECT_TRUE(rewardOpened) << Testing::RoundLoopbackClient::Tail(log);
-    EXPECT_EQ(Find<TriviaGameView>(), nullptr);
 }
 
 // The play program's show: after the join a trivia question runs to its winners, then the wheel spins to the
@@ -533,7 +621,9 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
                                  &backend.Area<Backend::RewardArea>());
     Run(1);
-    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(45));
+    // A break with room for the game a few seconds after the reward's collection.
+    constexpr double breakSeconds = 60;
+    backend.Room().FinishRound({{"Guest 1", 1, 1200}, {"Bob", 2, 600}}, InSeconds(breakSeconds));
 
     using Reward = Application::Views::RoundRewardPopupView;
     using Application::Views::TriviaGameView;
@@ -543,7 +633,7 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
     ASSERT_TRUE(RunUntil([&] { return reward._confirmButton->Object().ActiveSelf(); }, 10, 0.1));
     // Past the round's end on the screen, the reward still open.
     const Core::DateTime ended =
-        Core::DateTime::ParseIso(backend.Room().RoundStartIso()) - Core::TimeSpan::FromSeconds(45);
+        Core::DateTime::ParseIso(backend.Room().RoundStartIso()) - Core::TimeSpan::FromSeconds(breakSeconds);
     Run(2);
     ASSERT_GT((client.Driver().Clock().UtcNow() - ended).TotalSeconds(),
               Backend::ShowGameDriver::AfterRoundEnd);
@@ -565,12 +655,10 @@ TEST_F(ShowGamesLoopbackTest, AfterAWonRoundTheBreaksQuestionComesOnceTheRewardI
     EXPECT_EQ(Games().Answers(), std::vector<int>{1});
 }
 // A round whose cards completed the staged event's first stage ends with the stage's STAGE COMPLETE! pop-up
-// among its own. It and the break's show game never show together: the back end holds the game while the
-// stage's reward is to collect (the client would hold the game behind the open pop-up only for the game's
-// window, and then show it over the pop-up); the question comes answerable once the reward is collected.
+// among its own. It, the round's finish sequence and the break's show game never show together: the back end
+// holds the game while the stage's reward is to collect and a few seconds after it, the client shows a game
+// only once the sequence is over; the question comes answerable, its window nearly whole.
 TEST_F(ShowGamesLoopbackTest, TheEventsStagePopUpsAtTheRoundsEndAndTheBreaksShowGameComeInTurn) {
-    using Application::Views::TriviaGameView;
-    using Application::Views::WheelGameView;
     backend.Area<Backend::EventArea>().UseCannedEvents();
     Sync();
     backend.Room().ScheduleRound(InSeconds(30));
@@ -587,65 +675,48 @@ TEST_F(ShowGamesLoopbackTest, TheEventsStagePopUpsAtTheRoundsEndAndTheBreaksShow
     client.Navigator()->PlayGame(client.BackendRoom());
     ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }));
     // Two packages: four cards, the stage's three and one more.
-    Rx::CompositeDisposable purchases;
-    for (int bought = 1; bought <= 2; ++bought) {
-        purchases.Add(client.Round()->PurchaseCardPackage(0, false, false, false).Subscribe([](Rx::Unit) {}));
-        ASSERT_TRUE(client.RunUntil([&] { return client.Round()->Cards().Count() == 2 * bought; }))
-            << Testing::RoundLoopbackClient::Tail(log);
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyPackages(2));
     ASSERT_EQ(backend.Area<Backend::EventArea>().Completed(), std::vector<std::string>{"ev-cards"});
     Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
-                                 &backend.Area<Backend::RewardArea>());
-    Run(31);
-    backend.Room().CallBall(75);
-    Run(2);
-    backend.Room().FinishRound({{"Bob", 1, 600}, {"Rosa", 2, 300}}, InSeconds(60));
+                                 &backend.Area<Backend::RewardArea>(), &backend.Area<Backend::EventArea>());
+    EndTheRoundLost();
 
-    int together = 0;
-    const auto gameShown = [&] {
-        const auto* trivia = Find<TriviaGameView>();
-        const auto* wheel = Find<WheelGameView>();
-        return (trivia != nullptr && trivia->IsShown()) || (wheel != nullptr && wheel->IsShown());
-    };
-    const auto eventPopUpOpen = [&] {
-        return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr ||
-               client.OpenPopUp<Application::EventPopUpView>() != nullptr;
-    };
-    // Frames of 0.1 s until done or the span has passed, each counted when a show game and an event's pop-up
-    // show together.
-    const auto watch = [&](double seconds, const std::function<bool()>& done) {
-        for (int step = 0; step < static_cast<int>(seconds * 10) && !done(); ++step) {
-            client.PumpUntil([] { return true; });
-            Run(0.1);
-            together += gameShown() && eventPopUpOpen() ? 1 : 0;
-        }
-        return done();
-    };
-    const auto never = [] { return false; };
-    ASSERT_TRUE(watch(20, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; }))
-        << Testing::RoundLoopbackClient::Tail(log, 80);
-    // The player reads STAGE COMPLETE! past the time a break's game would come after the round's end.
-    watch(10, never);
-    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{}) << "no game while the stage reward is open";
-    client.Shoot("stage-complete-before-the-show-game", "room");
+    ASSERT_NO_FATAL_FAILURE(ReadTheRoundsEndPopUp(
+        show, [&] { return client.OpenPopUp<Application::EventRewardPopUpView>() != nullptr; },
+        "stage-complete-before-the-show-game"));
     Application::EventRewardPopUpView* reward = client.OpenPopUp<Application::EventRewardPopUpView>();
     ASSERT_NE(reward, nullptr);
-    ASSERT_TRUE(watch(5, [&] { return reward->_confirmButton->Object().ActiveSelf(); }));
+    ASSERT_TRUE(Watch(5, [&] { return reward->_confirmButton->Object().ActiveSelf(); }));
     reward->_confirmButton->OnClick().Raise();
+    TheBreaksQuestionFollows(show, "show-game-after-stage-complete");
+}
 
-    TriviaGameView* view = nullptr;
-    const auto answerable = [&] {
-        view = Find<TriviaGameView>();
-        return view != nullptr && view->IsShown() && !view->_answerItemViews.empty() &&
-               view->_answerItemViews[0]->Interactable();
-    };
-    ASSERT_TRUE(watch(15, answerable)) << Testing::RoundLoopbackClient::Tail(log, 80);
-    EXPECT_EQ(show.GamesStarted(), std::vector<std::string>{"trivia question-1"});
-    EXPECT_GE(view->_timerView->Count(), 6) << "the question's window nearly whole";
-    client.Shoot("show-game-after-stage-complete", "room");
-    // The question's result and its winners, to the game's end.
-    watch(15, never);
-    EXPECT_EQ(together, 0) << "frames with a show game and an event's pop-up together";
+// A lost round's end asks the player to rate the show, and the player takes a while over it. The rating and
+// the break's show game never show together: the back end starts the game a few seconds after the client
+// lists the events again (its round end does so after the rating), and the client shows a game only once
+// the round's finish sequence is over; the question comes answerable, its window nearly whole.
+TEST_F(ShowGamesLoopbackTest, TheRatingAtALostRoundsEndAndTheBreaksShowGameComeInTurn) {
+    Sync();
+    backend.Room().ScheduleRound(InSeconds(30));
+    client.Start();
+    ASSERT_TRUE(client.RunUntil([&] { return client.InState(ApplicationState::Lobby); }))
+        << Testing::RoundLoopbackClient::Tail(log);
+    // The room with its live host, whose show the player is asked to rate.
+    Framework::ShowGameModel room = client.BackendRoom();
+    auto schedule = std::make_shared<Api::ShowScheduleConfig>();
+    schedule->set_live_host_id("h1");
+    room.ShowScheduleConfig = schedule;
+    client.Navigator()->PlayGame(room);
+    ASSERT_TRUE(client.RunUntil([&] { return client.Round() != nullptr && client.Round()->RoundId(); }));
+    ASSERT_NO_FATAL_FAILURE(BuyPackages(1));
+    Backend::ShowGameDriver show(backend.Room(), Games(), client.Driver().Loop(),
+                                 &backend.Area<Backend::RewardArea>(), &backend.Area<Backend::EventArea>());
+    EndTheRoundLost();
+
+    ASSERT_NO_FATAL_FAILURE(ReadTheRoundsEndPopUp(
+        show, [&] { return client.OpenPopUp<Application::CrmRateShowPopUpView>() != nullptr; },
+        "rating-before-the-show-game"));
+    TheBreaksQuestionFollows(show, "show-game-after-the-rating");
 }
 }  // namespace
 }  // namespace Tovak::RoundLoopback

@@ -148,6 +148,9 @@ void ShowGameService::Initialize() {
         guarded("OnShowGameCompleted", &ShowGameService::OnShowGameCompleted)));
     connections_->push_back(showGameApi_->ShowGameRewarded().Connect(
         guarded("OnShowGameRewarded", &ShowGameService::OnShowGameRewarded)));
+    _roundFinishSubscription->Set(
+        miniGameContainer_->IsRoundFinishRoutineInProgress().AsObservable().Subscribe(
+            [this](bool) { UpdatePopUpsHeld(); }));
 }
 
 void ShowGameService::Dispose() {
@@ -156,6 +159,7 @@ void ShowGameService::Dispose() {
     _triggerChainDisposable->Dispose();
     _resultsChainDisposable->Dispose();
     _rewardsChainDisposable->Dispose();
+    _roundFinishSubscription->Dispose();
     SetPopUpsHeld(false);
     AMonoService::Dispose();
 }
@@ -538,7 +542,12 @@ Rx::Observable<Rx::Unit> ShowGameService::HoldingPopUps(std::vector<Rx::Observab
 }
 
 void ShowGameService::UpdatePopUpsHeld() {
-    SetPopUpsHeld(_showGamesDue > 0 || _activeGameInstance || _activeWinnerInstance);
+    const bool due = _showGamesDue > 0 || _activeGameInstance || _activeWinnerInstance;
+    // A view waits for the round's finish sequence to be over before it shows, so the sequence's pop-ups go
+    // first; a view already on screen keeps them back until it has gone.
+    const bool onScreen = (_activeGameInstance && _activeGameInstance->IsShown()) ||
+                          (_activeWinnerInstance && _activeWinnerInstance->IsShown());
+    SetPopUpsHeld(due && (onScreen || !miniGameContainer_->IsRoundFinishRoutineInProgress().Value()));
 }
 
 void ShowGameService::SetPopUpsHeld(bool held) {

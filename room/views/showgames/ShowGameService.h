@@ -46,8 +46,9 @@ class AShowGameView;
 // the game chain, a result the game and result chains, winners only the winners chain. A show game is seen:
 // its view waits for a pop-up already open, of the overlay (a prize) or of the round screen (the round's
 // winners, a rating), to close, its later steps keeping the server's times, and from the moment its chain is
-// accepted until its view has gone both hold back new pop-ups. A scene component of the room, bound by
-// ShowGameMonoInstaller. Main thread only.
+// accepted until its view has gone both hold back new pop-ups; the views show only once the round's finish
+// sequence is over, so while it runs the pop-ups are held only by a view already on screen. A scene
+// component of the room, bound by ShowGameMonoInstaller. Main thread only.
 class ShowGameService : public Framework::AMonoService, public IShowGameViewModel {
 public:
     // A finish nearer than this is dropped.
@@ -134,7 +135,9 @@ private:
     // Holds the overlay's and the round screen's pop-ups not shown yet back (true) or lets them go; balanced.
     void SetPopUpsHeld(bool held);
     // The pop-ups are held while a show game is due (its chain accepted, its view not made yet) or a view is
-    // up: a round-end pop-up asked for as a show game starts waits for it, so the game is seen in its window.
+    // up: a pop-up asked for as a show game starts waits for it, so the game is seen in its window. While the
+    // round's finish sequence runs they are held only by a view already on screen: a view made meanwhile
+    // shows after the sequence, whose pop-ups go first.
     void UpdatePopUpsHeld();
     // A chain's steps up to and with the making of its view, counted as due from their start to their end or
     // cancellation.
@@ -193,6 +196,8 @@ private:
     Engine::NotCopied<Rx::SerialDisposable> _triggerChainDisposable;
     Engine::NotCopied<Rx::SerialDisposable> _resultsChainDisposable;
     Engine::NotCopied<Rx::SerialDisposable> _rewardsChainDisposable;
+    // The round's finish sequence's flag, which lets the held pop-ups go while it runs.
+    Engine::NotCopied<Rx::SerialDisposable> _roundFinishSubscription;
 };
 
 }  // namespace Tovak::Application::Views

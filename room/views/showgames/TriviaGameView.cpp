@@ -137,9 +137,16 @@ void TriviaGameView::Show(const IShowGameViewModel::GameNotification& notificati
 
 void TriviaGameView::Show(bool gameState) {
     _showRequested = true;
-    // Shown the next frame, over a round's finish sequence too: the studio's game runs on the server's
-    // times, and the sequence's pop-ups wait for it (the show-game service holds them back).
+    // Shown the next frame, once the round's finish sequence is over: its pop-ups and the game never share
+    // the screen. The game's times run on meanwhile.
     Rx::Observable<>::NextFrame()
+        .SelectMany([this](Rx::Unit) {
+            return MiniGameContainerService->IsRoundFinishRoutineInProgress()
+                .AsObservable()
+                .Where([](bool inProgress) { return !inProgress; })
+                .Take(1)
+                .AsUnitObservable();
+        })
         .Subscribe([this, gameState](Rx::Unit) { ShowNow(gameState); })
         .AddTo(DisposeOnDestroy());
 }

@@ -105,8 +105,16 @@ void WheelGameView::Show(const IShowGameViewModel::GameNotification& notificatio
 }
 
 Rx::Observable<Rx::Unit> WheelGameView::Appear() {
-    // Seen the next frame, over a round's finish sequence too, whose pop-ups wait for the game.
-    return Rx::Observable<>::NextFrame().Do([this](Rx::Unit) { AppearInternal(); });
+    return Rx::Observable<>::NextFrame().Do([this](Rx::Unit) {
+        // Seen only once the round's finish sequence is over (its pop-ups and the game never share the
+        // screen); the spin does not wait for it.
+        MiniGameContainerService->IsRoundFinishRoutineInProgress()
+            .AsObservable()
+            .Where([](bool inProgress) { return !inProgress; })
+            .Take(1)
+            .Subscribe([this](bool) { AppearInternal(); })
+            .AddTo(DisposeOnDestroy());
+    });
 }
 
 void WheelGameView::AppearInternal() {

@@ -93,6 +93,27 @@ TEST_F(TriviaGameViewTest, TheQuestionShowsWithItsCountdownAndOneChoiceGoesOnce)
     Shoot("trivia-chosen-answer");
 }
 
+// The round's finish sequence and the question never share the screen: a question asked while the sequence
+// runs waits, its countdown running on, and leaves the sequence's pop-ups free; once the sequence is over it
+// shows, and holds the pop-ups back while it is up, also under the next round's sequence.
+TEST_F(TriviaGameViewTest, AQuestionAskedDuringTheRoundsFinishShowsOnceItIsOver) {
+    miniGame->isRoundFinishRoutineInProgress.SetValue(true);
+    TriviaGameView& view = Ask();
+    Run(3);
+    EXPECT_FALSE(view.IsShown());
+    EXPECT_EQ(roundPopUps->locked, 0) << "the sequence's pop-ups go first";
+    EXPECT_EQ(popUps->locks, 0);
+    miniGame->isRoundFinishRoutineInProgress.SetValue(false);
+    Run(0.1);
+    EXPECT_TRUE(view.IsShown());
+    EXPECT_EQ(view._timerView->Count(), 7) << "the window ran on meanwhile";
+    EXPECT_EQ(roundPopUps->locked, 1);
+    EXPECT_EQ(popUps->locks, 1);
+    miniGame->isRoundFinishRoutineInProgress.SetValue(true);
+    EXPECT_EQ(roundPopUps->locked, 1) << "a question on screen keeps a new sequence's pop-ups back";
+    EXPECT_TRUE(view.IsShown());
+}
+
 TEST_F(TriviaGameViewTest, TheResultCountsTheSharesUpAndNamesThePlayersChoice) {
     Ask();
     Item(0)._answerButton->Press();

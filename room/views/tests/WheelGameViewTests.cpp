@@ -162,13 +162,19 @@ TEST_F(WheelGameViewTest, TheTitleStandsOnABandThatHidesTheBreaksPictureBehindIt
     EXPECT_LT(renderer.SortingOrder(), text.SortingOrder()) << "the letters over the band";
 }
 
-TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelIsSeenAsItSpins) {
+// The round's finish sequence and the wheel never share the screen: the wheel spins on its times unseen
+// and silent, and shows once the sequence is over.
+TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelSpinsUnseenAndSilent) {
     miniGame->isRoundFinishRoutineInProgress.SetValue(true);
     WheelGameView& view = Spin(3);
+    Run(4);
+    EXPECT_FALSE(view.IsVisible());
+    EXPECT_FALSE(view.IsShown());
+    EXPECT_NE(WheelAngle(), 0) << "the spin did not wait";
+    EXPECT_THAT(audio->calls, Not(Contains(::testing::StartsWith("PlaySoundAsObservable"))));
+    miniGame->isRoundFinishRoutineInProgress.SetValue(false);
     Run(0.1);
     EXPECT_TRUE(view.IsVisible());
-    Run(4);
-    EXPECT_NE(WheelAngle(), 0);
 }
 
 class WheelWinnersTest : public WheelGameViewTest {
