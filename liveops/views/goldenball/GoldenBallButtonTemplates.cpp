@@ -65,8 +65,7 @@ std::shared_ptr<Engine::SceneTemplate> Button(const char* name, const Shape::Mea
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildHolder() {
-    return Holder("GoldenBallButtonHolder", Lobby,
-                  Application::EventIconAddresses::LobbyGoldenBallButton);
+    return Holder("GoldenBallButtonHolder", Lobby, Application::EventIconAddresses::LobbyGoldenBallButton);
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildButton() {

@@ -75,8 +75,10 @@ TEST_F(GoldenBallButtonTest, TheBallTheBalanceAndTheCountdownLieClearOfOneAnothe
         const Application::Views::Testing::Box box = Application::Views::Testing::BoxOf(*part);
         EXPECT_GE(box.left, whole.left - 0.01f) << name;
         EXPECT_LE(box.right, whole.right + 0.01f) << name;
-        EXPECT_GE(box.bottom, whole.bottom - 0.01f) << name << " inside the button's foot at " << whole.bottom;
-        EXPECT_LE(box.top, above + 0.01f) << name << " at " << box.top << " under the part above, at " << above;
+        EXPECT_GE(box.bottom, whole.bottom - 0.01f)
+            << name << " inside the button's foot at " << whole.bottom;
+        EXPECT_LE(box.top, above + 0.01f)
+            << name << " at " << box.top << " under the part above, at " << above;
         above = box.bottom;
     }
 }

@@ -411,14 +411,16 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
         Engine::SceneObject& column = *canvas.Find("GRP_Icons/Icon_Events/Content");
         const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
-        const Box backing = BoxOf(canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing")->TransformAs<Engine::RectTransform>());
+        const Box backing =
+            BoxOf(canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing")->TransformAs<Engine::RectTransform>());
         // The place's foot: its length under the frame's top (the canvas draws at one unit a pixel).
         const float placeFoot =
             frame.top - column.Parent()->GetComponent<Framework::IconScrollSettle>()->_place;
         EXPECT_GE(frame.bottom, placeFoot - 1) << "the frame " << frame << " inside its place";
         // The backing ends by the frame, its foot under it: no empty band of it under the last whole icon.
         EXPECT_LE(backing.bottom, frame.bottom) << "the backing " << backing << " and the frame " << frame;
-        EXPECT_GE(backing.bottom, frame.bottom - 40) << "the backing " << backing << " and the frame " << frame;
+        EXPECT_GE(backing.bottom, frame.bottom - 40)
+            << "the backing " << backing << " and the frame " << frame;
         std::vector<Box> shown;
         for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
             const Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
@@ -483,7 +485,8 @@ TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
         const Box foot = BoxOf(down->TransformAs<Engine::RectTransform>());
         EXPECT_NEAR(top.bottom, edges.top, 1)
             << "the marker above " << top << " on the frame's top " << edges;
-        EXPECT_LE(foot.top, edges.bottom) << "the marker below " << foot << " under the frame's foot " << edges;
+        EXPECT_LE(foot.top, edges.bottom)
+            << "the marker below " << foot << " under the frame's foot " << edges;
         EXPECT_GE(foot.top, edges.bottom - 10)
             << "the marker below " << foot << " by the frame's foot " << edges;
         EXPECT_TRUE(top.left >= edges.left && top.right <= edges.right && foot.left >= edges.left &&
@@ -552,8 +555,8 @@ TEST(LobbyScreen, TheMarkerBelowAndTheLastIconStandOnTheColumnsBacking) {
         const Engine::SceneObject& marker = *backingObject.Find("IMG_MoreBelow");
         EXPECT_EQ(marker.ActiveSelf(), c.below);
         const Box tab = BoxOf(marker.TransformAs<Engine::RectTransform>());
-        EXPECT_TRUE(tab.left >= backing.left && tab.right <= backing.right && tab.bottom >= backing.bottom + 2 &&
-                    tab.top <= backing.top)
+        EXPECT_TRUE(tab.left >= backing.left && tab.right <= backing.right &&
+                    tab.bottom >= backing.bottom + 2 && tab.top <= backing.top)
             << "the marker below " << tab << " on the backing " << backing;
         const Box frame = BoxOf(icons.Find("Icon_Events")->TransformAs<Engine::RectTransform>());
         Engine::SceneObject& column = *icons.Find("Icon_Events/Content");
@@ -567,7 +570,8 @@ TEST(LobbyScreen, TheMarkerBelowAndTheLastIconStandOnTheColumnsBacking) {
         ASSERT_LT(lowest, frame.top) << "icons in sight";
         EXPECT_GE(lowest - backing.bottom, 24)
             << "the last icon's foot at " << lowest << " clear of the backing's edge " << backing;
-        EXPECT_TRUE(lowest >= tab.top || !c.below) << "the marker " << tab << " under the last icon at " << lowest;
+        EXPECT_TRUE(lowest >= tab.top || !c.below)
+            << "the marker " << tab << " under the last icon at " << lowest;
     }
 }
 
@@ -603,8 +607,8 @@ TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
             const bool icon = FilledColumnScreen::IsFill(at);
             const bool backed = std::abs(at[0] - byte(back.r)) <= 1 && std::abs(at[1] - byte(back.g)) <= 1 &&
                                 std::abs(at[2] - byte(back.b)) <= 1;
-            const bool marked = x >= marker.left - 1 && x <= marker.right + 1 && 1920 - y >= marker.bottom - 1 &&
-                                1920 - y <= marker.top + 1;
+            const bool marked = x >= marker.left - 1 && x <= marker.right + 1 &&
+                                1920 - y >= marker.bottom - 1 && 1920 - y <= marker.top + 1;
             card += icon || backed || marked ? 0 : 1;
         }
     }
@@ -618,7 +622,8 @@ TEST(LobbyScreen, TheRightNeighbourPeeksBetweenTheCentredCardAndTheColumn) {
     ASSERT_TRUE(f.Card(0).IsSelected());
     f.Shoot("lobby-right-neighbour-peeks");
     Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
-    const Box backing = BoxOf(canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing")->TransformAs<Engine::RectTransform>());
+    const Box backing =
+        BoxOf(canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing")->TransformAs<Engine::RectTransform>());
     const Box banners = BoxOf(canvas.Find("GRP_Banners")->TransformAs<Engine::RectTransform>());
     const Box centred = BoxOf(*f.Card(0).RectTransform());
     const Box neighbour = BoxOf(*f.Card(1).RectTransform());
