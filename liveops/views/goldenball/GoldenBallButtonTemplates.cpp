@@ -23,11 +23,6 @@ using Engine::RectTransform;
 
 constexpr Color Token = Color::FromBytes(0xFF, 0xC4, 0x00);
 
-// The lobby column's button, from the top: the ball's disc with its ring, the balance on a pill under it and
-// the countdown under that, each clear of the others and inside the button, as the partners heart above it
-// in the column stands.
-constexpr Shape::Measures Lobby{{190, 240}, 128, 134, {130, 42}, 28, 6, 182, {190, 54}, 30, 8};
-
 std::shared_ptr<Engine::SceneTemplate> Holder(const char* name, const Shape::Measures& measures,
                                               const char* button) {
     auto holder = Shape::Holder(name, measures);
@@ -65,11 +60,11 @@ std::shared_ptr<Engine::SceneTemplate> Button(const char* name, const Shape::Mea
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildHolder() {
-    return Holder("GoldenBallButtonHolder", Lobby, Application::EventIconAddresses::LobbyGoldenBallButton);
+    return Holder("GoldenBallButtonHolder", Shape::Lobby, Application::EventIconAddresses::LobbyGoldenBallButton);
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildButton() {
-    return Button("GoldenBallDropButton", Lobby);
+    return Button("GoldenBallDropButton", Shape::Lobby);
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildTopBarHolder() {
