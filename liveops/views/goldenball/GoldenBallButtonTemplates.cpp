@@ -60,7 +60,8 @@ std::shared_ptr<Engine::SceneTemplate> Button(const char* name, const Shape::Mea
 }  // namespace
 
 std::shared_ptr<Engine::SceneTemplate> BuildHolder() {
-    return Holder("GoldenBallButtonHolder", Shape::Lobby, Application::EventIconAddresses::LobbyGoldenBallButton);
+    return Holder("GoldenBallButtonHolder", Shape::Lobby,
+                  Application::EventIconAddresses::LobbyGoldenBallButton);
 }
 
 std::shared_ptr<Engine::SceneTemplate> BuildButton() {
