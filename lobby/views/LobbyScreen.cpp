@@ -60,14 +60,19 @@ constexpr float AutoDaubTop = BannersTop + BannerStripTemplate::BannerHeight + 6
 constexpr float IconsTop = TopHudHeight + 10;
 constexpr float EventIconsTop = 640;
 // The live-ops icons' markers for more icons above and below: tabs at the column's right edge, the one above
-// standing on the frame's top (right of the league icon over it), the one below hanging from the frame's
-// foot, clear of the icons both. The frame's place ends the marker's height above the badges over the bottom
-// bar, so that the one below has its room there.
+// standing on the frame's top (right of the league icon over it), the one below in the backing's foot under
+// the frame's, clear of the icons both.
 constexpr float MarkerWidth = 30;
 constexpr float MarkerHeight = 24;
 constexpr float MarkerInset = 2;
+// The backing's foot: a band of the backing under the frame's foot, wherever the frame is cut, that holds
+// the marker below between gaps, so that the marker stands on the column rather than on the carousel behind
+// it and the last icon's pills keep clear of the backing's edge. The frame's place ends the foot's height
+// above the badges over the bottom bar.
+constexpr float FootGap = 6;
+constexpr float FootHeight = FootGap + MarkerHeight + FootGap;
 constexpr float EventIconsHeight =
-    1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - MarkerHeight - IconsTop - EventIconsTop;
+    1920 - BottomBarTemplate::Height - BottomBarTemplate::BadgeRise - FootHeight - IconsTop - EventIconsTop;
 
 // The icon column's backing: from the column's top to its live-ops icons' foot, its left edge a little left
 // of the column's, so that the pills as wide as the column (the daily bonus's count-down and COLLECT!) stand
@@ -92,21 +97,17 @@ void FitChildren(Engine::SceneObject& object, float spacing) {
 
 // A marker for more icons past an edge of the live-ops frame: a tab at the column's right edge with the arrow
 // that way, taking no taps, on the column's backing (outside the frame, whose mask would cut it). The one
-// above stands with its foot on the frame's top, the one below hangs from the backing's foot, which ends
-// with the frame's.
+// above stands with its foot on the frame's top, the one below in the backing's foot, under the frame's.
 Engine::SceneObject& ScrollMarker(Engine::RectTransform& backing, const char* name, bool above,
                                   const char* arrow) {
     const float edge = above ? 1.0f : 0.0f;
-    Engine::RectTransform& tab = Kit::Place(backing.Object(), name, {1, edge}, {1, edge}, {1, 1 - edge},
-                                            {-MarkerInset - BackingMargin / 2, above ? -EventIconsTop : 0},
-                                            {MarkerWidth, MarkerHeight});
+    Engine::RectTransform& tab =
+        Kit::Place(backing.Object(), name, {1, edge}, {1, edge}, {1, edge},
+                   {-MarkerInset - BackingMargin / 2, above ? MarkerHeight - EventIconsTop : FootGap},
+                   {MarkerWidth, MarkerHeight});
     Kit::AddImage(tab, "UI/Pill", LobbyKit::Night).SetRaycastTarget(false);
     Kit::AddLabel(Kit::Inset(tab.Object(), "TMP_Arrow", 0), arrow, 20, Kit::Palette::Gold)
         .SetRaycastTarget(false);
-    if (!above) {
-        Engine::LayoutIntent::Declare(tab.Object(), Engine::LayoutIntent::LiesOver,
-                                      "the column's marker hangs from its foot over the carousel behind it");
-    }
     tab.Object().SetActive(false);
     return tab.Object();
 }
@@ -115,7 +116,7 @@ Engine::SceneObject& ScrollMarker(Engine::RectTransform& backing, const char* na
 // drop's, the pull-tab party's, then the running events' icons, the CRM's offers, the chain offers and the
 // bingo hall's icon, each container loaded by address from its feature's views into its own slot of one
 // stack.
-void LiveOpsIcons(Engine::SceneObject& column, Engine::RectTransform& backing) {
+void LiveOpsIcons(Engine::SceneObject& column, Engine::RectTransform& place, Engine::RectTransform& backing) {
     Engine::RectTransform& frame = Kit::PlaceFromTop(column, "Icon_Events", {0, EventIconsTop},
                                                      {LobbyKit::IconColumnWidth, EventIconsHeight});
     // Each container keeps its whole height; icons that no longer fit above the bottom bar scroll into view.
@@ -135,9 +136,10 @@ void LiveOpsIcons(Engine::SceneObject& column, Engine::RectTransform& backing) {
     auto& settle = frame.Object().AddComponent<Framework::IconScrollSettle>();
     settle._scroll = &scroll;
     settle._place = EventIconsHeight;
-    settle._backing = &backing;
-    // Markers for more icons above and below: a small tab with an arrow on the frame's top and under its
-    // foot (which follows the frame's cut), shown while more icons lie past that edge.
+    settle._backing = &place;
+    // Markers for more icons above and below: a small tab with an arrow on the frame's top and in the
+    // backing's foot under the frame's (which follows the frame's cut), shown while more icons lie past that
+    // edge.
     settle._upperObjects.emplace_back(&ScrollMarker(backing, "IMG_MoreAbove", true, "\u25B2"));
     settle._bottomObjects.emplace_back(&ScrollMarker(backing, "IMG_MoreBelow", false, "\u25BC"));
     // Beside the centred card the column stands over the peeking edge of its right neighbour, hidden under
@@ -170,10 +172,15 @@ void IconColumn(Engine::SceneObject& canvas) {
                                                       {LobbyKit::IconColumnWidth, EventIconsTop});
     // The column's backing, from under the top bar to its live-ops icons' foot and out to the screen's edge:
     // the carousel's right neighbour peeks in behind the column, and between the icons its panel and texts
-    // read as parts of the column. The backing hides them and holds the taps there.
-    Engine::RectTransform& backing =
-        Kit::PlaceFromTop(column.Object(), "IMG_Backing", {-BackingMargin / 2, 0},
+    // read as parts of the column. The backing hides them and holds the taps there. Its place ends with the
+    // live-ops frame as cut to whole icons; the panel reaches its foot's height further down.
+    Engine::RectTransform& place =
+        Kit::PlaceFromTop(column.Object(), "GRP_Backing", {-BackingMargin / 2, 0},
                           {LobbyKit::IconColumnWidth + BackingMargin, BackingHeight});
+    Engine::RectTransform& backing =
+        Kit::Place(place.Object(), "IMG_Backing", {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, FootHeight});
+    backing.SetOffsetMin({0, -FootHeight});
+    backing.SetOffsetMax({0, 0});
     Kit::AddImage(backing, "UI/Panel", LobbyKit::Bar);
     Engine::LayoutIntent::Declare(
         backing.Object(), Engine::LayoutIntent::LiesOver,
@@ -208,7 +215,7 @@ void IconColumn(Engine::SceneObject& canvas) {
         Kit::PlaceFromTop(column.Object(), "Icon_Leaderboard", {0, 440}, {140, 190});
     league.Object().AddComponent<Framework::AddressableObjectView>()._assetReference =
         Engine::AssetReference<Engine::SceneTemplate>(LeaderboardIconAddress);
-    LiveOpsIcons(column.Object(), backing);
+    LiveOpsIcons(column.Object(), place, backing);
 }
 
 // The auto-daub badge at the left edge, under the banners and left of their page dots, scaled to end above

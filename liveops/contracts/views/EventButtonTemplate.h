@@ -41,10 +41,12 @@ struct Measures {
     float balanceX = 0;
 };
 
-// The lobby column's button, and the smaller one of the top bar's icons holder: as wide as the holder, the
-// disc at its left with the balance beside it and the countdown across the foot, short enough that two
-// stacked stand under the holder's two social icons above a live room's gift buttons.
-inline constexpr Measures Lobby{{190, 240}, 150, 118, {130, 46}, 30, 8, 172, {190, 56}, 30, 10};
+// The lobby column's button, from the top: the disc, the balance on a pill under it and the countdown under
+// that, each clear of the others and inside the button, as the partners heart in the column stands. And the
+// smaller one of the top bar's icons holder: as wide as the holder, the disc at its left with the balance
+// beside it and the countdown across the foot, short enough that two stacked stand under the holder's two
+// social icons above a live room's gift buttons.
+inline constexpr Measures Lobby{{190, 240}, 128, 134, {130, 42}, 28, 6, 182, {190, 54}, 30, 8};
 inline constexpr Measures TopBar{{100, 58}, 42, 5, {56, 30}, 22, 4, 38, {100, 20}, 16, 2, -29, 22};
 
 // What a button's view takes from the shape; the icon goes on the disc.

@@ -59,6 +59,30 @@ TEST_F(GoldenBallButtonTest, TheButtonShowsTheBalanceAndTheCountdownAndATapOpens
     EXPECT_EQ(button->_ballsAmountText->Text(), "125");
 }
 
+// The lobby button's ball on its ringed disc, the balance and the countdown stand one under the other, none
+// over another and all inside the button, so that the ring shows whole and the column's frame, cut at the
+// button's foot, cuts none of them.
+TEST_F(GoldenBallButtonTest, TheBallTheBalanceAndTheCountdownLieClearOfOneAnother) {
+    Engine::SceneObject& place = Place();
+    GoldenBallDropButtonView* button = Button(place);
+    ASSERT_NE(button, nullptr);
+    const Application::Views::Testing::Box whole = Application::Views::Testing::BoxOf(button->Object());
+    const char* const parts[] = {"BTN_GoldenBall", "Balance", "Timer"};
+    float above = whole.top;
+    for (const char* name : parts) {
+        const Engine::SceneObject* part = button->Object().Find(name);
+        ASSERT_NE(part, nullptr) << name;
+        const Application::Views::Testing::Box box = Application::Views::Testing::BoxOf(*part);
+        EXPECT_GE(box.left, whole.left - 0.01f) << name;
+        EXPECT_LE(box.right, whole.right + 0.01f) << name;
+        EXPECT_GE(box.bottom, whole.bottom - 0.01f)
+            << name << " inside the button's foot at " << whole.bottom;
+        EXPECT_LE(box.top, above + 0.01f)
+            << name << " at " << box.top << " under the part above, at " << above;
+        above = box.bottom;
+    }
+}
+
 // The top bar's smaller button, in a room, in the bar's 100-wide icons holder: the same balance and
 // countdown, within the holder's width.
 TEST_F(GoldenBallButtonTest, TheTopBarsSmallerButtonShowsTheSameInTheIconsHoldersWidth) {

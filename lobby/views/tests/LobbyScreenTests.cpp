@@ -337,7 +337,7 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     // The column scrolls: only what lies inside its frame shows.
     const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
     const Engine::SceneObject* below =
-        f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/IMG_Backing/IMG_MoreBelow");
+        f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/GRP_Backing/IMG_Backing/IMG_MoreBelow");
     ASSERT_TRUE(below != nullptr && below->ActiveSelf()) << "more icons below";
     int overCard = 0;
     for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
@@ -370,7 +370,7 @@ TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
     const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
     const Box before = BoxOf(column.TransformAs<Engine::RectTransform>());
     ASSERT_GT(before.top - before.bottom, frame.top - frame.bottom) << "more icons than the frame holds";
-    f.Drag({970, 500}, {970, 590}, 6);
+    f.Drag({970, 600}, {970, 690}, 6);
     f.Run(1.5);
     const Box after = BoxOf(column.TransformAs<Engine::RectTransform>());
     ASSERT_GT(after.top, before.top + 20) << "scrolled up";
@@ -385,7 +385,7 @@ TEST(LobbyScreen, TheLiveOpsColumnComesToRestWithNoIconCutAtItsTop) {
 // The live-ops column dragged up by each distance in turn, let go after each, and come to rest.
 void RestAfterDrags(ScreenFixture& f, const std::vector<float>& drags) {
     for (const float drag : drags) {
-        f.Drag({970, 400}, {970, 400 + drag}, 6);
+        f.Drag({970, 600}, {970, 600 + drag}, 6);
         f.Run(1.5);
     }
     f.Run(0.5);
@@ -411,13 +411,15 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
         Engine::SceneObject& column = *canvas.Find("GRP_Icons/Icon_Events/Content");
         const Box frame = BoxOf(column.Parent()->TransformAs<Engine::RectTransform>());
-        const Box backing = BoxOf(canvas.Find("GRP_Icons/IMG_Backing")->TransformAs<Engine::RectTransform>());
+        const Box backing =
+            BoxOf(canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing")->TransformAs<Engine::RectTransform>());
         // The place's foot: its length under the frame's top (the canvas draws at one unit a pixel).
         const float placeFoot =
             frame.top - column.Parent()->GetComponent<Framework::IconScrollSettle>()->_place;
         EXPECT_GE(frame.bottom, placeFoot - 1) << "the frame " << frame << " inside its place";
-        // The backing ends with the frame: no empty band of it under the last whole icon.
-        EXPECT_NEAR(backing.bottom, frame.bottom, 3)
+        // The backing ends by the frame, its foot under it: no empty band of it under the last whole icon.
+        EXPECT_LE(backing.bottom, frame.bottom) << "the backing " << backing << " and the frame " << frame;
+        EXPECT_GE(backing.bottom, frame.bottom - 40)
             << "the backing " << backing << " and the frame " << frame;
         std::vector<Box> shown;
         for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
@@ -474,8 +476,8 @@ TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
         Engine::SceneObject& icons = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons");
         Engine::SceneObject& frame = *icons.Find("Icon_Events");
         const Box edges = BoxOf(frame.TransformAs<Engine::RectTransform>());
-        Engine::SceneObject* up = icons.Find("IMG_Backing/IMG_MoreAbove");
-        Engine::SceneObject* down = icons.Find("IMG_Backing/IMG_MoreBelow");
+        Engine::SceneObject* up = icons.Find("GRP_Backing/IMG_Backing/IMG_MoreAbove");
+        Engine::SceneObject* down = icons.Find("GRP_Backing/IMG_Backing/IMG_MoreBelow");
         ASSERT_TRUE(up != nullptr && down != nullptr) << "the column has its markers";
         EXPECT_EQ(up->ActiveSelf(), above) << "the marker above";
         EXPECT_EQ(down->ActiveSelf(), below) << "the marker below";
@@ -483,8 +485,10 @@ TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
         const Box foot = BoxOf(down->TransformAs<Engine::RectTransform>());
         EXPECT_NEAR(top.bottom, edges.top, 1)
             << "the marker above " << top << " on the frame's top " << edges;
-        EXPECT_NEAR(foot.top, edges.bottom, 1)
+        EXPECT_LE(foot.top, edges.bottom)
             << "the marker below " << foot << " under the frame's foot " << edges;
+        EXPECT_GE(foot.top, edges.bottom - 10)
+            << "the marker below " << foot << " by the frame's foot " << edges;
         EXPECT_TRUE(top.left >= edges.left && top.right <= edges.right && foot.left >= edges.left &&
                     foot.right <= edges.right)
             << "the markers inside the column";
@@ -526,16 +530,61 @@ TEST(LobbyScreen, TheLiveOpsColumnMarksMoreIconsAboveAndBelowItsFrame) {
     check(f, false, false);
 }
 
+// At each rest the marker below and the last icon in sight stand on the column's backing, its foot under the
+// frame's included: the marker wholly on it, so that it covers nothing of the carousel's card behind the
+// column, and the last icon (its pills at its foot) clear of the backing's lower edge, which ends above the
+// badges over the bottom bar.
+TEST(LobbyScreen, TheMarkerBelowAndTheLastIconStandOnTheColumnsBacking) {
+    struct Case {
+        const char* rest;
+        std::vector<float> drags;  // how far up each drag goes
+        bool below;
+    };
+    const Case cases[] = {
+        {"at the top", {}, true}, {"scrolled on", {90}, true}, {"scrolled to the end", {450, 450}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rest);
+        FilledColumnScreen screen;
+        ScreenFixture& f = screen.f;
+        RestAfterDrags(f, c.drags);
+        Engine::SceneObject& icons = *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons");
+        Engine::SceneObject& backingObject = *icons.Find("GRP_Backing/IMG_Backing");
+        const Box backing = BoxOf(backingObject.TransformAs<Engine::RectTransform>());
+        EXPECT_GE(backing.bottom, Views::BottomBarTemplate::Height + Views::BottomBarTemplate::BadgeRise)
+            << "the backing " << backing << " above the bottom bar";
+        const Engine::SceneObject& marker = *backingObject.Find("IMG_MoreBelow");
+        EXPECT_EQ(marker.ActiveSelf(), c.below);
+        const Box tab = BoxOf(marker.TransformAs<Engine::RectTransform>());
+        EXPECT_TRUE(tab.left >= backing.left && tab.right <= backing.right &&
+                    tab.bottom >= backing.bottom + 2 && tab.top <= backing.top)
+            << "the marker below " << tab << " on the backing " << backing;
+        const Box frame = BoxOf(icons.Find("Icon_Events")->TransformAs<Engine::RectTransform>());
+        Engine::SceneObject& column = *icons.Find("Icon_Events/Content");
+        float lowest = frame.top;
+        for (std::size_t slot = 0; slot < column.ChildCount(); ++slot) {
+            const Box icon = BoxOf(column.Child(slot).Child(0).Child(0).TransformAs<Engine::RectTransform>());
+            if (icon.top <= frame.top + 1 && icon.bottom >= frame.bottom - 1) {
+                lowest = std::min(lowest, icon.bottom);
+            }
+        }
+        ASSERT_LT(lowest, frame.top) << "icons in sight";
+        EXPECT_GE(lowest - backing.bottom, 24)
+            << "the last icon's foot at " << lowest << " clear of the backing's edge " << backing;
+        EXPECT_TRUE(lowest >= tab.top || !c.below)
+            << "the marker " << tab << " under the last icon at " << lowest;
+    }
+}
+
 // Between and around the live-ops icons the column stands on its own backing: over the whole part of the
-// right neighbour that peeks in behind the column, each pixel is an icon's or the backing's, so none of the
-// card's panel or texts shows between the icons.
+// right neighbour that peeks in behind the column, each pixel is an icon's, the backing's or its marker's
+// for more icons below, so none of the card's panel or texts shows between the icons.
 TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
     FilledColumnScreen screen;
     ScreenFixture& f = screen.f;
     ASSERT_TRUE(f.Card(0).IsSelected());
     f.Shoot("lobby-column-backing");
     Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
-    Engine::SceneObject* backing = canvas.Find("GRP_Icons/IMG_Backing");
+    Engine::SceneObject* backing = canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing");
     ASSERT_NE(backing, nullptr) << "the column has a backing";
     const Engine::Color back = backing->GetComponent<Engine::Image>()->Color();
     ASSERT_EQ(back.a, 1.0f) << "it hides what lies under it";
@@ -545,6 +594,9 @@ TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
     ASSERT_TRUE(peek.Overlaps(column)) << "the neighbour card lies under the column";
     peek = {std::max(peek.left, column.left), std::max(peek.bottom, column.bottom),
             std::min(peek.right, 1080.0f), std::min(peek.top, column.top)};
+    const Engine::SceneObject* below = backing->Find("IMG_MoreBelow");
+    ASSERT_TRUE(below != nullptr && below->ActiveSelf()) << "more icons below";
+    const Box marker = BoxOf(below->TransformAs<Engine::RectTransform>());
     const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
     ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
     int card = 0;
@@ -555,7 +607,9 @@ TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
             const bool icon = FilledColumnScreen::IsFill(at);
             const bool backed = std::abs(at[0] - byte(back.r)) <= 1 && std::abs(at[1] - byte(back.g)) <= 1 &&
                                 std::abs(at[2] - byte(back.b)) <= 1;
-            card += icon || backed ? 0 : 1;
+            const bool marked = x >= marker.left - 1 && x <= marker.right + 1 &&
+                                1920 - y >= marker.bottom - 1 && 1920 - y <= marker.top + 1;
+            card += icon || backed || marked ? 0 : 1;
         }
     }
     EXPECT_EQ(card, 0) << "pixels of the peeking card between the icons in " << peek;
@@ -568,7 +622,8 @@ TEST(LobbyScreen, TheRightNeighbourPeeksBetweenTheCentredCardAndTheColumn) {
     ASSERT_TRUE(f.Card(0).IsSelected());
     f.Shoot("lobby-right-neighbour-peeks");
     Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
-    const Box backing = BoxOf(canvas.Find("GRP_Icons/IMG_Backing")->TransformAs<Engine::RectTransform>());
+    const Box backing =
+        BoxOf(canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing")->TransformAs<Engine::RectTransform>());
     const Box banners = BoxOf(canvas.Find("GRP_Banners")->TransformAs<Engine::RectTransform>());
     const Box centred = BoxOf(*f.Card(0).RectTransform());
     const Box neighbour = BoxOf(*f.Card(1).RectTransform());
@@ -605,7 +660,7 @@ TEST(LobbyScreen, EveryPlaceOfTheColumnStandsInsideItsBackingAcross) {
     ScreenFixture f;
     ASSERT_TRUE(f.Card(0).IsSelected());
     Engine::SceneObject& canvas = *f.scene.FindRoot(Screen::CanvasName);
-    Engine::SceneObject* backingObject = canvas.Find("GRP_Icons/IMG_Backing");
+    Engine::SceneObject* backingObject = canvas.Find("GRP_Icons/GRP_Backing/IMG_Backing");
     ASSERT_NE(backingObject, nullptr);
     const Box backing = BoxOf(backingObject->TransformAs<Engine::RectTransform>());
     EXPECT_GE(backing.right, 1080.0f) << "out to the screen's edge";
