@@ -24,7 +24,8 @@ void ProfileAvatarView::SetIcon(const std::string& uri) {
 
 void ProfileAvatarView::SetIcon(std::shared_ptr<Engine::Sprite> sprite) {
     if (Engine::Image* image = _avatarImage.Get()) {
-        // A picture shows in its own colours; a white drawn shape (the layout's face) keeps the layout's tint.
+        // A picture shows in its own colours; a white drawn shape (the layout's face) keeps the layout's
+        // tint.
         const bool own = sprite != nullptr && !Engine::DrawnSprites::IsWhiteShape(*sprite);
         image->SetSprite(sprite != nullptr ? std::move(sprite) : _defaultIcon);
         image->SetColor(own ? Engine::Color(1, 1, 1, _defaultColor.a) : _defaultColor);

@@ -14,8 +14,8 @@
 namespace Tovak::Net {
 namespace {
 
-// The player's referral code and invite link, and a hall's prize code, never reach a log line; the rest of the
-// message does.
+// The player's referral code and invite link, and a hall's prize code, never reach a log line; the rest of
+// the message does.
 TEST(MessageRedactionTest, TheReferralCodeLinksAndTheVideoTokenAreMaskedAndTheRestKept) {
     Api::ReferralTrackResponse track;
     track.set_player_referral_link("https://corvel.example/invite/CORVEL7");

@@ -96,7 +96,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildWinnerPopUp() {
     auto& view = frame.popUp->Root().AddComponent<WinnerPopUpView>();
     view._closeButton = frame.closeButton;
     view._confirmButton = &frame.AddButton("BTN_Confirm", "COLLECT", 0, 1140, 460, true);
-    // The rows stand in a masked list that scrolls once they no longer fit at the smallest size they shrink to.
+    // The rows stand in a masked list that scrolls once they no longer fit at the smallest size they shrink
+    // to.
     Engine::RectTransform& list = Kit::PlaceFromTop(*frame.panel, "GRP_Winners", {0, 320}, {RowWidth, 800});
     list.Object().AddComponent<Engine::RectMask2D>();
     Engine::RectTransform& content = list.Object().CreateChild<Engine::RectTransform>("Content");

@@ -88,7 +88,8 @@ void WinnerPopUpView::FitWinners() {
         needed += rowHeight;
     }
     Engine::ScrollRect* scroll = _winnerScroll.Get();
-    const auto* viewport = scroll != nullptr ? &scroll->Object().TransformAs<Engine::RectTransform>() : &content;
+    const auto* viewport =
+        scroll != nullptr ? &scroll->Object().TransformAs<Engine::RectTransform>() : &content;
     const float height = viewport->SizeDelta().y;
     float scale = needed > height && needed > 0 ? height / needed : 1.0f;
     if (scroll != nullptr) {

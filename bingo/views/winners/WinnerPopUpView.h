@@ -35,7 +35,8 @@ public:
     // The masked list over the container, or none: then the rows only shrink.
     Engine::Ref<Engine::ScrollRect> _winnerScroll;
     using Level = Di::Level<WinnerPopUpView, Framework::APopUpView>;
-    using References = Engine::References<&WinnerPopUpView::_winnerContainer, &WinnerPopUpView::_winnerScroll>;
+    using References =
+        Engine::References<&WinnerPopUpView::_winnerContainer, &WinnerPopUpView::_winnerScroll>;
 
     void Init(Di::Optional<Framework::IImageViewModel> imageViewModel,
               std::shared_ptr<Di::Instantiator> instantiator, Di::Optional<IGameViewModel> gameViewModel);

@@ -33,11 +33,12 @@ void SetInteractable(const Engine::Ref<Engine::Button>& button, bool interactabl
 void SoloSlotControlsView::OnCreate() {
     Framework::ADisposableView::OnCreate();
     if (ABaseSlotGameService* game = _slotGameService.Get()) {
-        *_whenInitialized = game->WhenInitialized().Subscribe([self = Engine::Ref<SoloSlotControlsView>(this)] {
-            if (self) {
-                self->ShowBet();
-            }
-        });
+        *_whenInitialized =
+            game->WhenInitialized().Subscribe([self = Engine::Ref<SoloSlotControlsView>(this)] {
+                if (self) {
+                    self->ShowBet();
+                }
+            });
     }
 }
 

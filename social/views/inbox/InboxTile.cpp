@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "framework/logging/Log.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/render/DrawnSprites.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
