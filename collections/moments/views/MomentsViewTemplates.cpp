@@ -389,10 +389,11 @@ std::shared_ptr<Engine::SceneTemplate> BuildTutorialPopUp() {
     for (int i = 0; i < 3; ++i) {
         RectTransform& page =
             Kit::PlaceFromTop(panel, "GRP_Page" + std::to_string(i), {0, 120}, {Width - 80, 700});
-        CollectionsViewKit::Disc(page.Object(), "IMG_Art", 300, RarityColors[i])
-            .Object()
-            .TransformAs<RectTransform>()
-            .SetAnchoredPosition({0, 150});
+        // The page's step in its drawn picture, as the intro shows the three.
+        Engine::Image& art = CollectionsViewKit::Disc(page.Object(), "IMG_Art", 300, RarityColors[i]);
+        art.SetSprite(MomentsIntroPictures::Step(i, RarityColors[i], 300));
+        art.SetColor(Color::White());
+        art.Object().TransformAs<RectTransform>().SetAnchoredPosition({0, 150});
         Kit::AddLabel(Kit::PlaceFromTop(page.Object(), "TMP_Title", {0, 420}, {Width - 100, 80}), titles[i],
                       54, Kit::Palette::Gold)
             .SetWordWrapping(false);

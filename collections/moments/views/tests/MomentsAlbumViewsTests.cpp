@@ -14,6 +14,7 @@
 #include "collections/moments/views/tests/MomentsViewsFixture.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/ui/Image.h"
@@ -181,6 +182,13 @@ TEST_F(MomentsAlbumViewsTest, TheFirstOpeningShowsTheTutorialWhoseCloseOpensTheF
     Shoot("tutorial");
 
     MomentsTutorialPopUpView& tutorial = *album.Tutorial();
+    // Each page shows its step in a drawn picture, not a plain disc.
+    ASSERT_EQ(tutorial._pages.size(), 3U);
+    for (const auto& page : tutorial._pages) {
+        const auto* art = page->Find("IMG_Art")->GetComponent<Engine::Image>();
+        ASSERT_NE(art, nullptr);
+        EXPECT_NE(art->Sprite(), Engine::DrawnSprites::Find("UI/Circle")) << page->Name();
+    }
     tutorial._nextButton->Press();
     tutorial._nextButton->Press();
     EXPECT_EQ(tutorial.PageIndex(), 2);
