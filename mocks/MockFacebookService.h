@@ -35,7 +35,10 @@ public:
     Rx::Observable<Rx::Unit> UpdateMyProfile() override;
     Rx::Observable<Rx::Unit> CheckPermissions() override;
     Rx::Observable<std::shared_ptr<Engine::Texture>> LoadImage(std::string graphPath) override;
-    void ShareLink(std::string, std::string) override {}
+    // Shares nothing and tells nothing.
+    Rx::Observable<bool> ShareLink(std::string, std::string) override {
+        return Rx::Observable<>::Empty<bool>();
+    }
 
     std::string UserProfileUrl() const override { return {}; }
     Rx::Observable<std::string> GetUserName(std::string userId) override;

@@ -19,6 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/device/Application.h"
 #include "platform/engine/storage/DataPaths.h"
+#include "platform/native/IClipboard.h"
 #include "social/codes/ReferralCodeService.h"
 #include "social/contracts/popups/ISocialPopUps.h"
 #include "social/friends/FriendInviteService.h"
@@ -46,6 +47,8 @@ void SocialSessionInstaller::InstallBindings(Di::Container& container) {
             d.PlayerView = from.Resolve<IPlayerViewModel>();
             d.Player = from.Resolve<Framework::IPlayerService>();
             d.Share = from.Resolve<IShareService>();
+            d.GenericPopUps = from.Resolve<Framework::IGenericPopUpViewModel>();
+            d.Clipboard = from.TryResolve<Native::IClipboard>();
             if (const std::shared_ptr<Engine::DataPaths> paths = from.TryResolve<Engine::DataPaths>()) {
                 d.DataFolder = paths->PersistentDataPath();
             }

@@ -9,7 +9,7 @@ namespace Tovak::Application {
 NativeShareService::NativeShareService(std::shared_ptr<Native::INativeShare> bridge)
     : bridge_(std::move(bridge)) {}
 
-void NativeShareService::Share(std::string title, std::string subject, std::string text,
+bool NativeShareService::Share(std::string title, std::string subject, std::string text,
                                std::string filePath) {
     Native::ShareContent content;
     content.subject = std::move(subject);
@@ -18,7 +18,7 @@ void NativeShareService::Share(std::string title, std::string subject, std::stri
     if (!filePath.empty()) {
         content.filePath = std::move(filePath);
     }
-    bridge_->Share(content);
+    return bridge_->Share(content);
 }
 
 }  // namespace Tovak::Application

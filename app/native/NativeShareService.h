@@ -13,7 +13,7 @@ class INativeShare;
 namespace Tovak::Application {
 
 // The system share sheet through the native share bridge: subject, then title, then text, and the file
-// (none attached for an empty path).
+// (none attached for an empty path); the bridge's answer whether a sheet took it.
 class NativeShareService final : public IShareService {
 public:
     using Interfaces = Di::Interfaces<IShareService>;
@@ -21,7 +21,7 @@ public:
 
     explicit NativeShareService(std::shared_ptr<Native::INativeShare> bridge);
 
-    void Share(std::string title, std::string subject, std::string text, std::string filePath) override;
+    bool Share(std::string title, std::string subject, std::string text, std::string filePath) override;
 
 private:
     std::shared_ptr<Native::INativeShare> bridge_;

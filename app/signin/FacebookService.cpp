@@ -14,6 +14,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/graphics/Texture.h"
 #include "platform/native/IUrlOpener.h"
+#include "platform/rx/Subject.h"
 #include "platform/signin/IFacebookSdk.h"
 #include "platform/url/UrlText.h"
 
@@ -228,22 +229,31 @@ Rx::Observable<std::shared_ptr<Engine::Texture>> FacebookService::LoadImage(std:
     });
 }
 
-void FacebookService::ShareLink(std::string /*message*/, std::string link) {
+Rx::Observable<bool> FacebookService::ShareLink(std::string /*message*/, std::string link) {
     const double calledAt = loop_.RealtimeSinceStartup();
-    urlOpener_->OpenUrl(settings_.messengerShareUrl + "?link=" + Url::UrlText::EscapeDataString(link) +
-                        "&app_id=" + Url::UrlText::EscapeDataString(settings_.appId));
+    const bool messengerOpened =
+        urlOpener_->OpenUrl(settings_.messengerShareUrl + "?link=" + Url::UrlText::EscapeDataString(link) +
+                            "&app_id=" + Url::UrlText::EscapeDataString(settings_.appId));
+    const Rx::Subject<bool> opened;
     const std::weak_ptr<FacebookService> weak = weak_from_this();
     auto fallback = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(0.1), Core::TimeKind::Unscaled)
-                        .Subscribe([weak, calledAt, link](std::int64_t) {
+                        .Subscribe([weak, calledAt, link, messengerOpened, opened](std::int64_t) {
                             auto self = weak.lock();
-                            if (self && self->loop_.RealtimeSinceStartup() - calledAt < 1.0) {
-                                self->urlOpener_->OpenUrl(self->settings_.webSharerUrl +
-                                                          "?u=" + Url::UrlText::EscapeDataString(link));
+                            if (!self) {
+                                return;
                             }
+                            bool sharerOpened = false;
+                            if (self->loop_.RealtimeSinceStartup() - calledAt < 1.0) {
+                                sharerOpened =
+                                    self->urlOpener_->OpenUrl(self->settings_.webSharerUrl +
+                                                              "?u=" + Url::UrlText::EscapeDataString(link));
+                            }
+                            opened.EmitAndComplete(messengerOpened || sharerOpened);
                         });
     if (DisposeWithService) {
         fallback.AddTo(*DisposeWithService);
     }
+    return opened;
 }
 
 std::string FacebookService::UserProfileUrl() const {

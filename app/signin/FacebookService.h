@@ -69,8 +69,8 @@ public:
     Rx::Observable<Rx::Unit> CheckPermissions() override;
     Rx::Observable<std::shared_ptr<Engine::Texture>> LoadImage(std::string graphPath) override;
     // Opens the messenger app's share address; 0.1 s later, unless 1 s has passed meanwhile (the messenger
-    // app took over and the game was paused), the web sharer.
-    void ShareLink(std::string message, std::string link) override;
+    // app took over and the game was paused), the web sharer. Emits then whether either was opened.
+    Rx::Observable<bool> ShareLink(std::string message, std::string link) override;
 
     std::string UserProfileUrl() const override;
     Rx::Observable<std::string> GetUserName(std::string userId) override;

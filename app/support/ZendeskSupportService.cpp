@@ -9,10 +9,12 @@
 #include "framework/contracts/GenericErrorPopupId.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/logging/Log.h"
+#include "platform/core/CompositeFormat.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/tasks/FrameWaits.h"
 
 namespace Tovak::Application {
@@ -88,6 +90,8 @@ Tasks::Task<> ZendeskSupportService::Open(Screen screen, Tasks::CancellationToke
     supportOpened_ = sdk->SupportOpened().Add([this] { OnSupportOpened(); });
     ticketSent_ = sdk->TicketSent().Add(
         [this](const Support::TicketResponse& response) { OnTicketResponse(response); });
+    openFailed_ =
+        sdk->OpenFailed().Add([this](const Support::OpenFailure& failure) { OnOpenFailed(failure); });
     if (sdk->Status() == Support::InitialisationStatus::Failed) {
         TearDown();
         // Nobody waits for the pop-up; it ends with its close.
@@ -152,10 +156,14 @@ void ZendeskSupportService::TearDown() {
         if (ticketSent_) {
             sdk->TicketSent().Remove(*ticketSent_);
         }
+        if (openFailed_) {
+            sdk->OpenFailed().Remove(*openFailed_);
+        }
     }
     closed_.reset();
     supportOpened_.reset();
     ticketSent_.reset();
+    openFailed_.reset();
     if (ZendeskMain* live = zendeskInstance.Get()) {
         live->Object().Destroy();
     }
@@ -175,6 +183,15 @@ void ZendeskSupportService::OnSupportOpened() {
     Framework::AnalyticsEvent::Send(
         Framework::AnalyticsHook::support_opened,
         Framework::AnalyticsData{{"name", sdk->GetUserName()}, {"email", sdk->GetUserEmail()}});
+}
+
+void ZendeskSupportService::OnOpenFailed(const Support::OpenFailure& failure) {
+    // The address is shown, never logged; nobody waits for the pop-up.
+    (void)collaborators_.genericPopUps()
+        ->ShowInfoPopUp(std::string(NoMailProgramTitle),
+                        Core::Format(NoMailProgramMessage, Engine::RichText::Escape(failure.supportEmail)),
+                        std::string(NoMailProgramButton), nullptr)
+        .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error(error); });
 }
 
 void ZendeskSupportService::OnTicketResponse(const Support::TicketResponse& response) {

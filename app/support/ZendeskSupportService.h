@@ -46,7 +46,8 @@ struct ZendeskSupportCollaborators {
 // user data), waits frame by frame until the SDK has started, and opens its screen with the hidden fields of
 // its data provider. The copy is torn down when the player closes the SDK's screens, when the SDK fails to
 // start (an error pop-up), when a later opening replaces it (the earlier opening then ends quietly) and at
-// disposal. Main thread only.
+// disposal. A screen the SDK could not show (no mail program on the desktop) gives an information pop-up
+// with the address to write to. Main thread only.
 class ZendeskSupportService final : public Framework::ADisposableService, public ISupportService {
 public:
     static constexpr std::string_view TemplateName = "Zendesk";
@@ -57,6 +58,11 @@ public:
         "[Amazon Gift Card] I am a winner of Amazon gift card drawing and I would like to claim my prize. I "
         "have "
         "read and agreed with Sweepstakes and Contest rules";
+    static constexpr std::string_view NoMailProgramTitle = "CONTACT US";
+    // {0}: the support address.
+    static constexpr std::string_view NoMailProgramMessage =
+        "No mail program opened here.\nWrite to us at:\n<b>{0}</b>";
+    static constexpr std::string_view NoMailProgramButton = "OK";
     static const std::set<std::string, std::less<>>& IgnoredFields();
 
     explicit ZendeskSupportService(ZendeskSupportCollaborators collaborators);
@@ -81,6 +87,7 @@ private:
     void TearDown();
     void OnSupportOpened();
     void OnTicketResponse(const Support::TicketResponse& response);
+    void OnOpenFailed(const Support::OpenFailure& failure);
     Support::ISupportDeskSdk* Sdk() const;
 
     ZendeskSupportCollaborators collaborators_;
@@ -91,6 +98,7 @@ private:
     std::optional<Core::EventHandlerId> closed_;
     std::optional<Core::EventHandlerId> supportOpened_;
     std::optional<Core::EventHandlerId> ticketSent_;
+    std::optional<Core::EventHandlerId> openFailed_;
     Core::Event<> onTicketSent_;
 };
 

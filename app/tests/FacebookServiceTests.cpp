@@ -196,20 +196,38 @@ TEST_F(FacebookServiceTest, ThePermissionCheckFindsTheGrantedFriendsPermission) 
 }
 
 TEST_F(FacebookServiceTest, AShareFallsBackToTheWebSharerUnlessTheMessengerTookOver) {
-    service->ShareLink("unused", "https://tovak.invalid/i?c=a b");
+    Recorder<bool> opened;
+    opened.Watch(service->ShareLink("unused", "https://tovak.invalid/i?c=a b"));
     ASSERT_EQ(opener->Opened().size(), 1u);
     EXPECT_EQ(opener->Opened()[0],
               "fb-messenger://share?link=https%3A%2F%2Ftovak.invalid%2Fi%3Fc%3Da%20b&app_id=app-7");
+    EXPECT_TRUE(opened.values.empty()) << "settled with the fallback";
     driver.RunFor(TimeSpan::FromSeconds(0.2));
     ASSERT_EQ(opener->Opened().size(), 2u);
     EXPECT_EQ(opener->Opened()[1],
               "https://www.facebook.com/sharer/sharer.php?u=https%3A%2F%2Ftovak.invalid%2Fi%3Fc%3Da%20b");
+    EXPECT_EQ(opened.values, std::vector<bool>{true});
+    EXPECT_EQ(opened.completions, 1);
 
     // The messenger app takes over: the game's next frame comes seconds later.
-    service->ShareLink("unused", "https://tovak.invalid/j");
+    Recorder<bool> tookOver;
+    tookOver.Watch(service->ShareLink("unused", "https://tovak.invalid/j"));
     driver.Step(TimeSpan::FromSeconds(3));
     driver.StepFrames(2);
     EXPECT_EQ(opener->Opened().size(), 3u);
+    EXPECT_EQ(tookOver.values, std::vector<bool>{true});
+}
+
+TEST_F(FacebookServiceTest, AShareNoProgramTookIsReportedOnceBothAddressesFailed) {
+    opener->SetFails(true);
+    Recorder<bool> opened;
+    opened.Watch(service->ShareLink("unused", "https://tovak.invalid/k"));
+    driver.StepFrames(2);
+    EXPECT_TRUE(opened.values.empty()) << "the web sharer is still to be tried";
+    driver.RunFor(TimeSpan::FromSeconds(0.2));
+    EXPECT_EQ(opener->Opened().size(), 2u) << "both were tried";
+    EXPECT_EQ(opened.values, std::vector<bool>{false});
+    EXPECT_EQ(opened.completions, 1);
 }
 
 TEST_F(FacebookServiceTest, AUserNameIsTheFirstNameAndTheLastNamesInitial) {

@@ -21,5 +21,14 @@ TEST(NativeShareServiceTests, TheSheetGetsSubjectTitleTextAndTheFileOnlyWhenAPat
               (Native::ShareContent{"Play with me", "Invite", "Join my bingo room", std::nullopt}));
 }
 
+TEST(NativeShareServiceTests, ASheetThatIsMissingIsReportedToTheCaller) {
+    auto bridge = std::make_shared<Native::FakeNativeShare>();
+    NativeShareService service(bridge);
+    EXPECT_TRUE(service.Share("Invite", "Play with me", "Join my bingo room", ""));
+    bridge->hasSheet = false;
+    EXPECT_FALSE(service.Share("Invite", "Play with me", "Join my bingo room", ""));
+    EXPECT_EQ(bridge->Shares().size(), 2u);
+}
+
 }  // namespace
 }  // namespace Tovak::Application

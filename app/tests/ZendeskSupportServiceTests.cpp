@@ -14,7 +14,11 @@
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
+#include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/storage/PreferencesStore.h"
+#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/support/testing/FakeSupportDeskSdk.h"
 #include "platform/tasks/Task.h"
@@ -175,6 +179,47 @@ TEST_F(ZendeskSupportServiceTest, ASdkThatFailsToStartRemovesTheCopyAndShowsTheE
     ASSERT_NE(error, nullptr);
     EXPECT_EQ(error->Text->Description().value_or(""),
               "Failed to load support page. Please try again later.");
+}
+
+// No mail program took the help centre's mail: the player reads the address in the information pop-up
+// (written to <temp>/vandrel-support/no-mail-program.png); the address stays out of the log.
+TEST_F(ZendeskSupportServiceTest, AScreenTheSdkCouldNotShowGivesTheAddressToWriteTo) {
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    ASSERT_NE(target, nullptr);
+    world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(world, *target);
+
+    desk->OpenHelpCenter();
+    Support::FakeSupportDeskSdk& sdk = Started();
+    EXPECT_EQ(sdk.HelpCenterCount(), 1);
+    EXPECT_EQ(Open("InfoPopUp"), nullptr) << "nothing shows while the desk's screen opens";
+    sdk.RaiseOpenFailed({"help<desk>@tovak.example"});
+    sdk.RaiseClosed();
+    for (int frame = 0; frame < 10; ++frame) {
+        Seconds(0.05);
+    }
+    EXPECT_EQ(LiveCopies(), 0u);
+    Framework::GenericPopUpView* info = Open("InfoPopUp");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Text->Title().value_or(""), "CONTACT US");
+    EXPECT_EQ(
+        info->Text->Description().value_or(""),
+        "No mail program opened here.\nWrite to us at:\n<b>help<noparse><</noparse>desk>@tovak.example</b>");
+    EXPECT_EQ(info->Text->CloseButtonText().value_or(""), "OK");
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        world, *target, Engine::Testing::ScreenshotFolder("support") / "no-mail-program.png"));
+    for (const std::string& line : LogLines()) {
+        EXPECT_THAT(line, Not(HasSubstr("tovak.example")));
+    }
+
+    // A later opening whose mail goes out shows nothing more.
+    info->Close();
+    FinishClose();
+    desk->OpenSupport();
+    Started().RaiseClosed();
+    Frames(3);
+    EXPECT_EQ(Open("InfoPopUp"), nullptr);
+    EXPECT_EQ(ticketsSent, 0) << "a mail not sent is no ticket";
 }
 
 TEST_F(ZendeskSupportServiceTest, AnOpeningReplacedWhileItsSdkStartsEndsQuietly) {

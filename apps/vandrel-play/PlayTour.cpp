@@ -757,7 +757,8 @@ public:
     // The referral programme on (the group's start), the new player's lobby opens the friends pop-up on its
     // track, closed by its close button. Four invited friends qualify; the top bar's menu and its FRIENDS
     // open the pop-up again, whose track replays them goal by goal to "Invites 4/10". Its INVITE shares the
-    // referral link (the end's sweep finds the code if the share writes it out). A friend request is
+    // referral link: with no share sheet here the link is shown and copied (the end's sweep finds the code if
+    // the share writes it out). A friend request is
     // accepted, the leaderboard tab shows its first window with the player's row pinned, and the pop-up is
     // closed.
     std::vector<TourStep> FriendsSteps() {
@@ -786,7 +787,16 @@ public:
                             social_.InvitesCounter() == "Invites 4/10";
                  },
              .settle = 1},
-            {.name = "friends-invite", .tap = [this] { return social_.InviteButton(); }, .settle = 0.5},
+            // No share sheet on this desktop: the link shows, copied to the clipboard, and OK closes it.
+            {.name = "friends-invite",
+             .picture = true,
+             .tap = [this] { return social_.InviteButton(); },
+             .until = [this] { return OpenPopUpTitled(app_.world, "INVITE FRIENDS") != nullptr; },
+             .settle = 0.8},
+            {.name = "friends-invite-closed",
+             .tap = [this] { return ClosePoint(OpenPopUpTitled(app_.world, "INVITE FRIENDS")); },
+             .until = [this] { return OpenPopUpTitled(app_.world, "INVITE FRIENDS") == nullptr; },
+             .settle = 0.5},
             {.name = "friends-request-accepted",
              .picture = true,
              .tap = [this] { return social_.FirstRequestAccept(); },

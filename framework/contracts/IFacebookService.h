@@ -46,8 +46,9 @@ public:
     // One request to the graph interface for the path ("/" + user id + "/picture?type=large" for a profile
     // picture); emits the picture once, or fails.
     virtual Rx::Observable<std::shared_ptr<Engine::Texture>> LoadImage(std::string graphPath) = 0;
-    // The message is not used.
-    virtual void ShareLink(std::string message, std::string link) = 0;
+    // Shares the link at once (the message is not used); emits once, when the share is settled, whether a
+    // program took it (false when neither the messenger nor the web sharer could be opened), then completes.
+    virtual Rx::Observable<bool> ShareLink(std::string message, std::string link) = 0;
 };
 
 // The social account as the views see it.

@@ -20,7 +20,9 @@ class INativeShare {
 public:
     virtual ~INativeShare() = default;
 
-    virtual void Share(const ShareContent& content) = 0;
+    // Whether a share sheet took the content; false where the system has none, so that the caller can
+    // show the player what to pass on instead.
+    virtual bool Share(const ShareContent& content) = 0;
 };
 
 }  // namespace Tovak::Native

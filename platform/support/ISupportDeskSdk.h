@@ -20,6 +20,14 @@ struct TicketResponse {
     bool operator==(const TicketResponse&) const = default;
 };
 
+// A screen the SDK could not show (the desk by e-mail: no mail program took the mail), with the address
+// the player can write to instead.
+struct OpenFailure {
+    std::string supportEmail;
+
+    bool operator==(const OpenFailure&) const = default;
+};
+
 // The support desk's SDK object: one live copy per opening of support (a fresh copy after each close), with
 // its interface part (the screens and their close) and its support part (the request form's fields and
 // events). Events are raised on the main thread. The player's name and e-mail are never logged.
@@ -35,6 +43,8 @@ public:
     virtual void OpenCreateRequest(std::string_view text) = 0;
     virtual void OpenHelpCenter() = 0;
     virtual Core::Event<>& Closed() = 0;
+    // Raised, before Closed, when the asked screen could not be shown.
+    virtual Core::Event<const OpenFailure&>& OpenFailed() = 0;
 
     // The support part.
     virtual Core::Event<>& SupportOpened() = 0;

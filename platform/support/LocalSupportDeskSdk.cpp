@@ -57,6 +57,7 @@ void LocalSupportDeskSdk::SendMail(const std::string& subject) {
     }
     if (!urlOpener_->OpenUrl(MailtoLink(supportEmail_, subject, body))) {
         Core::Console::Warning("Support: the mail program could not be opened");
+        openFailed_.RaiseSafe(OpenFailure{supportEmail_});
     }
     closed_.RaiseSafe();
 }

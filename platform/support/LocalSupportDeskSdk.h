@@ -15,8 +15,9 @@ namespace Tovak::Support {
 // of the game's ticket fields. Opening a request (or the help centre) raises SupportOpened in the next
 // frame; a frame later, with the description and hidden fields the service has set by then, it opens a mail
 // to the support address through the URL opener (the subject "Support request", or "Help" for the help
-// centre; the body the description and one "Name: value" line per hidden field) and raises Closed. The
-// mail program sends the request, so TicketSent never fires. The address is never logged.
+// centre; the body the description and one "Name: value" line per hidden field) and raises Closed; when no
+// mail program takes the mail it raises OpenFailed with the address first. The mail program sends the
+// request, so TicketSent never fires. The address is never logged.
 class LocalSupportDeskSdk final : public ISupportDeskSdk {
 public:
     static constexpr std::string_view RequestSubject = "Support request";
@@ -33,6 +34,7 @@ public:
     void OpenCreateRequest(std::string_view text) override;
     void OpenHelpCenter() override;
     Core::Event<>& Closed() override { return closed_; }
+    Core::Event<const OpenFailure&>& OpenFailed() override { return openFailed_; }
     Core::Event<>& SupportOpened() override { return supportOpened_; }
     Core::Event<const TicketResponse&>& TicketSent() override { return ticketSent_; }
     std::optional<std::string> CustomFieldsCsv() const override;
@@ -52,6 +54,7 @@ private:
     std::string description_;
     std::map<std::int64_t, std::string> fields_;
     Core::Event<> closed_;
+    Core::Event<const OpenFailure&> openFailed_;
     Core::Event<> supportOpened_;
     Core::Event<const TicketResponse&> ticketSent_;
     Core::Liveness alive_;

@@ -15,6 +15,7 @@
 #include "framework/api/HttpApiErrorException.h"
 #include "framework/contracts/IAppsFlyerService.h"
 #include "framework/contracts/IFacebookService.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IPlayerService.h"
 #include "framework/contracts/ITransparentLoadingScreenViewModel.h"
 #include "framework/logging/Log.h"
@@ -23,7 +24,9 @@
 #include "net/IApplicationApiService.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/core/ExceptionText.h"
+#include "platform/engine/ui/RichText.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/native/IClipboard.h"
 #include "protocol/api/AddReferralLinkRequest.pb.h"
 #include "protocol/api/AddReferralLinkResponse.pb.h"
 #include "protocol/api/AssignInviterRequest.pb.h"
@@ -430,23 +433,61 @@ void FriendInviteService::ShareRefCode() {
     const auto formatted = [&code](const std::string& text) {
         return text.empty() ? text : WithCode(text, code);
     };
-    deps_.Share->Share(formatted(share.Title), formatted(share.Subject), formatted(share.Text),
-                       share.SendIcon ? WriteShareIcon() : std::string());
+    if (!deps_.Share->Share(formatted(share.Title), formatted(share.Subject), formatted(share.Text),
+                            share.SendIcon ? WriteShareIcon() : std::string())) {
+        ShowUnshared(NoShareSheet, "code", code);
+    }
 }
 
 void FriendInviteService::InviteNative() {
     AnalyticsEvent::Send(
         AnalyticsHook::invite_button,
         AnalyticsData{{"trigger", std::string(ToString(lastPopupTrigger_))}, {"button_type", "native"}});
-    deps_.Share->Share(std::string(), InviteSubject, std::string(InviteText) + " " + playerReferralLink_,
-                       std::string());
+    if (!deps_.Share->Share(std::string(), InviteSubject, std::string(InviteText) + " " + playerReferralLink_,
+                            std::string())) {
+        ShowUnsharedInvite(NoShareSheet);
+    }
 }
 
 void FriendInviteService::InviteFacebook() {
     AnalyticsEvent::Send(
         AnalyticsHook::invite_button,
         AnalyticsData{{"trigger", std::string(ToString(lastPopupTrigger_))}, {"button_type", "facebook"}});
-    deps_.Facebook->ShareLink(InviteText, playerReferralLink_);
+    const Core::LivenessToken alive = alive_.Token();
+    DisposeWithService->Add(
+        deps_.Facebook->ShareLink(InviteText, playerReferralLink_).Subscribe([this, alive](bool opened) {
+            if (!opened && alive.IsAlive()) {
+                ShowUnsharedInvite(NoFacebook);
+            }
+        }));
+}
+
+void FriendInviteService::ShowUnsharedInvite(const char* reason) {
+    if (playerReferralLink_.empty()) {
+        ShowUnshared(reason, "code", deps_.PlayerView->RefCode().Value());
+    } else {
+        ShowUnshared(reason, "link", playerReferralLink_);
+    }
+}
+
+void FriendInviteService::ShowUnshared(const char* reason, const char* kind, const std::string& shown) {
+    // The player's link or code goes to the screen and the clipboard, never the log.
+    const bool copied = deps_.Clipboard != nullptr;
+    if (copied) {
+        deps_.Clipboard->SetText(shown);
+    }
+    if (deps_.GenericPopUps == nullptr) {
+        return;
+    }
+    const std::string message = Core::Format(copied ? UnsharedCopied : UnsharedToPassOn, reason, kind,
+                                             Engine::RichText::Escape(shown));
+    DisposeWithService->Add(
+        deps_.GenericPopUps->ShowInfoPopUp(UnsharedTitle, message, std::string(UnsharedButton), nullptr)
+            .Subscribe([](const Rx::Unit&) {},
+                       [](std::exception_ptr error) {
+                           Log::Error("FriendInviteService: the invite could not be shown " +
+                                      Core::ExceptionMessage(error));
+                       }));
 }
 
 // --- The inviter ---

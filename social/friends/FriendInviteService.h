@@ -24,10 +24,15 @@ namespace Tovak::Framework {
 class IAppsFlyerService;
 class IFacebookService;
 class IFileStorage;
+class IGenericPopUpViewModel;
 class IImageService;
 class IPlayerService;
 class ITransparentLoadingScreenViewModel;
 }  // namespace Tovak::Framework
+
+namespace Tovak::Native {
+class IClipboard;
+}  // namespace Tovak::Native
 
 namespace Tovak::Net {
 class IApplicationApiService;
@@ -44,7 +49,8 @@ class ISocialPopUps;
 // The referral programme and the friends system of the logged-in player: the inviter's attribution, the
 // player's own invite link, the shares, the referral track with its progress and rewards, the friends
 // pop-ups, the friendship changes and the friends leaderboard. The chat's bots are answered on the device
-// from the save record. Everything it starts ends with it; main thread only.
+// from the save record. A share that no program took shows the player what to pass on, copied to the
+// clipboard. Everything it starts ends with it; main thread only.
 class FriendInviteService final : public Framework::AService,
                                   public IFriendInviteService,
                                   public IFriendInviteViewModel {
@@ -61,6 +67,14 @@ public:
     static constexpr const char* InviteSubject = "Join me in Corvel Bingo!";
     static constexpr const char* InviteText =
         "Come play the world\u2019s only Bingo game with Live Hosts 24/7";
+    // A share that no program took: the pop-up's title and message ({0}: why, {1}: what is shown, "link" or
+    // "code", {2}: the link or the code), as copied to the clipboard or, without one, to pass on.
+    static constexpr const char* UnsharedTitle = "INVITE FRIENDS";
+    static constexpr const char* UnsharedCopied = "{0} Your {1} is copied to the clipboard:\n<b>{2}</b>";
+    static constexpr const char* UnsharedToPassOn = "{0} Send your friends your {1}:\n<b>{2}</b>";
+    static constexpr const char* NoShareSheet = "No share sheet here.";
+    static constexpr const char* NoFacebook = "Facebook did not open.";
+    static constexpr const char* UnsharedButton = "OK";
 
     struct Dependencies {
         std::shared_ptr<ISocialPopUps> SocialPopUps;
@@ -75,6 +89,10 @@ public:
         std::shared_ptr<IPlayerViewModel> PlayerView;
         std::shared_ptr<Framework::IPlayerService> Player;
         std::shared_ptr<IShareService> Share;
+        // Where a share no program took is shown; none shows nothing.
+        std::shared_ptr<Framework::IGenericPopUpViewModel> GenericPopUps;
+        // Where such a share is copied; none copies nothing.
+        std::shared_ptr<Native::IClipboard> Clipboard;
         // Where the shared icon is written; no icon is attached without one.
         std::filesystem::path DataFolder;
         Engine::PlatformKind Platform = Engine::PlatformKind::Other;
@@ -141,6 +159,11 @@ private:
     Api::InviteStageCompletedInfo GetInviteProgress(int progress) const;
     // The app icon as a PNG in the data folder; empty when there is no icon or it cannot be written.
     std::string WriteShareIcon() const;
+    // A share no program took: the link or the code ("link" or "code" the kind) copied to the clipboard and
+    // shown with the reason.
+    void ShowUnshared(const char* reason, const char* kind, const std::string& shown);
+    // The invite buttons' share no program took: the player's link, or the code while there is no link.
+    void ShowUnsharedInvite(const char* reason);
     // Shows the transparent loading screen; the function returned hides it, once, while the service lives.
     std::function<void()> ShowLoading();
 

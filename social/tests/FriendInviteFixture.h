@@ -12,6 +12,7 @@
 #include "economy/contracts/testing/FakeEconomyServices.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsEvent.h"
+#include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
 #include "framework/contracts/testing/FakePlayerService.h"
 #include "framework/contracts/testing/FakeSocialServices.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/storage/DataPaths.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/logging/MemoryAppender.h"
+#include "platform/native/testing/FakeClipboard.h"
 #include "protocol/api/ReferralTrackResponse.pb.h"
 #include "protocol/common/ReferralConfig.pb.h"
 #include "social/contracts/testing/FakeSocialPopUps.h"
@@ -56,6 +58,9 @@ struct FriendInviteFixture {
     std::shared_ptr<FakePlayerViewModel> playerView = std::make_shared<FakePlayerViewModel>();
     std::shared_ptr<Framework::FakePlayerService> player = std::make_shared<Framework::FakePlayerService>();
     std::shared_ptr<FakeShareService> share = std::make_shared<FakeShareService>();
+    std::shared_ptr<Framework::FakeGenericPopUpViewModel> genericPopUps =
+        std::make_shared<Framework::FakeGenericPopUpViewModel>();
+    std::shared_ptr<Native::FakeClipboard> clipboard = std::make_shared<Native::FakeClipboard>();
     Engine::PlatformKind platform = Engine::PlatformKind::Other;
     // When set, the service speaks to it instead of the fake.
     std::shared_ptr<Net::IApplicationApiService> realApi;
@@ -95,6 +100,8 @@ struct FriendInviteFixture {
         d.PlayerView = playerView;
         d.Player = player;
         d.Share = share;
+        d.GenericPopUps = genericPopUps;
+        d.Clipboard = clipboard;
         d.DataFolder = folder.Path();
         d.Platform = platform;
         service = std::make_shared<FriendInviteService>(std::move(d));

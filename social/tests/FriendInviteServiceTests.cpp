@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/api/HttpApiErrorException.h"
+#include "platform/engine/ui/RichText.h"
 #include "protocol/api/AddReferralLinkRequest.pb.h"
 #include "protocol/api/AssignInviterRequest.pb.h"
 #include "protocol/common/BonusReward.pb.h"
@@ -228,6 +231,75 @@ TEST(FriendInviteServiceTest, TheInvitesShareTheLinkAndTheCodeInTheConfiguredTex
     EXPECT_THAT(f.Analytics(Framework::AnalyticsHook::invite_button),
                 ElementsAre("invite_button, [[trigger: PARTNERS][button_type: native]]",
                             "invite_button, [[trigger: PARTNERS][button_type: facebook]]"));
+}
+
+// A share no program took: the link (the code while there is no link, and for the code's share) is copied
+// and shown with why; a share taken shows and copies nothing. Neither reaches the log.
+TEST(FriendInviteServiceTest, AShareNoProgramTookShowsTheLinkOrTheCodeAndCopiesIt) {
+    struct Case {
+        const char* name;
+        std::function<void(FriendInviteService&)> tap;
+        bool withLink;
+        std::string message;
+        std::string copied;
+    };
+    const std::string link = "https://invite.example/abc";
+    const std::string code = "<ABC123>";
+    const std::string escapedCode = Engine::RichText::Escape(code);
+    const std::vector<Case> cases = {
+        {"INVITE", [](FriendInviteService& s) { s.InviteNative(); }, true,
+         "No share sheet here. Your link is copied to the clipboard:\n<b>" + link + "</b>", link},
+        {"FACEBOOK", [](FriendInviteService& s) { s.InviteFacebook(); }, true,
+         "Facebook did not open. Your link is copied to the clipboard:\n<b>" + link + "</b>", link},
+        {"INVITE before the link", [](FriendInviteService& s) { s.InviteNative(); }, false,
+         "No share sheet here. Your code is copied to the clipboard:\n<b>" + escapedCode + "</b>", code},
+        {"the code's share", [](FriendInviteService& s) { s.ShareRefCode(); }, true,
+         "No share sheet here. Your code is copied to the clipboard:\n<b>" + escapedCode + "</b>", code},
+    };
+    for (const Case& c : cases) {
+        for (const bool opens : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (opens ? " taken" : " not taken"));
+            FriendInviteFixture f;
+            auto config = std::make_shared<Net::BaseClientConfig>();
+            config->NativeShareConfig = Net::NativeShareConfig{"Use {0} to join", "", "Code {0}", false};
+            f.api->baseClientConfig = config;
+            f.playerView->refCode.SetValue(code);
+            f.share->hasSheet = opens;
+            f.facebook->shareOpens = opens;
+            f.Start();
+            auto track = FriendInviteFixture::Track(0);
+            if (!c.withLink) {
+                track->clear_player_referral_link();
+            }
+            f.Reply(track);
+            (void)f.service->UpdateInfo().Subscribe([](const Rx::Unit&) {});
+            c.tap(*f.service);
+            if (opens) {
+                EXPECT_THAT(f.genericPopUps->shown, IsEmpty());
+                EXPECT_THAT(f.clipboard->Sets(), IsEmpty()) << "the player's clipboard is left alone";
+                continue;
+            }
+            EXPECT_THAT(f.clipboard->Sets(), ElementsAre(c.copied));
+            EXPECT_THAT(f.genericPopUps->shown, ElementsAre("Info: INVITE FRIENDS, " + c.message + ", OK"));
+            for (const std::string& line : f.log->Texts()) {
+                EXPECT_EQ(line.find("invite.example"), std::string::npos) << line;
+                EXPECT_EQ(line.find("ABC123"), std::string::npos) << line;
+            }
+        }
+    }
+}
+
+// Without a clipboard the pop-up says to pass the link on, and claims no copy.
+TEST(FriendInviteServiceTest, WithoutAClipboardTheLinkIsShownToPassOn) {
+    FriendInviteFixture f;
+    f.share->hasSheet = false;
+    f.clipboard = nullptr;
+    f.Start();
+    f.FetchTrack(0);
+    f.service->InviteNative();
+    EXPECT_THAT(f.genericPopUps->shown,
+                ElementsAre("Info: INVITE FRIENDS, No share sheet here. Send your friends your link:\n<b>"
+                            "https://invite.example/abc</b>, OK"));
 }
 
 TEST(FriendInviteServiceTest, AGeneratedLinkIsSentOnlyWhileThePlayerHasNone) {

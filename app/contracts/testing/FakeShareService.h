@@ -16,11 +16,14 @@ public:
         std::string filePath;
     };
 
-    void Share(std::string title, std::string subject, std::string text, std::string filePath) override {
+    bool Share(std::string title, std::string subject, std::string text, std::string filePath) override {
         shared.push_back({std::move(title), std::move(subject), std::move(text), std::move(filePath)});
+        return hasSheet;
     }
 
     std::vector<Shared> shared;
+    // Whether a share sheet takes each share.
+    bool hasSheet = true;
 };
 
 }  // namespace Tovak::Application

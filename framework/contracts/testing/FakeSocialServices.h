@@ -48,8 +48,9 @@ public:
         imagePaths.push_back(std::move(graphPath));
         return imageResult;
     }
-    void ShareLink(std::string /*message*/, std::string link) override {
+    Rx::Observable<bool> ShareLink(std::string /*message*/, std::string link) override {
         calls.push_back("ShareLink " + link);
+        return Rx::Observable<>::Return(shareOpens);
     }
     std::string UserProfileUrl() const override {
         return loggedIn ? "facebook://" + userId + "/picture?type=large" : std::string();
@@ -62,6 +63,8 @@ public:
     bool loggedIn = false;
     bool forceLogInScheduled = false;
     bool friendsPermission = false;
+    // What ShareLink reports: whether a program took the share.
+    bool shareOpens = true;
     std::string accessToken;
     std::string userId;
     std::string deviceUserId;

@@ -6,10 +6,15 @@
 
 namespace Tovak::Native {
 
-// Records every share.
+// Records every share; each is taken by a share sheet unless the test says there is none.
 class FakeNativeShare final : public INativeShare {
 public:
-    void Share(const ShareContent& content) override { shares_.push_back(content); }
+    bool Share(const ShareContent& content) override {
+        shares_.push_back(content);
+        return hasSheet;
+    }
+
+    bool hasSheet = true;
 
     const std::vector<ShareContent>& Shares() const { return shares_; }
 

@@ -12,11 +12,12 @@ namespace {
 using Core::ConsoleCapture;
 using Core::ConsoleLevel;
 
-TEST(ShareAndClipboardTests, LocalShareLogsTheShareKindButNeverItsContent) {
+TEST(ShareAndClipboardTests, LocalShareLogsTheShareKindButNeverItsContentAndReportsNoSheet) {
     ConsoleCapture console;
     LocalNativeShare share;
-    share.Share({"Logs", "Send logs", "Here they are", "/tmp/game.log"});
-    share.Share({"Invite me@example.com", "Join me", "https://example.test/invite/CODE42", std::nullopt});
+    EXPECT_FALSE(share.Share({"Logs", "Send logs", "Here they are", "/tmp/game.log"}));
+    EXPECT_FALSE(share.Share(
+        {"Invite me@example.com", "Join me", "https://example.test/invite/CODE42", std::nullopt}));
     const auto lines = console.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].level, ConsoleLevel::Log);

@@ -18,6 +18,7 @@ public:
     void RaiseSupportOpened() { supportOpened_.Raise(); }
     void RaiseTicketSent(const TicketResponse& response) { ticketSent_.Raise(response); }
     void RaiseClosed() { closed_.Raise(); }
+    void RaiseOpenFailed(const OpenFailure& failure) { openFailed_.Raise(failure); }
 
     // The text of each create request, in order.
     const std::vector<std::string>& CreateRequests() const { return createRequests_; }
@@ -32,6 +33,7 @@ public:
     void OpenCreateRequest(std::string_view text) override { createRequests_.emplace_back(text); }
     void OpenHelpCenter() override { ++helpCenters_; }
     Core::Event<>& Closed() override { return closed_; }
+    Core::Event<const OpenFailure&>& OpenFailed() override { return openFailed_; }
     Core::Event<>& SupportOpened() override { return supportOpened_; }
     Core::Event<const TicketResponse&>& TicketSent() override { return ticketSent_; }
     std::optional<std::string> CustomFieldsCsv() const override { return table_; }
@@ -50,6 +52,7 @@ private:
     std::vector<std::map<std::int64_t, std::string>> fields_;
     int deletes_ = 0;
     Core::Event<> closed_;
+    Core::Event<const OpenFailure&> openFailed_;
     Core::Event<> supportOpened_;
     Core::Event<const TicketResponse&> ticketSent_;
 };

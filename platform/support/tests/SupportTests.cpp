@@ -48,6 +48,8 @@ struct SupportFixture {
     Core::EventHandlerId closed = sdk.Closed().Add([this] { events.push_back("closed"); });
     Core::EventHandlerId sent =
         sdk.TicketSent().Add([this](const TicketResponse&) { events.push_back("sent"); });
+    Core::EventHandlerId failed = sdk.OpenFailed().Add(
+        [this](const OpenFailure& failure) { events.push_back("failed " + failure.supportEmail); });
 };
 
 TEST(SupportTests, LocalStartsInTheNextFrameWithoutAUserAndWithTheGamesFields) {
@@ -97,14 +99,14 @@ TEST(SupportTests, TheHelpCentreIsTheSameMailWithTheSubjectHelp) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"opened", "closed"}));
 }
 
-TEST(SupportTests, AMailProgramThatFailsIsReportedWithoutTheAddress) {
+TEST(SupportTests, AMailProgramThatFailsIsReportedWithTheAddressToTheCallerButNotToTheLog) {
     Core::ConsoleCapture console;
     SupportFixture f;
     f.opener->SetFails(true);
     f.sdk.OpenCreateRequest("text");
     f.driver.StepFrames(2);
     EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "the mail program could not be opened"));
-    EXPECT_EQ(f.events, (std::vector<std::string>{"opened", "closed"}));
+    EXPECT_EQ(f.events, (std::vector<std::string>{"opened", "failed support+game@tovak.example", "closed"}));
     for (const auto& line : console.Lines()) {
         EXPECT_EQ(line.text.find("tovak.example"), std::string::npos) << line.text;
     }
