@@ -5,6 +5,7 @@
 
 #include "app/contracts/ISupportService.h"
 #include "app/popups/CannedErrorPopUps.h"
+#include "app/popups/NoMailProgramPopUp.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsDataKeys.h"
 #include "framework/analytics/AnalyticsEvent.h"
@@ -119,10 +120,18 @@ Rx::Observable<Rx::Unit> GenericPopUpService::ShowCountdownInfoPopUp(std::string
 Rx::Observable<Rx::Unit> GenericPopUpService::ShowDeleteAccount() {
     std::shared_ptr<Native::IUrlOpener> opener = urlOpener_;
     std::shared_ptr<Engine::Device> device = device_;
-    return Show(_deleteAccountPopUpView, [opener, device](GenericPopUpView& view) {
-        view.SetDoOnConfirm([opener, device] {
-            Framework::Utils::DeleteAccount(*opener, Framework::Config::TovakEmail,
-                                            Framework::Config::PlayerId(), *device);
+    const Core::LivenessToken alive = Token();
+    return Show(_deleteAccountPopUpView, [this, alive, opener, device](GenericPopUpView& view) {
+        view.SetDoOnConfirm([this, alive, opener, device] {
+            if (Framework::Utils::DeleteAccount(*opener, Framework::Config::TovakEmail,
+                                                Framework::Config::PlayerId(), *device) ||
+                !alive.IsAlive()) {
+                return;
+            }
+            // No mail program took the mail: the address to write to, after this pop-up has closed.
+            ShowNoMailProgramPopUp(*this, DeleteAccountTitle, Framework::Config::TovakEmail)
+                .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error(error); })
+                .AddTo(*DisposeWithService);
         });
     });
 }

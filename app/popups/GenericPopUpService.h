@@ -30,12 +30,15 @@ class ISupportService;
 
 // The app's generic pop-ups: the canned errors by id, free-text errors, information and yes/no questions,
 // and the pop-ups of the fixed situations (log-in failed, forced update, maintenance, banned, muted, exit,
-// account deletion). Each waits its turn behind the other pop-ups of this gatekeeper and behind the lock,
-// except the maintenance pop-up, which opens at once and only one at a time. Main thread only.
+// account deletion, whose mail, when no mail program takes it, gives the support address to write to). Each
+// waits its turn behind the other pop-ups of this gatekeeper and behind the lock, except the maintenance
+// pop-up, which opens at once and only one at a time. Main thread only.
 class GenericPopUpService final : public Framework::APopUpService, public Framework::IGenericPopUpViewModel {
 public:
     static constexpr std::string_view DefaultExitTitle = "PLEASE CONFIRM";
     static constexpr std::string_view DefaultExitDescription = "Do you want to exit <b>Corvel Bingo</b>?";
+    // The title of the pop-up with the support address, shown when no mail program took the deletion mail.
+    static constexpr std::string_view DeleteAccountTitle = "DELETE ACCOUNT";
 
     using Interfaces = Di::Interfaces<Framework::IGenericPopUpViewModel>;
 

@@ -4,17 +4,16 @@
 #include <utility>
 
 #include "app/popups/CannedErrorPopUps.h"
+#include "app/popups/NoMailProgramPopUp.h"
 #include "app/support/ZendeskHelper.h"
 #include "framework/analytics/AnalyticsEvent.h"
 #include "framework/contracts/GenericErrorPopupId.h"
 #include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/logging/Log.h"
-#include "platform/core/CompositeFormat.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "platform/engine/ui/RichText.h"
 #include "platform/tasks/FrameWaits.h"
 
 namespace Tovak::Application {
@@ -187,10 +186,7 @@ void ZendeskSupportService::OnSupportOpened() {
 
 void ZendeskSupportService::OnOpenFailed(const Support::OpenFailure& failure) {
     // The address is shown, never logged; nobody waits for the pop-up.
-    (void)collaborators_.genericPopUps()
-        ->ShowInfoPopUp(std::string(NoMailProgramTitle),
-                        Core::Format(NoMailProgramMessage, Engine::RichText::Escape(failure.supportEmail)),
-                        std::string(NoMailProgramButton), nullptr)
+    (void)ShowNoMailProgramPopUp(*collaborators_.genericPopUps(), NoMailProgramTitle, failure.supportEmail)
         .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error(error); });
 }
 

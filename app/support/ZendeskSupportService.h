@@ -59,10 +59,6 @@ public:
         "have "
         "read and agreed with Sweepstakes and Contest rules";
     static constexpr std::string_view NoMailProgramTitle = "CONTACT US";
-    // {0}: the support address.
-    static constexpr std::string_view NoMailProgramMessage =
-        "No mail program opened here.\nWrite to us at:\n<b>{0}</b>";
-    static constexpr std::string_view NoMailProgramButton = "OK";
     static const std::set<std::string, std::less<>>& IgnoredFields();
 
     explicit ZendeskSupportService(ZendeskSupportCollaborators collaborators);

@@ -73,5 +73,27 @@ TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
     }
 }
 
+// The support address shown after the deletion mail no mail program took, written to
+// <temp>/vandrel-generic-popups/DeleteAccountNoMailProgram.png.
+TEST(GenericPopUpScreenshotTests, TheAddressAfterADeletionMailNoProgramTook) {
+    GenericPopUpFixture f;
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    ASSERT_NE(target, nullptr);
+    f.world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(f.world, *target);
+    f.urls->SetFails(true);
+    auto subscription = f.generic->ShowDeleteAccount().Subscribe();
+    Framework::GenericPopUpView* question = f.Open("DeleteAccountPopUp");
+    ASSERT_NE(question, nullptr);
+    question->Confirm();
+    for (int frame = 0; frame < 10; ++frame) {
+        f.Seconds(0.05);
+    }
+    ASSERT_NE(f.Open("InfoPopUp"), nullptr);
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target,
+        Engine::Testing::ScreenshotFolder("generic-popups") / "DeleteAccountNoMailProgram.png"));
+}
+
 }  // namespace
 }  // namespace Tovak::Application

@@ -324,6 +324,43 @@ TEST(GenericPopUpServiceTests, TheFixedSituationPopUpsRunTheirActions) {
     EXPECT_EQ(Framework::Config::ApplicationStoreUrl.rfind("market://details?id=", 0), 0u);
 }
 
+// The deletion mail no mail program took: once the question has closed, the player reads the support
+// address to write to; a mail that went out shows nothing more. The address stays out of the log.
+TEST(GenericPopUpServiceTests, ADeletionMailNoProgramTookGivesTheAddressToWriteTo) {
+    for (bool mailFails : {true, false}) {
+        SCOPED_TRACE(mailFails ? "no mail program" : "mail program");
+        GenericPopUpFixture f;
+        f.urls->SetFails(mailFails);
+        Request request;
+        request.Watch(f.generic->ShowDeleteAccount());
+        Framework::GenericPopUpView* question = f.Open("DeleteAccountPopUp");
+        ASSERT_NE(question, nullptr);
+        question->Confirm();
+        EXPECT_EQ(request.fired, 1);
+        ASSERT_EQ(f.urls->Opened().size(), 1u);
+        EXPECT_EQ(f.urls->Opened()[0].rfind("mailto:" + Framework::Config::TovakEmail + "?", 0), 0u);
+        f.FinishClose();
+        Framework::GenericPopUpView* info = f.Open("InfoPopUp");
+        if (!mailFails) {
+            EXPECT_EQ(info, nullptr);
+            continue;
+        }
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Text->Title().value_or(""), "DELETE ACCOUNT");
+        EXPECT_EQ(
+            info->Text->Description().value_or(""),
+            "No mail program opened here.\nWrite to us at:\n<b>" + Framework::Config::TovakEmail + "</b>");
+        EXPECT_EQ(info->Text->CloseButtonText().value_or(""), "OK");
+        for (const std::string& line : f.LogLines()) {
+            EXPECT_THAT(line, ::testing::Not(HasSubstr(Framework::Config::TovakEmail)));
+        }
+        info->Close();
+        f.FinishClose();
+        EXPECT_EQ(f.Live("InfoPopUp"), 0u);
+        EXPECT_EQ(f.urls->Opened().size(), 1u) << "the pop-up only shows the address";
+    }
+}
+
 TEST(GenericPopUpServiceTests, ThePlayersChoiceRunsOnlyItsOwnAction) {
     for (bool confirm : {true, false}) {
         SCOPED_TRACE(confirm);

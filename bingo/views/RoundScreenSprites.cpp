@@ -1,9 +1,12 @@
 #include "bingo/views/RoundScreenSprites.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
+#include "framework/assets/PowerUpLooks.h"
 #include "platform/engine/graphics/Sprite.h"
+#include "protocol/common/enums.pb.h"
 
 namespace Tovak::BingoClient::RoundScreenSprites {
 
@@ -19,6 +22,12 @@ SpriteStyle Icon(std::string_view name, int size, std::string_view glyph, Color 
     style.glyphColor = glyphColor;
     style.disc = disc;
     return style;
+}
+
+// A power-up's icon in the look every screen gives it.
+SpriteStyle PowerUpIcon(std::string_view name, int size, Api::ItemId item) {
+    const std::optional<Framework::PowerUpLook> look = Framework::FindPowerUpLook(item);
+    return Icon(name, size, look->glyph, look->ink, look->disc);
 }
 
 std::vector<SpriteStyle> MakeStyles() {
@@ -45,9 +54,10 @@ std::vector<SpriteStyle> MakeStyles() {
         Icon("Card/Trophy3", 110, "\u265B", Color::White(), Color::FromBytes(0xC0, 0x7B, 0x3F)),
         {"Card/Dial", SpriteShape::Ring, 120, 120, 0, 10},
         {"Card/Arrow", SpriteShape::Pill, 12, 56, 0, 0, 0},
-        Icon("Items/DoubleDaub", 80, "\u2726", Color::White(), Color::FromBytes(0x7E, 0x57, 0xC2)),
-        Icon("Items/TripleDaub", 80, "\u2739", Color::White(), Color::FromBytes(0xD8, 0x1B, 0x60)),
-        Icon("Items/Coins", 80, "$", ink, gold),
+        PowerUpIcon("Items/DoubleDaub", 80, Api::DoubleDaubBooster),
+        PowerUpIcon("Items/TripleDaub", 80, Api::TripleDaubBooster),
+        // The coin booster's mark, also the card's coin prize.
+        PowerUpIcon("Items/Coins", 80, Api::CoinBooster),
         Icon("Items/GoldenBall", 80, "\u2605", Color::White(), Color::FromBytes(0xFF, 0xA0, 0x00)),
         Icon("Items/EventItem", 80, "\u2665", Color::White(), Color::FromBytes(0xEC, 0x40, 0x7A)),
         Icon("Items/Pet", 80, "\u263A", Color::White(), Color::FromBytes(0x26, 0xA6, 0x9A)),
@@ -57,9 +67,9 @@ std::vector<SpriteStyle> MakeStyles() {
         {"Items/Egg", SpriteShape::Disc, 64, 64},
         // The boosters: the single daub and the instant win beside the prize icons above, and the lucky
         // rocket.
-        Icon("Items/SingleDaub", 80, "\u2714", Color::White(), Color::FromBytes(0x1E, 0x88, 0xE5)),
-        Icon("Items/InstantWin", 80, "\u26A1", ink, gold),
-        Icon("Items/Rocket", 96, "\u27A4", Color::White(), Color::FromBytes(0xE5, 0x39, 0x35)),
+        PowerUpIcon("Items/SingleDaub", 80, Api::SingleDaubBooster),
+        PowerUpIcon("Items/InstantWin", 80, Api::InstantWinBooster),
+        PowerUpIcon("Items/Rocket", 96, Api::LuckyRocketBooster),
         {"Boosters/Glow", SpriteShape::Ring, 200, 200, 0, 14},
         Icon("Cards/EdgeLeft", 96, "\u25C0", Color::White(), gold),
         Icon("Cards/EdgeRight", 96, "\u25B6", Color::White(), gold),

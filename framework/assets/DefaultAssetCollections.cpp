@@ -1,8 +1,10 @@
 #include "framework/assets/DefaultAssetCollections.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "framework/assets/PowerUpLooks.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/render/DrawnSprites.h"
@@ -144,9 +146,8 @@ std::shared_ptr<ChatNameplatesCollection> BuildChatNameplates() {
 std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item) {
     namespace Palette = ViewKit::Palette;
     using Ext = Api::ItemIdExtensions;
-    const auto mark = [](std::string_view glyph, Engine::Color disc, Engine::Color ink = Engine::Color::White()) {
-        return Glyph(glyph, disc, 192, ink);
-    };
+    const auto mark = [](std::string_view glyph, Engine::Color disc,
+                         Engine::Color ink = Engine::Color::White()) { return Glyph(glyph, disc, 192, ink); };
     switch (item) {
         case Api::Coins:
             return Engine::DrawnSprites::Find("Icons/Coin");
@@ -168,28 +169,12 @@ std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item) {
     if (Ext::IsAutoDaub(item)) {
         return mark("\u25F7", Palette::Blue);
     }
-    // Each power-up with the mark the room's booster bar and the store give it, so that a row of them tells
-    // them apart; the double daub's disc is cyan, not the violet of the experience star it sits beside in
-    // payouts.
-    const Engine::Color ink = Engine::Color::FromBytes(0x3A, 0x21, 0x6E);
-    switch (item) {
-        case Api::SingleDaubBooster:
-            return mark("\u2714", Engine::Color::FromBytes(0x1E, 0x88, 0xE5));
-        case Api::DoubleDaubBooster:
-            return mark("\u2726", Engine::Color::FromBytes(0x00, 0xAC, 0xC1));
-        case Api::TripleDaubBooster:
-            return mark("\u2739", Engine::Color::FromBytes(0xD8, 0x1B, 0x60));
-        case Api::InstantWinBooster:
-            return mark("\u26A1", Gold, ink);
-        case Api::CoinBooster:
-            return mark("$", Gold, ink);
-        case Api::LuckyRocketBooster:
-            return mark("\u27A4", Red);
-        default:
-            break;
+    if (const std::optional<PowerUpLook> look = FindPowerUpLook(item)) {
+        return mark(look->glyph, look->disc, look->ink);
     }
     if (Ext::IsAnyEgg(item)) {
-        return mark("\u25C9", Engine::Color::FromBytes(0xF5, 0xE6, 0xC8), Engine::Color::FromBytes(0xB0, 0x7A, 0x2E));
+        return mark("\u25C9", Engine::Color::FromBytes(0xF5, 0xE6, 0xC8),
+                    Engine::Color::FromBytes(0xB0, 0x7A, 0x2E));
     }
     if (Ext::IsMomentsPack(item)) {
         return mark("\u2660", Palette::Teal);

@@ -10,9 +10,8 @@ class Sprite;
 
 namespace Tovak::Application::Views {
 
-// The icon the reward tiles draw for an item id: each power-up its own mark, any other item the item icon
-// collection's picture of it; drawn once.
-// Never null.
+// The icon the reward tiles draw for an item id: its shared item icon (each power-up its own mark and
+// colour, as every screen draws it), drawn once. Never null.
 std::shared_ptr<Engine::Sprite> RewardItemIcon(Api::ItemId item);
 
 }  // namespace Tovak::Application::Views
