@@ -19,8 +19,6 @@ namespace {
 
 // The balls' places (x in [-7, 7], y in [-9, 8]) fit the screen at this scale.
 constexpr float AreaScale = 0.75f;
-// Behind the cards, above the backdrop's band.
-constexpr int BallOrder = -5;
 
 void AddWall(Engine::SceneObject& parent, const char* name, Engine::Vector2 at, Engine::Vector2 size) {
     Engine::SceneObject& wall = parent.CreateChild(name);
@@ -38,7 +36,8 @@ Engine::SceneObject& AddBall(Engine::SceneObject& parent, int number) {
     collider.SetFriction(0);
     ball.AddComponent<TA_BGAnimations_Ball>();
     auto& sprite = WorldShapes::AddSprite(ball, "IMG_Ball", "Balls/" + std::to_string(number),
-                                          Engine::Color(1, 1, 1, 0.55f), {0, 0}, BallOrder);
+                                          Engine::Color(1, 1, 1, 0.55f), {0, 0},
+                                          BackgroundBallsTemplate::BallOrder);
     if (const auto& drawn = sprite.Sprite()) {
         const float width = drawn->Rect().width / drawn->PixelsPerUnit();
         const float scale = width > 0 ? BackgroundBallsTemplate::BallSize / width : 1;

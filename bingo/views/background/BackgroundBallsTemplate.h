@@ -15,6 +15,9 @@ struct BackgroundBallsTemplate {
     static constexpr int BallCount = 24;
     // A ball's size in its own units; its start scale (110 to 129) makes it about a world unit wide.
     static constexpr float BallSize = 0.0075f;
+    // The balls' sorting order: behind everything of the round screen but its backdrop band (-10) and the
+    // room's video behind it; the pop-ups' canvases draw over the round camera's picture.
+    static constexpr int BallOrder = -5;
 
     static BackgroundBallsTemplate Build(Engine::SceneObject& parent);
 

@@ -12,6 +12,7 @@
 #include "bingo/views/CardView.h"
 #include "bingo/views/CardsView.h"
 #include "bingo/views/RoundScreenComposition.h"
+#include "bingo/views/background/BackgroundBallsTemplate.h"
 #include "bingo/views/popups/BingoPopUpService.h"
 #include "bingo/views/purchase/BuyCardsContainer.h"
 #include "economy/contracts/testing/FakeStoreViewModel.h"
@@ -28,6 +29,7 @@
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/WorldText.h"
 
 namespace Tovak::BingoClient {
 namespace {
@@ -93,6 +95,71 @@ TEST(RoundScreenCompositionTests, BuildsTheWholeScreenAndFindsTheObjectsItsInsta
 }
 
 // In both layouts the rules buttons lie inside the screen, clear of every card and of the boosters panel.
+// The drifting balls draw behind everything of the round screen but its backdrop band: every other sprite
+// and world text (by its outermost sorting group's order, as the renderer sorts it) and every canvas the
+// round camera draws come after them, and the pop-ups' canvases are overlays, drawn over the camera's picture.
+TEST(RoundScreenCompositionTests, TheDriftingBallsDrawBehindTheRoundScreenAndItsPopUps) {
+    for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
+        Engine::Testing::SceneFixture f;
+        build(f.scene);
+        Engine::SceneObject& screen = *f.scene.FindRoot("Game_Bingo")->Find("Screen_Bingo");
+        const Engine::SceneObject& balls = *screen.Find("GRP_Background");
+        auto under = [](const Engine::SceneObject& object, const Engine::SceneObject& root) {
+            for (const Engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+                if (at == &root) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        auto drawnOrder = [](const Engine::SceneObject& object, int own) {
+            int order = own;
+            for (const Engine::SceneObject* at = &object; at != nullptr; at = at->Parent()) {
+                if (const auto* group = at->GetComponent<Engine::SortingGroup>(); group != nullptr && group->Enabled()) {
+                    order = group->SortingOrder();
+                }
+            }
+            return order;
+        };
+        int drawnBalls = 0;
+        auto check = [&](const Engine::SceneObject& object, int own, const std::string& layer) {
+            EXPECT_EQ(layer, "Default") << object.Name();
+            const int order = drawnOrder(object, own);
+            if (under(object, balls)) {
+                EXPECT_EQ(order, BackgroundBallsTemplate::BallOrder) << object.Name();
+                ++drawnBalls;
+            } else if (object.Name() == "IMG_Band") {
+                EXPECT_LT(order, BackgroundBallsTemplate::BallOrder);
+            } else {
+                EXPECT_GT(order, BackgroundBallsTemplate::BallOrder) << object.Name();
+            }
+        };
+        for (const Engine::SpriteRenderer* sprite : screen.GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+            check(sprite->Object(), sprite->SortingOrder(), sprite->SortingLayerName());
+        }
+        for (const Engine::WorldText* text : screen.GetComponentsInChildren<Engine::WorldText>(true)) {
+            check(text->Object(), text->SortingOrder(), text->SortingLayerName());
+        }
+        EXPECT_EQ(drawnBalls, BackgroundBallsTemplate::BallCount);
+
+        Engine::Camera* camera = Composition::FindRoundCamera(f.scene);
+        int cameraCanvases = 0;
+        for (Engine::SceneObject* root : f.scene.Roots()) {
+            const Engine::Canvas* canvas = root->GetComponent<Engine::Canvas>();
+            if (canvas == nullptr) {
+                continue;
+            }
+            if (canvas->RenderingCamera() == camera) {
+                EXPECT_GT(canvas->SortingOrder(), BackgroundBallsTemplate::BallOrder) << root->Name();
+                ++cameraCanvases;
+            }
+        }
+        EXPECT_GE(cameraCanvases, 2) << "the winners and the event bars";
+        const Engine::Canvas& popUps = *f.scene.FindRoot("Canvas_BingoPopUps")->GetComponent<Engine::Canvas>();
+        EXPECT_EQ(popUps.RenderingCamera(), nullptr) << "an overlay, over every camera";
+    }
+}
+
 TEST(RoundScreenCompositionTests, TheRulesButtonsLieInTheScreenClearOfTheCardsAndTheBoosters) {
     for (void (*build)(Engine::Scene&) : {&Composition::Build, &Composition::BuildSpeedBingo}) {
         Engine::Testing::SceneFixture f;

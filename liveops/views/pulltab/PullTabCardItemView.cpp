@@ -98,10 +98,33 @@ void PullTabCardItemView::BindRow(const RowSlot& slot, const Api::PullTabRow& da
         rowSubscriptions_.Add(Rx::Observable<>::Timer(won ? WinResetDelay : Core::TimeSpan(0))
                                   .Subscribe([this, alive](std::int64_t) {
                                       if (alive.IsAlive()) {
-                                          ResetAllRowVfx();
+                                          ResetOnceOffShow();
                                       }
                                   }));
     }));
+}
+
+bool PullTabCardItemView::OnShow() const {
+    return std::any_of(_rowItems.begin(), _rowItems.end(), [](const RowSlot& slot) {
+        return slot.object != nullptr && slot.object->ActiveInHierarchy();
+    });
+}
+
+void PullTabCardItemView::ResetOnceOffShow() {
+    if (!OnShow()) {
+        ResetAllRowVfx();
+        return;
+    }
+    // The finished card stays until the pop-up moves on (its cards' change comes after this pause): its won
+    // rows keep their lines and checks until then.
+    const Core::LivenessToken alive = alive_.Token();
+    rowSubscriptions_.Add(Rx::Observable<>::EveryUpdate()
+                              .First([this, alive](std::int64_t) { return !alive.IsAlive() || !OnShow(); })
+                              .Subscribe([this, alive](std::int64_t) {
+                                  if (alive.IsAlive()) {
+                                      ResetAllRowVfx();
+                                  }
+                              }));
 }
 
 void PullTabCardItemView::ResetAllRowVfx() {

@@ -24,7 +24,8 @@ class PullTabRowItemView;
 // One pull-tab card: lays the card's rows, by row index, over its row views (the first view takes the
 // lowest index) and shows as many as the card's rarity has. Binding the card already bound changes nothing,
 // so a refresh leaves torn rows and their effects alone. The row effects are reset 1 s after the card's
-// last row won (at once when it did not). Main thread only.
+// last row won (at once when it did not), but not while the card still shows: a finished card keeps its won
+// rows' lines and checks until it leaves the screen. Main thread only.
 class PullTabCardItemView {
 public:
     // A row's place on the card: its object, shown while used, and its view. Either may be missing.
@@ -50,6 +51,10 @@ public:
 
 private:
     void BindRow(const RowSlot& slot, const Api::PullTabRow& data);
+    // Some row of the card shows (its object active in the scene).
+    bool OnShow() const;
+    // The row effects reset now when the card no longer shows, else as soon as it stops showing.
+    void ResetOnceOffShow();
 
     std::string name_;
     std::shared_ptr<Application::IPullTabPartyViewModel> _pullTabPartyViewModel;

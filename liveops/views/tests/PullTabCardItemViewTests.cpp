@@ -95,25 +95,58 @@ TEST_F(PullTabCardItemViewTest, BindingTheCardShownAgainLeavesItsRowsAlone) {
     EXPECT_TRUE(rows[0]->view.Row().is_open());
 }
 
-TEST_F(PullTabCardItemViewTest, AWonCardsRowEffectsAreResetASecondAfterItsLastRow) {
-    model->cards.Put("card-1",
-                     std::make_shared<Api::PullTabCard>(Card(Api::PullTabCardRarityCommon, {1, 2, 3})));
-    card->Bind("card-1", Card(Api::PullTabCardRarityCommon, {1, 2, 3}, 2));
-    driver.Step();
-    auto reply = std::make_shared<Api::PullTabRowRevealResponse>();
-    *reply->mutable_row() = Row(3, true);
-    *reply->mutable_payout() = reply->row().symbols();
-    model->revealReply = reply;
-    model->answerRevealNextFrame = true;
-    model->cards.Remove("card-1");  // its last row: the service no longer holds it
-    rows[2]->DragLeft(0.9F);
-    driver.Step();
-    ASSERT_EQ(rows[2]->view.CompleteAnimationsPlayed(), 1);
-    driver.StepFrames(30);  // half a second: the win still shows
-    EXPECT_TRUE(rows[2]->view.CompleteVfx().RainbowShown());
-    driver.StepFrames(40);
-    EXPECT_FALSE(rows[2]->view.CompleteVfx().RainbowShown());
-    EXPECT_FLOAT_EQ(rows[2]->view.CompleteVfx().Fill(), 0);
+// The card's last row torn, won or lost, with its first row won before: the lines and checks stay while the
+// card shows, and go once it has left (not before a second after a won last row).
+TEST_F(PullTabCardItemViewTest, AFinishedCardKeepsItsWonRowsWhileItShowsAndResetsThemOnceItHasLeft) {
+    struct Case {
+        bool lastWins;
+        double leavesAfter;  // seconds after the answer that the card stops showing
+        double resetAfter;   // seconds after the answer that its effects are gone
+    };
+    for (const Case& c : {Case{true, 1.1, 1.1}, Case{false, 0.6, 0.6}, Case{true, 0.5, 1.0}}) {
+        SCOPED_TRACE(::testing::Message() << c.lastWins << " leaves after " << c.leavesAfter);
+        const std::string id = "card-" + std::to_string(c.lastWins) + std::to_string(c.leavesAfter);
+        Api::PullTabCard dealt = Card(Api::PullTabCardRarityCommon, {1, 2, 3}, 2);
+        dealt.mutable_rows(1)->mutable_symbols(0)->set_amount(5);  // row 2 open and lost
+        model->cards.Put(id, std::make_shared<Api::PullTabCard>(dealt));
+        card->Bind(id, dealt);
+        driver.Step();
+        ASSERT_TRUE(rows[0]->view.CompleteVfx().RainbowShown()) << "row 1 won before";
+        auto reply = std::make_shared<Api::PullTabRowRevealResponse>();
+        *reply->mutable_row() = Row(3, true);
+        if (c.lastWins) {
+            *reply->mutable_payout() = reply->row().symbols();
+        }
+        model->revealReply = reply;
+        model->answerRevealNextFrame = true;
+        model->cards.Remove(id);  // its last row: the service no longer holds it
+        rows[2]->DragLeft(0.9F);
+        driver.Step();
+        ASSERT_EQ(rows[2]->view.CompleteVfx().RainbowShown(), c.lastWins);
+        const double start = driver.Loop().Time();
+        auto shows = [&] {
+            return rows[0]->view.CompleteVfx().RainbowShown() && rows[0]->view.CompleteVfx().CheckShown() &&
+                   rows[2]->view.CompleteVfx().RainbowShown() == c.lastWins;
+        };
+        while (driver.Loop().Time() - start < c.leavesAfter - 0.02) {
+            driver.Step();
+            ASSERT_TRUE(shows()) << "still on show " << driver.Loop().Time() - start;
+        }
+        for (const auto& slot : card->Rows()) {
+            slot.object->SetActive(false);  // the pop-up hides the card
+        }
+        while (driver.Loop().Time() - start < c.resetAfter - 0.02) {
+            driver.Step();
+            ASSERT_TRUE(shows()) << "hidden, before its pause ends " << driver.Loop().Time() - start;
+        }
+        driver.StepFrames(3);
+        EXPECT_FALSE(rows[0]->view.CompleteVfx().RainbowShown());
+        EXPECT_FALSE(rows[2]->view.CompleteVfx().RainbowShown());
+        EXPECT_FLOAT_EQ(rows[2]->view.CompleteVfx().Fill(), 0);
+        for (const auto& slot : card->Rows()) {
+            slot.object->SetActive(true);
+        }
+    }
 }
 
 TEST_F(PullTabCardItemViewTest, ARowsSymbolsAreDrawnAsBoundAndAgainWithTheRevealsAnswer) {

@@ -19,6 +19,7 @@
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
 #include "platform/rx/Subject.h"
+#include "protocol/api/PullTabRowRevealResponse.pb.h"
 #include "protocol/common/PullTabCard.pb.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -145,6 +146,47 @@ TEST_F(PullTabPartyPopUpTest, ATornRowNamesItsSymbolsAsTheRewardsDo) {
         EXPECT_EQ(name->GetComponent<Engine::Label>()->Text(), symbols[index].second);
     }
     Shoot("pull-tab-row-names");
+}
+
+// Two won rows a second apart, the second the card's last: both lines and checks stay on the card until it
+// leaves for the shop with the cards' change 1.1 s after the last answer.
+TEST_F(PullTabPartyPopUpTest, TheLastWonRowShowsWithTheOthersUntilTheCardLeaves) {
+    Deal("card-1", Api::PullTabCardRarityCommon, 1);
+    model->cards.Find("card-1")->mutable_rows(0)->mutable_symbols(1)->set_amount(5);  // row 1: no win
+    PullTabPartyPopupView& view = Open();
+    ASSERT_EQ(view.Screen(), Screen::Reveal);
+    const std::vector<Tovak::Views::PullTabRowItemView*> rows = view.RowViews(Api::PullTabCardRarityCommon);
+    auto tear = [&](int row) {
+        auto reply = std::make_shared<Api::PullTabRowRevealResponse>();
+        *reply->mutable_row() = Row(row + 1, true);
+        *reply->mutable_payout() = reply->row().symbols();
+        model->revealReply = reply;
+        model->answerRevealNextFrame = true;
+        rows[static_cast<std::size_t>(row)]->DragHandler().OnBeginDrag({900, 700});
+        rows[static_cast<std::size_t>(row)]->DragHandler().OnDrag({300, 700});
+        rows[static_cast<std::size_t>(row)]->DragHandler().OnEndDrag({300, 700});
+    };
+    auto drawn = [&](int row, const char* part) {
+        return view._commonRows[static_cast<std::size_t>(row)]->Object().Find(part)->ActiveInHierarchy();
+    };
+    tear(1);
+    Wait(0.6);
+    Changed();  // the service's change after a row that is not the card's last
+    Wait(0.4);
+    tear(2);
+    model->cards.Remove("card-1");  // the last row: the service no longer holds the card
+    Wait(1.05);
+    for (const int row : {1, 2}) {
+        EXPECT_TRUE(drawn(row, "IMG_Rainbow") && drawn(row, "IMG_Check")) << row;
+    }
+    EXPECT_FALSE(drawn(0, "IMG_Check"));
+    Shoot("pull-tab-last-row-won");
+    Changed();
+    Wait(0.6);
+    EXPECT_EQ(view.Screen(), Screen::Shop);
+    for (const int row : {1, 2}) {
+        EXPECT_FALSE(rows[static_cast<std::size_t>(row)]->CompleteVfx().RainbowShown()) << row;
+    }
 }
 
 // The pointer's drag on a strip, as the engine delivers it, tears the row in the strip's own units: half the
