@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/SpriteRenderer.h"
+#include "platform/engine/graphics/Texture.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/testing/FakeCardsPlaceCover.h"
@@ -41,6 +46,28 @@ TEST(BuyCardsViewTests, PricesThePackageAtTheMultiplierWithTheBuddysFactor) {
     s.inventory->bingoCredits.SetValue(60);
     s.Play();
     EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(0, false, false, true)"));
+}
+
+// The panel shows at every round's end, all its pictures at once: they are painted ahead as it is made, and
+// kept while it is hidden.
+TEST(BuyCardsViewTests, ThePanelsPicturesArePaintedAheadAndKept) {
+    Testing::BuyCardsFixture s;
+    s.Build();
+    std::vector<std::shared_ptr<Engine::Texture>> pictures;
+    for (const Engine::SpriteRenderer* renderer :
+         s.view->Object().GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+        if (renderer->Sprite() != nullptr && renderer->Sprite()->Texture() != nullptr) {
+            pictures.push_back(renderer->Sprite()->Texture());
+        }
+    }
+    ASSERT_GT(pictures.size(), 10u);
+    while (Engine::Texture::PaintOneAhead()) {
+    }
+    for (const std::shared_ptr<Engine::Texture>& picture : pictures) {
+        SCOPED_TRACE(picture->Name());
+        EXPECT_TRUE(picture->HoldsPixels());
+        EXPECT_FALSE(picture->ReleasePainted());
+    }
 }
 
 TEST(BuyCardsViewTests, ATapBuysForTheRoundTheRoundEngineChooses) {

@@ -668,6 +668,8 @@ void SceneRenderer::Impl::SubmitBands() {
 }
 
 void SceneRenderer::Impl::EndFrame() {
+    // One picture waiting to be painted ahead of its first use, after the frame's own.
+    Texture::PaintOneAhead();
     texts.EndFrame();
     textures.Prune();
     composed.EndFrame();

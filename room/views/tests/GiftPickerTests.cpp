@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "room/contracts/views/InfoBubbleView.h"
 #include "room/contracts/views/LockedContentView.h"
@@ -131,6 +133,27 @@ TEST(GiftPickerTest, AnIconIsPaintedAsItArrivesAndKept) {
     const std::shared_ptr<Engine::Texture>& picture = image->Sprite()->Texture();
     EXPECT_TRUE(picture->HoldsPixels()) << "painted before anything drew it";
     EXPECT_FALSE(picture->ReleasePainted()) << "a renderer that stops drawing it lets nothing go";
+}
+
+// The picker's own pictures (its cells' frames, rims and price coins) are painted ahead once the room starts
+// and kept, so the picker's opening paints only the gifts' icons, which load as their cells show.
+TEST(GiftPickerTest, ThePickersOwnPicturesArePaintedAheadAndKept) {
+    GiftViewsFixture s;
+    s.Open();
+    std::vector<std::shared_ptr<Engine::Texture>> pictures;
+    for (const Engine::Image* image : s.picker->Object().GetComponentsInChildren<Engine::Image>(true)) {
+        if (image->Sprite() != nullptr && image->Sprite()->Texture() != nullptr) {
+            pictures.push_back(image->Sprite()->Texture());
+        }
+    }
+    ASSERT_FALSE(pictures.empty());
+    while (Engine::Texture::PaintOneAhead()) {
+    }
+    for (const std::shared_ptr<Engine::Texture>& picture : pictures) {
+        SCOPED_TRACE(picture->Name());
+        EXPECT_TRUE(picture->HoldsPixels());
+        EXPECT_FALSE(picture->ReleasePainted());
+    }
 }
 
 TEST(GiftPickerTest, AnIconLoadIsTriedFourTimesTwoSecondsApart) {
