@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,11 +14,8 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/graphics/Sprite.h"
-#include "platform/engine/graphics/SpriteRenderer.h"
-#include "platform/engine/graphics/Texture.h"
-#include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/PaintedAhead.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/testing/FakeCardsPlaceCover.h"
 
@@ -53,21 +49,7 @@ TEST(BuyCardsViewTests, PricesThePackageAtTheMultiplierWithTheBuddysFactor) {
 TEST(BuyCardsViewTests, ThePanelsPicturesArePaintedAheadAndKept) {
     Testing::BuyCardsFixture s;
     s.Build();
-    std::vector<std::shared_ptr<Engine::Texture>> pictures;
-    for (const Engine::SpriteRenderer* renderer :
-         s.view->Object().GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
-        if (renderer->Sprite() != nullptr && renderer->Sprite()->Texture() != nullptr) {
-            pictures.push_back(renderer->Sprite()->Texture());
-        }
-    }
-    ASSERT_GT(pictures.size(), 10u);
-    while (Engine::Texture::PaintOneAhead()) {
-    }
-    for (const std::shared_ptr<Engine::Texture>& picture : pictures) {
-        SCOPED_TRACE(picture->Name());
-        EXPECT_TRUE(picture->HoldsPixels());
-        EXPECT_FALSE(picture->ReleasePainted());
-    }
+    EXPECT_THAT(Engine::Testing::PicturesNotPaintedAheadAndKept(s.view->Object()), IsEmpty());
 }
 
 TEST(BuyCardsViewTests, ATapBuysForTheRoundTheRoundEngineChooses) {

@@ -1,14 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
-#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/PaintedAhead.h"
 #include "platform/engine/ui/Image.h"
 #include "room/contracts/views/InfoBubbleView.h"
 #include "room/contracts/views/LockedContentView.h"
@@ -140,20 +139,8 @@ TEST(GiftPickerTest, AnIconIsPaintedAsItArrivesAndKept) {
 TEST(GiftPickerTest, ThePickersOwnPicturesArePaintedAheadAndKept) {
     GiftViewsFixture s;
     s.Open();
-    std::vector<std::shared_ptr<Engine::Texture>> pictures;
-    for (const Engine::Image* image : s.picker->Object().GetComponentsInChildren<Engine::Image>(true)) {
-        if (image->Sprite() != nullptr && image->Sprite()->Texture() != nullptr) {
-            pictures.push_back(image->Sprite()->Texture());
-        }
-    }
-    ASSERT_FALSE(pictures.empty());
-    while (Engine::Texture::PaintOneAhead()) {
-    }
-    for (const std::shared_ptr<Engine::Texture>& picture : pictures) {
-        SCOPED_TRACE(picture->Name());
-        EXPECT_TRUE(picture->HoldsPixels());
-        EXPECT_FALSE(picture->ReleasePainted());
-    }
+    EXPECT_EQ(Engine::Testing::PicturesNotPaintedAheadAndKept(s.picker->Object()),
+              std::vector<std::string>{});
 }
 
 TEST(GiftPickerTest, AnIconLoadIsTriedFourTimesTwoSecondsApart) {
