@@ -10,6 +10,7 @@
 #include "framework/time/DateTimeHelper.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/graphics/SortingGroup.h"
+#include "platform/engine/render/PicturesPaintedAhead.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/rx/Observable.h"
@@ -86,6 +87,9 @@ void BuyCardsView::Init(std::shared_ptr<Framework::IKeyValueStorage> preferences
 // --- Start ------------------------------------------------------------------------------------------
 
 void BuyCardsView::OnStart() {
+    // The panel shows at every round's end, all its pictures at once: they are painted ahead, over the frames
+    // after it starts, and kept.
+    Engine::PaintPicturesAhead(Object());
     MoveBoughtCardsRow();
     _buyCardsData = services_.preferences->Load<BuyCardsPlayerData>(BuyCardsPlayerData::StorageKey)
                         .value_or(BuyCardsPlayerData());

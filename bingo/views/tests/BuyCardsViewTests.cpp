@@ -22,6 +22,7 @@
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/testing/PaintedAhead.h"
 #include "platform/engine/ui/WorldText.h"
 #include "platform/rx/Subject.h"
 #include "slots/contracts/testing/FakeCardsPlaceCover.h"
@@ -49,6 +50,14 @@ TEST(BuyCardsViewTests, PricesThePackageAtTheMultiplierWithTheBuddysFactor) {
     s.inventory->bingoCredits.SetValue(60);
     s.Play();
     EXPECT_THAT(s.Purchases(), ElementsAre("PurchaseCardPackage(0, false, false, true)"));
+}
+
+// The panel shows at every round's end, all its pictures at once: they are painted ahead as it is made, and
+// kept while it is hidden.
+TEST(BuyCardsViewTests, ThePanelsPicturesArePaintedAheadAndKept) {
+    Testing::BuyCardsFixture s;
+    s.Build();
+    EXPECT_THAT(Engine::Testing::PicturesNotPaintedAheadAndKept(s.view->Object()), IsEmpty());
 }
 
 TEST(BuyCardsViewTests, ATapBuysForTheRoundTheRoundEngineChooses) {

@@ -14,6 +14,7 @@
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/PaintedAhead.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RichText.h"
 
@@ -63,6 +64,14 @@ TEST_F(WinnerListTest, OrdersByPlaceFromTheHighestAndReplacesARepeatedPlace) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Cleo", "Bea", "Ann", "Zero"}));
     list->Clear();
     EXPECT_EQ(list->Data->Count(), 0);
+}
+
+// The rows come in at a round's end all at once: the row template's pictures are painted ahead once the list
+// starts, and kept.
+TEST_F(WinnerListTest, TheRowTemplatesPicturesArePaintedAheadAndKept) {
+    const Engine::RectTransform* row = list->Parameters().itemPrefab.Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Engine::Testing::PicturesNotPaintedAheadAndKept(row->Object()), std::vector<std::string>{});
 }
 
 TEST_F(WinnerListTest, RowsShowPlaceBadgeLevelAndNameColouredByLevel) {

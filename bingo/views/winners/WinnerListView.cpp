@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "bingo/views/winners/WinnerItemModel.h"
+#include "platform/engine/render/PicturesPaintedAhead.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::BingoClient {
 
@@ -44,6 +46,10 @@ void WinnerListView::OnStart() {
     ListAdapter::OnStart();
     if (_placeholder) {
         _placeholder->SetActive(false);
+    }
+    // The rows come in at each round's end, all at once: the row template's pictures are painted ahead.
+    if (const Engine::RectTransform* row = Parameters().itemPrefab.Get()) {
+        Engine::PaintPicturesAhead(row->Object());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "platform/core/Console.h"
 #include "platform/engine/graphics/ImageCodec.h"
@@ -54,6 +55,46 @@ void Texture::Paint() const {
         KeepPixels();
     }
     pixels_ = std::move(rgba);
+    if (keepWhenPainted_) {
+        KeepPixels();
+    }
+}
+
+namespace {
+
+// The textures waiting to be painted ahead, oldest first.
+std::deque<std::weak_ptr<Texture>>& WaitingToPaint() {
+    static std::deque<std::weak_ptr<Texture>> waiting;
+    return waiting;
+}
+
+}  // namespace
+
+void Texture::KeepPaintedAhead(const std::shared_ptr<Texture>& texture) {
+    if (texture == nullptr || texture->destroyed_) {
+        return;
+    }
+    if (!texture->unpainted_) {
+        texture->KeepPixels();
+        return;
+    }
+    if (!texture->keepWhenPainted_) {
+        texture->keepWhenPainted_ = true;
+        WaitingToPaint().push_back(texture);
+    }
+}
+
+bool Texture::PaintOneAhead() {
+    std::deque<std::weak_ptr<Texture>>& waiting = WaitingToPaint();
+    while (!waiting.empty()) {
+        const std::shared_ptr<Texture> texture = waiting.front().lock();
+        waiting.pop_front();
+        if (texture != nullptr && !texture->destroyed_ && texture->unpainted_) {
+            texture->Realize();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool Texture::ReleasePainted() {

@@ -81,6 +81,14 @@ public:
         Realize();
         KeepPixels();
     }
+    // Keeps a deferred texture's pixels as KeepPainted does, but paints them later, ahead of their first use:
+    // PaintOneAhead paints the textures asked for so, one a call, in the order asked; a use before then
+    // paints them at once, as ever, and keeps them. For a panel made with many pictures that shows later: its
+    // pictures are painted over the frames before it shows, not all in the frame it shows in.
+    static void KeepPaintedAhead(const std::shared_ptr<Texture>& texture);
+    // Paints the first texture that waits to be painted ahead and still holds no pixels; false when none
+    // waits (textures gone or painted meanwhile are passed over).
+    static bool PaintOneAhead();
     // Whether its pixels are in memory: a deferred texture's are not before their first use nor after
     // ReleasePainted.
     bool HoldsPixels() const { return !unpainted_; }
@@ -112,6 +120,8 @@ private:
     mutable std::vector<std::uint8_t> pixels_;
     mutable Painter paint_;
     mutable bool unpainted_ = false;
+    // Set by KeepPaintedAhead while the texture waits: its painting keeps its pixels.
+    mutable bool keepWhenPainted_ = false;
     std::uint64_t version_ = NextVersion();
     bool destroyed_ = false;
 };

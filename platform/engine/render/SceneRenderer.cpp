@@ -673,6 +673,8 @@ void SceneRenderer::Impl::SubmitBands() {
 
 void SceneRenderer::Impl::EndFrame() {
     placedBefore = Placement::Version();
+    // One picture waiting to be painted ahead of its first use, after the frame's own.
+    Texture::PaintOneAhead();
     texts.EndFrame();
     textures.Prune();
     composed.EndFrame();

@@ -24,6 +24,7 @@
 #include "platform/engine/render/DrawnSprites.h"
 #include "platform/engine/render/FlatStrips.h"
 #include "platform/engine/render/HeadlessTarget.h"
+#include "platform/engine/render/PicturesPaintedAhead.h"
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/render/TextureCache.h"
@@ -805,6 +806,38 @@ TEST(DrawingCacheTests, APictureUndrawnForAWhileIsLetGoAndPaintedAgainTheSame) {
         if (!c.ball) {
             EXPECT_EQ(*counted.paintings, 2);
         }
+    }
+}
+
+// The pictures of a hidden panel painted ahead are painted one after each frame the renderer draws, and kept
+// however long the panel stays hidden: shown, it paints nothing more.
+TEST(DrawingCacheTests, AHiddenPanelsPicturesPaintedAheadArePaintedAFrameApartAndKept) {
+    while (Texture::PaintOneAhead()) {
+    }
+    RenderFixture f;
+    f.AddCamera(Color::Black());
+    RectTransform& panel = PlaceRect(f.canvasObject, "Panel", {0, 0}, {800, 400});
+    const CountedPicture pictures[2];
+    for (int at = 0; at < 2; ++at) {
+        auto& image = PlaceRect(panel.Object(), "Picture", {400.0f * static_cast<float>(at), 0}, {300, 300})
+                          .Object()
+                          .AddComponent<Image>();
+        image.SetSprite(pictures[at].sprite);
+    }
+    panel.Object().SetActive(false);
+    PaintPicturesAhead(panel.Object());
+    EXPECT_FALSE(pictures[0].Pixels().HoldsPixels());
+    f.Draw();
+    EXPECT_TRUE(pictures[0].Pixels().HoldsPixels());
+    EXPECT_FALSE(pictures[1].Pixels().HoldsPixels()) << "one picture a frame";
+    for (int frame = 0; frame < 3 * TextureCache::EvictAfterFrames; ++frame) {
+        f.Draw();
+    }
+    panel.Object().SetActive(true);
+    f.Draw();
+    for (const CountedPicture& picture : pictures) {
+        EXPECT_TRUE(picture.Pixels().HoldsPixels());
+        EXPECT_EQ(*picture.paintings, 1);
     }
 }
 

@@ -227,6 +227,48 @@ TEST(TextureTests, APaintedTextureLetsItsPixelsGoOnlyWhileTheyAreAsPainted) {
     EXPECT_EQ(console.Lines().size(), 1u);
 }
 
+// Textures asked to be painted ahead are painted one a call, in the order asked, and keep their pixels; one
+// used before its turn is painted at its use, kept, and passed over, as is one gone meanwhile; a texture that
+// holds its pixels already keeps them at once.
+TEST(TextureTests, TexturesPaintedAheadArePaintedOneACallInTheirOrderAndKept) {
+    while (Texture::PaintOneAhead()) {
+    }
+    std::vector<std::string> painted;
+    const auto deferred = [&painted](const std::string& name) {
+        return Texture::CreateDeferred(1, 1, name, [&painted, name] {
+            painted.push_back(name);
+            return std::vector<std::uint8_t>{1, 2, 3, 4};
+        });
+    };
+    const auto first = deferred("first");
+    const auto used = deferred("used");
+    auto gone = deferred("gone");
+    const auto last = deferred("last");
+    const auto shown = deferred("shown");
+    shown->Pixels();
+    for (const std::shared_ptr<Texture>& texture : {first, used, gone, last, shown}) {
+        Texture::KeepPaintedAhead(texture);
+    }
+    Texture::KeepPaintedAhead(first);
+    EXPECT_FALSE(first->HoldsPixels()) << "painted ahead, not at once";
+    EXPECT_FALSE(shown->ReleasePainted()) << "a painted texture is kept at once";
+
+    used->Pixels();
+    gone.reset();
+    EXPECT_EQ(painted, (std::vector<std::string>{"shown", "used"}));
+    EXPECT_TRUE(Texture::PaintOneAhead());
+    EXPECT_EQ(painted.back(), "first");
+    EXPECT_FALSE(last->HoldsPixels());
+    EXPECT_TRUE(Texture::PaintOneAhead());
+    EXPECT_EQ(painted, (std::vector<std::string>{"shown", "used", "first", "last"}));
+    EXPECT_FALSE(Texture::PaintOneAhead());
+    for (const auto& texture : {first, used, last, shown}) {
+        SCOPED_TRACE(texture->Name());
+        EXPECT_FALSE(texture->ReleasePainted());
+        EXPECT_TRUE(texture->HoldsPixels());
+    }
+}
+
 // Built-in resources: a PNG avatar, a JPEG banner and a file that is not a picture.
 class TextureLoaderTests : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 #include "framework/logging/Log.h"
 #include "platform/core/CompositeFormat.h"
 #include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/render/PicturesPaintedAhead.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/Transform.h"
@@ -109,6 +110,9 @@ void GiftView::OnStart() {
     DisposeOnDestroy().Add(_inventoryViewModel->Level().Subscribe([this](int level) { UpdateLevel(level); }));
     PrepareFreeUnicorn();
     ShowPage(0);
+    // The picker opens now and then, its frame's pictures all at once: they are painted ahead and kept (the
+    // gifts' icons load only as their cells show).
+    Engine::PaintPicturesAhead(Object());
 }
 
 void GiftView::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/testing/PaintedAhead.h"
 #include "platform/engine/ui/Image.h"
 #include "room/contracts/views/InfoBubbleView.h"
 #include "room/contracts/views/LockedContentView.h"
@@ -131,6 +132,15 @@ TEST(GiftPickerTest, AnIconIsPaintedAsItArrivesAndKept) {
     const std::shared_ptr<Engine::Texture>& picture = image->Sprite()->Texture();
     EXPECT_TRUE(picture->HoldsPixels()) << "painted before anything drew it";
     EXPECT_FALSE(picture->ReleasePainted()) << "a renderer that stops drawing it lets nothing go";
+}
+
+// The picker's own pictures (its cells' frames, rims and price coins) are painted ahead once the room starts
+// and kept, so the picker's opening paints only the gifts' icons, which load as their cells show.
+TEST(GiftPickerTest, ThePickersOwnPicturesArePaintedAheadAndKept) {
+    GiftViewsFixture s;
+    s.Open();
+    EXPECT_EQ(Engine::Testing::PicturesNotPaintedAheadAndKept(s.picker->Object()),
+              std::vector<std::string>{});
 }
 
 TEST(GiftPickerTest, AnIconLoadIsTriedFourTimesTwoSecondsApart) {
