@@ -55,6 +55,7 @@
 #include "protocol/common/OnboardingFunnelConfig.pb.h"
 #include "protocol/common/PayRules.pb.h"
 #include "protocol/common/PlayerMessageData.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 #include "protocol/common/RoundState.pb.h"
 #include "protocol/common/TovakEvent.pb.h"
 #include "protocol/common/WaitingFlows.pb.h"

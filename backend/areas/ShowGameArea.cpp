@@ -17,6 +17,7 @@
 #include "protocol/api/LiveShowGameResultNotification.pb.h"
 #include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "protocol/common/Card.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -135,6 +136,16 @@ void ShowGameArea::SendTriviaResult(double resultTime) {
     state_.SendToRoom("live_show_game_result_notification", result);
 }
 
+void ShowGameArea::AsThePlayer(Api::RewardWinner& winner) const {
+    winner.set_player_id(state_.player.id);
+    winner.set_display_name(state_.player.name);
+    winner.set_player_level(state_.player.Level());
+    // The profile others see, as on the player's chat lines.
+    winner.set_profile_picture(state_.player.profileImage);
+    winner.set_frame(state_.player.frame);
+    winner.set_unlockable_frame(state_.player.unlockableFrame);
+}
+
 void ShowGameArea::SendWinners(int id, double start, double finish, bool playerWon, const std::string& prize,
                                bool bigWin) {
     Api::LiveShowGameWinnersNotification winners;
@@ -146,9 +157,7 @@ void ShowGameArea::SendWinners(int id, double start, double finish, bool playerW
     int place = 1;
     if (playerWon) {
         Api::RewardWinner& player = *winners.add_winners();
-        player.set_player_id(state_.player.id);
-        player.set_display_name(state_.player.name);
-        player.set_player_level(state_.player.Level());
+        AsThePlayer(player);
         player.set_place(place++);
         player.set_reward(prize);
     }
@@ -218,9 +227,7 @@ void ShowGameArea::SendWheelWinners(double start, double finish) {
     winners.set_big_win(winningIndex_ == BigWinWedge);
     Api::RewardWinner& first = *winners.add_winners();
     if (playerWins) {
-        first.set_player_id(state_.player.id);
-        first.set_display_name(state_.player.name);
-        first.set_player_level(state_.player.Level());
+        AsThePlayer(first);
     } else {
         first.set_player_id("bot-1");
         first.set_display_name(CannedWinners[0]);

@@ -9,6 +9,7 @@
 #include "backend/BackendArea.h"
 
 namespace Tovak::Api {
+class RewardWinner;
 enum ItemId : int;
 enum WinnerRule : int;
 }  // namespace Tovak::Api
@@ -79,6 +80,8 @@ private:
     std::int64_t NowMilliseconds() const;
     // Under the state's lock.
     void SendWinners(int id, double start, double finish, bool playerWon, const std::string& prize, bool bigWin);
+    // Under the lock: the winner's entry is the player, with the profile it saved.
+    void AsThePlayer(Api::RewardWinner& winner) const;
 
     BackendState& state_;
     RoomArea& room_;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +20,15 @@
 #include "backend/tests/RoomSocket.h"
 #include "net/HttpTransport.h"
 #include "net/SocketFrame.h"
+#include "platform/core/Base64.h"
 #include "platform/core/TestDriver.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/JoinGameNotificationV2.pb.h"
+#include "protocol/api/LiveShowGameWinnersNotification.pb.h"
 #include "protocol/api/SlotRoomGameSpinRequest.pb.h"
 #include "protocol/common/BingoCall.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
+#include "protocol/common/RewardWinner.pb.h"
 
 namespace Tovak::Backend {
 namespace {
@@ -263,6 +267,35 @@ TEST_F(RoomAreaTest, TheRoomsShowGamesAndBreaksReachOnlyTheSocketsInTheRoom) {
         {"video_round_break_start_notification", [&] { video.StartBreak("2030-01-01T00:00:00.000Z"); }},
         {"video_round_break_stop_notification", [&] { video.StopBreak(); }},
     });
+}
+
+// A show game's winner that is the player carries the picture and frame it saved, as its chat lines do.
+TEST_F(RoomAreaTest, AShowGamesWinnerThatIsThePlayerCarriesItsSavedProfile) {
+    {
+        const std::lock_guard lock(backend.State().mutex);
+        backend.State().player.profileImage = "profile://2";
+        backend.State().player.frame = Api::PlayerFrameMint;
+    }
+    ShowGameArea& shows = backend.Area<ShowGameArea>();
+    shows.SendWheel({});
+    shows.SendWheelWinners(20, 30);
+    std::optional<Api::LiveShowGameWinnersNotification> told;
+    ASSERT_TRUE(driver.PumpIoUntil([&] {
+        while (seen < frames.size()) {
+            const std::optional<Net::SocketFrame> frame = Net::SocketFrame::Parse(frames[seen++]);
+            if (frame && frame->type == "live_show_game_winners_notification") {
+                told.emplace();
+                return static_cast<bool>(
+                    Api::Parse(Core::Base64::Decode(frame->payload).value_or(""), *told));
+            }
+        }
+        return false;
+    }));
+    ASSERT_GT(told->winners_size(), 0);
+    const Api::RewardWinner& first = told->winners(0);
+    EXPECT_EQ(first.player_id(), "player-1");
+    EXPECT_EQ(first.profile_picture(), "profile://2");
+    EXPECT_EQ(first.frame(), Api::PlayerFrameMint);
 }
 
 // So do the room's chat (its lines, a moderation's removal, its delay), its gifts, its live show and what
