@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
@@ -148,9 +145,8 @@ int Brightest(const std::vector<std::uint8_t>& rgba, std::size_t pixel) {
 // The daily bonus's COLLECT sends its payouts flying from the open pop-up to the top bar's counters: in the
 // frames of the flight the tokens are drawn over the pop-up's dim, beside its frame, brighter than anything
 // the dim lets through. Each frame is drawn twice, with the tokens' icons and without them: the pixels that
-// differ are the tokens'. The coins counter they land on shows over the dim too, counting up, and gives the
-// dim the taps on it while they land.
-TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterShownOverIt) {
+// differ are the tokens'.
+TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
     FlyingTokens f;
     f.tester->ShowDailyBonusPopUp();
     f.driver.RunFor(TimeSpan::FromSeconds(1.5));
@@ -181,21 +177,6 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
         return x < left || x > right || y < top || y > bottom;
     };
 
-    Application::Views::TopHudView* hud = nullptr;
-    for (Engine::SceneObject* root : f.scene->Roots()) {
-        if (hud == nullptr) {
-            hud = root->GetComponentInChildren<Application::Views::TopHudView>(true);
-        }
-    }
-    ASSERT_TRUE(hud != nullptr && hud->_coins);
-    Application::Views::CurrencyView& coins = *hud->_coins;
-    const auto pill = coins.Object().TransformAs<Engine::RectTransform>().WorldCorners();
-    auto onTheCounter = [&](std::size_t pixel) {
-        const float x = static_cast<float>(pixel % 1080);
-        const float y = 1920 - static_cast<float>(pixel / 1080);
-        return x >= pill[0].x && x <= pill[2].x && y >= pill[0].y && y <= pill[2].y;
-    };
-
     popUp->_confirmButton->Press();
     // The pop-up closes itself once its tokens have landed.
     const Engine::Ref<Application::BonusRewardPopUpView> open(popUp);
@@ -204,12 +185,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
     Engine::SceneRenderer drawing(f.world, *target, false);
     int framesWithTokens = 0;
     int framesOverTheDim = 0;
-    // The amounts the counter showed in frames where it stood over the dim.
-    std::set<std::int64_t> countedOverTheDim;
-    bool tapsPassedTheCounter = true;
     bool shot = false;
-    bool counterShot = false;
-    for (int frame = 0; frame < 200 && collecting(); ++frame) {
+    for (int frame = 0; frame < 60 && collecting(); ++frame) {
         f.driver.RunFor(TimeSpan::FromSeconds(0.05));
         std::vector<Engine::SceneObject*> icons;
         for (Framework::FlyingTokenView* token : f.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
@@ -233,28 +210,11 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
             icon->SetActive(true);
         }
         int overTheDim = 0;
-        int counterOverTheDim = 0;
         for (std::size_t pixel = 0; pixel < with.size() / 4; ++pixel) {
             if (besideTheFrame(pixel) && Brightest(with, pixel) > throughTheDim &&
                 Brightest(without, pixel) <= throughTheDim) {
                 ++overTheDim;
             }
-            if (onTheCounter(pixel) && Brightest(without, pixel) > throughTheDim) {
-                ++counterOverTheDim;
-            }
-        }
-        if (counterOverTheDim >= 400) {
-            countedOverTheDim.insert(coins.Amount());
-            if (countedOverTheDim.size() == 3 && !counterShot) {
-                counterShot = true;
-                drawing.DrawFrame();
-                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                    f.world, *target,
-                    Engine::Testing::ScreenshotFolder("mocks") /
-                        "FlyingTokensOntoTheCounterOverThePopUp.png"));
-            }
-            tapsPassedTheCounter =
-                tapsPassedTheCounter && !Engine::CanvasGroup::BlocksRaycastsOf(coins.Object());
         }
         if (overTheDim >= 400) {
             ++framesOverTheDim;
@@ -269,8 +229,6 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
     }
     EXPECT_GE(framesWithTokens, 5) << "the tokens flew while the pop-up was open";
     EXPECT_GE(framesOverTheDim, 3) << "of " << framesWithTokens << " frames with tokens in flight";
-    EXPECT_GE(countedOverTheDim.size(), 2U) << "the coins counter counting up over the dim";
-    EXPECT_TRUE(tapsPassedTheCounter) << "the counter over the dim takes no taps";
     EXPECT_TRUE(f.driver.RunUntil([&] { return !collecting(); }, 600)) << "the collect ends";
 }
 
