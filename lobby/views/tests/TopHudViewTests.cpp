@@ -18,11 +18,9 @@
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
-#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/formatting/Culture.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventButtonTemplate.h"
-#include "lobby/views/hud/CounterLift.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/kit/LobbyKit.h"
@@ -30,12 +28,7 @@
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/engine/math/Rect.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasGroup.h"
-#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/logging/GlobalContext.h"
@@ -69,8 +62,6 @@ protected:
         hud->_playerLevel->Init(player, inventory);
         hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial,
                   application, postTutorial, video, moments, album, lucky, eggs);
-        hud->Object().GetComponent<CounterLift>()->Init(
-            std::shared_ptr<Framework::IOverlayPopUpViewModel>(popUps));
         f.driver.Step();
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& object) { return object->ActiveSelf(); }
@@ -106,8 +97,6 @@ protected:
     std::shared_ptr<BingoClient::FakeLuckyDaubService> lucky =
         std::make_shared<BingoClient::FakeLuckyDaubService>();
     std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();
-    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
-        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     TopHudView* hud = nullptr;
 };
 
@@ -221,111 +210,6 @@ TEST_F(TopHudTest, ACounterHeldByFlyingTokensCountsTheRewardOnceAndSettlesOnTheB
     level.SetAmount(level.Amount() + 25);
     level.Release();
     EXPECT_EQ(level.Amount(), 375) << "settled on the server's figure";
-}
-
-// A screen canvas of its own in the sorting order given, holding one flat rectangle placed from the top left.
-Engine::SceneObject& Layer(Engine::Scene& scene, const char* name, int order, Engine::Vector2 at,
-                           Engine::Vector2 size, Engine::Color color) {
-    Engine::SceneObject& layer = scene.CreateObject<Engine::RectTransform>(name).Object();
-    layer.AddComponent<Engine::Canvas>().SetSortingOrder(order);
-    layer.AddComponent<Engine::CanvasScaler>();
-    Engine::RectTransform& rect = LobbyKit::PlaceFromTopLeft(layer, "IMG_Face", at, size);
-    rect.Object().AddComponent<Engine::Image>().SetColor(color);
-    Engine::LayoutIntent::Declare(rect.Object(), Engine::LayoutIntent::LiesOver,
-                                  "it covers the bar when open");
-    return layer;
-}
-
-// The brightest channel of the brightest pixel inside the text's rectangle, as drawn.
-int BrightestIn(const std::vector<std::uint8_t>& rgba, const Engine::Label& text) {
-    const auto corners = text.Object().TransformAs<Engine::RectTransform>().WorldCorners();
-    int brightest = 0;
-    for (int y = static_cast<int>(1920 - corners[2].y); y < static_cast<int>(1920 - corners[0].y); ++y) {
-        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4;
-            brightest = std::max({brightest, int{rgba[at]}, int{rgba[at + 1]}, int{rgba[at + 2]}});
-        }
-    }
-    return brightest;
-}
-
-// While a reward's tokens land on a counter under an open pop-up's dim, the counter stands over the dim,
-// counting, and takes no taps; with no pop-up open it stays on the bar's canvas, under the side menu that
-// covers the bar. It goes back as soon as either the pop-up or the landing ends.
-TEST_F(TopHudTest, ACounterStandsOverAPopUpsDimOnlyWhileTokensLandOnItUnderThePopUp) {
-    inventory->coins.SetValue(12500);
-    Open();
-    canvas.GetComponent<Engine::Canvas>()->SetSortingOrder(40);
-    Engine::SceneObject& menu =
-        Layer(f.scene, "SideMenu", 45, {0, 0}, {820, 1920}, Engine::Color::FromBytes(0x3A, 0x21, 0x6E));
-    Engine::SceneObject& dim =
-        Layer(f.scene, "PopUp", 50, {0, 0}, {1080, 1920}, Engine::Color(0, 0, 0, 0.6f));
-    CurrencyView& coins = *hud->_coins;
-    CurrencyView& credits = *hud->_bingoCredits;
-    // White figures: under the dim they show at most 40% as bright, under the menu not at all.
-    constexpr int OverTheDim = 180;
-    const auto brightness = [&](const CurrencyView& counter) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        return BrightestIn(target->ReadPixels(), *counter._valueText);
-    };
-
-    struct Case {
-        const char* name;
-        bool popUp;
-        bool menuOpen;
-        bool landing;
-        bool lifted;
-        const char* picture;
-    };
-    for (const Case& c : {
-             Case{"tokens landing under a pop-up", true, false, true, true, "hud-counter-over-the-popup"},
-             Case{"tokens landing under the side menu", false, true, true, false,
-                  "hud-counter-under-the-menu"},
-             Case{"a pop-up over the side menu", true, true, true, true, nullptr},
-             Case{"a pop-up with no tokens landing", true, false, false, false, nullptr},
-             Case{"tokens landing with nothing over the bar", false, false, true, false, nullptr},
-         }) {
-        SCOPED_TRACE(c.name);
-        popUps->anyOpened = c.popUp;
-        menu.SetActive(c.menuOpen);
-        dim.SetActive(c.popUp);
-        if (c.landing) {
-            coins.Retain(Api::Coins);
-        }
-        f.driver.Step();
-        if (c.popUp || c.menuOpen) {
-            EXPECT_EQ(brightness(coins) > OverTheDim, c.lifted);
-        }
-        EXPECT_EQ(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object()), !c.lifted) << "taps on the counter";
-        if (c.popUp) {
-            EXPECT_LE(brightness(credits), OverTheDim) << "a counter no token lands on stays under the dim";
-        }
-        if (c.picture != nullptr) {
-            Shoot(c.picture);
-        }
-        if (c.landing) {
-            coins.Release();
-        }
-        f.driver.Step();
-        EXPECT_TRUE(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object())) << "back once the landing ends";
-    }
-
-    // Back as soon as the pop-up closes, its tokens still landing; up again with the next pop-up.
-    menu.SetActive(false);
-    dim.SetActive(true);
-    coins.Retain(Api::Coins);
-    popUps->anyOpened = true;
-    f.driver.Step();
-    EXPECT_GT(brightness(coins), OverTheDim);
-    popUps->anyOpened = false;
-    f.driver.Step();
-    EXPECT_TRUE(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object()));
-    EXPECT_LE(brightness(coins), OverTheDim) << "the dim left on screen without a pop-up covers the counter";
-    popUps->anyOpened = true;
-    f.driver.Step();
-    EXPECT_GT(brightness(coins), OverTheDim);
-    coins.Release();
 }
 
 TEST_F(TopHudTest, StoreTapsAreThinnedToOneInOneAndAHalfSecondsAndTheBuyButtonWaitsForTheStore) {
