@@ -110,6 +110,7 @@ void SlotContainerService::Initialize() {
     AMonoService::Initialize();
     SetShown(_miniGameCloseButton.Get(), false);
     SetShown(_slotLobbyCloseButton.Get(), false);
+    SetShown(_slotGameLoadingSign.Get(), false);
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(false);
     }
@@ -349,6 +350,9 @@ void SlotContainerService::SetSlotLobbyActive(bool active) {
          featuresUnlock_->CheckStep(FeaturesUnlockSteps::SlotsScroll) == FeatureUnlockStepStates::Active)) {
         featuresUnlock_->SetStepState(FeaturesUnlockSteps::SlotsUnlock, FeatureUnlockStepStates::Seen);
         SetShown(_featureUnlockHint.Get(), false);
+    }
+    if (!active && _slotGameLoading) {
+        CancelGameLoad();
     }
     if (active) {
         ReportAnimationsFinished(false);
@@ -631,6 +635,8 @@ void SlotContainerService::PlaySlotGame(Api::SlotGameId id) {
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(true);
     }
+    _slotGameLoading = true;
+    SetShown(_slotGameLoadingSign.Get(), true);
     std::weak_ptr<int> alive = lifetime_;
     _gameLoad->Set(Framework::AssetLoadingHelper::LoadSceneObject(setting->URL)
                        .Subscribe(
@@ -649,6 +655,7 @@ void SlotContainerService::PlaySlotGame(Api::SlotGameId id) {
 
 void SlotContainerService::OnGameLoaded(Api::SlotGameId id,
                                         const std::shared_ptr<Engine::SceneTemplate>& asset) {
+    EndGameLoad();
     Engine::Transform* root = _slotGameRootTransform.Get();
     if (asset == nullptr || instantiator_ == nullptr || root == nullptr) {
         OnGameLoadFailed(id, "nothing to instantiate it with");
@@ -679,6 +686,7 @@ void SlotContainerService::OnGameLoaded(Api::SlotGameId id,
 // The player sees why nothing opened and has the lobby back (the Part leaves an empty root on screen).
 void SlotContainerService::OnGameLoadFailed(Api::SlotGameId id, const std::string& reason) {
     Log::Error("Can't load slot game: id=" + GameName(id) + ": " + reason);
+    EndGameLoad();
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(false);
     }
@@ -694,6 +702,21 @@ void SlotContainerService::OnGameLoadFailed(Api::SlotGameId id, const std::strin
             popUps_->ShowErrorPopUp(DownloadErrorText, nullptr, DownloadErrorTitle, "OK", false)
                 .Subscribe([](Rx::Unit) {}));
     }
+}
+
+void SlotContainerService::EndGameLoad() {
+    _slotGameLoading = false;
+    SetShown(_slotGameLoadingSign.Get(), false);
+}
+
+void SlotContainerService::CancelGameLoad() {
+    _gameLoad->Set(Rx::Disposable());
+    EndGameLoad();
+    if (Engine::Transform* root = _slotGameRootTransform.Get()) {
+        root->Object().SetActive(false);
+    }
+    Reels_.clear();
+    _slotGameConfig = nullptr;
 }
 
 bool SlotContainerService::IsSlotNeedManualDownload(Api::SlotGameId id) const {

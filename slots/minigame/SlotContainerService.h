@@ -91,6 +91,9 @@ public:
     float _miniGameCloseDelay = 0.5f;
     Engine::Ref<Engine::Button> _slotLobbyCloseButton;
     Engine::Ref<Engine::Transform> _slotGameRootTransform;
+    // The game's loading sign in the root: shown from the tap on a game's icon until its package is on
+    // screen.
+    Engine::Ref<Engine::SceneObject> _slotGameLoadingSign;
     Engine::Ref<Engine::SceneObject> _featureUnlockHint;
     Engine::Ref<Engine::SceneObject> _featureSelectHint;
     Engine::Ref<Engine::SceneObject> _featureUnlockScrollScreenHold;
@@ -108,10 +111,10 @@ public:
         &SlotContainerService::_controlsAnimator, &SlotContainerService::_backToCardsButton,
         &SlotContainerService::_playSlotsGameButton, &SlotContainerService::_playSlotsGameButtonText,
         &SlotContainerService::_miniGameCloseButton, &SlotContainerService::_slotLobbyCloseButton,
-        &SlotContainerService::_slotGameRootTransform, &SlotContainerService::_featureUnlockHint,
-        &SlotContainerService::_featureSelectHint, &SlotContainerService::_featureUnlockScrollScreenHold,
-        &SlotContainerService::_slotsScroll, &SlotContainerService::_featureUnlockHintButton,
-        &SlotContainerService::_featureSelectHintButton>;
+        &SlotContainerService::_slotGameRootTransform, &SlotContainerService::_slotGameLoadingSign,
+        &SlotContainerService::_featureUnlockHint, &SlotContainerService::_featureSelectHint,
+        &SlotContainerService::_featureUnlockScrollScreenHold, &SlotContainerService::_slotsScroll,
+        &SlotContainerService::_featureUnlockHintButton, &SlotContainerService::_featureSelectHintButton>;
 
     // `roundEngine`: the enclosing bingo scene's mini-game container.
     void Init(std::shared_ptr<Framework::IMiniGameContainerService> roundEngine,
@@ -169,6 +172,8 @@ public:
     bool AreControlsActive() const { return _areControlsActive; }
     // A solo slot game is on screen.
     bool IsSlotGameLoaded() const { return _slotGameLoaded; }
+    // A game's package is loading into the root, under the loading sign.
+    bool IsSlotGameLoading() const { return _slotGameLoading; }
 
     // ISlotGameContainerService: the played game's strips, bets and free-spin state; payment from the local
     // balance under a hold, "slots/spin", the payout roll credited locally, the server's inventory at the
@@ -227,6 +232,11 @@ private:
     // The package's game under the root, injected; "DOWNLOAD ERROR" and the lobby back when it has none.
     void OnGameLoaded(Api::SlotGameId id, const std::shared_ptr<Engine::SceneTemplate>& asset);
     void OnGameLoadFailed(Api::SlotGameId id, const std::string& reason);
+    // The load over, or given up: the loading sign goes.
+    void EndGameLoad();
+    // The lobby closed before the package came: its load stops and the root goes, so no game opens over
+    // the cards.
+    void CancelGameLoad();
 
     std::shared_ptr<Framework::IMiniGameContainerService> roundEngine_;
     std::shared_ptr<Net::IMiniGameApiService> miniGameApi_;
@@ -264,6 +274,7 @@ private:
     bool _isMiniGameActive = false;
     bool _featureUnlockAnimations = false;
     bool _slotGameLoaded = false;
+    bool _slotGameLoading = false;
     // The mini game's close button lies where a loaded game has its own: hidden while the game plays, and
     // shown again after it when it was shown before.
     bool _miniGameCloseShownBeforeGame = false;

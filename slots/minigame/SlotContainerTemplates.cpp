@@ -6,6 +6,7 @@
 #include "framework/ui/ScreenClickView.h"
 #include "framework/ui/ViewKit.h"
 #include "framework/ui/ViewKitControls.h"
+#include "framework/views/LoadingSign.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/StateVisibility.h"
+#include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::Application::SlotContainerTemplates {
 
@@ -80,7 +82,14 @@ SlotContainerService& Build(Engine::SceneObject& panel, Engine::SceneObject& con
     container._slotsScroll = &scroll;
     container._slotLobbyCloseButton =
         &Button(face, "SlotLobbyCloseButton", {420, 30}, {100, 100}, Kit::Palette::Pink, "X").button;
-    container._slotGameRootTransform = &Kit::Inset(lobby, "SlotGameRoot", 0);
+    Engine::RectTransform& gameRoot = Kit::Inset(lobby, "SlotGameRoot", 0);
+    container._slotGameRootTransform = &gameRoot;
+    // In the middle of where a game's panel comes, until the game is on screen.
+    constexpr float LoadingTop = (Slots::SoloGameTemplates::PanelHeight - Framework::LoadingSign::Height) / 2;
+    Engine::SceneObject& loading =
+        Framework::LoadingSign::Add(gameRoot.Object(), "LoadingSign", {0, LoadingTop});
+    loading.SetActive(false);
+    container._slotGameLoadingSign = &loading;
     // The unlock hint shows while the lobby is still closed (its opening marks the unlock seen and hides the
     // hint), so it lies on the lobby's object over the cards, not on the lobby's face.
     container._featureUnlockHint = &Hint(lobby, "FeatureUnlockHint", "SLOTS UNLOCKED!");

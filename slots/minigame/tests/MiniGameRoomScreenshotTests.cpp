@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,6 +44,8 @@
 #include "slots/minigame/tests/MiniGameFixture.h"
 #include "slots/minigame/tests/RoomWithSlots.h"
 #include "slots/minigame/tests/SlotsConfigFixture.h"
+#include "slots/solo/ABaseSlotGameService.h"
+#include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::Application {
 namespace {
@@ -328,6 +331,69 @@ TEST(MiniGameRoomTest, TheLobbysHeadingCountsTheRoundsBingosThenTheSecondsToTheN
     ASSERT_TRUE(room.container->IsMiniGameOpen());
     EXPECT_FALSE(heading._text->Object().ActiveInHierarchy());
     EXPECT_EQ(room.miniGame->_announcementText->Text(), "NEXT ROUND STARTS IN <b><size=110%>0 SECOND</b>");
+}
+
+// A solo game's package loads in the lobby's window under the game's loading sign, which stands whole on the
+// backdrop below the next round's heading and above BACK TO CARDS; the sign goes in the frame the game's
+// reels show, Goldvale's and then Sunqueen's, each in its panel in the window.
+TEST(MiniGameRoomTest, ASoloGameLoadsUnderTheLoadingSignThenShowsItsReelsInTheWindow) {
+    RoomWithSlots room(true, true);
+    room.roundEngine->isRoundStarted = true;
+    room.roundEngine->bingoLeft.SetValue(30);
+    room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+    room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+    room.f.driver.StepFrames(3);
+    ASSERT_TRUE(room.container->IsLobbyActive());
+    Engine::SceneObject& slots = *room.f.scene.FindRoot("Canvas_MiniGame");
+    Engine::SceneObject& sign = *room.container->_slotGameLoadingSign;
+    Engine::SceneObject& root = room.container->_slotGameRootTransform->Object();
+    const auto loadedGame = [&root] {
+        return root.GetComponentInChildren<Slots::ABaseSlotGameService>(true);
+    };
+    namespace Package = Slots::SoloGameTemplates;
+    struct Game {
+        Api::SlotGameId id;
+        std::int64_t size;
+        const char* name;
+    };
+    for (const Game& game : {Game{Api::goldvale, Package::GoldvaleDownloadSize, "goldvale"},
+                             Game{Api::sunqueen, Package::SunqueenDownloadSize, "sunqueen"}}) {
+        SCOPED_TRACE(game.name);
+        const int frames = static_cast<int>(game.size / Package::DownloadBytesPerFrame);
+        room.container->PlaySlotGame(game.id);
+        room.f.driver.StepFrames(frames / 2);
+        ASSERT_TRUE(room.container->IsSlotGameLoading());
+        EXPECT_TRUE(sign.ActiveInHierarchy());
+        EXPECT_EQ(loadedGame(), nullptr);
+        room.SetRoundAwake(true);
+        const Engine::Camera& camera = *Engine::Camera::Main(room.f.world);
+        const Engine::Rect backdrop = RectOnScreen(camera, *slots.Find("IMG_CardsPlaceBackdrop"));
+        const Engine::Rect shown = RectOnScreen(camera, sign);
+        const Engine::Rect back = RectOnScreen(camera, room.container->_backToCardsButton->Object());
+        const Engine::Rect heading = RectOnScreen(
+            camera, MiniGameRoomComposition::FindNextRoundHeading(room.f.scene)->_text->Object());
+        room.SetRoundAwake(false);
+        EXPECT_TRUE(shown.XMin() >= backdrop.XMin() && shown.XMax() <= backdrop.XMax() &&
+                    shown.YMin() > heading.YMax() && shown.YMax() < back.YMin())
+            << "the sign (" << Describe(shown) << ") on the backdrop (" << Describe(backdrop)
+            << ") between the heading (" << Describe(heading) << ") and BACK TO CARDS (" << Describe(back)
+            << ")";
+        room.Shoot(std::string("mini-game-room-") + game.name + "-loading");
+
+        room.f.driver.StepFrames(frames - frames / 2 + 1);
+        Slots::ABaseSlotGameService* opened = loadedGame();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_FALSE(sign.ActiveInHierarchy());
+        EXPECT_FALSE(room.container->IsSlotGameLoading());
+        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(opened->SlotGameState(), Slots::SlotGameState::Idle);
+        room.Shoot(std::string("mini-game-room-") + game.name);
+        opened->Close();
+        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(loadedGame(), nullptr);
+        EXPECT_FALSE(sign.ActiveInHierarchy());
+    }
+    EXPECT_TRUE(room.popUps->shown.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +14,16 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeKeyValueStorage.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
 #include "framework/views/ADisposableView.h"
 #include "platform/core/Random.h"
+#include "platform/di/Container.h"
+#include "platform/di/Context.h"
+#include "platform/di/Instantiator.h"
+#include "platform/engine/assets/AssetCatalog.h"
+#include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/render/SceneRenderer.h"
@@ -25,24 +33,35 @@
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/WorldText.h"
 #include "protocol/common/ClientConfig.pb.h"
+#include "protocol/common/SlotGameConfig.pb.h"
+#include "protocol/common/SlotReel.pb.h"
+#include "protocol/common/SlotsConfig.pb.h"
 #include "room/views/RoomScreenComposition.h"
 #include "slots/minigame/CardsPlaceCover.h"
 #include "slots/minigame/MiniGameRoomComposition.h"
 #include "slots/minigame/MiniGameService.h"
 #include "slots/minigame/NextRoundHeading.h"
+#include "slots/minigame/SlotContainerMonoInstaller.h"
 #include "slots/minigame/SlotContainerService.h"
 #include "slots/minigame/tests/MiniGameFixture.h"
 #include "slots/minigame/tests/SlotsConfigFixture.h"
+#include "slots/solo/tests/SoloPackageFixture.h"
+#include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::Application::Testing {
 
 // The room's round screen with its live parts and the slots between rounds, over fakes; the shared
 // generator seeded as the mini game's own fixture seeds it. Without slots, the room as one whose mini game's
-// slots are absent: the round screen and the room's parts alone.
+// slots are absent: the round screen and the room's parts alone. With the games' packages, the solo games
+// are configured with strips and bets and their packages load through an asset system and open injected
+// from the room, as the room's own lobby opens them.
 struct RoomWithSlots {
-    explicit RoomWithSlots(bool withSlots = true) {
+    explicit RoomWithSlots(bool withSlots = true, bool withGamePackages = false) {
         Core::Random::Shared().Reseed(MiniGame::Testing::MiniGameFixture::Seed);
         MiniGame::Testing::EnableSlots(config);
+        if (withGamePackages) {
+            ConfigureGames();
+        }
         f.world.SetScreenSize(1080, 1920);
         BingoClient::RoundScreenComposition::Build(f.scene);
         Engine::Camera& camera = *BingoClient::RoundScreenComposition::FindRoundCamera(f.scene);
@@ -67,8 +86,11 @@ struct RoomWithSlots {
         miniGame = MiniGameRoomComposition::FindMiniGame(f.scene);
         inventory->level.SetValue(2);
         inventory->coins.SetValue(5000);
-        // Without the inventory the container starts no download (the pictures need no asset system).
-        container->Init(roundEngine, api, {}, {}, {}, {}, {}, {}, {});
+        // Without the inventory the container starts no download: a package loads when its game opens.
+        container->Init(
+            roundEngine, api, {}, {}, {}, {}, {}, {}, {}, {},
+            withGamePackages ? std::shared_ptr<Framework::IGenericPopUpViewModel>(popUps) : nullptr, {}, {},
+            withGamePackages ? GamesInstantiator() : nullptr);
         container->Initialize();
         std::shared_ptr<Framework::IMiniGameContainerService> asContainer(Engine::Shared(container));
         miniGame->Init(MiniGame::MiniGameService::Container(asContainer), inventory, api, popUps, {},
@@ -125,6 +147,45 @@ struct RoomWithSlots {
             }
         }
     }
+    // Goldvale's three strips of symbols between blanks and Sunqueen's ten, each game with its bets.
+    void ConfigureGames() {
+        for (Api::SlotGameConfig& game : *config.mutable_slots_config()->mutable_slot_game_configs()) {
+            const bool goldvale = game.id() == Api::goldvale;
+            const std::vector<Slots::ISlotGameContainerService::Strip> strips =
+                goldvale
+                    ? std::vector<Slots::ISlotGameContainerService::Strip>(3, Slots::Testing::StepperStrip())
+                    : Slots::Testing::SunqueenStrips();
+            for (const Slots::ISlotGameContainerService::Strip& strip : strips) {
+                Api::SlotReel& reel = *game.add_reels();
+                for (const std::string& code : strip) {
+                    reel.add_reel_symbols(code);
+                }
+            }
+            for (const int bet : {goldvale ? 100 : 10, goldvale ? 200 : 20}) {
+                game.add_bets_per_line(bet);
+            }
+        }
+        Framework::Config::SetClientConfig(&config);
+        assets.emplace(f.driver.Loop(), std::make_shared<Engine::AssetTypeRegistry>());
+        assets->AddCatalog(catalog);
+        Slots::SoloGameTemplates::AddTemplates(*catalog);
+    }
+    // The room's injection as a loaded game asks it: the container its host, the spin limit, the symbol
+    // pools, audio and storage.
+    std::shared_ptr<Di::Instantiator> GamesInstantiator() {
+        Di::Container& room = context->Container();
+        room.Bind<Framework::IMiniGameContainerService>().FromInstance(
+            std::static_pointer_cast<Framework::IMiniGameContainerService>(roundEngine));
+        room.Bind<Net::IMiniGameApiService>().FromInstance(
+            std::static_pointer_cast<Net::IMiniGameApiService>(api));
+        room.Bind<Framework::IAudioService>().FromInstance(
+            std::static_pointer_cast<Framework::IAudioService>(audio));
+        room.Bind<Framework::IKeyValueStorage>().FromInstance(
+            std::static_pointer_cast<Framework::IKeyValueStorage>(
+                std::make_shared<Framework::FakeKeyValueStorage>()));
+        SlotContainerMonoInstaller{container, nullptr, nullptr}.InstallBindings(room);
+        return room.Resolve<Di::Instantiator>();
+    }
     void Shoot(const std::string& name) {
         auto target = Engine::HeadlessTarget::Create(1080, 1920);
         Engine::SceneRenderer renderer(f.world, *target, false);
@@ -147,6 +208,9 @@ struct RoomWithSlots {
     std::vector<Engine::SceneObject*> roundRoots;
     SlotContainerService* container = nullptr;
     MiniGame::MiniGameService* miniGame = nullptr;
+    std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
+    std::optional<Engine::AssetSystem> assets;
+    std::shared_ptr<Di::Context> context = Di::Context::CreateRoot("Room");
 };
 
 }  // namespace Tovak::Application::Testing

@@ -13,13 +13,16 @@
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/di/Instantiator.h"
+#include "platform/engine/animation/Animator.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/testing/SceneFixture.h"
+#include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "protocol/common/ClientConfig.pb.h"
@@ -101,6 +104,18 @@ struct LoadingFixture {
         return static_cast<int>(
             std::count(roundEngine->calls->begin(), roundEngine->calls->end(), "MiniGameAnimationsFinished"));
     }
+    // Goldvale's package taking `frames` frames to load.
+    void GoldvaleLoadsIn(int frames) { catalog->Find("Slot_Goldvale")->Frames(frames); }
+    bool LoadingShown() const { return container->_slotGameLoadingSign->ActiveInHierarchy(); }
+    float RingAngle() const {
+        return container->_slotGameLoadingSign->Find("IMG_Spinner")->Transform().LocalEulerAngles().z;
+    }
+    // The lobby open between rounds, its controls on.
+    void OpenLobby() {
+        roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+        roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+        f.driver.StepFrames(2);
+    }
     Slots::ABaseSlotGameService* LoadedGame() const {
         return container->_slotGameRootTransform->Object()
             .GetComponentInChildren<Slots::ABaseSlotGameService>(true);
@@ -142,18 +157,94 @@ TEST(SlotGameLoadingTest, AGamesPackageOpensUnderTheRootAndGoesAfterItsClosingAn
     EXPECT_TRUE(f.popUps->shown.empty());
 }
 
-// A package that does not load leaves no empty root on screen: the error pop-up tells the player, and the
-// played game is forgotten.
-TEST(SlotGameLoadingTest, APackageThatDoesNotLoadShowsTheDownloadErrorAndGivesTheLobbyBack) {
+// From the tap on the game's icon until its package is on screen the game's loading sign stands in the
+// window, its ring turning; it goes in the frame the game opens, and stays gone while the game plays and
+// after it.
+TEST(SlotGameLoadingTest, TheLoadingSignStandsInTheWindowUntilTheGamesPackageIsOnScreen) {
     LoadingFixture f;
-    f.container->PlaySlotGame(Api::sunqueen);
-    f.f.driver.StepFrames(5);
-    ASSERT_EQ(f.popUps->shown.size(), 1U);
-    EXPECT_NE(f.popUps->shown[0].find("DOWNLOAD ERROR"), std::string::npos) << f.popUps->shown[0];
-    EXPECT_NE(f.popUps->shown[0].find("Failed to load Slot game. Please try again!"), std::string::npos);
-    EXPECT_FALSE(f.container->_slotGameRootTransform->Object().ActiveSelf());
-    EXPECT_TRUE(f.container->BetsPerLine().empty());
+    f.GoldvaleLoadsIn(30);
+    EXPECT_FALSE(f.LoadingShown());
+    f.container->PlaySlotGame(Api::goldvale);
+    EXPECT_TRUE(f.LoadingShown());
+    EXPECT_TRUE(f.container->IsSlotGameLoading());
+    f.f.driver.StepFrames(10);
+    const float angle = f.RingAngle();
+    f.f.driver.StepFrames(10);
+    EXPECT_TRUE(f.LoadingShown());
+    EXPECT_NE(f.RingAngle(), angle) << "the ring stands still";
     EXPECT_EQ(f.LoadedGame(), nullptr);
+
+    f.f.driver.StepFrames(11);
+    ASSERT_NE(f.LoadedGame(), nullptr);
+    EXPECT_FALSE(f.LoadingShown());
+    EXPECT_FALSE(f.container->IsSlotGameLoading());
+    f.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+    EXPECT_FALSE(f.LoadingShown());
+    f.LoadedGame()->Close();
+    f.f.driver.StepFrames(3);
+    EXPECT_FALSE(f.LoadingShown());
+    EXPECT_FALSE(f.container->_slotGameRootTransform->Object().ActiveSelf());
+}
+
+// The lobby closed while the package still loads (BACK TO CARDS, or the round's start): the load stops, the
+// window and its sign go, no game opens over the cards when the package's frames have passed, and the round
+// engine hears the animations finished once. A later tap opens the game again.
+TEST(SlotGameLoadingTest, ClosingTheLobbyWhileThePackageLoadsOpensNoGameOverTheCards) {
+    LoadingFixture f;
+    f.GoldvaleLoadsIn(30);
+    f.OpenLobby();
+    const int finishedBefore = f.Finished();
+    f.container->PlaySlotGame(Api::goldvale);
+    f.f.driver.StepFrames(5);
+    ASSERT_TRUE(f.container->_backToCardsButton->Object().ActiveInHierarchy());
+    f.container->_backToCardsButton->Press();
+    EXPECT_FALSE(f.container->IsLobbyActive());
+    EXPECT_FALSE(f.LoadingShown());
+    EXPECT_FALSE(f.container->IsSlotGameLoading());
+    EXPECT_FALSE(f.container->_slotGameRootTransform->Object().ActiveSelf());
+    f.f.driver.StepFrames(40);
+    EXPECT_EQ(f.LoadedGame(), nullptr);
+    EXPECT_FALSE(f.container->IsSlotGameLoaded());
+    EXPECT_TRUE(f.container->BetsPerLine().empty());
+    EXPECT_EQ(f.Finished() - finishedBefore, 1);
+    EXPECT_TRUE(f.popUps->shown.empty());
+
+    f.OpenLobby();
+    f.container->PlaySlotGame(Api::goldvale);
+    f.f.driver.StepFrames(32);
+    EXPECT_NE(f.LoadedGame(), nullptr);
+    EXPECT_FALSE(f.LoadingShown());
+}
+
+// A package that does not load leaves no empty root on screen: one missing from the catalogue fails at
+// once, a damaged one after its frames, the sign standing in the window meanwhile; then the error pop-up
+// tells the player, the lobby's face comes back and takes taps again, and the played game is forgotten.
+TEST(SlotGameLoadingTest, APackageThatDoesNotLoadShowsTheDownloadErrorAndGivesTheLobbyBack) {
+    for (const int frames : {0, 20}) {
+        SCOPED_TRACE(frames == 0 ? "missing" : "damaged");
+        LoadingFixture f;
+        if (frames > 0) {
+            f.catalog->AddFailure("Slot_Sunqueen", "The bundle is damaged").Frames(frames);
+        }
+        f.OpenLobby();
+        f.container->PlaySlotGame(Api::sunqueen);
+        if (frames > 0) {
+            f.f.driver.StepFrames(frames - 2);
+            EXPECT_TRUE(f.LoadingShown());
+            EXPECT_TRUE(f.popUps->shown.empty());
+        }
+        f.f.driver.StepFrames(5);
+        EXPECT_FALSE(f.LoadingShown());
+        EXPECT_FALSE(f.container->IsSlotGameLoading());
+        ASSERT_EQ(f.popUps->shown.size(), 1U);
+        EXPECT_NE(f.popUps->shown[0].find("DOWNLOAD ERROR"), std::string::npos) << f.popUps->shown[0];
+        EXPECT_NE(f.popUps->shown[0].find("Failed to load Slot game. Please try again!"), std::string::npos);
+        EXPECT_FALSE(f.container->_slotGameRootTransform->Object().ActiveSelf());
+        EXPECT_EQ(f.container->_slotLobbyAnimator->GetInteger(SlotContainerService::StateParameter), 1);
+        EXPECT_TRUE(f.container->_inputCanvasGroup->Interactable());
+        EXPECT_TRUE(f.container->BetsPerLine().empty());
+        EXPECT_EQ(f.LoadedGame(), nullptr);
+    }
 }
 
 // The games' own packages at their addresses: Sunqueen's opens dressed, its five reels on the host's strips
