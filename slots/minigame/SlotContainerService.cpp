@@ -683,7 +683,7 @@ void SlotContainerService::OnGameLoaded(Api::SlotGameId id,
     game->Initialize();
 }
 
-// The player sees why nothing opened and has the lobby back (the Part leaves an empty root on screen).
+// The player sees why nothing opened and has the lobby back, not an empty window.
 void SlotContainerService::OnGameLoadFailed(Api::SlotGameId id, const std::string& reason) {
     Log::Error("Can't load slot game: id=" + GameName(id) + ": " + reason);
     EndGameLoad();
