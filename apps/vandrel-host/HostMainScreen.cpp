@@ -41,9 +41,7 @@ constexpr float WinnersTop = 1025;
 constexpr float WinnersHeight = Info::WinnersListHeightFor(3);
 constexpr float ChatTop = WinnersTop + WinnersHeight + 15;
 constexpr float ChatHeight = 1920 - ChatTop - 20;
-constexpr float NewcomersWidth = 340;
-constexpr float NewcomersHeight = 275;
-constexpr float PlayerEventsHeight = ChatHeight - NewcomersHeight - 10;
+constexpr float PlayerEventsHeight = ChatHeight - Chat::NewcomersHeight - 10;
 
 Engine::RectTransform& AtLowerLeft(Engine::SceneObject& canvas, const char* name, float left, float width,
                                    float bottom = 20, float height = ChatHeight) {
@@ -65,15 +63,16 @@ void Add(Engine::Scene& scene) {
         Kit::PlaceFromTop(canvas, "GRP_BallStrip", {0, 200}, {Info::BallStripWidth, Info::BallStripHeight});
     Info::BuildHostBallCallsHistoryView(strip.Object());
 
-    Views::HostChatView& chat =
-        Chat::BuildHostChatView(AtLowerLeft(canvas, "GRP_Chat", 20, 1080 - 60 - NewcomersWidth).Object(),
-                                "CHAT", Views::HostChatView::ChatMessageType);
-    Chat::BuildHostChatView(AtLowerLeft(canvas, "GRP_Newcomers", 1080 - 20 - NewcomersWidth, NewcomersWidth,
-                                        20 + PlayerEventsHeight + 10, NewcomersHeight)
-                                .Object(),
-                            "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType);
-    Chat::BuildPlayerEventsChatView(AtLowerLeft(canvas, "GRP_PlayerEvents", 1080 - 20 - NewcomersWidth,
-                                                NewcomersWidth, 20, PlayerEventsHeight)
+    Views::HostChatView& chat = Chat::BuildHostChatView(
+        AtLowerLeft(canvas, "GRP_Chat", 20, 1080 - 60 - Chat::NewcomersWidth).Object(), "CHAT",
+        Views::HostChatView::ChatMessageType);
+    Chat::BuildHostChatView(
+        AtLowerLeft(canvas, "GRP_Newcomers", 1080 - 20 - Chat::NewcomersWidth, Chat::NewcomersWidth,
+                    20 + PlayerEventsHeight + 10, Chat::NewcomersHeight)
+            .Object(),
+        "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType);
+    Chat::BuildPlayerEventsChatView(AtLowerLeft(canvas, "GRP_PlayerEvents", 1080 - 20 - Chat::NewcomersWidth,
+                                                Chat::NewcomersWidth, 20, PlayerEventsHeight)
                                         .Object());
 
     // The info panel lies over the screen's upper part; the chat stays below it.

@@ -91,8 +91,8 @@ struct HostRuntime {
     HostJoinWatch joinWatch{[this] { return HostSceneJoined(); }};
 };
 
-// The start screen after the last failed try: the failure and what to do in place of "Connecting", and a
-// "Try Again" button where the icons stand (none without a `tryAgain`).
+// The start screen after the last failed try: the failure and what to do in place of "Connecting", no
+// loading bar, and a "Try Again" button where the icons stand (none without a `tryAgain`).
 void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, const std::string& backend,
                                  const std::string& text, std::function<void()> tryAgain) {
     BuildStartScreenInto(app, scene, {"Vandrel", "The hosts' application", ConnectionFailedHeading, text},
@@ -101,8 +101,11 @@ void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, const st
     if (canvas == nullptr) {
         return;
     }
-    if (Engine::SceneObject* icons = canvas->Find("GRP_Icons")) {
-        icons->SetActive(false);
+    // Nothing loads on this screen any more: the loading bar goes with the icons of what is to come.
+    for (const char* waiting : {"GRP_Icons", LoadingBarPath}) {
+        if (Engine::SceneObject* shown = canvas->Find(waiting)) {
+            shown->SetActive(false);
+        }
     }
     if (!tryAgain) {
         return;

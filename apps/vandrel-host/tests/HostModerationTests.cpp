@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/vandrel-host/tests/HostStartFixture.h"
@@ -28,6 +30,7 @@
 #include "platform/engine/scene/World.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/BatchedNotification.pb.h"
 #include "protocol/common/ChatMessage.pb.h"
@@ -191,7 +194,9 @@ TEST_F(HostModerationTest, AHostWithoutTheRightIsRefusedNothingIsPushedAndTheHos
     EXPECT_TRUE(told("The server refused the removal of the lines of player-1"));
 }
 
-// The host program's main screen on the local back end: the room's chat and a newcomer arrive on air.
+// The host program's main screen on the local back end: the room's chat and a newcomer arrive on air; the
+// newcomer leaves the room and comes back, and the newcomers list, with room for one join line whole, shows
+// that newest join whole.
 TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
     Open();
     for (int line = 0; line < 6; ++line) {
@@ -205,8 +210,29 @@ TEST_F(HostModerationTest, TheHostProgramShowsTheRoomsChatAndNewcomers) {
     auto* info = app.world.FindObjectOfType<HostApplication::Views::HostInfoView>();
     ASSERT_NE(info, nullptr);
     EXPECT_FALSE(info->_loadingScreen->ActiveSelf()) << "the room is joined";
-    auto* newcomers = app.world.FindObjectOfType<HostApplication::Views::HostChatView>();
+    HostApplication::Views::HostChatView* newcomers = nullptr;
+    for (auto* list : app.world.FindObjectsOfType<HostApplication::Views::HostChatView>(false)) {
+        if (list->Object().Name() == "GRP_Newcomers") {
+            newcomers = list;
+        }
+    }
     ASSERT_NE(newcomers, nullptr);
+    Room().SendJoinLine("p-ann", "Ann", 2);
+    ASSERT_TRUE(RunUntil([&] { return newcomers->ChatList()->Count() == 2; }));
+    for (int frame = 0; frame < 30; ++frame) {
+        app.driver.Step();
+    }
+    const auto* newest = newcomers->ChatList()->GetItemViewsHolderIfVisible(1);
+    ASSERT_NE(newest, nullptr) << "the newest join is out of sight";
+    const auto span = [](const Engine::RectTransform& rect) {
+        const auto corners = rect.WorldCorners();
+        const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        return std::pair<float, float>(low, high);
+    };
+    const auto [rowLow, rowHigh] = span(*newest->Root());
+    const auto [viewLow, viewHigh] = span(*newcomers->ChatList()->GetScrollRect()->ViewRect());
+    EXPECT_GE(rowLow, viewLow - 0.5f) << "the newest join's foot under the list's fold";
+    EXPECT_LE(rowHigh, viewHigh + 0.5f);
     // The player-events chat under the newcomers, its list started and its message rows hidden.
     auto* events = app.world.FindObjectOfType<HostApplication::Views::PlayerEventsChatView>();
     ASSERT_NE(events, nullptr);

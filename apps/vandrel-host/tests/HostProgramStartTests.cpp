@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,13 @@ TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStart
     std::string heading;
     std::string statusLine;
     std::size_t errorsOnTheStartScreen = 0;
+    // Whether the start screen's loading bar showed while connecting and on the failure.
+    std::optional<bool> barWhileConnecting;
+    std::optional<bool> barOnTheFailure;
+    const auto barShown = [](Engine::SceneObject& canvas) {
+        const Engine::SceneObject* bar = canvas.Find(LoadingBarPath);
+        return std::optional<bool>(bar != nullptr && bar->ActiveInHierarchy());
+    };
     Engine::World* world = nullptr;
     const int code = run.Run(
         GameConnection::ForTestEnvironment(unreachable, backend.CertificatePem()), 16000,
@@ -370,11 +378,14 @@ TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStart
             mainScreenBeforeTryingAgain =
                 mainScreenBeforeTryingAgain || HostProgramRun::MainScreenOnAJoinedRoom(project);
             const std::vector<Engine::Scene*> loaded = project.Scenes().LoadedScenes();
-            if (!run.hostSceneOpened || loaded.size() != 1 || loaded.front()->Name() != "Start") {
+            Engine::SceneObject* canvas = loaded.size() == 1 && loaded.front()->Name() == "Start"
+                                              ? loaded.front()->FindRoot("Canvas")
+                                              : nullptr;
+            if (canvas == nullptr) {
                 return false;
             }
-            Engine::SceneObject* canvas = loaded.front()->FindRoot("Canvas");
-            if (canvas == nullptr) {
+            if (!run.hostSceneOpened) {
+                barWhileConnecting = barWhileConnecting.value_or(false) || *barShown(*canvas);
                 return false;
             }
             const auto textOf = [canvas](const char* path) {
@@ -385,6 +396,7 @@ TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStart
             heading = textOf("Panel/TMP_Heading");
             statusLine = textOf("TMP_StatusLine");
             errorsOnTheStartScreen = run.Lines(ConsoleLevel::Error).size();
+            barOnTheFailure = barShown(*canvas);
             Engine::SceneObject* button = canvas->Find(TryAgainButtonName);
             if (button == nullptr || !button->ActiveInHierarchy() ||
                 button->GetComponent<Engine::Button>() == nullptr) {
@@ -416,6 +428,8 @@ TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStart
     EXPECT_FALSE(mainScreenBeforeTryingAgain);
     EXPECT_EQ(heading, ConnectionFailedHeading);
     EXPECT_EQ(statusLine, ConnectionFailedText);
+    EXPECT_EQ(barWhileConnecting, std::optional<bool>(true)) << "the loading bar while connecting";
+    EXPECT_EQ(barOnTheFailure, std::optional<bool>(false)) << "no loading bar on the failure: nothing loads";
     EXPECT_EQ(errorsOnTheStartScreen,
               static_cast<std::size_t>(HostApplication::HostApplicationService::ConnectAttempts));
     const std::vector<std::string> errors = run.Lines(ConsoleLevel::Error);

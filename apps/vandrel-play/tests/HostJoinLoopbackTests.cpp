@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,7 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
     std::string told;
     std::string status;
     bool tryAgain = true;
+    std::optional<bool> loadingBar;
     const auto scene = [](Engine::World& world, const char* name) -> Engine::Scene* {
         for (Engine::Scene* loaded : world.Scenes()) {
             if (loaded->Name() == name) {
@@ -313,6 +315,8 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
                              : "no status line";
                 Engine::SceneObject* button = startCanvas->Find(Apps::TryAgainButtonName);
                 tryAgain = button != nullptr && button->ActiveInHierarchy();
+                Engine::SceneObject* bar = startCanvas->Find(Apps::LoadingBarPath);
+                loadingBar = bar != nullptr && bar->ActiveInHierarchy();
             }
             // A while on the start screen: it stays, the host scene not opened again.
             if (shownAt >= 0 && (frames - shownAt > 600 || host != nullptr)) {
@@ -338,6 +342,8 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
     EXPECT_LE(shownAt - okAt, 60) << "the start screen a second after the OK at most";
     EXPECT_EQ(status, HostStudio::GoneText);
     EXPECT_FALSE(tryAgain);
+    EXPECT_EQ(loadingBar, std::optional<bool>(false))
+        << "a loading bar standing part-full, though nothing loads";
     EXPECT_GT(frames - shownAt, 600) << "the host scene opened again from the start screen";
 }
 

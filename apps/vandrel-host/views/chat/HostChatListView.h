@@ -13,6 +13,9 @@ public:
     using AGameChatListView::AGameChatListView;
 
     Core::Event<HostChatItemViewsHolder&>& ItemClicked() { return *itemClicked_; }
+    // Puts the last line in sight when the list stood at its newest end (its scrollbar shows that everything
+    // fit or that it stood at the end), as AddItemAt does for a line added at the third place or later.
+    void FollowLastLine();
 
 protected:
     void OnViewsHolderCreated(Application::Views::ChatItemViewsHolder& holder) override;

@@ -21,6 +21,10 @@ namespace HostChatTemplates {
 inline constexpr float PanelWidth = 660;
 inline constexpr float PanelHeight = 1000;
 HostChatView& BuildHostChatView(Engine::SceneObject& object, const char* title, int receiveMessageType);
+// The newcomers list as the main screen places it, at the chat's right over the player events: room for one
+// join line whole.
+inline constexpr float NewcomersWidth = 340;
+inline constexpr float NewcomersHeight = 275;
 
 // The player panel with its picture, name, id, copy and moderation buttons and notices.
 inline constexpr float PlayerPanelWidth = 1000;

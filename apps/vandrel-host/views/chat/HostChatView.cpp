@@ -24,7 +24,16 @@ void HostChatView::OnNewMessage(const Application::ChatMessagePtr& message) {
     if (message == nullptr || static_cast<int>(message->message_type()) != _receiveMessageType) {
         return;
     }
+    HostChatListView* list = ChatList();
+    const int before = list != nullptr ? list->Count() : 0;
     AChatViewBase::OnNewMessage(message);
+    // The list follows a line added at its third place or later while it shows its newest end; a second
+    // line would stay under the fold of a list with room for one (the newcomers'), and every later one with
+    // it. The second line, added at the end, is followed the same way.
+    if (list != nullptr && before == 1 && list->Count() == 2 &&
+        list->Data->List().back()->Message() == message) {
+        list->FollowLastLine();
+    }
 }
 
 void HostChatView::OnItemClicked(HostChatItemViewsHolder& row) {

@@ -89,10 +89,11 @@ struct HostChatFixture : Application::Testing::ChatViewsFixture {
     }
     ~HostChatFixture() { Views::HostInfoView::Settings::UsePreferences(nullptr); }
 
-    Views::HostChatView& Build(const std::string& name, float left, float width, const char* title,
-                               int type) {
+    Views::HostChatView& Build(const std::string& name, float left, float width, const char* title, int type,
+                               float height = HostChat::PanelHeight) {
         Engine::RectTransform& place =
-            Kit::Place(canvas, name, {0, 0}, {0, 0}, {0, 0}, {left, 40}, {width, HostChat::PanelHeight});
+            Kit::Place(canvas, name, {0, 0}, {0, 0}, {0, 0}, {left, 40 + HostChat::PanelHeight - height},
+                       {width, height});
         Views::HostChatView& view = HostChat::BuildHostChatView(place.Object(), title, type);
         view.Init(std::shared_ptr<Application::IChatViewModel>(chat),
                   std::shared_ptr<Framework::IGenericPopUpViewModel>(popUps),
@@ -376,16 +377,70 @@ TEST(HostChatViewsTest, TheNewcomersThresholdIsReadOnceAndKeptAcrossARestart) {
     Views::HostInfoView::Settings::UsePreferences(nullptr);
 }
 
-// Horizontal extent of a rect in the canvas.
-std::pair<float, float> Span(const Engine::RectTransform& rect) {
+// Horizontal extent of a rect in the canvas (its vertical one, bottom to top, when asked).
+std::pair<float, float> Span(const Engine::RectTransform& rect, bool vertical = false) {
     const auto corners = rect.WorldCorners();
-    float left = corners[0].x;
-    float right = corners[0].x;
+    const auto along = [vertical](const auto& corner) { return vertical ? corner.y : corner.x; };
+    float low = along(corners[0]);
+    float high = low;
     for (const auto& corner : corners) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
+        low = std::min(low, along(corner));
+        high = std::max(high, along(corner));
     }
-    return {left, right};
+    return {low, high};
+}
+
+// The newcomers list at the main screen's size has room for one join line whole: each new join shows whole
+// in the list's view (its level badge too), however many came before it, while the host has not scrolled
+// back; a host who scrolled back to an older join keeps it in sight.
+TEST(HostChatViewsTest, EachNewJoinShowsWholeInTheNewcomersListAtTheMainScreensSize) {
+    const auto inView = [](Views::HostChatView& view, int index) -> ::testing::AssertionResult {
+        auto* row = view.ChatList()->GetItemViewsHolderIfVisible(index);
+        if (row == nullptr) {
+            return ::testing::AssertionFailure() << "no row in sight for join " << index;
+        }
+        const auto [viewBottom, viewTop] = Span(*view.ChatList()->GetScrollRect()->ViewRect(), true);
+        const auto& holder = static_cast<Views::HostChatItemViewsHolder&>(*row);
+        for (const Engine::RectTransform* part :
+             {row->Root(), &holder._levelBackImage->Object().TransformAs<Engine::RectTransform>()}) {
+            const auto [bottom, top] = Span(*part, true);
+            if (bottom < viewBottom - 0.5f || top > viewTop + 0.5f) {
+                return ::testing::AssertionFailure()
+                       << part->Object().Name() << " of join " << index << " spans " << bottom << " to "
+                       << top << ", the view " << viewBottom << " to " << viewTop;
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    for (const int before : {0, 1, 2, 6}) {
+        HostChatFixture s;
+        // The fixture's tall newcomers list aside, this one where the main screen's stands beside the chat.
+        s.newcomers->Object().SetActive(false);
+        Views::HostChatView& newcomers =
+            s.Build("MainScreenNewcomers", 1080 - 20 - HostChat::NewcomersWidth, HostChat::NewcomersWidth,
+                    "NEWCOMERS", Views::HostChatView::PlayerJoinedMessageType, HostChat::NewcomersHeight);
+        s.Run(0.2);
+        for (int join = 0; join <= before; ++join) {
+            const std::string id = std::to_string(join + 1);
+            s.chat->messages.Add(JoinLine("j" + id, "p-" + id, "Guest " + id));
+            s.Run(0.5);
+        }
+        ASSERT_EQ(newcomers.ChatList()->Count(), before + 1);
+        EXPECT_TRUE(inView(newcomers, before)) << before << " joins before";
+        if (before == 6) {
+            s.Shoot("host-newcomers-newest");
+        }
+        if (before < 2) {
+            continue;
+        }
+        // Back at the first join: the next one comes under the fold and the first stays.
+        newcomers.ChatList()->ScrollTo(0);
+        s.Run(0.5);
+        s.chat->messages.Add(JoinLine("late", "p-late", "Guest late"));
+        s.Run(0.5);
+        EXPECT_TRUE(inView(newcomers, 0)) << before << " joins before, scrolled back";
+        EXPECT_EQ(newcomers.ChatList()->GetItemViewsHolderIfVisible(before + 1), nullptr);
+    }
 }
 
 TEST(HostChatViewsTest, AWrappedLineKeepsItsLeftEdgeClearOfTheLevelBadge) {
