@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Liveness.h"
 #include "platform/core/TestDriver.h"
+#include "platform/core/testing/ScopedEnvironment.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/ProcessLauncher.h"
 #include "platform/native/testing/FakeUrlOpener.h"
@@ -269,6 +273,44 @@ TEST(UrlOpenerTests, ASpawnedProgramsEndIsPostedToTheMainThread) {
     }
     EXPECT_TRUE(driver.PumpIo());
     EXPECT_FALSE(heard) << "an owner gone before the end hears nothing";
+}
+
+// The local opener over the real launcher, with a stand-in xdg-open alone on PATH: one that takes the link,
+// one that finds no program for it, and none at all (the call fails at once).
+TEST(UrlOpenerTests, AStandInXdgOpenOnThePathDecidesWhetherTheLinkOpened) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool started;
+        bool opened;
+    };
+    for (const Case& c :
+         {Case{"takes it", "exit 0", true, true}, Case{"no program for it", "exit 3", true, false},
+          Case{"no xdg-open", nullptr, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Core::TempDirectory bin;
+        if (c.script != nullptr) {
+            std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        const Core::ScopedEnvironment path("PATH", bin.Path().string());
+        ConsoleCapture console;
+        Core::TestDriver driver;
+        Core::Liveness owner;
+        std::vector<bool> reports;
+        LocalUrlOpener opener;
+        EXPECT_EQ(opener.OpenUrlAndReport("mailto:support@example.com?subject=Help&body=", owner.Token(),
+                                          [&](bool opened) { reports.push_back(opened); }),
+                  c.started);
+        if (c.started) {
+            EXPECT_TRUE(driver.PumpIoUntil([&] { return !reports.empty(); }));
+            EXPECT_EQ(reports, std::vector<bool>{c.opened});
+        } else {
+            driver.StepFrames(2);
+            EXPECT_TRUE(reports.empty());
+            EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Could not start \"xdg-open\""));
+        }
+    }
 }
 
 TEST(UrlOpenerTests, FakeRecordsWhatItOpensAndCanBeMadeToFail) {
