@@ -20,6 +20,8 @@
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/logging/GlobalContext.h"
+#include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/support/LocalSupportDeskSdk.h"
 #include "platform/support/testing/FakeSupportDeskSdk.h"
 #include "platform/tasks/Task.h"
 
@@ -220,6 +222,46 @@ TEST_F(ZendeskSupportServiceTest, AScreenTheSdkCouldNotShowGivesTheAddressToWrit
     Frames(3);
     EXPECT_EQ(Open("InfoPopUp"), nullptr);
     EXPECT_EQ(ticketsSent, 0) << "a mail not sent is no ticket";
+}
+
+// The desk by e-mail whose mail xdg-open took and then found no program for: the pop-up comes with that
+// late report, and the desk's copy lives until it. A mail a program took shows nothing.
+TEST_F(ZendeskSupportServiceTest, AMailNoProgramTookAfterItsHandOverStillGivesTheAddress) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "no mail program");
+        auto opener = std::make_shared<Native::FakeUrlOpener>();
+        opener->SetFailsLater(!taken);
+        auto byMail =
+            std::make_shared<Engine::Resources>(std::make_shared<Engine::AssetTypeRegistry>(), "no-assets");
+        byMail->Add<Engine::SceneTemplate>(
+            "Zendesk", Engine::SceneTemplate::Build("Zendesk", [opener](Engine::SceneObject& root) {
+                root.AddComponent<ZendeskMain>().makeSdk = [opener] {
+                    return std::make_shared<Support::LocalSupportDeskSdk>(opener, "help@tovak.example");
+                };
+            }));
+        ZendeskSupportService mailDesk(Collaborators(byMail));
+        mailDesk.Initialize();
+        mailDesk.OpenHelpCenter();
+        ASSERT_TRUE(driver.RunUntil([&] { return !opener->Opened().empty(); }, 10));
+        EXPECT_EQ(LiveCopies(), 1u) << "the mail is handed over, its fate not yet known";
+        EXPECT_EQ(Open("InfoPopUp"), nullptr);
+        for (int frame = 0; frame < 10; ++frame) {
+            Seconds(0.05);
+        }
+        EXPECT_EQ(LiveCopies(), 0u);
+        Framework::GenericPopUpView* info = Open("InfoPopUp");
+        if (taken) {
+            EXPECT_EQ(info, nullptr);
+        } else {
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->Text->Title().value_or(""), "CONTACT US");
+            EXPECT_EQ(info->Text->Description().value_or(""),
+                      "No mail program opened here.\nWrite to us at:\n<b>help@tovak.example</b>");
+            info->Close();
+            FinishClose();
+        }
+        mailDesk.Dispose();
+    }
 }
 
 TEST_F(ZendeskSupportServiceTest, AnOpeningReplacedWhileItsSdkStartsEndsQuietly) {

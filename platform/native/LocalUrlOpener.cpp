@@ -1,7 +1,5 @@
 #include "platform/native/LocalUrlOpener.h"
 
-#include "platform/native/ProcessLauncher.h"
-
 namespace Tovak::Native {
 
 LocalUrlOpener::LocalUrlOpener(UrlPolicy policy, Launcher launcher)
@@ -9,10 +7,20 @@ LocalUrlOpener::LocalUrlOpener(UrlPolicy policy, Launcher launcher)
       launcher_(launcher ? std::move(launcher) : Launcher(ProcessLauncher::SpawnDetached)) {}
 
 bool LocalUrlOpener::OpenUrl(std::string_view url) {
+    return OpenUrlAndReport(url, Core::LivenessToken(), nullptr);
+}
+
+bool LocalUrlOpener::OpenUrlAndReport(std::string_view url, Core::LivenessToken owner,
+                                      OpenedCallback opened) {
     if (!policy_.Admit(url)) {
         return false;
     }
-    return launcher_({Program, std::string(url)});
+    ProcessLauncher::ExitCallback onExit;
+    if (opened) {
+        // Only the caller's callback travels with the program: the opener may be gone when it ends.
+        onExit = [opened = std::move(opened)](const ProcessExit& ended) { opened(ended.Succeeded()); };
+    }
+    return launcher_({Program, std::string(url)}, std::move(owner), std::move(onExit));
 }
 
 }  // namespace Tovak::Native

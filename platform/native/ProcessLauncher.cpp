@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "platform/core/Console.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/IoActivity.h"
 
 extern char** environ;
 
@@ -23,26 +25,42 @@ std::string ErrorText(int error) {
     return std::error_code(error, std::generic_category()).message();
 }
 
-// Waits for the child so that it leaves no zombie; only the console is touched from this thread.
-void CollectExit(pid_t pid, std::string program) {
+// Waits for the child so that it leaves no zombie, and posts its end to the main thread; only the console,
+// the queue and the I/O count are touched from this thread.
+void CollectExit(pid_t pid, std::string program, Core::LivenessToken owner,
+                 ProcessLauncher::ExitCallback onExit) {
     int status = 0;
     pid_t waited = -1;
     do {
         waited = waitpid(pid, &status, 0);
     } while (waited < 0 && errno == EINTR);
-    if (waited < 0) {
-        return;
+    // An end that cannot be read (no child to wait for) says nothing of a failure: it counts as a success.
+    const ProcessExit ended = waited < 0 ? ProcessExit() : ProcessExit::FromWaitStatus(status);
+    if (ended.signal != 0) {
+        Core::Console::Warning(fmt::format("\"{}\" was ended by signal {}", program, ended.signal));
+    } else if (ended.status != 0) {
+        Core::Console::Warning(fmt::format("\"{}\" ended with status {}", program, ended.status));
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
-        Core::Console::Warning(fmt::format("\"{}\" ended with status {}", program, WEXITSTATUS(status)));
-    } else if (WIFSIGNALED(status)) {
-        Core::Console::Warning(fmt::format("\"{}\" was ended by signal {}", program, WTERMSIG(status)));
+    if (onExit) {
+        Core::PostToMainThread(std::move(owner), [onExit = std::move(onExit), ended] { onExit(ended); });
     }
+    Core::IoActivity::End();
 }
 
 }  // namespace
 
-bool ProcessLauncher::SpawnDetached(const std::vector<std::string>& argv) {
+ProcessExit ProcessExit::FromWaitStatus(int waitStatus) {
+    ProcessExit ended;
+    if (WIFEXITED(waitStatus)) {
+        ended.status = WEXITSTATUS(waitStatus);
+    } else if (WIFSIGNALED(waitStatus)) {
+        ended.signal = WTERMSIG(waitStatus);
+    }
+    return ended;
+}
+
+bool ProcessLauncher::SpawnDetached(const std::vector<std::string>& argv, Core::LivenessToken owner,
+                                    ExitCallback onExit) {
     if (argv.empty() || argv.front().empty()) {
         Core::Console::Error("Cannot start a program without a name");
         return false;
@@ -78,7 +96,8 @@ bool ProcessLauncher::SpawnDetached(const std::vector<std::string>& argv) {
         Core::Console::Error(fmt::format("Could not start \"{}\": {}", argv.front(), ErrorText(result)));
         return false;
     }
-    std::thread(CollectExit, pid, argv.front()).detach();
+    Core::IoActivity::Begin();
+    std::thread(CollectExit, pid, argv.front(), std::move(owner), std::move(onExit)).detach();
     return true;
 }
 

@@ -55,7 +55,16 @@ void LocalSupportDeskSdk::SendMail(const std::string& subject) {
         }
         body += (named ? names[static_cast<std::size_t>(id - 1)] : std::to_string(id)) + ": " + value;
     }
-    if (!urlOpener_->OpenUrl(MailtoLink(supportEmail_, subject, body))) {
+    // The desk's screen is the mail program: it closes once the opener knows whether a program took the mail.
+    const bool handedOver = urlOpener_->OpenUrlAndReport(
+        MailtoLink(supportEmail_, subject, body), alive_.Token(), [this](bool opened) { Settle(opened); });
+    if (!handedOver) {
+        Settle(false);
+    }
+}
+
+void LocalSupportDeskSdk::Settle(bool mailOpened) {
+    if (!mailOpened) {
         Core::Console::Warning("Support: the mail program could not be opened");
         openFailed_.RaiseSafe(OpenFailure{supportEmail_});
     }

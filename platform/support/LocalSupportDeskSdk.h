@@ -15,9 +15,10 @@ namespace Tovak::Support {
 // of the game's ticket fields. Opening a request (or the help centre) raises SupportOpened in the next
 // frame; a frame later, with the description and hidden fields the service has set by then, it opens a mail
 // to the support address through the URL opener (the subject "Support request", or "Help" for the help
-// centre; the body the description and one "Name: value" line per hidden field) and raises Closed; when no
-// mail program takes the mail it raises OpenFailed with the address first. The mail program sends the
-// request, so TicketSent never fires. The address is never logged.
+// centre; the body the description and one "Name: value" line per hidden field). It raises Closed once the
+// opener reports what became of the mail (at once when the opener could not take it); when no mail program
+// took the mail it raises OpenFailed with the address first. The mail program sends the request, so
+// TicketSent never fires. The address is never logged.
 class LocalSupportDeskSdk final : public ISupportDeskSdk {
 public:
     static constexpr std::string_view RequestSubject = "Support request";
@@ -47,6 +48,7 @@ public:
 private:
     void Open(std::string subject, std::string_view description);
     void SendMail(const std::string& subject);
+    void Settle(bool mailOpened);
 
     std::shared_ptr<Native::IUrlOpener> urlOpener_;
     std::string supportEmail_;

@@ -10,6 +10,7 @@
 #include "framework/contracts/AudioItem.h"
 #include "lobby/views/menu/AboutPopupView.h"
 #include "lobby/views/menu/HostModeRoomPickPopupView.h"
+#include "lobby/views/menu/UnsharedVideoLogPopUp.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
@@ -55,6 +56,7 @@ void MenuView::Init(std::shared_ptr<Framework::IApplicationService> applicationS
                     std::shared_ptr<IReferralCodeService> referralCodeService,
                     std::shared_ptr<ISupportService> supportService,
                     std::shared_ptr<IShareService> shareService,
+                    std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUpViewModel,
                     std::shared_ptr<IEmailCollectionViewModel> emailCollectionViewModel,
                     Di::Optional<Engine::Device> device, Di::Optional<Engine::Application> application) {
     _applicationService = std::move(applicationService);
@@ -72,6 +74,7 @@ void MenuView::Init(std::shared_ptr<Framework::IApplicationService> applicationS
     _referralCodeService = std::move(referralCodeService);
     _supportService = std::move(supportService);
     _shareService = std::move(shareService);
+    _genericPopUpViewModel = std::move(genericPopUpViewModel);
     _emailCollectionViewModel = std::move(emailCollectionViewModel);
     _device = std::move(device);
     _application = std::move(application);
@@ -431,8 +434,12 @@ std::string MenuView::AgoraLogShareText() const {
 
 void MenuView::ShareAgoraLog() {
     // Shared only on the player's tap.
-    _shareService->Share(std::string(AgoraLogShareTitle), "Agora Log", AgoraLogShareText(),
-                         Framework::Config::AgoraLogFilePath.string());
+    const std::string path = Framework::Config::AgoraLogFilePath.string();
+    if (_shareService->Share(std::string(AgoraLogShareTitle), "Agora Log", AgoraLogShareText(), path)) {
+        return;
+    }
+    // No sheet took it: the player is told where the file is, to pass it on by hand. Only its path is shown.
+    ShowUnsharedVideoLogPopUp(*_genericPopUpViewModel, path).Subscribe().AddTo(DisposeOnDestroy());
 }
 
 void MenuView::PlayTap() {

@@ -15,6 +15,7 @@
 #include "framework/contracts/ApplicationState.h"
 #include "framework/contracts/IApplicationService.h"
 #include "framework/contracts/IAudioViewModel.h"
+#include "framework/contracts/IGenericPopUpViewModel.h"
 #include "framework/contracts/IInventoryViewModel.h"
 #include "framework/contracts/IPushNotificationService.h"
 #include "framework/images/IImageViewModel.h"
@@ -122,6 +123,7 @@ public:
               std::shared_ptr<IFriendInviteService> friendInviteService,
               std::shared_ptr<IReferralCodeService> referralCodeService,
               std::shared_ptr<ISupportService> supportService, std::shared_ptr<IShareService> shareService,
+              std::shared_ptr<Framework::IGenericPopUpViewModel> genericPopUpViewModel,
               std::shared_ptr<IEmailCollectionViewModel> emailCollectionViewModel,
               Di::Optional<Engine::Device> device, Di::Optional<Engine::Application> application);
     using Injection = Di::Method<&MenuView::Init>;
@@ -167,6 +169,7 @@ private:
     std::shared_ptr<IReferralCodeService> _referralCodeService;
     std::shared_ptr<ISupportService> _supportService;
     std::shared_ptr<IShareService> _shareService;
+    std::shared_ptr<Framework::IGenericPopUpViewModel> _genericPopUpViewModel;
     std::shared_ptr<IEmailCollectionViewModel> _emailCollectionViewModel;
     std::shared_ptr<Engine::Device> _device;
     std::shared_ptr<Engine::Application> _application;

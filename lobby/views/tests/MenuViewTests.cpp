@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +65,7 @@ protected:
         menu->_hostModeRoomPickPopup->Init(menuModel, shows);
         menu->Init(application, menuModel, player, inventory, audioSettings, push,
                    Di::Optional<Framework::IImageViewModel>(), store, overlayPopUps, featurePopUps.social,
-                   featurePopUps.onboarding, friends, referrals, support, share, email,
+                   featurePopUps.onboarding, friends, referrals, support, share, genericPopUps, email,
                    Di::Optional<Engine::Device>(), Di::Optional<Engine::Application>());
         f.driver.Step();
     }
@@ -289,6 +291,47 @@ TEST_F(MenuViewTest, TheCopiedTooltipFoldsAwayWhateverTheFramePace) {
         EXPECT_FLOAT_EQ(tooltip.LocalScale().x, 0) << pace.name;
         EXPECT_FLOAT_EQ(tooltip.LocalScale().y, 0) << pace.name;
     }
+}
+
+// A streamer's video log in a room goes to the share sheet; where none takes it, the player reads where the
+// file is (the path escaped for the rich text). The log's contents are neither shown nor logged.
+TEST_F(MenuViewTest, AVideoLogNoShareSheetTookShowsWhereItsFileIs) {
+    const std::filesystem::path saved = Framework::Config::AgoraLogFilePath;
+    const std::filesystem::path data = countsFile.parent_path() / "data<b>";
+    std::filesystem::create_directories(data);
+    Framework::Config::AgoraLogFilePath = data / "agora.log";
+    std::ofstream(Framework::Config::AgoraLogFilePath) << "joinChannel token=secret-channel-key\n";
+    application->state = ApplicationState::Game;
+    application->hostModeSceneExists = true;
+    player->verifiedAccount = true;
+    player->userCanStream = true;
+    Open();
+    application->SetState(ApplicationState::Game);
+    Show();
+    Application::Testing::AppLogCapture log;
+    for (const bool sheet : {true, false}) {
+        SCOPED_TRACE(sheet ? "a sheet took it" : "no sheet");
+        share->hasSheet = sheet;
+        genericPopUps->shown.clear();
+        menu->_buttonShareAgoraLog->Press();
+        ASSERT_FALSE(share->shared.empty());
+        EXPECT_EQ(share->shared.back().title, "Agora SDK Log file from Zuv");
+        EXPECT_EQ(share->shared.back().filePath, Framework::Config::AgoraLogFilePath.string());
+        if (sheet) {
+            EXPECT_TRUE(genericPopUps->shown.empty());
+        } else {
+            const std::string escaped =
+                countsFile.parent_path().string() + "/data<noparse><</noparse>b>/agora.log";
+            EXPECT_THAT(
+                genericPopUps->shown,
+                ElementsAre("Info: VIDEO LOG, No share sheet opened here.\nThe video log file is at:\n<b>" +
+                            escaped + "</b>, OK"));
+        }
+    }
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("secret-channel-key"), std::string::npos) << line;
+    }
+    Framework::Config::AgoraLogFilePath = saved;
 }
 
 TEST_F(MenuViewTest, TheHostModePickerListsTheActiveRoomsAndStartsHostModeInTheOneTapped) {

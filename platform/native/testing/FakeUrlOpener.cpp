@@ -1,5 +1,7 @@
 #include "platform/native/testing/FakeUrlOpener.h"
 
+#include "platform/core/FrameLoop.h"
+
 namespace Tovak::Native {
 
 FakeUrlOpener::FakeUrlOpener(UrlPolicy policy) : policy_(std::move(policy)) {}
@@ -11,6 +13,17 @@ bool FakeUrlOpener::OpenUrl(std::string_view url) {
     }
     opened_.emplace_back(url);
     return !fails_;
+}
+
+bool FakeUrlOpener::OpenUrlAndReport(std::string_view url, Core::LivenessToken owner, OpenedCallback opened) {
+    if (!OpenUrl(url)) {
+        return false;
+    }
+    if (opened) {
+        Core::PostToMainThread(std::move(owner),
+                               [opened = std::move(opened), taken = !failsLater_] { opened(taken); });
+    }
+    return true;
 }
 
 }  // namespace Tovak::Native

@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Console.h"
-#include "platform/native/testing/FakeUrlOpener.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Liveness.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/testing/ScopedEnvironment.h"
+#include "platform/core/testing/TempDirectory.h"
 #include "platform/native/LocalUrlOpener.h"
 #include "platform/native/ProcessLauncher.h"
+#include "platform/native/testing/FakeUrlOpener.h"
 
 namespace Tovak::Native {
 namespace {
@@ -14,15 +23,32 @@ namespace {
 using Core::ConsoleCapture;
 using Core::ConsoleLevel;
 
-// A local opener whose launcher records the commands instead of starting them.
+// A local opener whose launcher records the commands instead of starting them. End posts a command's exit to
+// the main thread as the launcher's reaper does, so it reaches the caller when the frame loop drains.
 struct FakeOpener {
+    struct Started {
+        std::vector<std::string> argv;
+        Core::LivenessToken owner;
+        ProcessLauncher::ExitCallback onExit;
+    };
+
     explicit FakeOpener(UrlPolicy policy = UrlPolicy())
-        : opener(std::move(policy), [this](const std::vector<std::string>& argv) {
+        : opener(std::move(policy), [this](const std::vector<std::string>& argv, Core::LivenessToken owner,
+                                           ProcessLauncher::ExitCallback onExit) {
               commands.push_back(argv);
+              started.push_back({argv, std::move(owner), std::move(onExit)});
               return launches;
           }) {}
 
+    void End(std::size_t command, ProcessExit ended) {
+        Started& program = started.at(command);
+        if (program.onExit) {
+            Core::PostToMainThread(program.owner, [onExit = program.onExit, ended] { onExit(ended); });
+        }
+    }
+
     std::vector<std::vector<std::string>> commands;
+    std::vector<Started> started;
     bool launches = true;
     LocalUrlOpener opener;
 };
@@ -122,11 +148,80 @@ TEST(UrlOpenerTests, ASchemeNamedBySettingsIsAdmittedOnlyWhereAdded) {
     EXPECT_EQ(extended.commands, (std::vector<std::vector<std::string>>{{"xdg-open", messenger}}));
 }
 
-TEST(UrlOpenerTests, ALaunchThatFailsReportsFalse) {
+TEST(UrlOpenerTests, ALaunchThatFailsReportsFalseAtOnceAndNothingLater) {
+    Core::TestDriver driver;
+    Core::Liveness owner;
+    std::vector<bool> reports;
     FakeOpener local;
     local.launches = false;
     EXPECT_FALSE(local.opener.OpenUrl("https://example.com"));
-    EXPECT_EQ(local.commands.size(), 1u);
+    EXPECT_FALSE(local.opener.OpenUrlAndReport("https://example.com/b", owner.Token(),
+                                               [&](bool opened) { reports.push_back(opened); }));
+    EXPECT_FALSE(local.opener.OpenUrlAndReport("file:///etc/passwd", owner.Token(),
+                                               [&](bool opened) { reports.push_back(opened); }));
+    EXPECT_EQ(local.commands.size(), 2u) << "the refused URL starts nothing";
+    driver.StepFrames(3);
+    EXPECT_TRUE(reports.empty());
+}
+
+// xdg-open that starts and then finds no program for the link (status 3 or 4), or is killed, has not
+// opened it: the caller hears so when the frame loop drains the exit, never during the call.
+TEST(UrlOpenerTests, TheEndOfXdgOpenReachesTheCallerInALaterFrame) {
+    struct Case {
+        const char* name;
+        ProcessExit ended;
+        bool opened;
+    };
+    for (const Case& c : {Case{"status 0", {0, 0}, true}, Case{"status 3", {3, 0}, false},
+                          Case{"status 4", {4, 0}, false}, Case{"signal", {0, SIGKILL}, false}}) {
+        SCOPED_TRACE(c.name);
+        Core::TestDriver driver;
+        Core::Liveness owner;
+        std::vector<bool> reports;
+        FakeOpener local;
+        const std::string url = "mailto:support@example.com?subject=Help&body=";
+        EXPECT_TRUE(local.opener.OpenUrlAndReport(url, owner.Token(),
+                                                  [&](bool opened) { reports.push_back(opened); }));
+        ASSERT_EQ(local.commands, (std::vector<std::vector<std::string>>{{"xdg-open", url}}));
+        driver.Step();
+        EXPECT_TRUE(reports.empty()) << "nothing while xdg-open runs";
+        local.End(0, c.ended);
+        EXPECT_TRUE(reports.empty()) << "the exit waits for the main thread";
+        driver.Step();
+        EXPECT_EQ(reports, std::vector<bool>{c.opened});
+        driver.StepFrames(2);
+        EXPECT_EQ(reports.size(), 1u);
+    }
+}
+
+TEST(UrlOpenerTests, AnEndArrivingAfterItsOwnerIsGoneReachesNothing) {
+    Core::TestDriver driver;
+    std::vector<bool> reports;
+    FakeOpener local;
+    {
+        Core::Liveness owner;
+        EXPECT_TRUE(local.opener.OpenUrlAndReport("https://example.com", owner.Token(),
+                                                  [&](bool opened) { reports.push_back(opened); }));
+        local.End(0, {3, 0});
+    }
+    driver.StepFrames(2);
+    EXPECT_TRUE(reports.empty()) << "posted while alive, dropped at its turn";
+
+    // The opener itself may go first: only the caller's callback waits for the program.
+    Core::Liveness owner;
+    std::vector<FakeOpener::Started> started;
+    auto opener = std::make_unique<LocalUrlOpener>(
+        UrlPolicy(), [&](const std::vector<std::string>& argv, Core::LivenessToken token,
+                         ProcessLauncher::ExitCallback onExit) {
+            started.push_back({argv, std::move(token), std::move(onExit)});
+            return true;
+        });
+    EXPECT_TRUE(opener->OpenUrlAndReport("https://example.com", owner.Token(),
+                                         [&](bool opened) { reports.push_back(opened); }));
+    opener.reset();
+    Core::PostToMainThread(started[0].owner, [onExit = started[0].onExit] { onExit({4, 0}); });
+    driver.Step();
+    EXPECT_EQ(reports, std::vector<bool>{false});
 }
 
 TEST(UrlOpenerTests, SpawningAMissingProgramFailsWithAnError) {
@@ -137,14 +232,110 @@ TEST(UrlOpenerTests, SpawningAMissingProgramFailsWithAnError) {
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "without a name"));
 }
 
+// A real program's end, collected on the launcher's thread, runs the callback on the main thread; the wait
+// is the test driver's one wait for real I/O.
+TEST(UrlOpenerTests, ASpawnedProgramsEndIsPostedToTheMainThread) {
+    struct Case {
+        std::vector<std::string> argv;
+        ProcessExit ended;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {{"true"}, {0, 0}, nullptr},
+        {{"sh", "-c", "exit 3"}, {3, 0}, "\"sh\" ended with status 3"},
+        {{"sh", "-c", "kill -KILL $$"}, {0, SIGKILL}, "\"sh\" was ended by signal 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argv.back());
+        ConsoleCapture console;
+        Core::TestDriver driver;
+        Core::Liveness owner;
+        std::vector<ProcessExit> ends;
+        ASSERT_TRUE(ProcessLauncher::SpawnDetached(c.argv, owner.Token(), [&](const ProcessExit& ended) {
+            EXPECT_TRUE(Core::FrameLoop::Main().IsMainThread());
+            ends.push_back(ended);
+        }));
+        EXPECT_TRUE(driver.PumpIoUntil([&] { return !ends.empty(); }));
+        EXPECT_EQ(ends, std::vector<ProcessExit>{c.ended});
+        EXPECT_EQ(c.ended.Succeeded(), c.warning == nullptr);
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, c.warning));
+        }
+    }
+
+    ConsoleCapture console;
+    Core::TestDriver driver;
+    bool heard = false;
+    {
+        Core::Liveness owner;
+        ASSERT_TRUE(ProcessLauncher::SpawnDetached({"sh", "-c", "exit 4"}, owner.Token(),
+                                                   [&](const ProcessExit&) { heard = true; }));
+    }
+    EXPECT_TRUE(driver.PumpIo());
+    EXPECT_FALSE(heard) << "an owner gone before the end hears nothing";
+}
+
+// The local opener over the real launcher, with a stand-in xdg-open alone on PATH: one that takes the link,
+// one that finds no program for it, and none at all (the call fails at once).
+TEST(UrlOpenerTests, AStandInXdgOpenOnThePathDecidesWhetherTheLinkOpened) {
+    struct Case {
+        const char* name;
+        const char* script;
+        bool started;
+        bool opened;
+    };
+    for (const Case& c :
+         {Case{"takes it", "exit 0", true, true}, Case{"no program for it", "exit 3", true, false},
+          Case{"no xdg-open", nullptr, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Core::TempDirectory bin;
+        if (c.script != nullptr) {
+            std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << c.script << "\n";
+            std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        const Core::ScopedEnvironment path("PATH", bin.Path().string());
+        ConsoleCapture console;
+        Core::TestDriver driver;
+        Core::Liveness owner;
+        std::vector<bool> reports;
+        LocalUrlOpener opener;
+        EXPECT_EQ(opener.OpenUrlAndReport("mailto:support@example.com?subject=Help&body=", owner.Token(),
+                                          [&](bool opened) { reports.push_back(opened); }),
+                  c.started);
+        if (c.started) {
+            EXPECT_TRUE(driver.PumpIoUntil([&] { return !reports.empty(); }));
+            EXPECT_EQ(reports, std::vector<bool>{c.opened});
+        } else {
+            driver.StepFrames(2);
+            EXPECT_TRUE(reports.empty());
+            EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "Could not start \"xdg-open\""));
+        }
+    }
+}
+
 TEST(UrlOpenerTests, FakeRecordsWhatItOpensAndCanBeMadeToFail) {
     ConsoleCapture console;
+    Core::TestDriver driver;
+    Core::Liveness owner;
+    std::vector<bool> reports;
+    const auto report = [&](bool opened) { reports.push_back(opened); };
     FakeUrlOpener fake;
     EXPECT_TRUE(fake.OpenUrl("https://example.com/a"));
     EXPECT_FALSE(fake.OpenUrl("ftp://example.com/b"));
+    EXPECT_TRUE(fake.OpenUrlAndReport("https://example.com/c", owner.Token(), report));
+    fake.SetFailsLater(true);
+    EXPECT_TRUE(fake.OpenUrlAndReport("https://example.com/d", owner.Token(), report));
+    EXPECT_TRUE(reports.empty());
+    driver.Step();
+    EXPECT_EQ(reports, (std::vector<bool>{true, false}));
     fake.SetFails(true);
     EXPECT_FALSE(fake.OpenUrl("tel:+18005550100"));
-    EXPECT_EQ(fake.Opened(), (std::vector<std::string>{"https://example.com/a", "tel:+18005550100"}));
+    EXPECT_FALSE(fake.OpenUrlAndReport("tel:+18005550101", owner.Token(), report));
+    driver.Step();
+    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(fake.Opened(),
+              (std::vector<std::string>{"https://example.com/a", "https://example.com/c",
+                                        "https://example.com/d", "tel:+18005550100", "tel:+18005550101"}));
     EXPECT_EQ(fake.Refused(), (std::vector<std::string>{"ftp://example.com/b"}));
 }
 

@@ -7,9 +7,9 @@
 #include "platform/core/Console.h"
 #include "platform/core/TestDriver.h"
 #include "platform/native/testing/FakeUrlOpener.h"
-#include "platform/support/testing/FakeSupportDeskSdk.h"
 #include "platform/support/LocalSupportDeskSdk.h"
 #include "platform/support/MailtoLink.h"
+#include "platform/support/testing/FakeSupportDeskSdk.h"
 
 namespace Tovak::Support {
 namespace {
@@ -84,6 +84,8 @@ TEST(SupportTests, ARequestBecomesAMailWithWhatTheServiceSetAfterOpening) {
               "mailto:support+game@tovak.example?subject=Support%20request&body="
               "I%20won%20%26%20want%20my%20%231%20prize%0D%0AUser%3A%20p-42%0D%0A"
               "Additional%20Info%3A%20Round%20Id%3A%207%0D%0A%20Host%20Name%3A%20Ann%0D%0A99%3A%20unnamed");
+    EXPECT_EQ(f.events, (std::vector<std::string>{"opened"})) << "open until the opener reports the mail";
+    f.driver.Step();
     EXPECT_EQ(f.events, (std::vector<std::string>{"opened", "closed"}));
     f.sdk.SupportOpened().Remove(answer);
     f.driver.StepFrames(3);
@@ -93,22 +95,40 @@ TEST(SupportTests, ARequestBecomesAMailWithWhatTheServiceSetAfterOpening) {
 TEST(SupportTests, TheHelpCentreIsTheSameMailWithTheSubjectHelp) {
     SupportFixture f;
     f.sdk.OpenHelpCenter();
-    f.driver.StepFrames(2);
+    f.driver.StepFrames(3);
     EXPECT_EQ(f.opener->Opened(),
               (std::vector<std::string>{"mailto:support+game@tovak.example?subject=Help&body="}));
     EXPECT_EQ(f.events, (std::vector<std::string>{"opened", "closed"}));
 }
 
+// The opener could not take the mail (no xdg-open), or took it and then found no mail program for it.
 TEST(SupportTests, AMailProgramThatFailsIsReportedWithTheAddressToTheCallerButNotToTheLog) {
-    Core::ConsoleCapture console;
-    SupportFixture f;
-    f.opener->SetFails(true);
-    f.sdk.OpenCreateRequest("text");
-    f.driver.StepFrames(2);
-    EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "the mail program could not be opened"));
-    EXPECT_EQ(f.events, (std::vector<std::string>{"opened", "failed support+game@tovak.example", "closed"}));
-    for (const auto& line : console.Lines()) {
-        EXPECT_EQ(line.text.find("tovak.example"), std::string::npos) << line.text;
+    struct Case {
+        const char* name;
+        bool atOnce;
+    };
+    for (const Case& c : {Case{"at once", true}, Case{"later", false}}) {
+        SCOPED_TRACE(c.name);
+        Core::ConsoleCapture console;
+        SupportFixture f;
+        if (c.atOnce) {
+            f.opener->SetFails(true);
+        } else {
+            f.opener->SetFailsLater(true);
+        }
+        f.sdk.OpenCreateRequest("text");
+        f.driver.StepFrames(2);
+        EXPECT_EQ(f.opener->Opened().size(), 1u);
+        if (!c.atOnce) {
+            EXPECT_EQ(f.events, (std::vector<std::string>{"opened"})) << "handed over, not yet known";
+            f.driver.Step();
+        }
+        EXPECT_TRUE(console.Contains(Core::ConsoleLevel::Warning, "the mail program could not be opened"));
+        EXPECT_EQ(f.events,
+                  (std::vector<std::string>{"opened", "failed support+game@tovak.example", "closed"}));
+        for (const auto& line : console.Lines()) {
+            EXPECT_EQ(line.text.find("tovak.example"), std::string::npos) << line.text;
+        }
     }
 }
 
@@ -121,6 +141,22 @@ TEST(SupportTests, NothingHappensOnceTheSdkObjectIsGone) {
     }
     driver.StepFrames(3);
     EXPECT_TRUE(opener->Opened().empty());
+
+    // Gone while the opener still has the mail: its late report reaches nothing.
+    Core::ConsoleCapture console;
+    opener->SetFailsLater(true);
+    {
+        LocalSupportDeskSdk sdk(opener, std::string(Address));
+        std::vector<std::string> events;
+        (void)sdk.OpenFailed().Add([&](const OpenFailure&) { events.push_back("failed"); });
+        (void)sdk.Closed().Add([&] { events.push_back("closed"); });
+        sdk.OpenHelpCenter();
+        driver.StepFrames(2);
+        ASSERT_EQ(opener->Opened().size(), 1u);
+        EXPECT_TRUE(events.empty());
+    }
+    driver.StepFrames(2);
+    EXPECT_FALSE(console.Contains("the mail program could not be opened"));
 }
 
 TEST(SupportTests, FakeIsScriptedAndRecordsEveryCall) {
