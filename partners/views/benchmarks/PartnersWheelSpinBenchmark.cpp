@@ -1,11 +1,11 @@
 // Main-thread time per frame of the partners wheel screen over a 3 s spin: the screen of one partnership on
-// the fakes of the views' tests, its spin button pressed, then 3 s of frames on the clock moved 1/60 s a
-// frame until the wheel has stopped on the answer's field. Headless without drawing (draw 0) and with
-// drawing to the off-screen surface (draw 1); the counters give the frames' mean, median, 95th percentile and
-// worst in milliseconds. The drawn run gives its ratios to the replay of its own frames and to RawSdlFrame
-// drawing, each frame, as many copies over as many pixels as the drawn wheel's frames did on average, run as
-// many frames after it in the same process (replay_ratio and bare_ratio,
-// platform/engine/benchmarks/ScreenFloors.h).
+// the fakes of the views' tests, opened from the partners hub by its slot, its spin button pressed, then 3 s
+// of frames on the clock moved 1/60 s a frame until the wheel has stopped on the answer's field. Headless
+// without drawing (draw 0) and with drawing to the off-screen surface (draw 1); the counters give the frames'
+// mean, median, 95th percentile and worst in milliseconds. The drawn run gives its ratios to the replay of
+// its own frames and to RawSdlFrame drawing, each frame, as many copies over as many pixels as the drawn
+// wheel's frames did on average, run as many frames after it in the same process (replay_ratio and
+// bare_ratio, platform/engine/benchmarks/ScreenFloors.h).
 //
 // PartnersWheelSpinFloor is SDL alone drawing, each frame, the wheel's twelve wedges and their labels as
 // rotated copies at the spin's angles, on the same surface size and renderer: what a spinning wheel costs
@@ -21,8 +21,8 @@
 
 #include <vector>
 
+#include "partners/views/hub/PartnersScreen.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
-#include "partners/views/wheel/PartnersMiniGameTemplate.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
 #include "partners/views/wheel/PartnersWheelGame.h"
 #include "platform/core/benchmarks/Smoke.h"
@@ -38,8 +38,11 @@ constexpr int SpinFrames = 180;
 constexpr int Spins = 3;
 constexpr int Wedges = 12;
 
-// The wheel screen of one partnership, opened and laid out, with a renderer when drawn.
+// The partners hub on show (drawn, when drawn, for a second), then the wheel screen of its partnership opened
+// by a tap on its slot, as a player opens it: Open gives the wheel's first painting, then the wheel shows
+// half a second before the first spin.
 struct WheelScreen : Testing::HubFixture {
+    PartnersScreen* hub = nullptr;
     PartnersMiniGameView* view = nullptr;
     std::unique_ptr<Engine::HeadlessTarget> target;
     std::unique_ptr<Engine::SceneRenderer> renderer;
@@ -50,12 +53,30 @@ struct WheelScreen : Testing::HubFixture {
         partners->tokensForBet = 20;
         partners->tokens.SetValue(1000000);
         Testing::AddCollab(Event(), 0, "Ann", 100, 0, {2500, 5000, 7500, 15000, 25000});
-        view = &Make<PartnersMiniGameView>(PartnersMiniGameTemplate::Build());
-        view->SetCollab(Event().collabs(0));
-        driver.StepFrames(30);
         if (draw) {
             target = Engine::HeadlessTarget::Create(1080, 1920);
             renderer = std::make_unique<Engine::SceneRenderer>(world, *target, false);
+        }
+        hub = &OpenHub();
+        Play(60);
+    }
+    // The slot tapped and the wheel screen's first frame, its painting timed (0 undrawn); then half a second
+    // of the wheel on show.
+    double Open() {
+        hub->_hubs[0]->_hubBtn->OnClick().Raise();
+        driver.Step();
+        view = hub->MiniGame();
+        const double first = Engine::Benchmarks::DrawFirstPainting(renderer.get());
+        Play(30);
+        return first;
+    }
+    // Frames drawn when drawn, untimed.
+    void Play(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            driver.Step();
+            if (renderer) {
+                renderer->DrawFrame();
+            }
         }
     }
     // One spin to the field, its frames timed, each given to the measure after its time.
@@ -83,9 +104,12 @@ void PartnersWheelSpin(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(SpinFrames);
     WheelScreen screen(draw);
     Engine::Benchmarks::ScreenMeasure measure(frames * Spins);
-    // On show before the timed frames (the wheel has been open half a second before the first spin), as a
-    // player has seen it: its first painting is drawn before them and given apart.
-    measure.DrawFirst(screen.renderer.get());
+    // Opened from the hub before the timed frames (the wheel has been open half a second before the first
+    // spin), as a player opens it: its first painting is timed apart.
+    const double first = screen.Open();
+    if (draw) {
+        measure.SetFirst(first);
+    }
     int field = 0;
     for (auto _ : state) {
         measure.Add(screen.Spin(frames, field, measure));

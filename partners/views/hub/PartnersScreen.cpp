@@ -13,6 +13,7 @@
 #include "partners/views/PartnersKit.h"
 #include "partners/views/hub/PartnersHubRules.h"
 #include "platform/core/TimeSpan.h"
+#include "platform/engine/render/PicturesPaintedAhead.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/rx/Observable.h"
 #include "platform/tasks/Delay.h"
@@ -65,6 +66,11 @@ void PartnersScreen::Init(std::shared_ptr<IPartnersViewModel> partners,
 
 void PartnersScreen::OnStart() {
     Application::PartnersScreen::OnStart();
+    // A slot's tap opens the wheel screen over the hub, all its pictures at once (the wheel's painted wedge
+    // and pointer among them): they are painted ahead while the hub shows, and kept.
+    if (_miniGameTemplate) {
+        Engine::PaintPicturesAhead(_miniGameTemplate->Root());
+    }
     ShowMainPayout();
     ended_ = partners_->HasPartnersEnded();
     for (const Engine::Ref<HubPartnerControl>& hub : _hubs) {

@@ -9,6 +9,8 @@
 #include "partners/views/popups/PartnersRewardPopUpView.h"
 #include "partners/views/tests/PartnersViewsFixture.h"
 #include "partners/views/wheel/PartnersMiniGameView.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/PaintedAhead.h"
 #include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Application::Views {
@@ -323,6 +325,16 @@ TEST(PartnersHubTest, PendingRewardsAreSummedByItemIntoOnePopUpWhoseCollectTakes
     AddCollab(none.Event(), 0, "Ann", 4000, 1000, {2500, 5000});
     none.partners->seenScore = 1000;
     EXPECT_EQ(none.OpenHub().RewardPopUp(), nullptr) << "no pending reward, no pop-up";
+}
+
+// A slot's tap opens the wheel screen over the hub, all its pictures at once: the wheel's pictures (its
+// painted wedge and pointer too) are painted ahead while the hub shows, and kept.
+TEST(PartnersHubTest, TheWheelScreensPicturesArePaintedAheadWhileTheHubShows) {
+    HubFixture f;
+    PartnersScreen& hub = f.OpenHub();
+    ASSERT_NE(hub._miniGameTemplate, nullptr);
+    EXPECT_EQ(Engine::Testing::PicturesNotPaintedAheadAndKept(hub._miniGameTemplate->Root()),
+              std::vector<std::string>{});
 }
 
 TEST(PartnersHubTest, ASlotOpensItsWheelAndACompletedPartnershipShowsItsRewardASecondLater) {

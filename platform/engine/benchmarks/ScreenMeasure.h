@@ -46,6 +46,8 @@ public:
             first_ = DrawFirstPainting(renderer);
         }
     }
+    // The first painting of a screen that times it itself (one opened over frames drawn before it).
+    void SetFirst(double ms) { first_ = ms; }
     // An iteration's frame times.
     void Add(const std::vector<double>& ms) { ms_.insert(ms_.end(), ms.begin(), ms.end()); }
 

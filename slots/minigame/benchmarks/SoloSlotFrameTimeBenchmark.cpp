@@ -3,7 +3,9 @@
 // copied into the container's game root from its host's fakes (the spin answers at once) and the mini game
 // open under it, on the 1080 x 1920 frame, the clock moved 1/60 s a frame. Each cycle spins Sunqueen (its
 // five reels spin, stop on the answer and land, with no outcome) and the mini game's two reels (each to a
-// cell of its strip). Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1).
+// cell of its strip). Headless without drawing (draw 0) and with drawing to the off-screen surface (draw 1);
+// drawn, the room is drawn from before its slots open, so that first_ms is Sunqueen's opening over a room
+// already on screen, as the player taps its icon, and not the room's own first painting.
 // The counters give the frames' mean, median, 95th percentile and worst in milliseconds; the drawn run gives
 // its ratios to the replay of its own frames and to its bare floor
 // (platform/engine/benchmarks/ScreenFloors.h).
@@ -44,26 +46,42 @@ namespace Floors = Engine::Benchmarks;
 // within their 2.5 s.
 constexpr int CycleFrames = 240;
 const int AllFrames = Tovak::Benchmarks::Runs(4 * CycleFrames, CycleFrames / 4);
+// The room with its slots open before Sunqueen opens (1.2 s), and Sunqueen's opening wait (0.6 s).
+constexpr int OpenedRoomFrames = 72;
+constexpr int OpeningWaitFrames = 36;
 constexpr float MiniGameSpinSeconds = 2.5f;
 
 struct SpinningRoom {
+    // The room is on screen, its slots open, before Sunqueen opens in it: drawn, its frames are drawn too
+    // (untimed), as the player's screen draws them. Sunqueen's package is then copied in and initialised,
+    // as its host does when the player taps its icon: the measure draws its opening, the first painting,
+    // then Opened plays the opening wait before the first spin.
     explicit SpinningRoom(bool draw) : host(Slots::Testing::SunqueenStrips()) {
         Core::Random::Shared().Reseed(Slots::Testing::SoloPackageFixture::Seed);
-        room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
-        room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
-        room.container->PlayMiniGame();
-        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1.2));
-        Engine::SceneObject& gameRoot = room.container->_slotGameRootTransform->Object();
-        gameRoot.SetActive(true);
-        game = host.Copy(*Slots::SoloGameTemplates::BuildSunqueen(), gameRoot);
-        game->Initialize();
-        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.6));
         // Awake through the run, as the room has the round's screen while the slots play over it.
         room.KeepRoundAwake();
         if (draw) {
             drawing.target = Engine::HeadlessTarget::Create(1080, 1920);
-            // The room is on screen before the timed frames: the measure draws it once before them.
             drawing.renderer = std::make_unique<Engine::SceneRenderer>(room.f.world, *drawing.target, false);
+        }
+        room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+        room.roundEngine->miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+        room.container->PlayMiniGame();
+        Play(OpenedRoomFrames);
+        Engine::SceneObject& gameRoot = room.container->_slotGameRootTransform->Object();
+        gameRoot.SetActive(true);
+        game = host.Copy(*Slots::SoloGameTemplates::BuildSunqueen(), gameRoot);
+        game->Initialize();
+    }
+    // The opening wait, after the opening's first painting.
+    void Opened() { Play(OpeningWaitFrames); }
+    // Frames of the room, each drawn when drawn, untimed.
+    void Play(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            room.f.driver.Step();
+            if (drawing.renderer != nullptr) {
+                drawing.renderer->DrawFrame();
+            }
         }
     }
     ~SpinningRoom() { game->Dispose(); }
@@ -119,6 +137,7 @@ void SoloSlotFrameTimeFloor(benchmark::State& state) {
     const int frames = Tovak::Benchmarks::Runs(CycleFrames);
     {
         SpinningRoom room(true);
+        room.Opened();
         for (int frame = 0; frame < frames; ++frame) {
             room.Frame(frame);
             Floors::CountLastFrame(*room.drawing.renderer, copies, pixels);

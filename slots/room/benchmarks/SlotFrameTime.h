@@ -22,7 +22,8 @@ struct BareFloor {
 // unique_ptr to a screen with Frame(int) and Render(), what draws it: its renderer and target): the frames'
 // counters, and with drawing (the benchmark's range 0) the ratios to the replay of its own frames and to its
 // bare floor. A drawn screen is on show before its first spin, as the player sees it before tapping SPIN: its
-// first painting is drawn before the timed frames and given apart ("first_ms", the iterations' mean).
+// first painting is drawn before the timed frames and given apart ("first_ms", the iterations' mean); a
+// screen with Opened() (one that opens over frames drawn before it) plays it after that painting, untimed.
 template <class Make>
 void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
     const bool draw = state.range(0) != 0;
@@ -36,6 +37,10 @@ void MeasureFrameTimes(benchmark::State& state, int frames, Make make) {
         auto screen = make(draw);
         if (draw) {
             firsts.push_back(Engine::Benchmarks::DrawFirstPainting(screen->Render().renderer.get()));
+        }
+        // A screen that opens before its first spin plays what follows its opening, untimed.
+        if constexpr (requires { screen->Opened(); }) {
+            screen->Opened();
         }
         state.ResumeTiming();
         const std::vector<double> played = Engine::Benchmarks::TimeFrames(

@@ -5,7 +5,8 @@
 // plain copies of one of its rows), moved the same way. The runs without the leaderboard move bare rows (an
 // image and a text) of the same size on the recycling list alone. The clock moves 1/60 s a frame. Headless
 // without drawing (draw 0) and with drawing to the off-screen surface (draw 1). The counters give the frames'
-// mean, median, 95th percentile and worst in milliseconds; the drawn leaderboard's run gives its ratios to
+// mean, median, 95th percentile and worst in milliseconds, and first_ms the open pop-up's first painting over
+// a screen drawn before it; the drawn leaderboard's run gives its ratios to
 // the replay of its own frames and to the drawn bare rows (replay_ratio and bare_ratio, see
 // platform/engine/benchmarks/ScreenFloors.h).
 //
@@ -99,6 +100,9 @@ struct Screen {
         canvas->AddComponent<Engine::CanvasScaler>();
         if (draw) {
             renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+            // The screen the pop-up opens over has been on show, drawn on the target, as a player's window
+            // has: the pop-up's first painting is not the target's first.
+            renderer->DrawFrame();
         }
     }
 
