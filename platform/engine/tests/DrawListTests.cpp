@@ -59,6 +59,14 @@ std::size_t CountOf(const DrawList& list, Kind kind) {
     return count;
 }
 
+// The pixels the list leaves on the target cleared to the colour.
+std::vector<std::uint8_t> DrawnOn(HeadlessTarget& target, const DrawList& list, SDL_Color clear) {
+    SDL_SetRenderDrawColor(target.Renderer(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(target.Renderer());
+    list.Submit(target.Renderer());
+    return target.ReadPixels();
+}
+
 // The list fill makes drawn whole, then culled (into culled) over a cleared target: the same pixels.
 void ExpectCullingKeepsThePixels(HeadlessTarget& target, const std::function<void(DrawList&)>& fill,
                                  DrawList& culled) {
@@ -448,20 +456,12 @@ TEST(DrawListTests, WhatADimmerFoldedIntoFillsHidesIsNotDrawn) {
         };
         DrawList whole;
         fill(whole);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        whole.Submit(sdl);
-        const std::vector<std::uint8_t> expected = target->ReadPixels();
-
         DrawList folded;
         fill(folded);
         folded.Cull();
         EXPECT_TRUE(folded.Fold());
         folded.Cull();
-        SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
-        SDL_RenderClear(sdl);
-        folded.Submit(sdl);
-        EXPECT_TRUE(target->ReadPixels() == expected);
+        EXPECT_TRUE(DrawnOn(*target, folded, {255, 0, 255, 255}) == DrawnOn(*target, whole, {0, 0, 0, 255}));
         EXPECT_EQ(PixelsIn(folded, background), test.backgroundLeft);
     }
     // Nothing to fold.
@@ -1030,16 +1030,10 @@ TEST(DrawListTests, APanelsOpaqueMiddleIsDrawnUnblendedWithThePixelsOfItsWholeBl
         };
         DrawList whole;
         fill(whole);
-        SDL_SetRenderDrawColor(sdl, 30, 60, 90, 100);
-        SDL_RenderClear(sdl);
-        whole.Submit(sdl);
-        const std::vector<std::uint8_t> expected = target->ReadPixels();
         DrawList cut;
         fill(cut);
         cut.CutOpaque();
-        SDL_RenderClear(sdl);
-        cut.Submit(sdl);
-        EXPECT_TRUE(target->ReadPixels() == expected);
+        EXPECT_TRUE(DrawnOn(*target, cut, {30, 60, 90, 100}) == DrawnOn(*target, whole, {30, 60, 90, 100}));
 
         std::size_t unblended = 0;
         for (const DrawList::Command& command : cut.Commands()) {
