@@ -58,8 +58,8 @@ bool PopUpShown(const Engine::World& world) {
 }
 
 // The screen's bare layout: each root overlay canvas the game draws, by its sorting order (the log-in
-// screen's, then the pop-ups' with their dim), copied as plain pictures and texts in their places
-// (PlainCopy) onto a canvas of the same order and scale in the other world.
+// screen's, the loading screen's over it, then the pop-ups' with their dim), copied as plain pictures and
+// texts in their places (PlainCopy) onto a canvas of the same order and scale in the other world.
 void CopyBareLayout(const Engine::World& game, Engine::World& floor) {
     std::vector<const Engine::Canvas*> canvases;
     for (const Engine::Canvas* canvas : game.FindObjectsOfType<Engine::Canvas>()) {
