@@ -2,38 +2,35 @@
 // reaches no server: the game started in this process as the program starts it (a release build's start,
 // over a build that names no server), its frames run until the log-in failure pop-up shows over the log-in
 // screen, then 300 frames drawn headless at 1080 x 1920 while it stays open; the clock moves a frame's time a
-// frame. Against the replay of its own frames and a bare floor: the pop-up's parts bare (its panel, header,
-// icon disc, three lines of text and two buttons as plain images and labels, no dimmer) over a plain
-// background, as many frames (replay_ratio and bare_ratio, see platform/engine/benchmarks/ScreenFloors.h).
+// frame. Against the replay of its own frames and a bare floor: the screen's bare layout, every canvas the
+// game draws copied as plain pictures and texts in their places (the log-in screen; the loading screen's
+// filler over it, whose plain background is what shows of both; the pop-up's dim, then its panel, header,
+// icon, texts and buttons), drawn as many frames in a world that runs nothing else (replay_ratio and
+// bare_ratio, see platform/engine/benchmarks/ScreenFloors.h). The floor draws the screen's pixels.
 //
 //   build/bench/apps/vandrel/vandrel_app_benchmarks --benchmark_filter=LogInFailurePopUps
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "apps/vandrel/GameConnection.h"
 #include "apps/vandrel/GameStart.h"
 #include "apps/vandrel/benchmarks/HeadlessProgram.h"
-#include "framework/ui/ViewKit.h"
+#include "framework/benchmarks/PlainCopy.h"
 #include "platform/core/benchmarks/Smoke.h"
 #include "platform/engine/benchmarks/ScreenFloors.h"
-#include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Apps {
 namespace {
-
-namespace Kit = Framework::ViewKit;
 
 const int Frames = Tovak::Benchmarks::Runs(300);
 // The log-in gives up within this many frames (its tries and their waits on the frame clock).
@@ -58,6 +55,46 @@ bool PopUpShown(const Engine::World& world) {
         }
     }
     return false;
+}
+
+// The screen's bare layout: each root overlay canvas the game draws, by its sorting order (the log-in
+// screen's, the loading screen's over it, then the pop-ups' with their dim), copied as plain pictures and
+// texts in their places (PlainCopy) onto a canvas of the same order and scale in the other world.
+void CopyBareLayout(const Engine::World& game, Engine::World& floor) {
+    std::vector<const Engine::Canvas*> canvases;
+    for (const Engine::Canvas* canvas : game.FindObjectsOfType<Engine::Canvas>()) {
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() &&
+            canvas->RenderMode() == Engine::CanvasRenderMode::ScreenSpaceOverlay) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Engine::Canvas* a, const Engine::Canvas* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    Engine::Scene& scene = floor.CreateScene("Floor");
+    for (const Engine::Canvas* canvas : canvases) {
+        Engine::SceneObject& copy =
+            scene.CreateObject<Engine::RectTransform>(canvas->Object().Name()).Object();
+        copy.AddComponent<Engine::Canvas>().SetSortingOrder(canvas->SortingOrder());
+        if (const auto* scaler = canvas->Object().GetComponent<Engine::CanvasScaler>(); scaler != nullptr) {
+            auto& scaled = copy.AddComponent<Engine::CanvasScaler>();
+            scaled.SetUiScaleMode(scaler->UiScaleMode());
+            scaled.SetReferenceResolution(scaler->ReferenceResolution());
+            scaled.SetMatchMode(scaler->MatchMode());
+            scaled.SetMatchWidthOrHeight(scaler->MatchWidthOrHeight());
+            scaled.SetScaleFactor(scaler->ScaleFactor());
+            scaled.SetReferencePixelsPerUnit(scaler->ReferencePixelsPerUnit());
+        } else {
+            copy.GetComponent<Engine::Canvas>()->SetScaleFactor(canvas->ScaleFactor());
+        }
+        Framework::Benchmarks::Plain::CopyDrawing(canvas->Object(), copy);
+        for (const Engine::SceneObject* child : canvas->Object().Children()) {
+            const auto* rect = dynamic_cast<const Engine::RectTransform*>(&child->Transform());
+            if (child->ActiveSelf() && rect != nullptr) {
+                Framework::Benchmarks::PlainCopy(*rect, copy);
+            }
+        }
+    }
 }
 
 void LogInFailurePopUps(benchmark::State& state) {
@@ -86,29 +123,9 @@ void LogInFailurePopUps(benchmark::State& state) {
     }
     Engine::Benchmarks::ReportFrameTimes(state, frames);
 
-    // The pop-up's parts bare, in its place.
+    // The screen's bare layout, in a world that runs nothing else.
     Benchmarks::HeadlessProgram bare("vandrel-log-in-failure-floor");
-    Engine::Scene& scene = bare.world.CreateScene("Floor");
-    Engine::SceneObject& canvas = scene.CreateObject<Engine::RectTransform>("Canvas").Object();
-    canvas.AddComponent<Engine::Canvas>();
-    canvas.AddComponent<Engine::CanvasScaler>();
-    Kit::AddImage(Kit::Place(canvas, "Background", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}),
-                  std::shared_ptr<Engine::Sprite>(), Kit::Palette::Background, Engine::ImageType::Simple);
-    Engine::RectTransform& panel = Kit::PlaceFromTop(canvas, "Panel", {0, 480}, {900, 960});
-    Kit::AddImage(panel, "UI/Panel", Engine::Color::White());
-    Kit::AddImage(Kit::PlaceFromTop(panel.Object(), "Header", {0, 0}, {900, 180}), "UI/Panel",
-                  Kit::Palette::Purple);
-    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "Title", {0, 40}, {700, 100}), "LOG IN FAILED", 56,
-                  Engine::Color::White());
-    Kit::AddImage(Kit::PlaceFromTop(panel.Object(), "Icon", {0, 220}, {220, 220}), "UI/Circle",
-                  Kit::Palette::Pink, Engine::ImageType::Simple);
-    Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "Text", {0, 520}, {760, 160}),
-                  "We could not log you in. Please try again, or contact our support if it keeps happening.",
-                  44, Kit::Palette::Ink);
-    Kit::AddImage(Kit::PlaceFromTop(panel.Object(), "Ok", {-205, 770}, {380, 140}), "UI/Button",
-                  Kit::Palette::Purple);
-    Kit::AddImage(Kit::PlaceFromTop(panel.Object(), "Contact", {205, 770}, {380, 140}), "UI/Button",
-                  Kit::Palette::Green);
+    CopyBareLayout(program.world, bare.world);
     bare.driver.StepFrames(2);
     recording.Report(state, frames, Time(bare, nullptr));
 }

@@ -292,7 +292,8 @@ void DrawList::Cull() {
     commands_.swap(kept_);
 }
 
-void DrawList::Fold() {
+bool DrawList::Fold() {
+    bool folded = false;
     if (blended_.size() > 256) {
         blended_.clear();
     }
@@ -306,8 +307,10 @@ void DrawList::Fold() {
         // The first drawing under it: one unblended fill, or unblended untinted copy of a strip, holding all
         // of it.
         std::optional<SDL_Color> under;
+        // The command under it, when the fill covers all of it.
+        Command* hidden = nullptr;
         for (std::size_t below = index; below-- > 0;) {
-            const Command& command = commands_[below];
+            Command& command = commands_[below];
             const SDL_Rect drawn = Intersect(command.target, command.clip);
             if (Empty(Intersect(drawn, shown))) {
                 continue;
@@ -318,6 +321,7 @@ void DrawList::Fold() {
                 } else if (command.kind == Kind::Copy && command.flat && White(command.color)) {
                     under = command.texel;
                 }
+                hidden = Same(drawn, shown) ? &command : nullptr;
             }
             break;
         }
@@ -340,7 +344,16 @@ void DrawList::Fold() {
         fill.target = shown;
         fill.opaque = shown;
         dimmer = fill;
+        folded = true;
+        if (hidden != nullptr) {
+            // Left out once all are folded: a later dimmer over it meets the fill first.
+            hidden->target = {};
+        }
     }
+    if (folded) {
+        std::erase_if(commands_, [](const Command& command) { return Empty(command.target); });
+    }
+    return folded;
 }
 
 void DrawList::Submit(SDL_Renderer* renderer, SDL_Surface* surface) const {

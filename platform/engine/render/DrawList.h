@@ -72,8 +72,10 @@ public:
     void Cull();
     // Draws a translucent flat copy (a dimmer) whose pixels lie on one opaque fill, with nothing drawn
     // between, as one unblended fill of the colour SDL's software blend gives there: the same pixels without
-    // blending each one. Run after Cull.
-    void Fold();
+    // blending each one; the fill or copy under it is left out where the fill covers all of it. Run after
+    // Cull. Returns whether it folded any: the fills are opaque, so a Cull after it leaves out what else
+    // they cover (the background under a dimmer over the whole screen).
+    bool Fold();
     // Draws the opaque middle of a blended, unscaled copy (a rounded panel, whose corners and rims alone
     // are see-through) without blending, and its rims blended around it: the texels there are all opaque and
     // the copy keeps their alpha, so SDL leaves the same pixels either way. Copies whose opaque part is

@@ -639,7 +639,9 @@ void SceneRenderer::Impl::Gather() {
     }
     underCover = false;
     list.Cull();
-    list.Fold();
+    if (list.Fold()) {
+        list.Cull();
+    }
     list.CutOpaque();
 
     const DrawList::Counts counts = list.Count();

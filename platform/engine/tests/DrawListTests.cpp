@@ -59,6 +59,14 @@ std::size_t CountOf(const DrawList& list, Kind kind) {
     return count;
 }
 
+// The pixels the list leaves on the target cleared to the colour.
+std::vector<std::uint8_t> DrawnOn(HeadlessTarget& target, const DrawList& list, SDL_Color clear) {
+    SDL_SetRenderDrawColor(target.Renderer(), clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(target.Renderer());
+    list.Submit(target.Renderer());
+    return target.ReadPixels();
+}
+
 // The list fill makes drawn whole, then culled (into culled) over a cleared target: the same pixels.
 void ExpectCullingKeepsThePixels(HeadlessTarget& target, const std::function<void(DrawList&)>& fill,
                                  DrawList& culled) {
@@ -277,8 +285,9 @@ SDL_Texture* MakeStrip(SDL_Renderer* renderer, int width, int height, std::uint3
 
 // A translucent flat copy (a dimmer's strip) lying on one opaque fill, or on an unblended strip, with
 // nothing between is drawn as one unblended fill, with the pixels SDL's blending gives, for dimmers of every
-// kind (dark, light, nearly clear, nearly opaque, tinted as it fades) over every base; one with anything
-// between, one lying across two bases, one over a translucent base and a scaled one keep their blending.
+// kind (dark, light, nearly clear, nearly opaque, tinted as it fades) over every base, and a strip it covers
+// whole is left out; one with anything between, one lying across two bases, one over a translucent base and
+// a scaled one keep their blending.
 TEST(DrawListTests, ADimmerOnOneOpaqueFillIsFoldedIntoAnUnblendedFillOfTheSamePixels) {
     auto target = HeadlessTarget::Create(160, 120);
     SDL_Renderer* sdl = target->Renderer();
@@ -348,15 +357,156 @@ TEST(DrawListTests, ADimmerOnOneOpaqueFillIsFoldedIntoAnUnblendedFillOfTheSamePi
         for (const DrawList::Command& command : folded.Commands()) {
             blended.push_back(command.blend == SDL_BLENDMODE_BLEND);
         }
-        EXPECT_EQ(blended, (std::vector<bool>{false, false, false, true, false, false, false, true, true,
-                                              true, true}));
-        const DrawList::Command& clipped = folded.Commands()[6];
+        // The strip under the dimmer that covers it whole is left out.
+        EXPECT_EQ(blended,
+                  (std::vector<bool>{false, false, true, false, false, false, true, true, true, true}));
+        const DrawList::Command& clipped = folded.Commands()[5];
         EXPECT_EQ(clipped.kind, Kind::Fill);
         EXPECT_TRUE(clipped.target.x == 10 && clipped.target.y == 30 && clipped.target.w == 50 &&
                     clipped.target.h == 5);
         SDL_DestroyTexture(strip);
         SDL_DestroyTexture(base);
         SDL_DestroyTexture(picture);
+    }
+}
+
+// Whether the command draws in the colour: a fill of it, or a copy of a strip of it.
+bool DrawsIn(const DrawList::Command& command, SDL_Color color) {
+    const SDL_Color drawn = command.kind == Kind::Fill ? command.color : command.texel;
+    return (command.kind == Kind::Fill || (command.kind == Kind::Copy && command.flat)) &&
+           drawn.r == color.r && drawn.g == color.g && drawn.b == color.b && drawn.a == color.a;
+}
+
+long PixelsOf(const DrawList::Command& command) {
+    const SDL_Rect shown = DrawList::Intersect(command.target, command.clip);
+    return static_cast<long>(shown.w) * shown.h;
+}
+
+// The pixels of the commands that draw in the colour.
+long PixelsIn(const DrawList& list, SDL_Color color) {
+    long pixels = 0;
+    for (const DrawList::Command& command : list.Commands()) {
+        pixels += DrawsIn(command, color) ? PixelsOf(command) : 0;
+    }
+    return pixels;
+}
+
+// A dimmer folded into unblended fills hides what lay under it, as any opaque drawing does: culled again
+// after the fold, the list leaves out the background wherever the dimmer was folded over it (a background
+// filled or drawn in strips, as the renderer draws one of a colour), and keeps it where the dimmer does not
+// lie, is cut around something on the background or is scaled (not folded); the pixels stay the same.
+TEST(DrawListTests, WhatADimmerFoldedIntoFillsHidesIsNotDrawn) {
+    // Strips of 32 rows across the screen, and the pieces beside the panel, are large enough to hide.
+    constexpr int Rows = 32;
+    auto target = HeadlessTarget::Create(400, 256);
+    SDL_Renderer* sdl = target->Renderer();
+    const SDL_Rect screen{0, 0, 400, 256};
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color background{0x24, 0x10, 0x4A, 255};
+    const SDL_Color dimmer{0x0D, 0x05, 0x1F, 0xB8};
+    SDL_Texture* strip = MakeStrip(sdl, 400, Rows, 0xB80D051Fu);
+    SDL_Texture* backgroundStrip = MakeStrip(sdl, 400, Rows, 0xFF24104Au);
+    SDL_Texture* panel = MakeTexture(sdl, 140, 64, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(x) << 16 | static_cast<std::uint32_t>(y * 3);
+    });
+    SDL_Texture* picture = MakeTexture(sdl, 8, 8, [](int x, int y) {
+        return 0xC0000000u | static_cast<std::uint32_t>(x * 30) << 8 | static_cast<std::uint32_t>(y * 30);
+    });
+    const SDL_Rect panelRect{130, 96, 140, 64};
+    const long screenPixels = 400L * 256;
+    struct Case {
+        const char* name;
+        bool strips;          // the background in strips, else one fill
+        int dimmedRows;       // the rows the dimmer's strips cover from the top
+        bool pictureUnder;    // a translucent picture on the background under the dimmer's first strip
+        bool scaledDimmer;    // the dimmer's last strip scaled from half its rows
+        long backgroundLeft;  // the background's pixels still drawn
+    };
+    const Case cases[] = {
+        {"a filled background, dimmed whole", false, 256, false, false, 0},
+        {"a background of strips, dimmed whole", true, 256, false, false, 0},
+        {"a background of strips dimmed in its upper half", true, 128, false, false,
+         screenPixels / 2 - 140L * 32},
+        {"a filled background dimmed in its upper half", false, 128, false, false,
+         screenPixels / 2 - 140L * 32},
+        {"a picture on the background", true, 256, true, false, 400L * Rows},
+        {"a scaled strip of the dimmer", false, 256, false, true, 400L * Rows},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto fill = [&](DrawList& list) {
+            if (test.strips) {
+                for (int y = 0; y < 256; y += Rows) {
+                    list.CopyFlat(screen, backgroundStrip, background, {0, 0, 400, Rows}, {0, y, 400, Rows},
+                                  white, SDL_BLENDMODE_NONE, {0, y, 400, Rows});
+                }
+            } else {
+                list.Fill(screen, screen, background, SDL_BLENDMODE_NONE);
+            }
+            if (test.pictureUnder) {
+                list.Copy(screen, picture, {0, 0, 8, 8}, {20, 4, 8, 8}, 0, white, SDL_BLENDMODE_BLEND, {});
+            }
+            for (int y = 0; y < test.dimmedRows; y += Rows) {
+                const bool scaled = test.scaledDimmer && y + Rows >= test.dimmedRows;
+                list.CopyFlat(screen, strip, dimmer, {0, 0, 400, scaled ? Rows / 2 : Rows}, {0, y, 400, Rows},
+                              white, SDL_BLENDMODE_BLEND, {});
+            }
+            // The pop-up's opaque panel over the dimmer.
+            list.Copy(screen, panel, {0, 0, 140, 64}, panelRect, 0, white, SDL_BLENDMODE_BLEND, panelRect);
+        };
+        DrawList whole;
+        fill(whole);
+        DrawList folded;
+        fill(folded);
+        folded.Cull();
+        EXPECT_TRUE(folded.Fold());
+        folded.Cull();
+        EXPECT_TRUE(DrawnOn(*target, folded, {255, 0, 255, 255}) == DrawnOn(*target, whole, {0, 0, 0, 255}));
+        EXPECT_EQ(PixelsIn(folded, background), test.backgroundLeft);
+    }
+    // Nothing to fold.
+    DrawList plain;
+    plain.Fill(screen, screen, background, SDL_BLENDMODE_NONE);
+    plain.Copy(screen, picture, {0, 0, 8, 8}, {20, 4, 8, 8}, 0, white, SDL_BLENDMODE_BLEND, {});
+    EXPECT_FALSE(plain.Fold());
+    SDL_DestroyTexture(strip);
+    SDL_DestroyTexture(backgroundStrip);
+    SDL_DestroyTexture(panel);
+    SDL_DestroyTexture(picture);
+}
+
+// A screen under its pop-up's dimmer, as the renderer draws it: where the dimmer lies on the background's
+// image, the background is not drawn, only the dimmed colour; on a camera's clear, which lies whole under
+// the dimmer's strips, only pieces too small to hide anything (beside the panel) keep the clear under them.
+TEST(DrawListTests, TheBackgroundUnderAFoldedDimmerIsNotDrawn) {
+    for (const bool image : {true, false}) {
+        SCOPED_TRACE(image ? "a background image" : "a camera's clear");
+        RenderFixture f(540, 960);
+        const Color background(0.1f, 0.2f, 0.4f, 1);
+        if (!image) {
+            f.AddCamera(background);
+        }
+        BuildScreen(f, image);
+        f.Draw();
+        const Testing::Rgb under = Testing::ToRgb(background);
+        const SDL_Color drawn{static_cast<Uint8>(under.r), static_cast<Uint8>(under.g),
+                              static_cast<Uint8>(under.b), 255};
+        long left = 0;
+        for (const DrawList::Command& command : f.renderer->LastDrawList().Commands()) {
+            if (DrawsIn(command, drawn)) {
+                EXPECT_LT(PixelsOf(command), DrawList::OccluderPixels);
+                left += PixelsOf(command);
+            }
+        }
+        if (image) {
+            EXPECT_EQ(left, 0);
+        } else {
+            EXPECT_LT(left, 540L * 960 / 50);
+        }
+        // 0.6 black over it.
+        const Testing::Rgb dimmed{under.r * 2 / 5, under.g * 2 / 5, under.b * 2 / 5};
+        EXPECT_TRUE(Testing::Close(f.At(4, 4), dimmed));
+        EXPECT_TRUE(Testing::Close(f.At(535, 955), dimmed));
     }
 }
 
@@ -880,16 +1030,10 @@ TEST(DrawListTests, APanelsOpaqueMiddleIsDrawnUnblendedWithThePixelsOfItsWholeBl
         };
         DrawList whole;
         fill(whole);
-        SDL_SetRenderDrawColor(sdl, 30, 60, 90, 100);
-        SDL_RenderClear(sdl);
-        whole.Submit(sdl);
-        const std::vector<std::uint8_t> expected = target->ReadPixels();
         DrawList cut;
         fill(cut);
         cut.CutOpaque();
-        SDL_RenderClear(sdl);
-        cut.Submit(sdl);
-        EXPECT_TRUE(target->ReadPixels() == expected);
+        EXPECT_TRUE(DrawnOn(*target, cut, {30, 60, 90, 100}) == DrawnOn(*target, whole, {30, 60, 90, 100}));
 
         std::size_t unblended = 0;
         for (const DrawList::Command& command : cut.Commands()) {
