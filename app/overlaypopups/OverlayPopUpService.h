@@ -42,6 +42,9 @@ public:
     bool ArePopUpsLocked() const override { return APopUpService::ArePopUpsLocked(); }
     void SetPopUpsLocked(bool isLocked) override { APopUpService::SetPopUpsLocked(isLocked); }
     Stream WaitForAllPopUps() override { return APopUpService::WaitForAllPopUps(); }
+    std::optional<Engine::Rect> OpenPopUpsContentRect() const override {
+        return APopUpService::OpenPopUpsContentRect();
+    }
     Stream ShowPopUpOfKind(const std::string& address, const Framework::PopUpViewKind& kind,
                            std::function<void(Framework::APopUpView&)> doBeforeOpen, bool onTop) override;
     Stream ShowPopUpOfKindWhenReady(const std::string& address, const Framework::PopUpViewKind& kind,

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 
 #include "platform/di/TypeId.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Unit.h"
 
@@ -52,6 +54,10 @@ public:
     virtual void SetPopUpsLocked(bool isLocked) = 0;
     // Yields at once when no pop-up is open, else a frame after a close animation leaves none open.
     virtual Stream WaitForAllPopUps() = 0;
+    // The box round what the open pop-ups draw on the screen (overlay pixels, y up), less the dims they lay
+    // over all of it: their panels with whatever stands out of them. None while no pop-up is open, and from
+    // a gatekeeper that cannot tell.
+    virtual std::optional<Engine::Rect> OpenPopUpsContentRect() const { return std::nullopt; }
 
     // Shows a copy of the template at the address whose view is a T, filled by doBeforeOpen before it opens;
     // onTop opens it over an open pop-up and a lock.

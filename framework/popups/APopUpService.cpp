@@ -1,11 +1,42 @@
 #include "framework/popups/APopUpService.h"
 #include "framework/logging/Log.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/di/Context.h"
+#include "platform/engine/ui/Graphic.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Framework {
+
+namespace {
+
+// The box round the rectangle's corners in world space: an overlay canvas's world is the screen.
+Engine::Rect WorldBox(const Engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    float xMin = corners[0].x;
+    float yMin = corners[0].y;
+    float xMax = corners[0].x;
+    float yMax = corners[0].y;
+    for (const auto& corner : corners) {
+        xMin = std::min(xMin, corner.x);
+        yMin = std::min(yMin, corner.y);
+        xMax = std::max(xMax, corner.x);
+        yMax = std::max(yMax, corner.y);
+    }
+    return Engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+// Whether the box reaches over the whole of the other, give or take a pixel of rounding.
+bool CoversAll(const Engine::Rect& box, const Engine::Rect& whole) {
+    constexpr float Slack = 1;
+    return box.XMin() <= whole.XMin() + Slack && box.YMin() <= whole.YMin() + Slack &&
+           box.XMax() >= whole.XMax() - Slack && box.YMax() >= whole.YMax() - Slack;
+}
+
+}  // namespace
 
 void APopUpService::Initialize() {
     AMonoService::Initialize();
@@ -116,6 +147,39 @@ void APopUpService::Register(APopUpView* popUp) {
         popUp->ClosedAsObservable()
             .Merge(popUp->ConfirmedAsObservable().Where([popUp](Rx::Unit) { return popUp->CloseOnConfirm; }))
             .Subscribe([this](Rx::Unit) { userAction_->OnNext(Rx::Unit()); }));
+}
+
+std::optional<Engine::Rect> APopUpService::OpenPopUpsContentRect() const {
+    const Engine::SceneObject* container = _popUpsContainer.Get();
+    const auto* containerRect =
+        container != nullptr ? dynamic_cast<const Engine::RectTransform*>(&container->Transform()) : nullptr;
+    if (_popupsOpened < 1 || containerRect == nullptr) {
+        return std::nullopt;
+    }
+    const Engine::Rect whole = WorldBox(*containerRect);
+    std::optional<Engine::Rect> content;
+    for (const Engine::SceneObject* child : container->Children()) {
+        if (child->IsDestroyed() || !child->ActiveInHierarchy() ||
+            child->GetComponent<APopUpView>() == nullptr) {
+            continue;
+        }
+        for (const Engine::Graphic* graphic : child->GetComponentsInChildren<Engine::Graphic>()) {
+            const auto* rect = dynamic_cast<const Engine::RectTransform*>(&graphic->Object().Transform());
+            if (rect == nullptr || !graphic->IsActiveAndEnabled() || !(graphic->DrawnColor().a > 0)) {
+                continue;
+            }
+            const Engine::Rect drawn = WorldBox(*rect);
+            if (CoversAll(drawn, whole)) {
+                continue;
+            }
+            content = content ? Engine::Rect::MinMaxRect(std::min(content->XMin(), drawn.XMin()),
+                                                         std::min(content->YMin(), drawn.YMin()),
+                                                         std::max(content->XMax(), drawn.XMax()),
+                                                         std::max(content->YMax(), drawn.YMax()))
+                              : drawn;
+        }
+    }
+    return content;
 }
 
 void APopUpService::SetPopUpsLocked(bool isLocked) {

@@ -18,6 +18,7 @@
 #include "platform/di/OwnContextInstantiator.h"
 #include "platform/engine/assets/AssetHandle.h"
 #include "platform/engine/assets/AssetReference.h"
+#include "platform/engine/math/Rect.h"
 #include "platform/engine/scene/Ref.h"
 #include "platform/engine/scene/References.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -113,6 +114,9 @@ public:
     bool IsAnyPopupOpened() const { return _popupsOpened > 0; }
     int OpenedCount() const { return _popupsOpened; }
     int LockCount() const { return _popUpsLockedRefCount; }
+    // The box round what the pop-ups live under the container draw (their active graphics that show), less
+    // each that covers the whole container (a dim); none while none is open or none draws.
+    std::optional<Engine::Rect> OpenPopUpsContentRect() const;
     Rx::Observable<Rx::Unit> WaitForAllPopUps();
     Rx::Observable<Rx::Unit> WaitForOtherPopUps(bool startWaiting, bool showImmediately);
 

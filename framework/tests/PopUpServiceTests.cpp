@@ -2,15 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/tests/PopUpFixture.h"
+#include "framework/ui/ViewKit.h"
 #include "platform/core/IDisposable.h"
 #include "platform/di/Binders.h"
 #include "platform/di/IInstaller.h"
 #include "platform/engine/assets/AssetReference.h"
+#include "platform/engine/math/Rect.h"
+#include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/rx/Subject.h"
 
 namespace Tovak::Framework {
@@ -40,6 +46,13 @@ struct Request {
 void FinishCloseAnimation(PopUpFixture& f) {
     f.Seconds(0.18);
     f.Frames(1);
+}
+
+// The opening animation (0.25 s) played to its end, frame by frame.
+void OpenAnimation(PopUpFixture& f) {
+    for (int frame = 0; frame < 20; ++frame) {
+        f.Seconds(1.0 / 60);
+    }
 }
 
 TEST(PopUpServiceTests, RequestsQueuedBehindAnOpenPopUpOpenInOrderEachAfterTheCloseAnimation) {
@@ -375,6 +388,63 @@ TEST(PopUpServiceTests, APopUpWithInstallersGetsAContextOfItsOwnForEachOpeningTh
         EXPECT_EQ(*alive, 0) << "the opening's context ended with its pop-up";
     }
     EXPECT_NE(seen[0], seen[1]);
+}
+
+// Where the open pop-ups draw, the dims over the whole screen left out: the panel with what stands out of it
+// and shows (a badge over its top edge; not a hidden part, nor a clear one), the boxes of both when one opens
+// on top of another, and nothing once they have closed.
+TEST(PopUpServiceTests, TheOpenPopUpsContentRectHoldsWhatTheyDrawButTheirDims) {
+    PopUpFixture f;
+    f.world.SetScreenSize(1080, 1920);
+    f.Frames(1);
+    EXPECT_FALSE(f.service->OpenPopUpsContentRect().has_value()) << "none open";
+    // The generic panel, 900 x 1060 in the screen's middle (y up): 90 to 990 across, 430 to 1490 up.
+    auto below = PopUpFixture::Template("A");
+    Engine::SceneObject& panel = *below->Root().Find("Panel");
+    ViewKit::AddImage(ViewKit::PlaceFromTop(panel, "Badge", {0, -40}, {200, 80}), "UI/Panel",
+                      Engine::Color::White());
+    ViewKit::AddImage(ViewKit::PlaceFromTop(panel, "Clear", {0, -300}, {200, 80}), "UI/Panel",
+                      Engine::Color::Clear());
+    ViewKit::AddImage(ViewKit::PlaceFromTop(panel, "Hidden", {0, -400}, {200, 80}), "UI/Panel",
+                      Engine::Color::White())
+        .Object()
+        .SetActive(false);
+    // Its panel raised to 30 below the screen's top.
+    auto onTop = PopUpFixture::Template("Urgent");
+    onTop->Root().Find("Panel")->TransformAs<Engine::RectTransform>().SetAnchoredPosition({0, 400});
+    const auto expectBox = [&](float xMin, float yMin, float xMax, float yMax) {
+        const std::optional<Engine::Rect> box = f.service->OpenPopUpsContentRect();
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NEAR(box->XMin(), xMin, 0.5f);
+        EXPECT_NEAR(box->YMin(), yMin, 0.5f);
+        EXPECT_NEAR(box->XMax(), xMax, 0.5f);
+        EXPECT_NEAR(box->YMax(), yMax, 0.5f);
+    };
+
+    Request a, urgent;
+    a.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(below));
+    OpenAnimation(f);
+    {
+        SCOPED_TRACE("one pop-up, its badge 40 over the panel's top");
+        expectBox(90, 430, 990, 1530);
+    }
+    urgent.Watch(f.service->ShowPopUpFromTemplate<GenericPopUpView>(onTop, {}, true));
+    OpenAnimation(f);
+    {
+        SCOPED_TRACE("a pop-up on top reaching up to 30 under the screen's top");
+        expectBox(90, 430, 990, 1890);
+    }
+    f.Find("Urgent")->Close();
+    FinishCloseAnimation(f);
+    f.Frames(1);
+    {
+        SCOPED_TRACE("the pop-up on top closed");
+        expectBox(90, 430, 990, 1530);
+    }
+    f.Find("A")->Close();
+    FinishCloseAnimation(f);
+    f.Frames(1);
+    EXPECT_FALSE(f.service->OpenPopUpsContentRect().has_value()) << "all closed";
 }
 
 }  // namespace

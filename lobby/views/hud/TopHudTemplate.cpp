@@ -8,6 +8,7 @@
 #include "framework/flyingtokens/FlyingTokenService.h"
 #include "liveops/contracts/views/EventIconAddresses.h"
 #include "lobby/views/hud/BingoCreditsView.h"
+#include "lobby/views/hud/CounterLift.h"
 #include "lobby/views/hud/CurrencyView.h"
 #include "lobby/views/hud/HudClips.h"
 #include "lobby/views/hud/IconColumnPlace.h"
@@ -76,6 +77,7 @@ TView& AddCounter(Engine::SceneObject& parent, const std::string& name, float x,
     view._valueText = &label;
     view._target = &iconRect;
     view._animator = &animator;
+    CounterLift::Prepare(view);
     return view;
 }
 
@@ -130,6 +132,7 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
         PlaceFromTopLeft(root, "GRP_PlayerLevel", {16, 10}, {300, 120}).Object();
     hud._playerLevel = &BuildPlayerLevelView(levelObject, Strip);
     hud._playerAvatar = hud._playerLevel->_avatar;
+    CounterLift::Prepare(*hud._playerLevel);
     Engine::Button& profile = levelObject.AddComponent<Engine::Button>();
     profile.SetTargetGraphic(levelObject.GetComponentInChildren<Engine::Image>());
     hud._playerProfileButton = &profile;
@@ -266,6 +269,11 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
         &strip.Object(),       root.Find("IMG_StripEdge"),   &levelObject,
         &hud._coins->Object(), &hud._bingoCredits->Object(), &hud._boosters->Object(),
         &inbox.Object()};
+    // The counters stand over a pop-up's dim while its reward's tokens land on them, where they keep clear of
+    // what the pop-up draws.
+    root.AddComponent<CounterLift>()._counters = {hud._coins.Get(),     hud._bingoCredits.Get(),
+                                                  hud._boosters.Get(),  hud._luckyCoins.Get(),
+                                                  hud._diveVoded.Get(), hud._playerLevel.Get()};
     root.SetActive(true);
     return hud;
 }

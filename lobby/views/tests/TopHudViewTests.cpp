@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,9 +21,11 @@
 #include "economy/contracts/testing/FakeStoreViewModel.h"
 #include "framework/contracts/testing/FakeApplicationService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
+#include "framework/contracts/testing/FakeOverlayPopUpViewModel.h"
 #include "framework/formatting/Culture.h"
 #include "framework/ui/ViewKit.h"
 #include "liveops/contracts/views/EventButtonTemplate.h"
+#include "lobby/views/hud/CounterLift.h"
 #include "lobby/views/hud/TopHudTemplate.h"
 #include "lobby/views/hud/TopHudView.h"
 #include "lobby/views/kit/LobbyKit.h"
@@ -28,7 +33,12 @@
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/engine/math/Rect.h"
+#include "platform/engine/render/SceneRenderer.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
 #include "platform/logging/GlobalContext.h"
@@ -62,6 +72,8 @@ protected:
         hud->_playerLevel->Init(player, inventory);
         hud->Init(player, inventory, Di::Optional<Framework::IImageViewModel>(), store, topHud, tutorial,
                   application, postTutorial, video, moments, album, lucky, eggs);
+        hud->Object().GetComponent<CounterLift>()->Init(
+            std::shared_ptr<Framework::IOverlayPopUpViewModel>(popUps));
         f.driver.Step();
     }
     static bool Shown(const Engine::Ref<Engine::SceneObject>& object) { return object->ActiveSelf(); }
@@ -97,6 +109,8 @@ protected:
     std::shared_ptr<BingoClient::FakeLuckyDaubService> lucky =
         std::make_shared<BingoClient::FakeLuckyDaubService>();
     std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();
+    std::shared_ptr<Framework::FakeOverlayPopUpViewModel> popUps =
+        std::make_shared<Framework::FakeOverlayPopUpViewModel>();
     TopHudView* hud = nullptr;
 };
 
@@ -210,6 +224,171 @@ TEST_F(TopHudTest, ACounterHeldByFlyingTokensCountsTheRewardOnceAndSettlesOnTheB
     level.SetAmount(level.Amount() + 25);
     level.Release();
     EXPECT_EQ(level.Amount(), 375) << "settled on the server's figure";
+}
+
+// A screen canvas of its own in the sorting order given, holding one flat rectangle placed from the top left.
+Engine::SceneObject& Layer(Engine::Scene& scene, const char* name, int order, Engine::Vector2 at,
+                           Engine::Vector2 size, Engine::Color color) {
+    Engine::SceneObject& layer = scene.CreateObject<Engine::RectTransform>(name).Object();
+    layer.AddComponent<Engine::Canvas>().SetSortingOrder(order);
+    layer.AddComponent<Engine::CanvasScaler>();
+    Engine::RectTransform& rect = LobbyKit::PlaceFromTopLeft(layer, "IMG_Face", at, size);
+    rect.Object().AddComponent<Engine::Image>().SetColor(color);
+    Engine::LayoutIntent::Declare(rect.Object(), Engine::LayoutIntent::LiesOver,
+                                  "it covers the bar when open");
+    return layer;
+}
+
+// The most any channel of a pixel inside the text's rectangle differs between two frames (RGBA).
+int MostChangedIn(const std::vector<std::uint8_t>& one, const std::vector<std::uint8_t>& other,
+                  const Engine::Label& text) {
+    const auto corners = text.Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    int most = 0;
+    for (int y = static_cast<int>(1920 - corners[2].y); y < static_cast<int>(1920 - corners[0].y); ++y) {
+        for (int x = static_cast<int>(corners[0].x); x < static_cast<int>(corners[2].x); ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4;
+            for (std::size_t channel = 0; channel < 3; ++channel) {
+                most = std::max(most, std::abs(int{one[at + channel]} - int{other[at + channel]}));
+            }
+        }
+    }
+    return most;
+}
+
+// A pop-up's panel on the pop-up's layer: a purple band across its top with the pop-up's title, white in the
+// band's middle.
+Engine::RectTransform& AddPopUpPanel(Engine::SceneObject& popUp, const char* name, Engine::Vector2 at,
+                                     Engine::Vector2 size, const char* title) {
+    namespace Kit = Framework::ViewKit;
+    Engine::RectTransform& panel = LobbyKit::PlaceFromTopLeft(popUp, name, at, size);
+    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Background);
+    Engine::RectTransform& band = LobbyKit::PlaceFromTopLeft(panel.Object(), "Header", {0, 0}, {size.x, 150});
+    Kit::AddImage(band, "UI/Panel", Kit::Palette::Purple);
+    Kit::AddLabel(Kit::Centred(band.Object(), "TMP_Title", {740, 100}), title, 56, Engine::Color::White())
+        .SetWordWrapping(false);
+    return panel;
+}
+
+// Where the rectangle stands on the screen, as the gatekeeper tells it of a pop-up's panel.
+Engine::Rect OnScreen(const Engine::RectTransform& rect) {
+    const auto corners = rect.WorldCorners();
+    return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// While a reward's tokens land on a counter under an open pop-up's dim, the counter stands over the dim,
+// counting, and takes no taps, unless its rectangle meets what the pop-up draws (a panel reaching up to the
+// bar, whose title it would cover); with no pop-up open it stays on the bar's canvas, under the side menu
+// that covers the bar. It goes back as soon as either the pop-up or the landing ends.
+TEST_F(TopHudTest, ACounterStandsOverAPopUpsDimWhileTokensLandOnItClearOfThePopUpsPanel) {
+    inventory->coins.SetValue(12500);
+    Open();
+    canvas.GetComponent<Engine::Canvas>()->SetSortingOrder(40);
+    Engine::SceneObject& menu =
+        Layer(f.scene, "SideMenu", 45, {0, 0}, {820, 1920}, Engine::Color::FromBytes(0x3A, 0x21, 0x6E));
+    Engine::SceneObject& popUp =
+        Layer(f.scene, "PopUp", 50, {0, 0}, {1080, 1920}, Engine::Color(0, 0, 0, 0.6f));
+    // The daily bonus's panel in the screen's middle, and the golden ball's, nearly the whole screen.
+    Engine::RectTransform& dailyBonus =
+        AddPopUpPanel(popUp, "IMG_DailyBonus", {70, 580}, {940, 760}, "DAILY BONUS");
+    Engine::RectTransform& goldenBall =
+        AddPopUpPanel(popUp, "IMG_GoldenBall", {20, 30}, {1040, 1860}, "GOLDEN BALL DROP");
+    f.driver.Step();
+    const Engine::Rect clear = OnScreen(dailyBonus);
+    const Engine::Rect tall = OnScreen(goldenBall);
+    ASSERT_GT(tall.YMax(), OnScreen(hud->_coins->Object().TransformAs<Engine::RectTransform>()).YMin())
+        << "the golden ball's panel reaches up over the bar's counters";
+    CurrencyView& coins = *hud->_coins;
+    CurrencyView& credits = *hud->_bingoCredits;
+    // How much a counter's white figure shows: drawn with it and without it. Over the dim it stands out
+    // whole; under the dim it shows at most 40% as bright, under the menu or a panel not at all.
+    constexpr int OverTheDim = 180;
+    const auto shows = [&](const CurrencyView& counter) {
+        Engine::SceneRenderer renderer(f.world, *target, false);
+        renderer.DrawFrame();
+        const std::vector<std::uint8_t> with = target->ReadPixels();
+        counter._valueText->Object().SetActive(false);
+        renderer.DrawFrame();
+        counter._valueText->Object().SetActive(true);
+        return MostChangedIn(with, target->ReadPixels(), *counter._valueText);
+    };
+
+    enum class PopUp { None, ClearOfTheBar, ReachingTheBar, PlaceUnknown };
+    struct Case {
+        const char* name;
+        PopUp popUp;
+        bool menuOpen;
+        bool landing;
+        bool lifted;
+        const char* picture;
+    };
+    for (const Case& c : {
+             Case{"tokens landing under a pop-up clear of the bar", PopUp::ClearOfTheBar, false, true, true,
+                  "hud-counter-over-the-popup"},
+             Case{"tokens landing under a pop-up whose panel reaches the bar", PopUp::ReachingTheBar, false,
+                  true, false, "hud-counter-under-a-tall-popup"},
+             Case{"tokens landing under the side menu", PopUp::None, true, true, false,
+                  "hud-counter-under-the-menu"},
+             Case{"a pop-up clear of the bar over the side menu", PopUp::ClearOfTheBar, true, true, true,
+                  nullptr},
+             Case{"a pop-up with no tokens landing", PopUp::ClearOfTheBar, false, false, false, nullptr},
+             Case{"tokens landing with nothing over the bar", PopUp::None, false, true, false, nullptr},
+             Case{"a pop-up whose place the gatekeeper cannot tell", PopUp::PlaceUnknown, false, true, false,
+                  nullptr},
+         }) {
+        SCOPED_TRACE(c.name);
+        const bool open = c.popUp != PopUp::None;
+        popUps->anyOpened = open;
+        popUps->contentRect = c.popUp == PopUp::ClearOfTheBar    ? std::optional<Engine::Rect>(clear)
+                              : c.popUp == PopUp::ReachingTheBar ? std::optional<Engine::Rect>(tall)
+                                                                 : std::nullopt;
+        menu.SetActive(c.menuOpen);
+        popUp.SetActive(open);
+        dailyBonus.Object().SetActive(c.popUp != PopUp::ReachingTheBar);
+        goldenBall.Object().SetActive(c.popUp == PopUp::ReachingTheBar);
+        if (c.landing) {
+            coins.Retain(Api::Coins);
+        }
+        f.driver.Step();
+        if (open || c.menuOpen) {
+            EXPECT_EQ(shows(coins) > OverTheDim, c.lifted);
+        }
+        EXPECT_EQ(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object()), !c.lifted) << "taps on the counter";
+        if (open) {
+            EXPECT_LE(shows(credits), OverTheDim) << "a counter no token lands on stays under the dim";
+        }
+        if (c.picture != nullptr) {
+            Shoot(c.picture);
+        }
+        if (c.landing) {
+            coins.Release();
+        }
+        f.driver.Step();
+        EXPECT_TRUE(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object())) << "back once the landing ends";
+        if (open) {
+            EXPECT_LE(shows(coins), OverTheDim) << "back under the dim once the landing ends";
+        }
+    }
+
+    // Back as soon as the pop-up closes, its tokens still landing; up again with the next pop-up.
+    menu.SetActive(false);
+    popUp.SetActive(true);
+    dailyBonus.Object().SetActive(true);
+    goldenBall.Object().SetActive(false);
+    popUps->contentRect = clear;
+    coins.Retain(Api::Coins);
+    popUps->anyOpened = true;
+    f.driver.Step();
+    EXPECT_GT(shows(coins), OverTheDim);
+    popUps->anyOpened = false;
+    popUps->contentRect.reset();
+    f.driver.Step();
+    EXPECT_TRUE(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object()));
+    EXPECT_LE(shows(coins), OverTheDim) << "the dim left on screen without a pop-up covers the counter";
+    popUps->anyOpened = true;
+    popUps->contentRect = clear;
+    f.driver.Step();
+    EXPECT_GT(shows(coins), OverTheDim);
+    coins.Release();
 }
 
 TEST_F(TopHudTest, StoreTapsAreThinnedToOneInOneAndAHalfSecondsAndTheBuyButtonWaitsForTheStore) {

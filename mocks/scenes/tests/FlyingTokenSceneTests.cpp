@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
+#include "platform/engine/ui/CanvasGroup.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/BonusReward.pb.h"
 
 namespace Tovak::Mock {
@@ -145,8 +148,9 @@ int Brightest(const std::vector<std::uint8_t>& rgba, std::size_t pixel) {
 // The daily bonus's COLLECT sends its payouts flying from the open pop-up to the top bar's counters: in the
 // frames of the flight the tokens are drawn over the pop-up's dim, beside its frame, brighter than anything
 // the dim lets through. Each frame is drawn twice, with the tokens' icons and without them: the pixels that
-// differ are the tokens'.
-TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
+// differ are the tokens'. The coins counter they land on, clear of the pop-up's frame, shows over the dim
+// too, counting up, and gives the dim the taps on it while they land; then it goes back under.
+TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterShownOverIt) {
     FlyingTokens f;
     f.tester->ShowDailyBonusPopUp();
     f.driver.RunFor(TimeSpan::FromSeconds(1.5));
@@ -177,6 +181,21 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
         return x < left || x > right || y < top || y > bottom;
     };
 
+    Application::Views::TopHudView* hud = nullptr;
+    for (Engine::SceneObject* root : f.scene->Roots()) {
+        if (hud == nullptr) {
+            hud = root->GetComponentInChildren<Application::Views::TopHudView>(true);
+        }
+    }
+    ASSERT_TRUE(hud != nullptr && hud->_coins);
+    Application::Views::CurrencyView& coins = *hud->_coins;
+    const auto pill = coins.Object().TransformAs<Engine::RectTransform>().WorldCorners();
+    auto onTheCounter = [&](std::size_t pixel) {
+        const float x = static_cast<float>(pixel % 1080);
+        const float y = 1920 - static_cast<float>(pixel / 1080);
+        return x >= pill[0].x && x <= pill[2].x && y >= pill[0].y && y <= pill[2].y;
+    };
+
     popUp->_confirmButton->Press();
     // The pop-up closes itself once its tokens have landed.
     const Engine::Ref<Application::BonusRewardPopUpView> open(popUp);
@@ -185,9 +204,17 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
     Engine::SceneRenderer drawing(f.world, *target, false);
     int framesWithTokens = 0;
     int framesOverTheDim = 0;
+    // The amounts the counter showed in frames where it stood over the dim.
+    std::set<std::int64_t> countedOverTheDim;
+    bool tapsPassedTheCounter = true;
+    // Whether the counter stood on the bar's canvas in every frame where no coin was landing on it.
+    bool underWhileNoneLanded = true;
     bool shot = false;
-    for (int frame = 0; frame < 60 && collecting(); ++frame) {
+    bool counterShot = false;
+    for (int frame = 0; frame < 200 && collecting(); ++frame) {
         f.driver.RunFor(TimeSpan::FromSeconds(0.05));
+        underWhileNoneLanded = underWhileNoneLanded &&
+                               (coins.Usage() > 0 || Engine::CanvasGroup::BlocksRaycastsOf(coins.Object()));
         std::vector<Engine::SceneObject*> icons;
         for (Framework::FlyingTokenView* token : f.world.FindObjectsOfType<Framework::FlyingTokenView>()) {
             if (Engine::SceneObject* icon = token->Object().Find("Icon");
@@ -210,11 +237,28 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
             icon->SetActive(true);
         }
         int overTheDim = 0;
+        int counterOverTheDim = 0;
         for (std::size_t pixel = 0; pixel < with.size() / 4; ++pixel) {
             if (besideTheFrame(pixel) && Brightest(with, pixel) > throughTheDim &&
                 Brightest(without, pixel) <= throughTheDim) {
                 ++overTheDim;
             }
+            if (onTheCounter(pixel) && Brightest(without, pixel) > throughTheDim) {
+                ++counterOverTheDim;
+            }
+        }
+        if (counterOverTheDim >= 400) {
+            countedOverTheDim.insert(coins.Amount());
+            if (countedOverTheDim.size() == 3 && !counterShot) {
+                counterShot = true;
+                drawing.DrawFrame();
+                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+                    f.world, *target,
+                    Engine::Testing::ScreenshotFolder("mocks") /
+                        "FlyingTokensOntoTheCounterOverThePopUp.png"));
+            }
+            tapsPassedTheCounter =
+                tapsPassedTheCounter && !Engine::CanvasGroup::BlocksRaycastsOf(coins.Object());
         }
         if (overTheDim >= 400) {
             ++framesOverTheDim;
@@ -229,7 +273,14 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
     }
     EXPECT_GE(framesWithTokens, 5) << "the tokens flew while the pop-up was open";
     EXPECT_GE(framesOverTheDim, 3) << "of " << framesWithTokens << " frames with tokens in flight";
+    EXPECT_GE(countedOverTheDim.size(), 2U) << "the coins counter counting up over the dim";
+    EXPECT_TRUE(tapsPassedTheCounter) << "the counter over the dim takes no taps";
+    EXPECT_TRUE(underWhileNoneLanded) << "the counter goes back under the dim once its coins have landed";
     EXPECT_TRUE(f.driver.RunUntil([&] { return !collecting(); }, 600)) << "the collect ends";
+    EXPECT_TRUE(f.driver.RunUntil([&] { return coins.Usage() == 0; }, 600)) << "the last coin lands";
+    f.driver.Step();
+    EXPECT_TRUE(Engine::CanvasGroup::BlocksRaycastsOf(coins.Object()))
+        << "back on the bar's canvas at the end";
 }
 
 TEST(FlyingTokenSceneTest, AVolleyBetweenTwoPointsLandsEachToken) {
