@@ -23,6 +23,7 @@
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/logging/Log.h"
+#include "framework/time/DateTimeHelper.h"
 #include "framework/utils/NumericUtils.h"
 #include "net/IMiniGameApiService.h"
 #include "net/MiniGameConfiguration.h"
@@ -337,7 +338,8 @@ void MiniGameService::UpdateMiniGameStateInternal() {
 }
 
 void MiniGameService::UpdateAnnouncements() {
-    SetAnnouncement(NextRoundAnnouncement(*container_, Core::FrameLoop::Main().Clock().UtcNow()));
+    // The round's start time is the server's: the seconds read the server-corrected clock.
+    SetAnnouncement(NextRoundAnnouncement(*container_, Framework::DateTimeHelper::UtcServerTime()));
 }
 
 void MiniGameService::SetAnnouncement(const std::string& text) {
