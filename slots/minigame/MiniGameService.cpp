@@ -29,7 +29,6 @@
 #include "net/MiniGameConfiguration.h"
 #include "onboarding/contracts/MiniGameGuideSteps.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"

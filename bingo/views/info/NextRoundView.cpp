@@ -42,14 +42,16 @@ void NextRoundView::SetActive(bool active) {
             // Ticks in step with the count, not with the moment of starting: the number changes when the
             // whole seconds to the start do, as every other countdown to the round reads them.
             const double left =
-                (BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime()).TotalSeconds();
-            *_timerDisposable = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(UntilTheCountChanges(left)),
-                                                        Core::TimeSpan::FromSeconds(1))
-                                    .Subscribe([self](std::int64_t) {
-                                        if (self) {
-                                            self->UpdateTime();
-                                        }
-                                    });
+                (BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime())
+                    .TotalSeconds();
+            *_timerDisposable =
+                Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(UntilTheCountChanges(left)),
+                                        Core::TimeSpan::FromSeconds(1))
+                    .Subscribe([self](std::int64_t) {
+                        if (self) {
+                            self->UpdateTime();
+                        }
+                    });
         }
     } else {
         StopTimer();

@@ -343,8 +343,8 @@ TEST(MiniGameRoomTest, TheLobbysSecondsCountOnTheServersClockAndChangeInTheFrame
         double serverAheadSeconds;
         double openedAfterSeconds;
     };
-    for (const Offset& o : {Offset{"a device behind the server", 90, 0.3}, Offset{"a device ahead of it", -45, 0.7},
-                            Offset{"the same clock", 0, 0.05}}) {
+    for (const Offset& o : {Offset{"a device behind the server", 90, 0.3},
+                            Offset{"a device ahead of it", -45, 0.7}, Offset{"the same clock", 0, 0.05}}) {
         SCOPED_TRACE(o.what);
         RoomWithSlots room;
         Framework::Config::UseServerTime = true;
