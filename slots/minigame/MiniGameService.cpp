@@ -23,12 +23,12 @@
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "framework/images/IImageViewModel.h"
 #include "framework/logging/Log.h"
+#include "framework/time/DateTimeHelper.h"
 #include "framework/utils/NumericUtils.h"
 #include "net/IMiniGameApiService.h"
 #include "net/MiniGameConfiguration.h"
 #include "onboarding/contracts/MiniGameGuideSteps.h"
 #include "platform/core/CompositeFormat.h"
-#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/engine/animation/Animator.h"
 #include "platform/engine/camera/Camera.h"
@@ -337,7 +337,8 @@ void MiniGameService::UpdateMiniGameStateInternal() {
 }
 
 void MiniGameService::UpdateAnnouncements() {
-    SetAnnouncement(NextRoundAnnouncement(*container_, Core::FrameLoop::Main().Clock().UtcNow()));
+    // The round's start time is the server's: the seconds read the server-corrected clock.
+    SetAnnouncement(NextRoundAnnouncement(*container_, Framework::DateTimeHelper::UtcServerTime()));
 }
 
 void MiniGameService::SetAnnouncement(const std::string& text) {

@@ -1,11 +1,11 @@
 #include "slots/minigame/NextRoundHeading.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "framework/contracts/IMiniGameContainerService.h"
-#include "platform/core/FrameLoop.h"
-#include "platform/core/TimeSpan.h"
+#include "framework/time/DateTimeHelper.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/AText.h"
 #include "platform/rx/Observable.h"
@@ -27,8 +27,9 @@ void NextRoundHeading::SetShown(bool shown) {
         return;
     }
     UpdateText();
-    updates_->Set(Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(1), Core::TimeSpan::FromSeconds(1))
-                      .Subscribe([this](std::int64_t) { UpdateText(); }));
+    // Checked each frame, so the seconds change in the frame the whole-second count does, as the room's
+    // own countdown reads them, and not up to a second later at a timer's phase.
+    updates_->Set(Rx::Observable<>::EveryUpdate().Subscribe([this](std::int64_t) { UpdateText(); }));
     // The bingos left change several times a second late in a round: the heading follows each, as the
     // round's own counter does.
     if (round_ != nullptr) {
@@ -41,7 +42,11 @@ void NextRoundHeading::UpdateText() {
     if (text == nullptr || round_ == nullptr) {
         return;
     }
-    text->SetText(NextRoundAnnouncement(*round_, Core::FrameLoop::Main().Clock().UtcNow()));
+    // The round's start time is the server's: the count reads the server-corrected clock.
+    std::string words = NextRoundAnnouncement(*round_, Framework::DateTimeHelper::UtcServerTime());
+    if (words != text->Text()) {
+        text->SetText(std::move(words));
+    }
 }
 
 void NextRoundHeading::OnDestroy() {

@@ -18,8 +18,8 @@ namespace Tovak::MiniGame {
 
 // The next round's heading over the room's slot panels that print none of their own (the lobby, a loaded
 // solo game): the same words as the mini game's announcement, read from the mini game's container (the
-// round, as the slots see it) when it shows, at each change of the bingos left and every second while it
-// stays.
+// round, as the slots see it) when it shows, at each change of the bingos left and in the frame the seconds
+// to the next round change while it stays.
 class NextRoundHeading final : public Engine::Component {
 public:
     Engine::Ref<Engine::AText> _text;

@@ -1,6 +1,7 @@
 #include "bingo/views/info/NextRoundView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "framework/time/DateTimeHelper.h"
@@ -15,6 +16,13 @@ namespace {
 constexpr float ArrowStep = -20;
 // Counts above this show as "--".
 constexpr int LargestShown = 999;
+// How long after the whole-second count changes the tick comes, so it reads the new count.
+constexpr double PastTheChangeSeconds = 0.001;
+
+// The wait from now to just past the next change of the whole seconds left, for `left` seconds left.
+double UntilTheCountChanges(double left) {
+    return left - std::floor(left) + PastTheChangeSeconds;
+}
 
 }  // namespace
 
@@ -31,12 +39,19 @@ void NextRoundView::SetActive(bool active) {
         UpdateTime();
         if (!IsTicking()) {
             Engine::Ref<NextRoundView> self(this);
+            // Ticks in step with the count, not with the moment of starting: the number changes when the
+            // whole seconds to the start do, as every other countdown to the round reads them.
+            const double left =
+                (BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime())
+                    .TotalSeconds();
             *_timerDisposable =
-                Rx::Observable<>::Interval(Core::TimeSpan::FromSeconds(1)).Subscribe([self](std::int64_t) {
-                    if (self) {
-                        self->UpdateTime();
-                    }
-                });
+                Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(UntilTheCountChanges(left)),
+                                        Core::TimeSpan::FromSeconds(1))
+                    .Subscribe([self](std::int64_t) {
+                        if (self) {
+                            self->UpdateTime();
+                        }
+                    });
         }
     } else {
         StopTimer();

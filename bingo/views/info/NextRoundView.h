@@ -12,8 +12,9 @@
 
 namespace Tovak::BingoClient {
 
-// The countdown to the next round's start, ticking once a second: whole seconds ("--" beyond 999), the unit
-// word, a clock hand turning a step per tick. The host application overrides the two virtual steps.
+// The countdown to the next round's start, ticking once a second as its whole seconds change: whole
+// seconds ("--" beyond 999), the unit word, a clock hand turning a step per tick. The host application
+// overrides the two virtual steps.
 class NextRoundView : public ABingoView {
 public:
     Engine::Ref<Engine::WorldText> _timerText;

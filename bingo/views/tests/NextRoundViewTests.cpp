@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bingo/views/info/InfoTemplates.h"
 #include "bingo/views/info/NextRoundInfoView.h"
@@ -67,6 +68,28 @@ TEST(NextRoundView, TicksEverySecondTurningTheHandAndHoldsAtZeroPastTheStart) {
     f.StartsIn(30);
     f.f.driver.RunFor(TimeSpan::FromSeconds(2));
     EXPECT_EQ(f.Timer(), shown);
+}
+
+// The number changes in the frame the whole seconds to the start do, whatever the fraction of a second
+// left when the countdown starts (none of them on a frame's edge), and the hand turns once per change.
+TEST(NextRoundView, TicksInStepWithTheWholeSecondsLeftWhateverTheStartsFraction) {
+    for (const double startsIn : {20.9437, 20.5071, 20.0213, 20.0004}) {
+        SCOPED_TRACE(startsIn);
+        CountdownFixture f;
+        f.StartsIn(startsIn);
+        f.view.SetActive(true);
+        int turns = 0;
+        std::string shown = f.Timer();
+        for (int frame = 0; frame < 180; ++frame) {
+            f.f.driver.StepFrames(1);
+            ASSERT_EQ(f.Timer(), std::to_string(f.view.TimeLeft())) << "frame " << frame;
+            if (f.Timer() != shown) {
+                shown = f.Timer();
+                ++turns;
+            }
+        }
+        EXPECT_NEAR(f.ArrowAngle(), std::fmod(360 - 20.0f * static_cast<float>(turns + 1), 360.0f), 0.01);
+    }
 }
 
 TEST(NextRoundView, UnderASecondLeftActivatingChangesNothing) {

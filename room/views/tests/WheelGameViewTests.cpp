@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,9 +16,12 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/WorldText.h"
 #include "platform/logging/GlobalContext.h"
+#include "protocol/common/RewardItem.pb.h"
 #include "protocol/common/RewardWinner.pb.h"
 #include "protocol/common/WheelGameData.pb.h"
+#include "protocol/common/WheelRewardItem.pb.h"
 #include "room/views/showgames/TriviaTemplates.h"
+#include "room/views/showgames/WedgeViews.h"
 #include "room/views/showgames/WheelGameView.h"
 #include "room/views/showgames/WheelGameWinnerView.h"
 #include "room/views/showgames/WheelTemplates.h"
@@ -175,6 +179,61 @@ TEST_F(WheelGameViewTest, DuringTheRoundsFinishTheWheelSpinsUnseenAndSilent) {
     miniGame->isRoundFinishRoutineInProgress.SetValue(false);
     Run(0.1);
     EXPECT_TRUE(view.IsVisible());
+}
+
+// A break's wheel as the room has it after a round that ended under the slot window: the game comes as the
+// round's finish sequence runs, its winners a second after its finish. The wheel spins whole and is seen
+// until it has landed and shown its prize; the winners, the player's prize first, stay for their window and
+// go with the wheel; the prize is fetched once, after the winners.
+TEST_F(WheelGameViewTest, ABreaksWheelLandsInViewAndItsWinnersStayForTheirWindowThePrizeFetchedOnce) {
+    miniGame->isRoundFinishRoutineInProgress.SetValue(true);
+    auto game = Game(Api::show_game_wheel, -0.02, -0.02, 9);
+    Api::WheelGameData& wheel = *game->mutable_wheel_game_data();
+    wheel.set_wheel_type(Api::wheel_type_rewards);
+    wheel.set_winning_index(2);
+    for (int i = 0; i < 12; ++i) {
+        Api::WheelRewardItem& item = *wheel.mutable_rewards_wheel()->add_wheel_items();
+        item.set_reward(Api::Coins);
+        item.set_amount(250 * (i + 1));
+    }
+    api->showGameTriggered.Raise(game);
+    Run(0.5);
+    miniGame->isRoundFinishRoutineInProgress.SetValue(false);
+    Run(0.1);
+    WheelGameView& view = View();
+    EXPECT_TRUE(view.IsShown());
+    // Seen through its spin and its prize.
+    for (double at = 0.6; at < 9.5; at += 0.5) {
+        Run(0.5);
+        ASSERT_TRUE(service->ActiveGameInstance() != nullptr && view.IsShown()) << "at " << at + 0.5 << " s";
+    }
+    EXPECT_NEAR(WheelAngle(), 300, 0.01) << "wedge 2, 60 degrees on, under the pointer";
+    EXPECT_TRUE(view._wedges[2]->_animator->GetBool("win"));
+
+    auto winners = ShowGameFixture::Winners(Api::show_game_wheel, -0.03, 6);
+    Api::RewardWinner& player = *winners->add_winners();
+    player.set_player_id("player-7");
+    player.set_display_name("Mia");
+    player.set_place(1);
+    Api::RewardItem& prize = *player.add_rewards();
+    prize.set_item_id(Api::Coins);
+    prize.set_amount(1000);
+    api->showGameRewarded.Raise(winners);
+    Run(0.1);
+    ASSERT_NE(service->ActiveWinnerInstance(), nullptr);
+    auto& shown = *static_cast<WheelGameWinnerView*>(service->ActiveWinnerInstance());
+    for (double at = 0.1; at < 5.8; at += 0.5) {
+        ASSERT_TRUE(service->ActiveWinnerInstance() != nullptr && shown.IsShown()) << "at " << at << " s";
+        EXPECT_EQ(std::count(calls->begin(), calls->end(), "FetchRewards"), 0) << "at " << at << " s";
+        Run(0.5);
+    }
+    EXPECT_TRUE(shown._rewardView->Object().ActiveSelf());
+    EXPECT_EQ(shown._rewardView->_text->Text(), Views::RewardAmountText(Api::Coins, 1000));
+    Run(1);
+    EXPECT_EQ(service->ActiveWinnerInstance(), nullptr);
+    EXPECT_EQ(service->ActiveGameInstance(), nullptr);
+    EXPECT_EQ(std::count(calls->begin(), calls->end(), "FetchRewards"), 1);
+    EXPECT_EQ(std::count(calls->begin(), calls->end(), "ShowPendingWheelGameRewards"), 1);
 }
 
 class WheelWinnersTest : public WheelGameViewTest {

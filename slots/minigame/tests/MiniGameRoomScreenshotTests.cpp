@@ -16,6 +16,7 @@
 #include "framework/contracts/testing/FakeAudioService.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "framework/time/DateTimeHelper.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SortingGroup.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
@@ -331,6 +332,42 @@ TEST(MiniGameRoomTest, TheLobbysHeadingCountsTheRoundsBingosThenTheSecondsToTheN
     ASSERT_TRUE(room.container->IsMiniGameOpen());
     EXPECT_FALSE(heading._text->Object().ActiveInHierarchy());
     EXPECT_EQ(room.miniGame->_announcementText->Text(), "NEXT ROUND STARTS IN <b><size=110%>0 SECOND</b>");
+}
+
+// The seconds over the lobby count to the round's start on the server's clock, as the room's countdown does,
+// with the device's clock off the server's either way, and change in the frame the whole-second count does,
+// whatever the phase of the lobby's opening against the start time.
+TEST(MiniGameRoomTest, TheLobbysSecondsCountOnTheServersClockAndChangeInTheFrameTheCountDoes) {
+    struct Offset {
+        const char* what;
+        double serverAheadSeconds;
+        double openedAfterSeconds;
+    };
+    for (const Offset& o : {Offset{"a device behind the server", 90, 0.3},
+                            Offset{"a device ahead of it", -45, 0.7}, Offset{"the same clock", 0, 0.05}}) {
+        SCOPED_TRACE(o.what);
+        RoomWithSlots room;
+        Framework::Config::UseServerTime = true;
+        Framework::Config::DiffServerTimeToLocal = Core::TimeSpan::FromSeconds(o.serverAheadSeconds);
+        MiniGame::NextRoundHeading& heading = *MiniGameRoomComposition::FindNextRoundHeading(room.f.scene);
+        Framework::FakeMiniGameContainerService& round = *room.roundEngine;
+        round.isRoundStarted = false;
+        round.roundStartTime = Framework::DateTimeHelper::UtcServerTime().AddSeconds(20.5);
+        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(o.openedAfterSeconds));
+        round.miniGameStateChanged.Raise(Framework::MiniGameState::Forced);
+        round.miniGameStateChanged.Raise(Framework::MiniGameState::Optional);
+        room.f.driver.StepFrames(1);
+        ASSERT_TRUE(heading._text->Object().ActiveInHierarchy());
+        // Each frame for three seconds, the count the room's countdown reads off the same clock.
+        for (int frame = 0; frame < 180; ++frame) {
+            room.f.driver.StepFrames(1);
+            const auto left = static_cast<int>(
+                (round.roundStartTime - Framework::DateTimeHelper::UtcServerTime()).TotalSeconds());
+            ASSERT_EQ(heading._text->Text(),
+                      "NEXT ROUND STARTS IN <b><size=110%>" + std::to_string(left) + " SECONDS</b>")
+                << "frame " << frame;
+        }
+    }
 }
 
 // A solo game's package loads in the lobby's window under the game's loading sign, which stands whole on the
