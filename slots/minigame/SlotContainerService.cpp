@@ -1,5 +1,6 @@
 #include "slots/minigame/SlotContainerService.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -516,6 +517,7 @@ bool SlotContainerService::PayForSpin(int coinAmount, bool isFreeSpin) {
     if (!isFreeSpin) {
         inventory_->SinkCurrency(Api::Coins, coinAmount);
     }
+    _paidBalance = inventory_->Coins().Value();
     if (flyingTokens_ != nullptr) {
         flyingTokens_->SetStartValues();
     }
@@ -568,6 +570,10 @@ void SlotContainerService::ApplySpin(const Api::SlotGameSpinResponse& reply) {
 }
 
 void SlotContainerService::StartPayoutRoll() {
+    _payoutInBalance = 0;
+    if (_paidBalance && inventory_ != nullptr) {
+        _payoutInBalance = std::max<std::int64_t>(0, inventory_->Coins().Value() - *_paidBalance);
+    }
     if (flyingTokens_ != nullptr) {
         flyingTokens_->SetStartValues();
         flyingTokens_->RetainCoins();
@@ -575,17 +581,31 @@ void SlotContainerService::StartPayoutRoll() {
 }
 
 void SlotContainerService::RollPayout(int coinAmount) {
-    if (flyingTokens_ != nullptr) {
-        flyingTokens_->GrantCoins(coinAmount);
+    // The counter starts from the balance, which may already hold part of the payout: that part is not
+    // counted again.
+    const std::int64_t held = std::min<std::int64_t>(std::max(coinAmount, 0), _payoutInBalance);
+    _payoutInBalance -= held;
+    if (flyingTokens_ != nullptr && coinAmount > held) {
+        flyingTokens_->GrantCoins(static_cast<int>(coinAmount - held));
     }
 }
 
 void SlotContainerService::FinalizePayoutRoll(int coinAmount) {
+    if (inventory_ != nullptr) {
+        std::int64_t credit = coinAmount;
+        if (_paidBalance) {
+            credit = std::clamp<std::int64_t>(*_paidBalance + coinAmount - inventory_->Coins().Value(), 0,
+                                              coinAmount);
+        }
+        if (credit > 0) {
+            inventory_->SourceCurrency(Api::Coins, credit);
+        }
+    }
+    _paidBalance.reset();
+    _payoutInBalance = 0;
+    // Released after the credit, so the counter goes straight to the credited balance.
     if (flyingTokens_ != nullptr) {
         flyingTokens_->ReleaseCoins();
-    }
-    if (inventory_ != nullptr) {
-        inventory_->SourceCurrency(Api::Coins, coinAmount);
     }
 }
 
@@ -593,6 +613,7 @@ Rx::Observable<Rx::Unit> SlotContainerService::FinalizeSpin() {
     if (inventory_ == nullptr) {
         return Rx::Observable<>::ReturnUnit();
     }
+    _paidBalance.reset();
     inventory_->UpdateHoldStateChange(false);
     return inventory_->UpdateInventory(false);
 }

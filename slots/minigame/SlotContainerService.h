@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,11 @@ private:
     std::vector<std::shared_ptr<const Slots::ISlotOutcome>> Outcomes_;
     Engine::NotCopied<Rx::ReactiveProperty<int>> _xpReward;
     int FreeSpinsReSpins_ = 0;
+    // The coins right after the running spin was paid. The server credits a win with the spin, so a refresh
+    // of the inventory during the spin may already hold it: the roll counts up and credits only the part
+    // of the payout the balance does not hold yet.
+    std::optional<std::int64_t> _paidBalance;
+    std::int64_t _payoutInBalance = 0;
     Engine::NotCopied<Core::Event<>> forceStop_;
     // Alive from the start to the disposal: the downloads' completions check it.
     std::shared_ptr<int> lifetime_;

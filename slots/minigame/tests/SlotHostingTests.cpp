@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "framework/contracts/testing/FakeGenericPopUpViewModel.h"
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/contracts/testing/FakeMiniGameContainerService.h"
+#include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "net/IBingoSlotApiService.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -36,6 +39,41 @@ public:
     }
     Rx::Subject<std::shared_ptr<Api::SlotGameSpinResponse>> pending;
     std::vector<std::string> asked;
+};
+
+// The top bar's coin counter as the host drives it: set from the inventory at the roll's start, counted up
+// by the roll, and back on the inventory's balance once released; the highest amount it showed is kept.
+class ShownCoins final : public Framework::IFlyingTokenViewModel {
+public:
+    explicit ShownCoins(const Framework::FakeInventoryViewModel& inventory) : inventory_(inventory) {}
+
+    void SetStartValues() override { Show(inventory_.coins.Value()); }
+    Rx::Observable<Rx::Unit> SendItemTokenVolley(Api::ItemId, Engine::Vector2, int, int, float, float, float,
+                                                 float, float) override {
+        return Rx::Observable<>::ReturnUnit();
+    }
+    void SendCollectionItemToken(const std::string&, Api::CollectionItemRarity, Engine::Vector2,
+                                 Engine::Vector2) override {}
+    void SpeedUp(float) override {}
+    void GrantCoins(int amount) override { Show(shown + amount); }
+    void SetAnimationTarget(Api::ItemId, Engine::SceneObject&) override {}
+    void RetainCoins() override { held = true; }
+    void ReleaseCoins() override {
+        held = false;
+        Show(inventory_.coins.Value());
+    }
+
+    std::int64_t shown = 0;
+    std::int64_t highest = 0;
+    bool held = false;
+
+private:
+    void Show(std::int64_t amount) {
+        shown = amount;
+        highest = std::max(highest, amount);
+    }
+
+    const Framework::FakeInventoryViewModel& inventory_;
 };
 
 // The container playing Goldvale (bets per line 1, 2 and 5) with the free-spin state given.
@@ -97,8 +135,7 @@ struct HostFixture {
     std::shared_ptr<Framework::FakeGenericPopUpViewModel> popUps =
         std::make_shared<Framework::FakeGenericPopUpViewModel>();
     std::shared_ptr<ScriptedSlotApi> slotApi = std::make_shared<ScriptedSlotApi>();
-    std::shared_ptr<MiniGame::Testing::FakeFlyingTokens> tokens =
-        std::make_shared<MiniGame::Testing::FakeFlyingTokens>();
+    std::shared_ptr<ShownCoins> tokens = std::make_shared<ShownCoins>(*inventory);
 };
 
 TEST(SlotHostingTest, APaidSpinTakesItsBetUnderAHoldAndAFreeOneTakesNothing) {
@@ -191,6 +228,63 @@ TEST(SlotHostingTest, TheWinIsAddedLocallyAndTheSpinEndsReadingTheServersInvento
     EXPECT_EQ(host.inventory->holds, (std::vector<bool>{true, false}));
     EXPECT_EQ(host.inventory->updates.size(), 1u);
     end.Dispose();
+}
+
+// The server credits a win with the spin, so a refresh of the inventory while the spin plays already holds
+// it: before the roll, during it, or not at all. The win is credited once and the counter never shows more
+// than the player has.
+TEST(SlotHostingTest, AWinTheServersBalanceAlreadyHoldsIsNotCreditedOrCountedAgain) {
+    struct Case {
+        const char* name;
+        int refreshAfterSteps;  // -1: no refresh while the spin plays
+    };
+    const std::int64_t paid = 9'400;
+    const std::int64_t won = 11'400;
+    for (const Case& c : {Case{"refreshed as the spin lands", 0}, Case{"refreshed during the roll", 2},
+                          Case{"not refreshed", -1}}) {
+        SCOPED_TRACE(c.name);
+        HostFixture host;
+        host.inventory->coins.SetValue(9'500);
+        std::vector<std::int64_t> balances;
+        auto journal =
+            host.inventory->coins.Skip(1).Subscribe([&](std::int64_t v) { balances.push_back(v); });
+        ASSERT_TRUE(host.container->PayForSpin(100, false));
+        const auto refresh = [&](int step) {
+            if (step == c.refreshAfterSteps) {
+                host.inventory->coins.SetValue(won);
+            }
+        };
+        refresh(0);
+        host.container->StartPayoutRoll();
+        for (int step = 1; step <= 4; ++step) {
+            host.container->RollPayout(500);
+            EXPECT_LE(host.tokens->shown, won) << "step " << step;
+            refresh(step);
+        }
+        host.container->FinalizePayoutRoll(2'000);
+        EXPECT_FALSE(host.tokens->held);
+        EXPECT_EQ(host.inventory->coins.Value(), won);
+        EXPECT_EQ(host.tokens->shown, won);
+        EXPECT_LE(host.tokens->highest, won);
+        EXPECT_EQ(balances, (std::vector<std::int64_t>{paid, won}));
+        journal.Dispose();
+    }
+}
+
+// Without a refresh the counter counts the whole payout up from the paid balance.
+TEST(SlotHostingTest, TheRollCountsTheWinUpFromThePaidBalance) {
+    HostFixture host;
+    host.inventory->coins.SetValue(9'500);
+    ASSERT_TRUE(host.container->PayForSpin(100, false));
+    host.container->StartPayoutRoll();
+    std::vector<std::int64_t> shown{host.tokens->shown};
+    for (const int increment : {825, 1'063, 112}) {
+        host.container->RollPayout(increment);
+        shown.push_back(host.tokens->shown);
+    }
+    EXPECT_EQ(shown, (std::vector<std::int64_t>{9'400, 10'225, 11'288, 11'400}));
+    host.container->FinalizePayoutRoll(2'000);
+    EXPECT_EQ(host.inventory->coins.Value(), 11'400);
 }
 
 }  // namespace
