@@ -21,8 +21,6 @@ inline constexpr const char* ConnectionFailedText =
     "Unable to connect with the server. Check your internet connection and try again.";
 inline constexpr const char* TryAgainText = "Try Again";
 inline constexpr const char* TryAgainButtonName = "BTN_TryAgain";
-// The start screen's loading bar under its canvas, which the screen of a failure hides.
-inline constexpr const char* LoadingBarPath = "Panel/IMG_Bar";
 
 struct HostStartOptions {
     // Called on the app-wide composition just before the project starts (a test's outside services).

@@ -18,6 +18,9 @@ struct StartScreenText {
     std::string statusLine;
 };
 
+// The start screen's loading bar, under its canvas.
+inline constexpr const char* LoadingBarPath = "Panel/IMG_Bar";
+
 // The first scene, built in code: the program's name over the 1080 x 1920 canvas, a row of bingo balls, a
 // status panel (version, backend, screen), icons, and a status line, over a camera's background with a
 // drift of sparks; with an event system, so that clicks and typing reach the widgets.

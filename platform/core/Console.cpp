@@ -14,9 +14,11 @@ namespace Tovak::Core {
 
 namespace {
 
+// The mutex and the output state are never destroyed: a background thread may write a line while the
+// program exits.
 std::mutex& ConsoleMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 ConsoleCapture*& ActiveCapture() {
@@ -32,8 +34,8 @@ struct OutputState {
 };
 
 OutputState& State() {
-    static OutputState state;
-    return state;
+    static auto* state = new OutputState;
+    return *state;
 }
 
 const char* Prefix(ConsoleLevel level) {

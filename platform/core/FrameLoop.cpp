@@ -16,15 +16,17 @@ namespace {
 
 // The installed loops, the newest last. Posters hold the lock shared while they post and a loop
 // takes it exclusively to uninstall itself, so a poster never reaches a loop that is being destroyed
-// and posters do not queue behind each other here.
+// and posters do not queue behind each other here. Both are never destroyed: a background thread (a
+// started program's reaper) may post while the program exits, and then finds no loop instead of a
+// destroyed list.
 std::shared_mutex& InstalledMutex() {
-    static std::shared_mutex mutex;
-    return mutex;
+    static auto* mutex = new std::shared_mutex;
+    return *mutex;
 }
 
 std::vector<FrameLoop*>& Installed() {
-    static std::vector<FrameLoop*> loops;
-    return loops;
+    static auto* loops = new std::vector<FrameLoop*>;
+    return *loops;
 }
 
 // Keeps the main-thread check on the installed loop's thread. Called with the lock held.

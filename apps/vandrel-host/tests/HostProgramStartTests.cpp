@@ -20,6 +20,7 @@
 #include "apps/vandrel-host/views/info/HostInfoView.h"
 #include "apps/vandrel/AppHost.h"
 #include "apps/vandrel/GameConnection.h"
+#include "apps/vandrel/StartScreen.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/ShowGameDriver.h"
