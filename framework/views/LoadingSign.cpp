@@ -32,12 +32,12 @@ std::shared_ptr<const Engine::AnimatorController> TurningRing() {
     return controller;
 }
 
-}  // namespace
-
-Engine::SceneObject& Add(Engine::SceneObject& parent, std::string name, Engine::Vector2 at) {
-    Engine::RectTransform& panel = Kit::PlaceFromTop(parent, std::move(name), at, {Width, Height});
+// The sign's parts on its placed panel.
+Engine::SceneObject& Dress(Engine::RectTransform& panel) {
     Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    Engine::RectTransform& spinner = Kit::PlaceFromTop(panel.Object(), "IMG_Spinner", {0, 50}, {150, 150});
+    // The ring turns about its centre, 50 below the panel's top edge.
+    Engine::RectTransform& spinner = Kit::PlaceFromTop(panel.Object(), "IMG_Spinner", {0, 50 + 75}, {150, 150});
+    spinner.SetPivot({0.5f, 0.5f});
     Kit::AddImage(spinner, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple);
     Engine::RectTransform& dot = Kit::PlaceFromTop(spinner.Object(), "IMG_Dot", {0, -8}, {40, 40});
     Kit::AddImage(dot, "UI/Circle", Engine::Color::White(), Engine::ImageType::Simple);
@@ -45,6 +45,16 @@ Engine::SceneObject& Add(Engine::SceneObject& parent, std::string name, Engine::
                   Engine::Color::White());
     panel.Object().AddComponent<Engine::Animator>().SetController(TurningRing());
     return panel.Object();
+}
+
+}  // namespace
+
+Engine::SceneObject& Add(Engine::SceneObject& parent, std::string name, Engine::Vector2 at) {
+    return Dress(Kit::PlaceFromTop(parent, std::move(name), at, {Width, Height}));
+}
+
+Engine::SceneObject& AddCentred(Engine::SceneObject& parent, std::string name) {
+    return Dress(Kit::Centred(parent, std::move(name), {Width, Height}));
 }
 
 }  // namespace Tovak::Framework::LoadingSign

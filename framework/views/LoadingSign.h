@@ -19,5 +19,7 @@ inline constexpr const char* Caption = "Loading...";
 // The sign under `parent`, its centre `at.x` across and its top edge `at.y` down from the parent's top
 // middle; shown. Its ring turns while it is shown.
 Engine::SceneObject& Add(Engine::SceneObject& parent, std::string name, Engine::Vector2 at);
+// The same in the middle of `parent`.
+Engine::SceneObject& AddCentred(Engine::SceneObject& parent, std::string name);
 
 }  // namespace Tovak::Framework::LoadingSign

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/views/LoadingSign.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -44,7 +45,8 @@ std::shared_ptr<Engine::AnimatorController> Looping(std::shared_ptr<Engine::Anim
     return controller;
 }
 
-// The see-through screen's controller: "state" 1 shows it turning, 0 stills it.
+// The see-through screen's controller: "state" 1 while it is shown, 0 while hidden; its sign turns its ring
+// by itself.
 std::shared_ptr<Engine::AnimatorController> TransparentController() {
     auto controller = std::make_shared<Engine::AnimatorController>("TransparentLoading");
     const std::string state(LoadingScreenView::StateAnimationParameterName);
@@ -52,7 +54,7 @@ std::shared_ptr<Engine::AnimatorController> TransparentController() {
     auto& layer = controller->AddLayer("Base Layer");
     using Engine::AnimatorConditionMode;
     layer.AddState("Hidden").AddTransition("Shown").AddCondition(AnimatorConditionMode::Equals, 1, state);
-    layer.AddState("Shown", Turning("IMG_Spinner"))
+    layer.AddState("Shown")
         .AddTransition("Hidden")
         .AddCondition(AnimatorConditionMode::Equals, 0, state);
     return controller;
@@ -101,15 +103,8 @@ void AddFirstTimeScreen(Engine::SceneObject& root, LoadingScreenView& view) {
 void AddTransparentScreen(Engine::SceneObject& root, LoadingScreenView& view) {
     Engine::SceneObject& screen = Stretch(root, "TransparentLoadingScreen").Object();
     Fill(screen, "IMG_Dim", Color(0.05f, 0.02f, 0.12f, 0.55f));
-    Engine::RectTransform& panel = Kit::Centred(screen, "IMG_Panel", {560, 360});
-    Kit::AddImage(panel, "UI/Panel", Kit::Palette::Panel);
-    Engine::RectTransform& spinner = Kit::PlaceFromTop(panel.Object(), "IMG_Spinner", {0, 50}, {150, 150});
-    Kit::AddImage(spinner, "UI/Ring", Gold, Engine::ImageType::Simple);
-    Engine::RectTransform& dot = Kit::PlaceFromTop(spinner.Object(), "IMG_Dot", {0, -8}, {40, 40});
-    Kit::AddImage(dot, "UI/Circle", Color::White(), Engine::ImageType::Simple);
-    view._transparentLoadingScreenText =
-        &Kit::AddLabel(Kit::PlaceFromTop(panel.Object(), "TMP_Caption", {0, 240}, {520, 80}), "Loading...",
-                       48, Color::White());
+    Engine::SceneObject& sign = Framework::LoadingSign::AddCentred(screen, "IMG_Panel");
+    view._transparentLoadingScreenText = sign.Find("TMP_Caption")->GetComponent<Engine::Label>();
     screen.AddComponent<Engine::Animator>(TransparentController());
     view._transparentLoadingScreen = &screen;
 }

@@ -8,7 +8,11 @@
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "lobby/views/tests/HudViewsFixture.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/FTUE.pb.h"
 #include "protocol/common/PlayerState.pb.h"
 #include "protocol/common/UnlockableContentItem.pb.h"
@@ -109,7 +113,16 @@ TEST_F(LoadingScreenViewTest, TheTransparentScreenShowsTheServicesTextOrItsOwnCa
     transparent->loadingText = "Please Wait...";
     transparent->loadingScreenSetActive.Raise(true);
     EXPECT_EQ(view->_transparentLoadingScreenText->Text(), "Please Wait...");
+    // The sign's ring turns in its place on the panel.
+    const Engine::Transform& ring = view->_transparentLoadingScreen->Find("IMG_Panel/IMG_Spinner")->Transform();
+    const auto centre = [&ring] {
+        const auto corners = ring.Object().GetComponent<Engine::RectTransform>()->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    const Engine::Vector3 still = centre();
     Pass(0.3);
+    EXPECT_NE(ring.LocalEulerAngles().z, 0.f) << "the ring stands still";
+    EXPECT_NEAR(Engine::Vector3::Distance(centre(), still), 0.f, 0.5f) << "the ring swings off its place";
     Shoot("loading-transparent");
     transparent->loadingText.clear();
     transparent->loadingScreenSetActive.Raise(true);

@@ -14,7 +14,13 @@ AssetCatalog::Entry& AssetCatalog::Entry::Frames(int frames) {
 
 AssetCatalog::Entry& AssetCatalog::Entry::DownloadSize(std::int64_t bytes) {
     downloadSize_ = std::max<std::int64_t>(bytes, 0);
+    downloaded_ = false;
     return *this;
+}
+
+void AssetCatalog::Entry::MarkDownloaded() {
+    downloaded_ = downloaded_ || downloadSize_ > 0;
+    downloadSize_ = 0;
 }
 
 bool AssetCatalog::Entry::Gives(Di::TypeId type, const AssetTypeRegistry& types) const {

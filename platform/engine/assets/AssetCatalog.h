@@ -20,7 +20,9 @@ class AssetTypeRegistry;
 // (a template's builder, an object made in place), from a file read by the loader of the asked type
 // (AssetTypeRegistry), or never (a load that fails, for tests). Each entry also says how many frames a
 // load takes and how many bytes are still to download before it, so that tests can make loads succeed,
-// fail or wait a number of frames:
+// fail or wait a number of frames. For an entry with a download the frames are the download's: once it
+// is downloaded (by a load or by a download of its dependencies) the asset is on the device and a load
+// takes one frame.
 //
 //   catalog->Add<SceneTemplate>("PopUps/Reward", [] { return BuildRewardPopUp(); }).Frames(3);
 //   catalog->AddFile("Lobby/Banner", assetsFolder / "lobby/banner.png").DownloadSize(52'000);
@@ -31,19 +33,21 @@ class AssetCatalog {
 public:
     class Entry {
     public:
-        // Frames from the start of a load to its result, 1 at least (and by default).
+        // Frames from the start of a load to its result, 1 at least (and by default); for an entry with a
+        // download, the download's.
         Entry& Frames(int frames);
         // Bytes to download before the address loads (0 by default); 0 once downloaded or loaded.
         Entry& DownloadSize(std::int64_t bytes);
 
-        int FrameCount() const { return frames_; }
+        // The frames a load or download started now takes: one once the download is done.
+        int FrameCount() const { return downloaded_ ? 1 : frames_; }
         std::int64_t RemainingDownload() const { return downloadSize_; }
         // Whether a load of the type can start: a made asset of that type, any type with a loader for a
         // file, any type for a failure.
         bool Gives(Di::TypeId type, const AssetTypeRegistry& types) const;
         // The asset; throws the entry's failure, or what making or reading it throws.
         std::shared_ptr<void> Make(Di::TypeId type, const AssetTypeRegistry& types) const;
-        void MarkDownloaded() { downloadSize_ = 0; }
+        void MarkDownloaded();
 
     private:
         friend class AssetCatalog;
@@ -54,6 +58,7 @@ public:
         std::optional<std::string> failure_;
         int frames_ = 1;
         std::int64_t downloadSize_ = 0;
+        bool downloaded_ = false;
     };
 
     template <class T>

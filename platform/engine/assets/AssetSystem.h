@@ -30,6 +30,8 @@ class AssetTypeRegistry;
 // in frame n + k), never inside the call that starts the load; the progress of a handle moves along
 // meanwhile. Main thread only.
 //
+// - The first load of an entry with a download (or its download, DownloadDependenciesAsync) waits the
+//   download's frames; the asset is on the device after it, and a later load takes one frame.
 // - A load of an address and type that is already loaded (or loading) shares that load: its handle adds a
 //   reference, and when the asset is there it completes at once, in the same call.
 // - An address that no catalogue knows, or knows with another type, gives a handle that has failed already

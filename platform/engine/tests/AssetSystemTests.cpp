@@ -307,6 +307,54 @@ TEST(AssetSystemTests, DownloadsReportTheirSizeAndPreloadingReleasesItsHandleAft
     EXPECT_EQ(sizeOf("Slots/Symbols"), 0);
 }
 
+// The frames from the start of a load of the address to its result, its asset released after it.
+int FramesOfALoad(AssetFixture& f, const char* address) {
+    const std::int64_t start = f.Frame();
+    Tasks::Task<std::shared_ptr<Sprite>> awaited = f.assets.LoadAssetAsync<Sprite>(address).Task();
+    while (!awaited.IsCompleted() && f.Frame() - start < 100) {
+        f.driver.Step();
+    }
+    EXPECT_TRUE(awaited.IsCompletedSuccessfully()) << address;
+    if (awaited.IsCompletedSuccessfully()) {
+        f.assets.Release(awaited.Result());
+    }
+    return static_cast<int>(f.Frame() - start);
+}
+
+// A package is downloaded once: the first load waits the download's frames; once it is on the device a load
+// of it (the first one released) takes one frame. An entry with no download keeps its frames as a load's.
+TEST(AssetSystemTests, ADownloadedPackageLoadsFromTheDeviceInOneFrame) {
+    struct Case {
+        const char* name;
+        std::int64_t downloadSize;
+        int first;
+        int later;
+    };
+    for (const Case& c : {Case{"a download", 9'000, 4, 1}, Case{"no download", 0, 4, 4}}) {
+        SCOPED_TRACE(c.name);
+        AssetFixture f;
+        f.AddSprite("Slots/Reels").Frames(4).DownloadSize(c.downloadSize);
+        EXPECT_EQ(FramesOfALoad(f, "Slots/Reels"), c.first);
+        EXPECT_EQ(*f.assets.GetDownloadSizeAsync("Slots/Reels").Result(), 0);
+        EXPECT_EQ(FramesOfALoad(f, "Slots/Reels"), c.later);
+        EXPECT_EQ(FramesOfALoad(f, "Slots/Reels"), c.later);
+        EXPECT_EQ(f.made, 3) << "each load after a release makes the asset again";
+    }
+}
+
+// A download of the address's dependencies puts it on the device: the load after it takes one frame.
+TEST(AssetSystemTests, ALoadAfterTheDownloadOfItsDependenciesIsALoadFromTheDevice) {
+    AssetFixture f;
+    f.AddSprite("Slots/Reels").Frames(6).DownloadSize(9'000);
+    f.AddSprite("Slots/Symbols").Frames(6).DownloadSize(9'000);
+    const OperationHandle download = f.assets.DownloadDependenciesAsync("Slots/Reels", false);
+    f.driver.StepFrames(6);
+    ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(FramesOfALoad(f, "Slots/Reels"), 1);
+    EXPECT_TRUE(f.assets.DownloadDependenciesAsync("Slots/Reels", true).IsDone()) << "nothing left to download";
+    EXPECT_EQ(FramesOfALoad(f, "Slots/Symbols"), 6) << "another address still downloads";
+}
+
 TEST(AssetSystemTests, InitialisationEmitsOnceInTheNextFrameAndAtOnceAfterwards) {
     AssetFixture f;
     int emitted = 0;

@@ -46,6 +46,7 @@
 #include "slots/minigame/tests/RoomWithSlots.h"
 #include "slots/minigame/tests/SlotsConfigFixture.h"
 #include "slots/solo/ABaseSlotGameService.h"
+#include "slots/solo/views/SlotReelView.h"
 #include "slots/solo/views/SoloGameTemplates.h"
 
 namespace Tovak::Application {
@@ -372,7 +373,8 @@ TEST(MiniGameRoomTest, TheLobbysSecondsCountOnTheServersClockAndChangeInTheFrame
 
 // A solo game's package loads in the lobby's window under the game's loading sign, which stands whole on the
 // backdrop below the next round's heading and above BACK TO CARDS; the sign goes in the frame the game's
-// reels show, Goldvale's and then Sunqueen's, each in its panel in the window.
+// reels show, Goldvale's and then Sunqueen's, each in its panel in the window. Opened again, the game comes
+// from the device at once.
 TEST(MiniGameRoomTest, ASoloGameLoadsUnderTheLoadingSignThenShowsItsReelsInTheWindow) {
     RoomWithSlots room(true, true);
     room.roundEngine->isRoundStarted = true;
@@ -429,6 +431,22 @@ TEST(MiniGameRoomTest, ASoloGameLoadsUnderTheLoadingSignThenShowsItsReelsInTheWi
         room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
         EXPECT_EQ(loadedGame(), nullptr);
         EXPECT_FALSE(sign.ActiveInHierarchy());
+
+        // The package is on the device now: the next opening shows the game's reels in the next frames,
+        // with no loading sign between.
+        room.container->PlaySlotGame(game.id);
+        room.f.driver.StepFrames(2);
+        Slots::ABaseSlotGameService* reopened = loadedGame();
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_FALSE(sign.ActiveInHierarchy());
+        EXPECT_FALSE(room.container->IsSlotGameLoading());
+        EXPECT_FALSE(reopened->Object().GetComponentsInChildren<Slots::SlotReelView>(false).empty());
+        room.Shoot(std::string("mini-game-room-") + game.name + "-reopened");
+        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(reopened->SlotGameState(), Slots::SlotGameState::Idle);
+        reopened->Close();
+        room.f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
+        EXPECT_EQ(loadedGame(), nullptr);
     }
     EXPECT_TRUE(room.popUps->shown.empty());
 }
