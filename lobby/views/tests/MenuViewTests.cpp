@@ -296,7 +296,11 @@ TEST_F(MenuViewTest, TheCopiedTooltipFoldsAwayWhateverTheFramePace) {
 // A streamer's video log in a room goes to the share sheet; where none takes it, the player reads where the
 // file is (the path escaped for the rich text). The log's contents are neither shown nor logged.
 TEST_F(MenuViewTest, AVideoLogNoShareSheetTookShowsWhereItsFileIs) {
-    const std::filesystem::path saved = Framework::Config::AgoraLogFilePath;
+    // The setting is put back however the test ends, so the tests after it read the game's own path.
+    struct Restore {
+        std::filesystem::path saved = Framework::Config::AgoraLogFilePath;
+        ~Restore() { Framework::Config::AgoraLogFilePath = saved; }
+    } restore;
     const std::filesystem::path data = countsFile.parent_path() / "data<b>";
     std::filesystem::create_directories(data);
     Framework::Config::AgoraLogFilePath = data / "agora.log";
@@ -331,7 +335,6 @@ TEST_F(MenuViewTest, AVideoLogNoShareSheetTookShowsWhereItsFileIs) {
     for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("secret-channel-key"), std::string::npos) << line;
     }
-    Framework::Config::AgoraLogFilePath = saved;
 }
 
 TEST_F(MenuViewTest, TheHostModePickerListsTheActiveRoomsAndStartsHostModeInTheOneTapped) {
