@@ -19,6 +19,7 @@
 #include "framework/assets/DefaultAssetCollections.h"
 #include "framework/ui/ViewKit.h"
 #include "host/HostApplicationService.h"
+#include "lobby/contracts/views/GameTitle.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/crash/LocalCrashReporter.h"
 #include "platform/di/Container.h"
@@ -95,8 +96,9 @@ struct HostRuntime {
 // loading bar, and a "Try Again" button where the icons stand (none without a `tryAgain`).
 void BuildConnectionFailedScreen(AppContext& app, Engine::Scene& scene, const std::string& backend,
                                  const std::string& text, std::function<void()> tryAgain) {
-    BuildStartScreenInto(app, scene, {"Vandrel", "The hosts' application", ConnectionFailedHeading, text},
-                         false, backend);
+    BuildStartScreenInto(
+        app, scene, {Application::Views::GameTitle, "The hosts' application", ConnectionFailedHeading, text},
+        false, backend);
     Engine::SceneObject* canvas = scene.FindRoot("Canvas");
     if (canvas == nullptr) {
         return;
@@ -157,9 +159,10 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
             });
             return;
         }
-        BuildStartScreenInto(
-            app, scene, {"Vandrel", "The hosts' application", "Connecting", "Logging in as a host device"},
-            false, backend);
+        BuildStartScreenInto(app, scene,
+                             {Application::Views::GameTitle, "The hosts' application", "Connecting",
+                              "Logging in as a host device"},
+                             false, backend);
         // Back here from a host scene that had joined (its go-back): log in again on the same back end.
         if (held->joinWatch.HostSceneOpenedOnce() && held->project != nullptr) {
             held->opening.Dispose();
@@ -170,7 +173,7 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
     scenes.hostContent = [&app, held = runtime.get()](Engine::Scene& scene) {
         held->joinWatch.HostSceneOpened();
         BuildStartScreenInto(app, scene,
-                             {"Vandrel", "The hosts' application", "Host scene",
+                             {Application::Views::GameTitle, "The hosts' application", "Host scene",
                               "Following the first listed room; no host screens yet"},
                              false);
     };

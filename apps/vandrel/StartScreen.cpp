@@ -1,5 +1,6 @@
 #include "apps/vandrel/StartScreen.h"
 
+#include <cmath>
 #include <string>
 
 #include "framework/ui/ViewKit.h"
@@ -76,8 +77,21 @@ void BuildStartScreenInto(AppContext& app, Engine::Scene& scene, const StartScre
     canvasObject.AddComponent<Engine::Canvas>();
     canvasObject.AddComponent<Engine::CanvasScaler>();
 
-    AddLabel(PlaceFromTop(canvasObject, "TMP_Title", {0, 260}, {1000, 200}),
-             "<uppercase><b>" + text.title + "</b></uppercase>", 150, Gold, Regular);
+    // A name too long for the box at the full size is set smaller, on one line.
+    constexpr float TitleWidth = 1000;
+    constexpr float TitleSize = 150;
+    Engine::Label& title =
+        AddLabel(PlaceFromTop(canvasObject, "TMP_Title", {0, 260}, {TitleWidth, 200}),
+                 "<uppercase><b>" + text.title + "</b></uppercase>", TitleSize, Gold, Regular);
+    title.SetWordWrapping(false);
+    // Glyph widths do not scale quite in proportion, so the size steps down until the name is inside.
+    if (const float width = title.PreferredWidth(); width > TitleWidth) {
+        float size = std::floor(TitleSize * TitleWidth / width);
+        title.SetFontSize(size);
+        while (size > 1 && title.PreferredWidth() > TitleWidth) {
+            title.SetFontSize(--size);
+        }
+    }
     AddLabel(PlaceFromTop(canvasObject, "TMP_Tagline", {0, 460}, {1000, 80}), "<i>" + text.tagline + "</i>",
              46, Soft, Regular);
 

@@ -131,15 +131,18 @@ std::shared_ptr<Engine::SceneTemplate> BuildOverButton(const char* name, Over ov
     view._notificationObject = &badge.Object();
     badge.Object().SetActive(false);
 
-    // Under the top bar's button the pill hangs from its foot over the lower edge, so it ends inside the bar,
-    // above the room's ball strip.
+    // Under the top bar's button the pill hangs as a tab just below its foot, clear of its caption and inside
+    // the bar, above the room's ball strip, in the strip's colour so it reads on any backdrop; over the
+    // bottom bar's button it stands above it. Each pill is as wide as its longest text with the ring.
+    const bool top = over == Over::TopBar;
     RectTransform& timer =
-        over == Over::TopBar
-            ? Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, 16}, {210, 40})
+        top ? Kit::Place(root, "GRP_Timer", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {0, -2}, {170, 26})
             : Kit::Place(root, "GRP_Timer", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 6}, {210, 44});
-    Kit::AddImage(timer, "UI/Button", Color(0, 0, 0, 0.55f)).SetRaycastTarget(false);
+    Kit::AddImage(timer, "UI/Button", top ? Color::FromBytes(0x2E, 0x15, 0x5C) : Color(0, 0, 0, 0.55f))
+        .SetRaycastTarget(false);
+    const float ring = top ? 20 : 32;
     RectTransform& timerIcon =
-        Kit::Place(timer.Object(), "IMG_Timer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {32, 32});
+        Kit::Place(timer.Object(), "IMG_Timer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {ring, ring});
     Kit::AddImage(timerIcon, "UI/Ring", Kit::Palette::Gold, Engine::ImageType::Simple)
         .SetRaycastTarget(false);
     view._timerIconObject = &timerIcon.Object();
@@ -147,8 +150,8 @@ std::shared_ptr<Engine::SceneTemplate> BuildOverButton(const char* name, Over ov
     // Centred in the pill: "INCUBATE!" shows without the ring, and a count down is short enough to stay clear
     // of it.
     view._timerLabel = &Kit::AddLabel(
-        Kit::Place(timer.Object(), "TMP_Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0}), "", 26,
-        Color::White());
+        Kit::Place(timer.Object(), "TMP_Timer", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, 0}), "",
+        top ? 20 : 26, Color::White());
     view._timerAnimator =
         &timer.Object().AddComponent<Engine::Animator>(StateController(std::string(name) + "Timer"));
     return made;

@@ -22,6 +22,7 @@
 #include "apps/vandrel-play/HostTour.h"
 #include "apps/vandrel-play/HostTourPlayer.h"
 #include "apps/vandrel/AppHost.h"
+#include "apps/vandrel/StartScreen.h"
 #include "backend/LocalBackend.h"
 #include "backend/RoundDriver.h"
 #include "backend/StudioRelay.h"

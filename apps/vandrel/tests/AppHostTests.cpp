@@ -19,6 +19,7 @@
 #include "platform/engine/storage/Files.h"
 #include "platform/engine/storage/PreferencesStore.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 
 namespace Tovak::Apps {
 namespace {
@@ -59,6 +60,32 @@ TEST(AppHostTests, AHeadlessRunBuildsItsSceneDrawsItsFramesAndWritesTheLastOne) 
     ASSERT_TRUE(decoded.picture.has_value());
     EXPECT_EQ(decoded.picture->width, 1080);
     EXPECT_EQ(decoded.picture->height, 1920);
+}
+
+// A short title keeps the full size; one too wide for the box is set smaller, on one line inside it.
+TEST(AppHostTests, TheStartScreensTitleFitsItsBox) {
+    struct Case {
+        const char* title;
+        bool full;
+    };
+    for (const Case& c :
+         {Case{"Vandrel", true}, Case{"Corvel Bingo", false}, Case{"Corvel Bingo Live Hosts", false}}) {
+        Core::TempDirectory folder;
+        AppOptions options;
+        options.dataDir = folder / "data";
+        options.window = false;
+        options.frames = 1;
+        const int code = RunApp(options, {"Vandrel", "vandrel"}, [&](AppContext& app) {
+            BuildStartScreen(app, {c.title, "tagline", "heading", "status"});
+            const Engine::SceneObject* title = app.world.ActiveScene().Roots().back()->Find("TMP_Title");
+            ASSERT_NE(title, nullptr);
+            auto* label = title->GetComponent<Engine::Label>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->PreferredWidth(), label->GetRectTransform()->Rect().width + 0.5f) << c.title;
+            EXPECT_EQ(label->FontSize() == 150, c.full) << c.title;
+        });
+        EXPECT_EQ(code, 0);
+    }
 }
 
 TEST(AppHostTests, AScreenshotPatternWritesEveryFrame) {

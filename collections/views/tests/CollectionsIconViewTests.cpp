@@ -158,7 +158,31 @@ TEST_F(CollectionsIconViewTest, TheBarIconOpensTheAlbumOverTheBarsButtonOnceEnab
     ASSERT_TRUE(view._notificationObject->ActiveSelf());
     Wait(0.5);
     EXPECT_TRUE(Inside(Box(*view._notificationObject), Box(pill.Object())));
+    // "INCUBATE!" hangs as a tab under the button, clear of its caption and its badge, and ends inside the
+    // bar's 250 units; the count and the caption's text keep apart; each text fits its pill.
+    ASSERT_EQ(view._timerLabel->Text(), "INCUBATE!");
+    const Engine::Rect button = Box(pill.Object());
+    const float unit = button.width / 250;
+    const Engine::Rect tab = Box(view._timerAnimator->Object());
+    EXPECT_LE(tab.YMax(), button.YMin() + 0.5f);
+    EXPECT_GE(tab.YMin(), button.YMax() - 250 * unit - 0.5f);
+    EXPECT_FALSE(tab.Overlaps(Box(caption.Object())));
+    EXPECT_FALSE(tab.Overlaps(Box(*view._notificationObject)));
+    EXPECT_LE(view._timerLabel->PreferredWidth(), view._timerLabel->GetRectTransform()->Rect().width);
+    const auto& captionText = *caption.Object().GetComponent<Engine::Label>();
+    const float textRight = Box(caption.Object()).Center().x + captionText.PreferredWidth() * unit / 2;
+    EXPECT_LT(textRight, Box(*view._notificationObject).XMin());
     Shoot("hud-bar-icon");
+    // Counting down, the ring and the time share the tab without meeting.
+    view._timerIconObject->SetActive(true);
+    view._timerLabel->SetText("100:00:01");
+    Wait(0.5);
+    ASSERT_EQ(view._timerLabel->Text(), "100:00:01");
+    const Engine::Rect time = Box(view._timerLabel->Object());
+    const float timeLeft = time.Center().x - view._timerLabel->PreferredWidth() * unit / 2;
+    EXPECT_LT(Box(*view._timerIconObject).XMax(), timeLeft);
+    EXPECT_LE(view._timerLabel->PreferredWidth(), view._timerLabel->GetRectTransform()->Rect().width);
+    Shoot("hud-bar-icon-countdown");
 }
 
 // Over the lobby's bottom bar the view's parts leave the tap to the bar's own button under them, which opens

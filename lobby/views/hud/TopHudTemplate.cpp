@@ -200,17 +200,17 @@ TopHudView& BuildTopHud(Engine::SceneObject& canvas) {
     // collections button, clear of the gold edge above and of COLLECTIONS beside it; the caption leaves it
     // its place.
     Engine::Button& moments = AddRowButton(root, "BTN_Moments", 330, 200, "MOMENTS", Kit::Palette::Blue,
-                                           Color::White(), {.size = 24, .rightInset = 42});
+                                           Color::White(), {.size = 22, .rightInset = 46});
     hud._momentsButton = &moments;
     Engine::RectTransform& badge =
-        Kit::Place(moments.Object(), "IMG_New", {1, 1}, {1, 1}, {1, 1}, {-2, -2}, {40, 40});
+        Kit::Place(moments.Object(), "IMG_New", {1, 1}, {1, 1}, {1, 1}, {-6, -6}, {32, 32});
     Kit::AddImage(badge, "UI/Circle", Kit::Palette::Pink, Engine::ImageType::Simple);
     hud._momentsNewBadge = &badge.Object();
     // The collections' own button parts (the album's tap, the eggs' badge and timer) load over it; the
     // caption leaves the badge's place at the right end.
     Engine::SceneObject& collections =
         AddRowButton(root, "BTN_Collections", 542, 250, "COLLECTIONS", Kit::Palette::Teal, Color::White(),
-                     {.size = 24, .rightInset = 44})
+                     {.size = 22, .rightInset = 44})
             .Object();
     Kit::Inset(collections, "GRP_CollectionsIcon", 0)
         .Object()

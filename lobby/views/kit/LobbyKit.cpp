@@ -1,6 +1,7 @@
 #include "lobby/views/kit/LobbyKit.h"
 
 #include "framework/popups/GenericPopUpTemplate.h"
+#include "framework/ui/ExtendedToggle.h"
 #include "framework/ui/PickerScrollList.h"
 #include "framework/ui/ToggleFaces.h"
 #include "framework/ui/ViewKitPopUps.h"
@@ -46,18 +47,25 @@ Engine::Toggle& AddSwitch(Engine::SceneObject& parent, std::string name, Engine:
     // The taps land on a clear face over the whole switch; its two looks show as it stands.
     Engine::Image& area = rect.Object().AddComponent<Engine::Image>();
     area.SetColor(Engine::Color::Clear());
-    auto look = [&rect, size](const char* name, Engine::Color track, Engine::Color knob, float knobX) {
+    auto& toggle = rect.Object().AddComponent<Framework::ExtendedToggle>();
+    auto look = [&rect, &toggle, size](const char* name, Engine::Color track, Engine::Color knob,
+                                       float knobX) {
         Engine::RectTransform& face = Kit::Centred(rect.Object(), name, size);
-        AddPill(face, track).SetRaycastTarget(false);
+        Engine::Image& pill = AddPill(face, track);
+        pill.SetRaycastTarget(false);
         Engine::RectTransform& dot = Kit::Centred(face.Object(), "IMG_Knob", {size.y - 12, size.y - 12});
         dot.SetAnchors({knobX, 0.5f}, {knobX, 0.5f});
         dot.SetAnchoredPosition({knobX > 0.5f ? -size.y / 2 : size.y / 2, 0});
-        Kit::AddImage(dot, "UI/Circle", knob, Engine::ImageType::Simple).SetRaycastTarget(false);
+        Engine::Image& disc = Kit::AddImage(dot, "UI/Circle", knob, Engine::ImageType::Simple);
+        disc.SetRaycastTarget(false);
+        // Both looks take the switch's tint, so one that cannot be used shows dimmed, as a disabled button
+        // does.
+        toggle._targetGraphics.emplace_back(&pill);
+        toggle._targetGraphics.emplace_back(&disc);
         return &face.Object();
     };
     Engine::SceneObject* on = look("IMG_On", Kit::Palette::Green, Engine::Color::White(), 1);
     Engine::SceneObject* off = look("IMG_Off", Engine::Color::FromBytes(90, 70, 130), Kit::Palette::Soft, 0);
-    auto& toggle = rect.Object().AddComponent<Engine::Toggle>();
     toggle.SetTargetGraphic(&area);
     toggle.SetToggleTransition(Engine::ToggleTransition::None);
     auto& faces = rect.Object().AddComponent<Framework::ToggleFaces>();

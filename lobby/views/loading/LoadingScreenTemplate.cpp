@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/views/LoadingSign.h"
+#include "lobby/contracts/views/GameTitle.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "platform/engine/animation/AnimationClip.h"
@@ -63,7 +64,8 @@ std::shared_ptr<Engine::AnimatorController> TransparentController() {
 // The game's title over the screen's own background.
 void AddBrand(Engine::SceneObject& screen, Color background) {
     Fill(screen, "IMG_Background", background);
-    Kit::AddLabel(Kit::PlaceFromTop(screen, "TMP_Title", {0, 520}, {1000, 170}), "VANDREL", 150, Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(screen, "TMP_Title", {0, 520}, {1000, 170}), GameTitle, GameTitleSize,
+                  Gold);
     Kit::AddLabel(Kit::PlaceFromTop(screen, "TMP_Tagline", {0, 690}, {1000, 70}),
                   "LIVE BINGO WITH REAL HOSTS", 44, Soft, Engine::FontStyle::Normal);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/contracts/views/GameTitle.h"
 #include "lobby/views/kit/LobbyKit.h"
 #include "lobby/views/login/AgePickerItem.h"
 #include "lobby/views/login/GuestLogInPopupView.h"
@@ -39,7 +40,8 @@ constexpr int AgeSlots = 5;
 constexpr float AgeSlotHeight = 110;
 
 void AddTitle(Engine::SceneObject& canvas) {
-    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Title", {0, 170}, {1000, 170}), "VANDREL", 150, Gold);
+    Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Title", {0, 170}, {1000, 170}), GameTitle, GameTitleSize,
+                  Gold);
     Kit::AddLabel(Kit::PlaceFromTop(canvas, "TMP_Tagline", {0, 340}, {1000, 70}),
                   "LIVE BINGO WITH REAL HOSTS", 44, Soft, Engine::FontStyle::Normal);
     Engine::RectTransform& balls = Kit::PlaceFromTop(canvas, "GRP_Balls", {0, 450}, {900, 160});

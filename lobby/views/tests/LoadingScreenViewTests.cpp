@@ -5,6 +5,7 @@
 
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "framework/contracts/testing/FakeLoadingScreens.h"
+#include "lobby/contracts/views/GameTitle.h"
 #include "lobby/views/loading/LoadingScreenTemplate.h"
 #include "lobby/views/loading/LoadingScreenView.h"
 #include "lobby/views/tests/HudViewsFixture.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
 #include "platform/engine/scene/World.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/FTUE.pb.h"
 #include "protocol/common/PlayerState.pb.h"
@@ -88,6 +90,24 @@ TEST_F(LoadingScreenViewTest, FirstTimeLoadingShowsItsOwnScreenUntilTheFirstHide
     EXPECT_FALSE(view->_firstTimeLoadingScreen) << "gone for good";
     full->SetLoadingScreenActive(true);
     EXPECT_TRUE(Shown(view->_loadingScreen));
+}
+
+// Each full screen titles the game as its own texts do, on one line inside its box.
+TEST_F(LoadingScreenViewTest, EachScreensTitleIsTheGamesNameInsideItsBox) {
+    Build();
+    for (const Engine::Ref<Engine::SceneObject>& screen :
+         {view->_loadingScreen, view->_firstTimeLoadingScreen}) {
+        const std::string name = screen->Name();
+        int titles = 0;
+        for (const Engine::Label* label : screen->GetComponentsInChildren<Engine::Label>(true)) {
+            if (label->Object().Name() == "TMP_Title") {
+                ++titles;
+                EXPECT_EQ(label->Text(), GameTitle) << name;
+                EXPECT_TRUE(FitsItsWidth(*label)) << name;
+            }
+        }
+        EXPECT_EQ(titles, 1) << name;
+    }
 }
 
 TEST_F(LoadingScreenViewTest, WithoutAPlayerTheFullScreenFollowsTheFlag) {

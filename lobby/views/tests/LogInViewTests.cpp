@@ -8,11 +8,13 @@
 #include "app/contracts/testing/FakePlayerViewModel.h"
 #include "app/testing/AppLogCapture.h"
 #include "framework/Config.h"
+#include "lobby/contracts/views/GameTitle.h"
 #include "lobby/views/login/GuestLogInPopupView.h"
 #include "lobby/views/login/LogInScreenTemplate.h"
 #include "lobby/views/login/LogInView.h"
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/events/PointerEventData.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/common/ClientConfig.pb.h"
 #include "protocol/common/PlayerState.pb.h"
@@ -77,6 +79,16 @@ TEST_F(LogInViewTest, NothingShowsUntilTheServiceSpeaksThenTheNewAndReturningPla
     EXPECT_FALSE(Shown(view->_appleSignInButton));
     EXPECT_EQ(Interactable(), "11111110");
     Shoot("login-first");
+    // The screen's title names the game as its own texts do, on one line inside its box.
+    int titles = 0;
+    for (const Engine::Label* label : canvas.GetComponentsInChildren<Engine::Label>(true)) {
+        if (label->Text() == GameTitle) {
+            ++titles;
+            EXPECT_EQ(label->Object().Name(), "TMP_Title");
+            EXPECT_TRUE(FitsItsWidth(*label));
+        }
+    }
+    EXPECT_EQ(titles, 1);
 
     view->_returningPlayerButton->Press();
     EXPECT_EQ(Taps(), 1);

@@ -28,6 +28,8 @@
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/engine/scene/Transform.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/widgets/Toggle.h"
 #include "platform/native/testing/FakeClipboard.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "protocol/common/enums.pb.h"
@@ -244,6 +246,48 @@ TEST_F(MenuViewTest, ANotificationTapRegistersAtOnceOrAsksFirstWhenRegistered) {
     EXPECT_FALSE(menu->_notificationsPopup->IsClosed());
     menu->_notificationsPopup->_confirmButton->Press();
     EXPECT_THAT(push->calls, ElementsAre("TogglePushNotifications(on)", "TogglePushNotifications(off)"));
+}
+
+// A switch that cannot be used is drawn dimmed, its track and knob alike, as a disabled button is; one that
+// can be used, and the other switches, at full colour.
+TEST_F(MenuViewTest, TheNotificationsSwitchShowsDimmedWhileItCannotBeUsed) {
+    Open();
+    Show();
+    const auto drawn = [](const Engine::Toggle& toggle) {
+        std::vector<float> alphas;
+        for (const Engine::Image* image : toggle.Object().GetComponentsInChildren<Engine::Image>(false)) {
+            if (image->Color().a > 0) {
+                alphas.push_back(image->DrawnColor().a / image->Color().a);
+            }
+        }
+        return alphas;
+    };
+    struct Case {
+        const char* picture;
+        bool registered, inProgress;
+        float alpha;
+    };
+    for (const Case& c : {Case{"menu-notifications-unavailable", false, false, 0.5f},
+                          Case{"", true, false, 0.5f}, Case{"", false, true, 1}}) {
+        push->registered = c.registered;
+        push->inProgress = c.inProgress;
+        push->statusUpdated.Raise();
+        Pass(0.2);
+        const std::vector<float> alphas = drawn(*menu->_toggleNotifications);
+        ASSERT_EQ(alphas.size(), 2u) << "the shown look's track and knob";
+        for (float alpha : alphas) {
+            EXPECT_NEAR(alpha, c.alpha, 0.01f) << c.registered << c.inProgress;
+        }
+        for (const Engine::Toggle* other :
+             {menu->_toggleMusic.Get(), menu->_toggleSound.Get(), menu->_toggleHideGifts.Get()}) {
+            for (float alpha : drawn(*other)) {
+                EXPECT_NEAR(alpha, 1, 0.01f) << "a switch that can be used";
+            }
+        }
+        if (*c.picture != 0) {
+            Shoot(c.picture);
+        }
+    }
 }
 
 TEST_F(MenuViewTest, TheAboutPopUpOpensTheMakersPagesAndCopiesThePlayerId) {

@@ -38,6 +38,7 @@
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/CanvasScaler.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/LayoutIntent.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/layout/VerticalLayoutGroup.h"
@@ -569,6 +570,47 @@ TEST_F(TopHudTest, TheFreeCreditsBannerShowsTenSecondsInEveryThirtyInARoomAfterT
     tutorial->isTutorialFinished = false;
     EnterRoom();
     EXPECT_FALSE(Free()) << "not before the tutorial is finished";
+}
+
+// The moments' dot and the eggs' count stand inside their buttons' top right corners, clear of the buttons'
+// captions: each caption's text ends before its badge's place.
+TEST_F(TopHudTest, TheRowButtonsBadgesStandClearOfTheirCaptions) {
+    moments->momentsAvailableForPlayer = true;
+    moments->album = MomentsAlbum::From(Api::MomentsAlbumResponse());
+    moments->hasUnseenCards.SetValue(true);
+    Open();
+    EnterRoom();
+    RoomBackdrop();
+    const auto box = [](const Engine::SceneObject& object) {
+        const auto corners = object.GetComponent<Engine::RectTransform>()->WorldCorners();
+        return Engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+    };
+    // The eggs' count is the collections' own part: 40 units at 2 from the corner.
+    struct Case {
+        const char* name;
+        const Engine::SceneObject* button;
+        float badgeLeft;  // from the button's right end
+    };
+    const Engine::SceneObject& dot = *hud->_momentsNewBadge;
+    for (const Case& c : {Case{"moments", &hud->_momentsButton->Object(), box(dot).width + 6},
+                          Case{"collections", hud->_collectionsButton.Get(), 42}}) {
+        const Engine::Rect button = box(*c.button);
+        const float unit = button.height / 72;
+        const Engine::SceneObject& caption = *c.button->Find("TMP_Caption");
+        const auto& label = *caption.GetComponent<Engine::Label>();
+        const float textRight = box(caption).Center().x + label.PreferredWidth() * unit / 2;
+        EXPECT_LT(textRight + 6 * unit, button.XMax() - c.badgeLeft * unit) << c.name;
+        EXPECT_TRUE(FitsItsWidth(label)) << c.name;
+    }
+    const Engine::Rect moments = box(hud->_momentsButton->Object());
+    const Engine::Rect badge = box(dot);
+    EXPECT_GE(badge.XMin(), moments.XMin());
+    EXPECT_LE(badge.XMax(), moments.XMax());
+    EXPECT_LE(badge.YMax(), moments.YMax());
+    EXPECT_GT(badge.Center().y, moments.Center().y) << "in the button's upper half";
+    ASSERT_TRUE(Shown(hud->_momentsButton));
+    EXPECT_TRUE(Shown(hud->_momentsNewBadge));
+    Shoot("hud-room-row-badges");
 }
 
 TEST_F(TopHudTest, TheStateDecidesWhichCurrenciesAndEntriesShow) {
