@@ -17,9 +17,7 @@
 #include "mocks/scenes/flyingtokens/FlyingTokenSceneTester.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "protocol/common/BonusReward.pb.h"
 
@@ -181,8 +179,7 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
     // The pop-up closes itself once its tokens have landed.
     const Engine::Ref<Application::BonusRewardPopUpView> open(popUp);
     auto collecting = [&open] { return open && open->IsCollecting(); };
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer drawing(f.world, *target, false);
+    Engine::Testing::HeadlessScreen screen(f.world);
     int framesWithTokens = 0;
     int framesOverTheDim = 0;
     bool shot = false;
@@ -199,13 +196,11 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
             continue;
         }
         ++framesWithTokens;
-        drawing.DrawFrame();
-        const std::vector<std::uint8_t> with = target->ReadPixels();
+        const std::vector<std::uint8_t> with = screen.Pixels();
         for (Engine::SceneObject* icon : icons) {
             icon->SetActive(false);
         }
-        drawing.DrawFrame();
-        const std::vector<std::uint8_t> without = target->ReadPixels();
+        const std::vector<std::uint8_t> without = screen.Pixels();
         for (Engine::SceneObject* icon : icons) {
             icon->SetActive(true);
         }
@@ -219,10 +214,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDim) {
         if (overTheDim >= 400) {
             ++framesOverTheDim;
             if (!shot) {
-                drawing.DrawFrame();
-                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                    f.world, *target,
-                    Engine::Testing::ScreenshotFolder("mocks") / "FlyingTokensOverThePopUp.png"));
+                EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("mocks") /
+                                         "FlyingTokensOverThePopUp.png"));
                 shot = true;
             }
         }
