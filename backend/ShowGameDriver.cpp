@@ -11,16 +11,33 @@
 
 namespace Tovak::Backend {
 
+namespace {
+
+std::int64_t UnixMilliseconds(Core::DateTime time) {
+    return static_cast<std::int64_t>((time - Core::DateTime::UnixEpoch()).TotalMilliseconds());
+}
+
+}  // namespace
+
 ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
                                const RewardArea* rewards, const EventArea* events)
-    : room_(room), games_(games), loop_(loop), rewards_(rewards), events_(events) {
-    games.SetClock([&loop] {
-        return static_cast<std::int64_t>((loop.Clock().UtcNow() - Core::DateTime::UnixEpoch()).TotalMilliseconds());
-    });
+    : room_(room),
+      games_(games),
+      loop_(loop),
+      rewards_(rewards),
+      events_(events),
+      nowMilliseconds_(std::make_shared<std::atomic<std::int64_t>>(UnixMilliseconds(loop.Clock().UtcNow()))) {
+    games.SetClock([now = nowMilliseconds_] { return now->load(); });
+    // Read at each frame's start, the frame's time for the area all through the frame, on any thread.
+    sample_ = loop_.AddPhaseHandler(Core::FramePhase::QueueDrain,
+                                    [this] { *nowMilliseconds_ = UnixMilliseconds(loop_.Clock().UtcNow()); });
     tick_ = loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Tick(); });
 }
 
-ShowGameDriver::~ShowGameDriver() { loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_); }
+ShowGameDriver::~ShowGameDriver() {
+    loop_.RemovePhaseHandler(Core::FramePhase::QueueDrain, sample_);
+    loop_.RemovePhaseHandler(Core::FramePhase::LateUpdate, tick_);
+}
 
 bool ShowGameDriver::BreakHasRoomFor(double seconds, Core::DateTime now) const {
     if (!room_.BallsCalled().empty() || (now - ballsSeenAt_).TotalSeconds() < AfterRoundEnd ||

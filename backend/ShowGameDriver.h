@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,9 @@ class ShowGameArea;
 // again after the round (its round end does so after the rating and the rewards, before an event's STAGE
 // pop-ups and the pull-tab party's rules), and until a few seconds after the last of these steps; a break
 // left without room for the game by then has none. Ticked by the frame loop and timed by the loop's clock,
-// which the show-game area's times follow too. The room, the area and the loop outlive the driver.
+// which the show-game area's times follow too: as the frame began, since the area reads its clock on the
+// server's thread too, where the loop's clock is not to be read. The room, the area and the loop outlive
+// the driver.
 class ShowGameDriver {
 public:
     // Seconds from the join to the first game.
@@ -95,6 +100,9 @@ private:
     double gameLength_ = 0;
     std::size_t stepsSent_ = 0;
     std::vector<std::string> started_;
+    // The loop's clock in Unix milliseconds as the frame began, for the area on any thread.
+    std::shared_ptr<std::atomic<std::int64_t>> nowMilliseconds_;
+    Core::EventHandlerId sample_{};
     Core::EventHandlerId tick_{};
 };
 

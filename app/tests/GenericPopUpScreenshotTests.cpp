@@ -5,9 +5,7 @@
 #include <string>
 
 #include "app/tests/GenericPopUpFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application {
@@ -20,10 +18,7 @@ using Testing::GenericPopUpFixture;
 // <temp>/vandrel-generic-popups/<kind>.png.
 TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
     GenericPopUpFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    ASSERT_NE(target, nullptr);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("generic-popups");
     const Core::DateTime now = f.driver.Clock().UtcNow();
 
@@ -65,8 +60,7 @@ TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
         }
         Framework::GenericPopUpView* view = f.Open(kind.view);
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target,
-                                                            folder / (std::string(kind.view) + ".png")));
+        EXPECT_TRUE(screen.Write(folder / (std::string(kind.view) + ".png")));
         view->Close();
         f.FinishClose();
         subscription.Dispose();
@@ -77,10 +71,7 @@ TEST(GenericPopUpScreenshotTests, TheTenKindsOnTheCanvas) {
 // <temp>/vandrel-generic-popups/DeleteAccountNoMailProgram.png.
 TEST(GenericPopUpScreenshotTests, TheAddressAfterADeletionMailNoProgramTook) {
     GenericPopUpFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    ASSERT_NE(target, nullptr);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     f.urls->SetFails(true);
     auto subscription = f.generic->ShowDeleteAccount().Subscribe();
     Framework::GenericPopUpView* question = f.Open("DeleteAccountPopUp");
@@ -90,9 +81,8 @@ TEST(GenericPopUpScreenshotTests, TheAddressAfterADeletionMailNoProgramTook) {
         f.Seconds(0.05);
     }
     ASSERT_NE(f.Open("InfoPopUp"), nullptr);
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target,
-        Engine::Testing::ScreenshotFolder("generic-popups") / "DeleteAccountNoMailProgram.png"));
+    EXPECT_TRUE(
+        screen.Write(Engine::Testing::ScreenshotFolder("generic-popups") / "DeleteAccountNoMailProgram.png"));
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <string>
 
 #include "app/tests/OverlayPopUpFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application {
@@ -19,10 +17,7 @@ using Testing::OverlayPopUpFixture;
 // <temp>/vandrel-overlay-popups/<shot>.png (the live room's mute question: RoomPopUpServiceTests).
 TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
     OverlayPopUpFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    ASSERT_NE(target, nullptr);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("overlay-popups");
 
     struct Shot {
@@ -51,8 +46,7 @@ TEST(OverlayPopUpScreenshotTests, TheShellsOwnPopUpsOnTheCanvas) {
         }
         Framework::APopUpView* view = f.OpenPopUp(shot.view);
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target,
-                                                            folder / (std::string(shot.file) + ".png")));
+        EXPECT_TRUE(screen.Write(folder / (std::string(shot.file) + ".png")));
         view->Close();
         f.FinishClose();
         subscription.Dispose();

@@ -14,10 +14,8 @@
 #include "framework/popups/PopUpTextView.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/logging/GlobalContext.h"
 #include "platform/native/testing/FakeUrlOpener.h"
@@ -186,10 +184,7 @@ TEST_F(ZendeskSupportServiceTest, ASdkThatFailsToStartRemovesTheCopyAndShowsTheE
 // No mail program took the help centre's mail: the player reads the address in the information pop-up
 // (written to <temp>/vandrel-support/no-mail-program.png); the address stays out of the log.
 TEST_F(ZendeskSupportServiceTest, AScreenTheSdkCouldNotShowGivesTheAddressToWriteTo) {
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    ASSERT_NE(target, nullptr);
-    world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(world, *target);
+    Engine::Testing::HeadlessScreen screen(world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
 
     desk->OpenHelpCenter();
     Support::FakeSupportDeskSdk& sdk = Started();
@@ -208,8 +203,7 @@ TEST_F(ZendeskSupportServiceTest, AScreenTheSdkCouldNotShowGivesTheAddressToWrit
         info->Text->Description().value_or(""),
         "No mail program opened here.\nWrite to us at:\n<b>help<noparse><</noparse>desk>@tovak.example</b>");
     EXPECT_EQ(info->Text->CloseButtonText().value_or(""), "OK");
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        world, *target, Engine::Testing::ScreenshotFolder("support") / "no-mail-program.png"));
+    EXPECT_TRUE(screen.Write(Engine::Testing::ScreenshotFolder("support") / "no-mail-program.png"));
     for (const std::string& line : LogLines()) {
         EXPECT_THAT(line, Not(HasSubstr("tovak.example")));
     }

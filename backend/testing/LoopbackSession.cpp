@@ -42,7 +42,7 @@ LoopbackSession::~LoopbackSession() {
 bool LoopbackSession::RunUntil(const std::function<bool()>& condition, double seconds, double step) {
     std::optional<Core::DateTime> heldSince;
     for (double passed = 0; passed < seconds && !condition(); passed += step) {
-        Step(step);
+        driver_.RunFor(Core::TimeSpan::FromSeconds(step));
         const Core::DateTime now = driver_.Clock().UtcNow();
         if (backend_.HeldRequests() == 0) {
             heldSince.reset();
@@ -52,9 +52,7 @@ bool LoopbackSession::RunUntil(const std::function<bool()>& condition, double se
             backend_.ForgetHeldRequests();
             heldSince.reset();
         }
-        driver_.PumpIoUntil(
-            [&] { return condition() || Core::IoActivity::InFlight() <= backend_.HeldRequests(); },
-            std::chrono::seconds(2));
+        Settle();
         if (backend_.HeldRequests() > 0 && Core::IoActivity::InFlight() == 0) {
             backend_.ForgetHeldRequests();
             heldSince.reset();
@@ -64,16 +62,22 @@ bool LoopbackSession::RunUntil(const std::function<bool()>& condition, double se
 }
 
 void LoopbackSession::Advance(double seconds) {
-    Step(seconds);
+    driver_.RunFor(Core::TimeSpan::FromSeconds(seconds));
+    Settle();
 }
 
 std::function<std::int64_t()> LoopbackSession::ServerClock() const {
     return [now = serverNow_] { return now->load(); };
 }
 
-void LoopbackSession::Step(double seconds) {
-    driver_.RunFor(Core::TimeSpan::FromSeconds(seconds));
-    *serverNow_ = driver_.Clock().UtcNow().ToUnixTimeSeconds();
+void LoopbackSession::Settle() {
+    // The back end's handlers read serverNow_ on its thread: it changes only once every request but the held
+    // ones has been answered, so a request reads the clock as it stood when the I/O last settled, however
+    // fast the back end's thread is.
+    if (driver_.PumpIoUntil([this] { return Core::IoActivity::InFlight() <= backend_.HeldRequests(); },
+                            std::chrono::seconds(2))) {
+        *serverNow_ = driver_.Clock().UtcNow().ToUnixTimeSeconds();
+    }
 }
 
 }  // namespace Tovak::Backend::Testing

@@ -39,10 +39,12 @@ public:
     // thread may report that time-out a moment later, so it is let go then and the step waits for everything
     // in flight.
     bool RunUntil(const std::function<bool()>& condition, double seconds, double step = 0.25);
-    // Moves the clock on by the seconds, its I/O run as it goes.
+    // Moves the clock on by the seconds, then waits for the I/O as a step does.
     void Advance(double seconds);
-    // The manual clock's Unix seconds as the last step left them, for an area's clock: the back end reads it
-    // on its own thread.
+    // The manual clock's Unix seconds for an area's clock, read on the back end's thread: the clock as it
+    // stood when the loopback I/O last settled (at the start, and after each step's wait). It never changes
+    // while a request is on its way, so a request sent between steps reads the clock of its sending, and one
+    // sent during a step's frames the clock of the step's start, whatever the threads' timing.
     std::function<std::int64_t()> ServerClock() const;
 
     std::shared_ptr<Framework::FakeKeyValueStorage> storage =
@@ -51,7 +53,8 @@ public:
     std::shared_ptr<Net::ApplicationApiService> session;
 
 private:
-    void Step(double seconds);
+    // Waits for the loopback I/O in flight but the held requests, then hands the back end the clock.
+    void Settle();
 
     Core::TestDriver& driver_;
     LocalBackend& backend_;

@@ -9,10 +9,8 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/assets/Resources.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/render/SpriteLibrary.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -177,9 +175,7 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
         scene.coinsBalance->SetText("<b>" + FormatN0(static_cast<double>(coins)) + "</b>");
     });
 
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target, false);
+    Engine::Testing::HeadlessScreen screen(f.world);
     f.driver.Step();
 
     const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
@@ -192,9 +188,7 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
     for (double next : {0.1, 0.3, 0.5, 0.75, 1.0, 1.3, 3.0}) {
         f.driver.RunFor(TimeSpan::FromSeconds(next - at), 60);
         at = next;
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, folder / ("volley-" + std::to_string(shot++) + ".png")));
+        EXPECT_TRUE(screen.Shoot(folder / ("volley-" + std::to_string(shot++) + ".png")));
     }
     EXPECT_EQ(counter.Amount(), 12500 + 1001);
     EXPECT_EQ(f.pool->NumActive(), 0);

@@ -10,9 +10,7 @@
 #include "framework/popups/TimerPopUpView.h"
 #include "framework/tests/PopUpFixture.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
@@ -178,9 +176,7 @@ TEST(GenericPopUpViewTests, TheInfoPopUpFallsBackToItsLayoutTitleLabelAndIcon) {
 
 TEST(GenericPopUpViewTests, TheGenericErrorPopUpOnTheCanvas) {
     PopUpFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     GenericPopUpView& popUp = OpenGeneric(f, [&f](GenericPopUpView& view) {
         view.Text->SetTitle("Connection Lost");
         view.Text->SetDescription("We couldn't reach the bingo hall. Check your connection and try again.");
@@ -195,7 +191,7 @@ TEST(GenericPopUpViewTests, TheGenericErrorPopUpOnTheCanvas) {
     EXPECT_EQ(ToString(GenericErrorPopupId::ConnectionLost), "ConnectionLost");
     const std::filesystem::path file =
         Engine::Testing::ScreenshotFolder("framework") / "GenericErrorPopUp.png";
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, file));
+    EXPECT_TRUE(screen.Write(file));
 }
 
 }  // namespace

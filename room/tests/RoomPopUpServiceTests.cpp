@@ -4,9 +4,7 @@
 #include <string>
 
 #include "app/tests/OverlayPopUpFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/ChatMessage.pb.h"
@@ -49,10 +47,7 @@ TEST(RoomPopUpServiceTests, TheMuteDescriptionShowsThePlayerNameAsTyped) {
 // <temp>/vandrel-overlay-popups/mute-description.png.
 TEST(RoomPopUpServiceTests, TheMuteDescriptionOnTheCanvas) {
     OverlayPopUpFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    ASSERT_NE(target, nullptr);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     auto mute =
         f.generic
             ->ShowInfoPopUp("MUTE PLAYER", RoomPopUpService::MuteDescription("<color=red>X"), "Ok", nullptr)
@@ -61,8 +56,7 @@ TEST(RoomPopUpServiceTests, TheMuteDescriptionOnTheCanvas) {
         f.Seconds(0.05);
     }
     ASSERT_NE(f.Open("InfoPopUp"), nullptr);
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("overlay-popups") / "mute-description.png"));
+    EXPECT_TRUE(screen.Write(Engine::Testing::ScreenshotFolder("overlay-popups") / "mute-description.png"));
     mute.Dispose();
 }
 

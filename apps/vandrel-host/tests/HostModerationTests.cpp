@@ -24,11 +24,9 @@
 #include "net/SocketFrame.h"
 #include "net/WebSocketConnection.h"
 #include "platform/core/Base64.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/ScrollRect.h"
 #include "protocol/WireEncoding.h"
@@ -104,12 +102,9 @@ struct HostModerationTest : Testing::HostStartTest {
     }
     // The program's screen as it stands, drawn into the hosts' pictures.
     void Shoot(const std::string& file) {
-        std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(app.world, *target, false);
-        renderer.DrawFrame();
         const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(app.world, *target, folder / file));
+        EXPECT_TRUE(Engine::Testing::HeadlessScreen(app.world).Shoot(folder / file));
     }
     bool HostChatHas(const std::string& text) const {
         for (const Application::ChatMessagePtr& line : chat->ChatMessages()) {

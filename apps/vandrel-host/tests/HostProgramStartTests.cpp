@@ -36,12 +36,10 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scenes/SceneLoader.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -404,12 +402,10 @@ TEST(HostProgramStart, WithNoBackEndEachLogInFailsLoggedTheTenthSaysSoOnTheStart
                 ADD_FAILURE() << "no " << TryAgainButtonName << " on the start screen";
                 return true;
             }
-            std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-            Engine::SceneRenderer(*world, *target, false).DrawFrame();
             const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
             std::filesystem::create_directories(folder);
-            EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(*world, *target,
-                                                                folder / "host-start-connection-failed.png"));
+            EXPECT_TRUE(
+                Engine::Testing::HeadlessScreen(*world).Shoot(folder / "host-start-connection-failed.png"));
             // The back end answers at the address the program reaches from now on.
             ApplyConnection(
                 GameConnection::ForTestEnvironment(backend.Environment(), backend.CertificatePem()));

@@ -23,11 +23,9 @@
 #include "net/testing/FakeShowGameApiService.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/widgets/Button.h"
 #include "platform/rx/Observable.h"
@@ -280,12 +278,9 @@ TEST_F(HostShowGameTest, TheWinnersPanelWithItsCloseButtonLooksFinished) {
     f.driver.RunFor(Core::TimeSpan::FromSeconds(1));
     ASSERT_NE(service->ActiveWinnerInstance(), nullptr);
     ASSERT_TRUE(CloseShown());
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
     const std::filesystem::path folder = VANDREL_HOST_SCREENSHOTS;
     std::filesystem::create_directories(folder);
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, folder / "host-winners.png"));
+    EXPECT_TRUE(Engine::Testing::HeadlessScreen(f.world).Shoot(folder / "host-winners.png"));
 }
 
 }  // namespace

@@ -37,12 +37,10 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/TestDriver.h"
 #include "platform/core/testing/TempDirectory.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
@@ -321,11 +319,7 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
             }
             // A while on the start screen: it stays, the host scene not opened again.
             if (shownAt >= 0 && (frames - shownAt > 600 || host != nullptr)) {
-                std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-                world->SetScreenSize(1080, 1920);
-                Engine::SceneRenderer(*world, *target, false).DrawFrame();
-                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                    *world, *target,
+                EXPECT_TRUE(Engine::Testing::HeadlessScreen(*world).Shoot(
                     Engine::Testing::ScreenshotFolder("host") / "host-join-studio-stopped.png"));
                 loop->Quit();
             }

@@ -20,9 +20,7 @@
 #include "lobby/views/loading/HostLoadingScreenView.h"
 #include "platform/core/IoActivity.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/rx/CompositeDisposable.h"
@@ -56,7 +54,7 @@ void RoundLoopbackClient::BuyThroughLocalPlatformStore() {
 }
 
 RoundLoopbackClient::~RoundLoopbackClient() {
-    renderer_.reset();
+    screen_.reset();
     Apps::EndProject(app.project, app.world);
 }
 
@@ -148,31 +146,30 @@ Engine::Scene* RoundLoopbackClient::RoomScene() {
 }
 
 void RoundLoopbackClient::Draw() {
-    if (!target_) {
-        target_ = Engine::HeadlessTarget::Create(1080, 1920);
-        app.world.SetScreenSize(1080, 1920);
-        renderer_ = std::make_unique<Engine::SceneRenderer>(app.world, *target_, false);
+    if (!screen_) {
+        screen_ = std::make_unique<Engine::Testing::HeadlessScreen>(app.world);
     }
-    renderer_->DrawFrame();
+    screen_->Draw();
 }
 
 void RoundLoopbackClient::Shoot(const std::string& name, const std::string& subject) {
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder(subject);
     Draw();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(app.world, *target_, folder / (name + ".png")));
+    EXPECT_TRUE(screen_->Write(folder / (name + ".png")));
 }
 
 std::array<std::uint8_t, 3> RoundLoopbackClient::DrawnAt(Engine::Vector2 screen) {
     Draw();
-    const std::vector<std::uint8_t> pixels = target_->ReadPixels();
+    const Engine::HeadlessTarget& target = screen_->Target();
+    const std::vector<std::uint8_t> pixels = target.ReadPixels();
     const int x = static_cast<int>(screen.x);
-    const int row = target_->PixelHeight() - 1 - static_cast<int>(screen.y);
-    if (x < 0 || row < 0 || x >= target_->PixelWidth() || row >= target_->PixelHeight() ||
-        pixels.size() < static_cast<std::size_t>(target_->PixelWidth() * target_->PixelHeight() * 4)) {
+    const int row = target.PixelHeight() - 1 - static_cast<int>(screen.y);
+    if (x < 0 || row < 0 || x >= target.PixelWidth() || row >= target.PixelHeight() ||
+        pixels.size() < static_cast<std::size_t>(target.PixelWidth() * target.PixelHeight() * 4)) {
         ADD_FAILURE() << "no pixel drawn at " << screen.x << ", " << screen.y;
         return {};
     }
-    const std::size_t at = (static_cast<std::size_t>(row) * target_->PixelWidth() + x) * 4;
+    const std::size_t at = (static_cast<std::size_t>(row) * target.PixelWidth() + x) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2]};
 }
 

@@ -17,11 +17,10 @@
 #include "platform/engine/math/Vector3.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 
 namespace Tovak::Engine {
 class Camera;
-class HeadlessTarget;
-class SceneRenderer;
 }  // namespace Tovak::Engine
 
 namespace Tovak::Framework {
@@ -171,8 +170,8 @@ private:
     bool Settled();
 
     Backend::LocalBackend& backend_;
-    std::unique_ptr<Engine::HeadlessTarget> target_;
-    std::unique_ptr<Engine::SceneRenderer> renderer_;
+    // Made at the first drawing.
+    std::unique_ptr<Engine::Testing::HeadlessScreen> screen_;
 };
 
 }  // namespace Tovak::RoundLoopback::Testing

@@ -9,9 +9,7 @@
 #include "bingo/views/popups/NotEnoughLuckyCoinsPopUpTemplate.h"
 #include "bingo/views/popups/RateUsPopupView.h"
 #include "bingo/views/tests/BingoPopUpFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/widgets/InputField.h"
 #include "protocol/api/GeneratePlayerNameResponse.pb.h"
@@ -21,13 +19,10 @@ namespace {
 
 // A bingo pop-up over the round screen, drawn headless at 1080 x 1920 into the build tree.
 void Shoot(Testing::BingoPopUpFixture& s, const std::string& name) {
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    s.f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(s.f.world, *target, false);
+    Engine::Testing::HeadlessScreen screen(s.f.world);
     s.f.driver.RunFor(Core::TimeSpan::FromSeconds(0.5), 30);
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("round-screen");
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(s.f.world, *target, folder / (name + ".png")));
+    EXPECT_TRUE(screen.Shoot(folder / (name + ".png")));
 }
 
 TEST(BingoPopUpScreenshots, LateRoundJoinConfirmation) {

@@ -88,8 +88,7 @@ TEST(RoundInfoScreenshots, TheBingosLeftTextKeepsInsideItsRing) {
         s.counter.UpdateBingoCallsLeft(c.left);
         s.f.driver.RunFor(TimeSpan::FromSeconds(1), 30);
         ASSERT_EQ(s.counter._bingosLeftLabel->Text(), c.label);
-        s.shot.renderer->DrawFrame();
-        const std::vector<std::uint8_t> pixels = s.shot.target->ReadPixels();
+        const std::vector<std::uint8_t> pixels = s.shot.screen.Pixels();
         const Engine::Camera& camera = *s.screen.camera;
         const Engine::Vector3 centre = s.counter.Object().Transform().Position();
         const Engine::SceneObject& rim = *s.counter.Object().Find("IMG_Rim");

@@ -135,8 +135,7 @@ TEST(PurchaseScreenshots, TheBoughtIconsHideUnderACoverOfTheCardsPlace) {
     const auto x = static_cast<std::size_t>(point.x);
     const auto y = static_cast<std::size_t>(1920 - point.y);
     const auto colourAt = [&s, x, y] {
-        s.shot.renderer->DrawFrame();
-        const std::vector<std::uint8_t> pixels = s.shot.target->ReadPixels();
+        const std::vector<std::uint8_t> pixels = s.shot.screen.Pixels();
         const std::size_t at = (y * 1080 + x) * 4;
         return std::vector<std::uint8_t>(pixels.begin() + static_cast<std::ptrdiff_t>(at),
                                          pixels.begin() + static_cast<std::ptrdiff_t>(at + 3));

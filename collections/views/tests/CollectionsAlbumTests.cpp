@@ -19,8 +19,6 @@
 #include "framework/logging/testing/LogCapture.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/CanvasGroup.h"
@@ -161,8 +159,7 @@ TEST_F(CollectionsAlbumTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
     Engine::Image& under = *canvas.Find("Backdrop")->GetComponent<Engine::Image>();
     const Engine::Color lobby = under.Color();
     for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{972, 1728}}) {
-        target = Engine::HeadlessTarget::Create(width, height);
-        f.world.SetScreenSize(width, height);
+        screen.Resize(width, height);
         under.SetColor(Engine::Color::White());
         CollectionsPopUpView& view = Open();
         const auto corners =
@@ -171,8 +168,7 @@ TEST_F(CollectionsAlbumTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
         EXPECT_NEAR(std::min(corners[0].y, corners[2].y), 0, 0.5f) << width;
         EXPECT_NEAR(std::max(corners[0].x, corners[2].x), width, 0.5f) << width;
         EXPECT_NEAR(std::max(corners[0].y, corners[2].y), height, 0.5f) << width;
-        Engine::SceneRenderer(f.world, *target, false).DrawFrame();
-        EXPECT_LE(Engine::Testing::BrightestAtSides(target->ReadPixels(), width, height), 80)
+        EXPECT_LE(Engine::Testing::BrightestAtSides(screen.Pixels(), width, height), 80)
             << width << " x " << height;
         under.SetColor(lobby);
         Shoot("album-dimmed-" + std::to_string(width));

@@ -8,8 +8,7 @@
 #include "collections/views/CollectionsViewsFeature.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -47,7 +46,6 @@ CollectionMaker& CollectionMaker::Set(Api::CollectionItemRarity rarity, bool col
 
 CollectionsViewsFixture::CollectionsViewsFixture()
     : canvas(f.scene.CreateObject<Engine::RectTransform>("Canvas").Object()) {
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
     collections->generalData = WithCollectionFigures(CollectionsArt::BuildGeneralData(nullptr));
@@ -83,10 +81,7 @@ void CollectionsViewsFixture::Wait(double seconds) {
 }
 
 void CollectionsViewsFixture::Shoot(const std::string& name) {
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("collections") / (name + ".png")));
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("collections") / (name + ".png")));
 }
 
 void CollectionsViewsFixture::Backdrop(const std::string& title) {

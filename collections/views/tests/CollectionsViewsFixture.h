@@ -12,8 +12,8 @@
 #include "framework/flyingtokens/IFlyingTokenViewModel.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "protocol/common/Collection.pb.h"
 
@@ -80,7 +80,7 @@ struct CollectionsViewsFixture {
     void Know(std::shared_ptr<const Api::Collection> collection);
 
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas;
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
     Di::Container& container = context->Container();

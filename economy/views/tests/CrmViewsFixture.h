@@ -18,11 +18,9 @@
 #include "platform/core/TestDriver.h"
 #include "platform/di/Context.h"
 #include "platform/engine/graphics/Texture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -105,7 +103,7 @@ public:
 // that injects the pop-ups made from the templates; shots go into the build tree's screenshots/economy.
 struct CrmViewsFixture {
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     std::shared_ptr<TestPictures> pictures = std::make_shared<TestPictures>();
     std::shared_ptr<FakeCrmViewModel> crm = std::make_shared<FakeCrmViewModel>();
@@ -121,7 +119,6 @@ struct CrmViewsFixture {
 
     CrmViewsFixture() {
         namespace Kit = Framework::ViewKit;
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         Engine::RectTransform& lobby = Kit::PlaceFromTop(canvas, "GRP_Lobby", {0, 0}, {1080, 1920});
@@ -158,10 +155,7 @@ struct CrmViewsFixture {
 
     void Pass(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("economy") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("economy") / (name + ".png")));
     }
 
     std::vector<std::shared_ptr<Engine::SceneTemplate>> templates;

@@ -14,9 +14,7 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -94,11 +92,8 @@ struct RewardViewsFixture {
     void Frames(int frames) { tokens.driver.StepFrames(frames); }
 
     void Shoot(const std::string& name) {
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(tokens.world, *target, false);
-        renderer.DrawFrame();
         const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("economy");
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(tokens.world, *target, folder / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::HeadlessScreen(tokens.world).Shoot(folder / (name + ".png")));
     }
 };
 

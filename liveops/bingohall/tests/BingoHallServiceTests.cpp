@@ -2,12 +2,20 @@
 // switch-off rule, the agent's validation and the chain of the hall's pop-ups.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/api/HttpApiErrorException.h"
 #include "liveops/bingohall/tests/BingoHallBackendFixture.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/TestDriver.h"
+#include "platform/core/TimeSpan.h"
 #include "protocol/api/BingoHallCodeRequest.pb.h"
 #include "protocol/api/BingoHallCodeResponse.pb.h"
 #include "protocol/api/BingoHallProgressResponse.pb.h"
@@ -44,6 +52,55 @@ Api::BingoHallConfig LogInConfig(bool enabled, int unclaimed, bool agent = false
 }
 
 class BingoHallServiceTest : public BingoHallBackendTest {};
+
+// The back end's clock read as late as a slow back-end thread may read it: once held, the readings wait on
+// the back end's thread until the test's frames next settle (the first frame that leaves the clock where it
+// stands after frames that moved it, as the wait for loopback I/O runs it). Gone, it gives the area its plain
+// clock back.
+class LateServerClock {
+public:
+    LateServerClock(Core::TestDriver& driver, Backend::BingoHallArea& area,
+                    std::function<std::int64_t()> clock)
+        : driver_(driver), area_(area), plain_(clock), lastElapsed_(driver.Clock().Elapsed()) {
+        area_.SetClock([settled = settled_, heldTill = heldTill_, clock = std::move(clock)] {
+            for (int seen = settled->load(); seen >= 0 && seen < heldTill->load(); seen = settled->load()) {
+                settled->wait(seen);
+            }
+            return clock();
+        });
+        handler_ = driver_.Loop().AddPhaseHandler(Core::FramePhase::LateUpdate, [this] {
+            const Core::TimeSpan elapsed = driver_.Clock().Elapsed();
+            if (elapsed == lastElapsed_ && moved_) {
+                ++*settled_;
+                settled_->notify_all();
+            }
+            moved_ = elapsed != lastElapsed_;
+            lastElapsed_ = elapsed;
+        });
+    }
+    // A reading still held goes on at once (it holds the back end's lock that SetClock takes).
+    ~LateServerClock() {
+        driver_.Loop().RemovePhaseHandler(Core::FramePhase::LateUpdate, handler_);
+        *settled_ = -1;
+        settled_->notify_all();
+        area_.SetClock(plain_);
+    }
+    LateServerClock(const LateServerClock&) = delete;
+    LateServerClock& operator=(const LateServerClock&) = delete;
+
+    // Holds the readings from now until the frames next settle.
+    void HoldTillSettled() { *heldTill_ = *settled_ + 1; }
+
+private:
+    Core::TestDriver& driver_;
+    Backend::BingoHallArea& area_;
+    std::function<std::int64_t()> plain_;
+    Core::TimeSpan lastElapsed_;
+    std::shared_ptr<std::atomic<int>> settled_ = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> heldTill_ = std::make_shared<std::atomic<int>>(0);
+    Core::EventHandlerId handler_{};
+    bool moved_ = false;
+};
 
 TEST_F(BingoHallServiceTest, WithoutAConfigurationOrAHallIdEverythingIsOffAndNothingIsAsked) {
     Start();
@@ -230,6 +287,7 @@ TEST_F(BingoHallServiceTest,
     // The track wrote the milestone just before its confirm.
     service->SetMilestoneIndex(1);
     loading->loadingCalls.clear();
+    const Core::DateTime confirmedAt = driver.Clock().UtcNow();
     popUps->bingoHallConfirm();
     ASSERT_TRUE(RunUntil([&] { return popUps->record->shown.size() == 2; }));
     EXPECT_EQ(popUps->record->shown.back(), "BingoHallRewardClaim");
@@ -238,9 +296,9 @@ TEST_F(BingoHallServiceTest,
     EXPECT_EQ(asked.milestone_index(), 1);
     EXPECT_EQ(popUps->bingoHallCodesShown, std::vector<std::string>{area().LastCode()});
     EXPECT_EQ(loading->loadingCalls, (std::vector<bool>{true, false}));
-    EXPECT_EQ(
-        service->Code()->end_time(),
-        driver.Clock().UtcNow().AddSeconds(BingoHallArea::CodeSeconds).ToIsoString().substr(0, 19) + ".000Z");
+    // The back end's clock is the test's as the claim was sent, to the whole second.
+    EXPECT_EQ(service->Code()->end_time(),
+              confirmedAt.AddSeconds(BingoHallArea::CodeSeconds).ToIsoString().substr(0, 19) + ".000Z");
 
     // Validated at the hall, the pop-up's refresh sees it and the pop-up closes.
     ASSERT_TRUE(area().ValidateCode(area().LastCode()));
@@ -254,6 +312,24 @@ TEST_F(BingoHallServiceTest,
     EXPECT_EQ(popUps->record->shown.back(), "BingoHall") << "back on the refreshed track";
     EXPECT_TRUE(service->Progress()->milestones(1).used());
     EXPECT_FALSE(service->Progress()->milestones(0).used());
+}
+
+TEST_F(BingoHallServiceTest, ACodesEndIsTheBackEndsClockAsTheRequestWasSentHoweverLateItsThreadReadsIt) {
+    StartLinked();
+    LateServerClock late(driver, area(), loopback.ServerClock());
+    // Sent on a whole second and half a second past one, each after the last code has run out.
+    for (const double past : {0.0, 0.5}) {
+        SCOPED_TRACE(past);
+        const double intoSecond =
+            static_cast<double>(driver.Clock().UtcNow().Ticks() % Core::TimeSpan::TicksPerSecond) /
+            Core::TimeSpan::TicksPerSecond;
+        Advance(BingoHallArea::CodeSeconds + 1 - intoSecond + past);
+        const Core::DateTime sentAt = driver.Clock().UtcNow();
+        late.HoldTillSettled();
+        ASSERT_EQ(Run(service->FetchBingoHallCode(0)).values.size(), 1u);
+        EXPECT_EQ(service->Code()->end_time(),
+                  sentAt.AddSeconds(BingoHallArea::CodeSeconds).ToIsoString().substr(0, 19) + ".000Z");
+    }
 }
 
 TEST_F(BingoHallServiceTest, AFailedClaimHidesTheLoadingScreenLogsAndCompletes) {

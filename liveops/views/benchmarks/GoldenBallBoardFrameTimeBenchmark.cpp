@@ -41,7 +41,7 @@ struct BoardScreen : Application::Views::Testing::EventViewsFixture {
         view->Open();
         Wait(0.5);
         if (draw) {
-            renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+            renderer = std::make_unique<Engine::SceneRenderer>(f.world, screen.Target(), false);
         }
     }
     // One drop from the tube, its frames timed, `after` called after each outside its time; then the drop
@@ -79,8 +79,8 @@ void GoldenBallBoardFrameTime(benchmark::State& state) {
     measure.DrawFirst(screen.renderer.get());
     int tube = 0;
     for (auto _ : state) {
-        measure.Add(
-            screen.Drop(tube, frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
+        measure.Add(screen.Drop(tube, frames,
+                                [&](int) { measure.After(screen.renderer.get(), screen.screen.Target()); }));
         tube = (tube + 1) % Tubes;
     }
     if (!Tovak::Benchmarks::Smoke() && screen.model->landed.empty()) {

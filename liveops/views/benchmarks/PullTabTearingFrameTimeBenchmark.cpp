@@ -44,7 +44,7 @@ struct TearingScreen : Application::Views::Testing::PullTabPopUpFixture {
         model->answerRevealNextFrame = true;
         view = &Open();
         if (draw) {
-            renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+            renderer = std::make_unique<Engine::SceneRenderer>(f.world, screen.Target(), false);
         }
     }
     // The row's strip torn by a drag over its frames, the rest of the tear's frames for the answer and the
@@ -88,8 +88,8 @@ void PullTabTearingFrameTime(benchmark::State& state) {
     measure.DrawFirst(screen.renderer.get());
     int row = 0;
     for (auto _ : state) {
-        measure.Add(
-            screen.Tear(row, frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
+        measure.Add(screen.Tear(row, frames,
+                                [&](int) { measure.After(screen.renderer.get(), screen.screen.Target()); }));
         row = (row + 1) % Rows;
     }
     const int reveals = static_cast<int>(

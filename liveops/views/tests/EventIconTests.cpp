@@ -371,7 +371,7 @@ TEST(EventIconTopBar, TheIconsKeepToTheirPlaceAndScrollWholeIconsIntoItWhenMoreT
             << "the row stands by the inbox";
         // Beside the place, over its height, only the backdrop.
         f.Shoot(c.picture);
-        const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+        const std::vector<std::uint8_t> pixels = f.screen.Target().ReadPixels();
         const auto at = [&pixels](int x, int y) {
             return &pixels[(static_cast<std::size_t>(1920 - y) * 1080 + static_cast<std::size_t>(x)) * 4];
         };

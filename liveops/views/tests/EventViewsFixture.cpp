@@ -12,8 +12,7 @@
 #include "framework/contracts/FeaturesUnlockSteps.h"
 #include "platform/engine/graphics/Sprite.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -110,7 +109,6 @@ Event& Event::Pay(Api::ItemId item, int amount) {
 
 EventViewsFixture::EventViewsFixture()
     : canvas(f.scene.CreateObject<Engine::RectTransform>("Canvas").Object()) {
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
     unlocks->steps[Framework::FeaturesUnlockSteps::EventsShow] = FeatureUnlockStepStates::Seen;
@@ -148,10 +146,7 @@ void EventViewsFixture::Wait(double seconds) {
 }
 
 void EventViewsFixture::Shoot(const std::string& name) {
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("liveops") / (name + ".png")));
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("liveops") / (name + ".png")));
 }
 
 bool Box::Holds(const Box& inner) const {
@@ -166,17 +161,13 @@ Box BoxOf(const Engine::SceneObject& object) {
 }
 
 std::vector<int> EventViewsFixture::ShowingThrough(Engine::Image& behind, const std::vector<Box>& pills) {
-    const auto draw = [this] {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        return target->ReadPixels();
-    };
+    const auto draw = [this] { return screen.Pixels(); };
     behind.SetColor(Engine::Color::White());
     const std::vector<std::uint8_t> overWhite = draw();
     behind.SetColor(Engine::Color::Black());
     const std::vector<std::uint8_t> overBlack = draw();
-    const int width = target->Box().width;
-    const int height = target->Box().height;
+    const int width = screen.Target().Box().width;
+    const int height = screen.Target().Box().height;
     EXPECT_EQ(overWhite.size(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     EXPECT_EQ(overBlack.size(), overWhite.size());
     std::vector<int> counts;

@@ -16,8 +16,8 @@
 #include "onboarding/contracts/testing/FakeOnboardingServices.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/scene/SceneTemplate.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/TovakEvent.pb.h"
@@ -94,7 +94,7 @@ struct EventViewsFixture {
     std::vector<int> ShowingThrough(Engine::Image& behind, const std::vector<Box>& pills);
 
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas;
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
     Di::Container& container = context->Container();

@@ -12,10 +12,8 @@
 #include "liveops/views/events/EventProgressBar.h"
 #include "liveops/views/events/EventWidgetTemplates.h"
 #include "liveops/views/events/PendingBadgeView.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -33,7 +31,6 @@ namespace Widgets = EventWidgetTemplates;
 class EventWidgetsTest : public ::testing::Test {
 protected:
     EventWidgetsTest() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         auto& back = canvas.CreateChild<Engine::RectTransform>("Backdrop");
@@ -48,7 +45,7 @@ protected:
     void Run(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
 
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
 
 private:
@@ -186,10 +183,7 @@ TEST_F(EventWidgetsTest, TheWidgetsScreenshot) {
     popUpBar.SetValue(0, 6, 10);
     fullBar.SetValue(4, 10, 10);
     Run(2);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("liveops") / "event-widgets.png"));
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("liveops") / "event-widgets.png"));
 }
 
 }  // namespace

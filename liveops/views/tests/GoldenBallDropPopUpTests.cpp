@@ -22,8 +22,6 @@
 #include "liveops/views/tests/EventViewsFixture.h"
 #include "liveops/views/tests/GoldenBallDropPopUpFixture.h"
 #include "platform/core/Random.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/testing/RenderTesting.h"
 #include "platform/engine/ui/Image.h"
@@ -224,8 +222,7 @@ TEST_F(GoldenBallDropPopUpTest, TheFinishedPopUpShowsTheConvertedPointsAndThePay
 TEST_F(GoldenBallDropPopUpTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
     Engine::RectTransform& under = Backdrop("LOBBY");
     for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{972, 1728}}) {
-        target = Engine::HeadlessTarget::Create(width, height);
-        f.world.SetScreenSize(width, height);
+        screen.Resize(width, height);
         under.Object().GetComponent<Engine::Image>()->SetColor(Engine::Color::White());
         GoldenBallDropPopupView& view = Open();
         const Application::Views::Testing::Box dim =
@@ -234,8 +231,7 @@ TEST_F(GoldenBallDropPopUpTest, TheDimmerCoversTheWholeScreenAtTheWindowsSize) {
         EXPECT_NEAR(dim.bottom, 0, 0.5f) << width;
         EXPECT_NEAR(dim.right, width, 0.5f) << width;
         EXPECT_NEAR(dim.top, height, 0.5f) << width;
-        Engine::SceneRenderer(f.world, *target, false).DrawFrame();
-        EXPECT_LE(Engine::Testing::BrightestAtSides(target->ReadPixels(), width, height), 80)
+        EXPECT_LE(Engine::Testing::BrightestAtSides(screen.Pixels(), width, height), 80)
             << width << " x " << height;
         under.Object().GetComponent<Engine::Image>()->SetColor(Framework::ViewKit::Palette::Background);
         Shoot("golden-ball-dimmed-" + std::to_string(width));

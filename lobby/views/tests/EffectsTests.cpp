@@ -12,9 +12,7 @@
 #include "lobby/views/tests/HudViewsFixture.h"
 #include "platform/engine/animation/AnimatorController.h"
 #include "platform/engine/graphics/Material.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Application::Views::Testing {
@@ -156,11 +154,8 @@ TEST_F(EffectsTest, TheShineCrossesAUIImageInsideItsShape) {
     shine.tailLength = 0.25f;
     shine.tailFalloff = 2;
     rect.Object().SetActive(true);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("slots") / "shine-sweep-ui.png"));
-    const std::vector<std::uint8_t> pixels = target->ReadPixels();
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("slots") / "shine-sweep-ui.png"));
+    const std::vector<std::uint8_t> pixels = screen.Target().ReadPixels();
     auto red = [&pixels](int x, int y) {
         return static_cast<int>(
             pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4]);

@@ -15,11 +15,9 @@
 #include "platform/core/TimeSpan.h"
 #include "platform/di/Declarations.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/storage/PreferencesStore.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -34,7 +32,7 @@ namespace Tovak::Application::Views::Testing {
 // tree's screenshots/lobby.
 struct HudViewsFixture {
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
 
@@ -43,7 +41,6 @@ struct HudViewsFixture {
     Engine::PreferencesStore counts{countsFile};
 
     HudViewsFixture() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         Framework::AnalyticsEvent::UsePreferences(&counts);
@@ -156,10 +153,7 @@ struct HudViewsFixture {
     }
 
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
     }
 };
 

@@ -6,8 +6,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 
@@ -28,7 +27,6 @@ Rx::Disposable TestImages::RequestSprite(const std::string& uri,
 LobbySceneFixture::LobbySceneFixture() {
     driver.Clock().SetUtcNow(Core::DateTime(2026, 3, 14, 12, 0, 0, Core::DateTimeKind::Utc));
     Core::TimeZone::SetLocal(Core::TimeZone::Utc());
-    world.SetScreenSize(target->Box().width, target->Box().height);
     auto& back = AddRect(canvasObject, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     back.Object().AddComponent<Engine::Image>().SetColor(Framework::ViewKit::Palette::Background);
 }
@@ -67,10 +65,7 @@ void LobbySceneFixture::Start(const std::function<void(Di::Container&)>& bind) {
 }
 
 void LobbySceneFixture::Shoot(const std::string& name) {
-    Engine::SceneRenderer renderer(world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        world, *target, Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("lobby") / (name + ".png")));
 }
 
 }  // namespace Tovak::Application::Testing

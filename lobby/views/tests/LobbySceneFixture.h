@@ -21,8 +21,8 @@
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "platform/core/TimeZone.h"
 #include "platform/di/Context.h"
-#include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "protocol/common.pb.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
@@ -58,7 +58,7 @@ struct LobbySceneFixture : Engine::Testing::EventFixture {
     std::shared_ptr<Framework::FakeApplicationService> application =
         std::make_shared<Framework::FakeApplicationService>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Lobby");
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{world};
 
     LobbySceneFixture();
     ~LobbySceneFixture();

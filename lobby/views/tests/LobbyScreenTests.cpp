@@ -330,7 +330,7 @@ TEST(LobbyScreen, TheLiveOpsIconsDrawOverThePeekingCard) {
     ASSERT_TRUE(f.Card(0).IsSelected());
     const Box card = BoxOf(*f.Card(1).RectTransform());
     f.Shoot("lobby-icons-over-card");
-    const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+    const std::vector<std::uint8_t> pixels = f.screen.Target().ReadPixels();
     ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
     Engine::SceneObject& column =
         *f.scene.FindRoot(Screen::CanvasName)->Find("GRP_Icons/Icon_Events/Content");
@@ -441,7 +441,7 @@ TEST(LobbyScreen, AtEachRestTheLiveOpsColumnShowsOnlyWholeIcons) {
         }
         // Between the frame's foot and the place's, no pixel of an icon.
         f.Shoot(c.picture);
-        const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+        const std::vector<std::uint8_t> pixels = f.screen.Target().ReadPixels();
         ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
         int below = 0;
         for (int y = static_cast<int>(1920 - frame.bottom) + 1; y < static_cast<int>(1920 - placeFoot); ++y) {
@@ -597,7 +597,7 @@ TEST(LobbyScreen, TheColumnsBackingHidesThePeekingCardBetweenItsIcons) {
     const Engine::SceneObject* below = backing->Find("IMG_MoreBelow");
     ASSERT_TRUE(below != nullptr && below->ActiveSelf()) << "more icons below";
     const Box marker = BoxOf(below->TransformAs<Engine::RectTransform>());
-    const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+    const std::vector<std::uint8_t> pixels = f.screen.Target().ReadPixels();
     ASSERT_EQ(pixels.size(), 1080U * 1920U * 4U);
     int card = 0;
     for (int y = static_cast<int>(1920 - peek.top) + 2; y < static_cast<int>(1920 - peek.bottom) - 2; ++y) {
@@ -635,7 +635,7 @@ TEST(LobbyScreen, TheRightNeighbourPeeksBetweenTheCentredCardAndTheColumn) {
     // Across the peek, at the neighbour's middle height, its panel rather than the lobby's backdrop.
     const Engine::Color backdrop = Framework::ViewKit::Palette::Background;
     const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
-    const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+    const std::vector<std::uint8_t> pixels = f.screen.Target().ReadPixels();
     const int y = static_cast<int>(1920 - (neighbour.top + neighbour.bottom) / 2);
     int shown = 0;
     int across = 0;

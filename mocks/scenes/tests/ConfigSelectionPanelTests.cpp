@@ -14,14 +14,12 @@
 #include "platform/core/testing/TempDirectory.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
 #include "platform/engine/storage/Files.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 
 namespace Tovak::Mock {
@@ -139,13 +137,11 @@ TEST(ConfigSelectionPanelTests, ClearWithoutAStorageFolderDeletesThePreferences)
 
 TEST(ConfigSelectionPanelTests, ThePanelOnTheCanvas) {
     PanelFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     f.Frames(2);
     const std::filesystem::path file =
         Engine::Testing::ScreenshotFolder("framework") / "ConfigSelectionPanel.png";
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, file));
+    EXPECT_TRUE(screen.Write(file));
 }
 
 }  // namespace

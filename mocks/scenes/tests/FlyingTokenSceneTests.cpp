@@ -18,9 +18,7 @@
 #include "mocks/scenes/flyingtokens/FlyingTokenSceneTester.h"
 #include "mocks/scenes/flyingtokens/FlyingTokenVolleyTester.h"
 #include "mocks/scenes/tests/MockSceneFixture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -200,8 +198,7 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
     // The pop-up closes itself once its tokens have landed.
     const Engine::Ref<Application::BonusRewardPopUpView> open(popUp);
     auto collecting = [&open] { return open && open->IsCollecting(); };
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer drawing(f.world, *target, false);
+    Engine::Testing::HeadlessScreen screen(f.world);
     int framesWithTokens = 0;
     int framesOverTheDim = 0;
     // The amounts the counter showed in frames where it stood over the dim.
@@ -226,13 +223,11 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
             continue;
         }
         ++framesWithTokens;
-        drawing.DrawFrame();
-        const std::vector<std::uint8_t> with = target->ReadPixels();
+        const std::vector<std::uint8_t> with = screen.Pixels();
         for (Engine::SceneObject* icon : icons) {
             icon->SetActive(false);
         }
-        drawing.DrawFrame();
-        const std::vector<std::uint8_t> without = target->ReadPixels();
+        const std::vector<std::uint8_t> without = screen.Pixels();
         for (Engine::SceneObject* icon : icons) {
             icon->SetActive(true);
         }
@@ -263,10 +258,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
         if (overTheDim >= 400) {
             ++framesOverTheDim;
             if (!shot) {
-                drawing.DrawFrame();
-                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                    f.world, *target,
-                    Engine::Testing::ScreenshotFolder("mocks") / "FlyingTokensOverThePopUp.png"));
+                EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("mocks") /
+                                         "FlyingTokensOverThePopUp.png"));
                 shot = true;
             }
         }

@@ -19,9 +19,7 @@
 #include "partners/views/PartnersTemplates.h"
 #include "platform/di/Context.h"
 #include "platform/engine/graphics/GraphicsAssets.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "room/views/chat/ChatMutePopupView.h"
 #include "room/views/gifts/GiftTemplates.h"
@@ -73,11 +71,8 @@ struct MockSceneFixture : Application::Testing::ApplicationFixture {
     Di::Container& SceneContainer() { return project->Scenes().ContextOf(*scene)->Container(); }
     // The world as it is now, at the phone's size, in the build tree's screenshots/mocks/.
     void Shoot(const char* name) {
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer drawing(world, *target, false);
-        drawing.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            world, *target, Engine::Testing::ScreenshotFolder("mocks") / name));
+        EXPECT_TRUE(
+            Engine::Testing::HeadlessScreen(world).Shoot(Engine::Testing::ScreenshotFolder("mocks") / name));
     }
     ~MockSceneFixture() { opening.Dispose(); }
 };

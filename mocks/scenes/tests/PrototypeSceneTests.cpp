@@ -11,13 +11,11 @@
 #include "mocks/scenes/prototype/TechArt_NextRoundUpdater.h"
 #include "platform/core/TestDriver.h"
 #include "platform/di/Context.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/World.h"
 #include "platform/engine/scenes/SceneLoader.h"
 #include "platform/engine/scenes/SceneRegistry.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -33,14 +31,13 @@ struct PrototypeFixture {
     std::unique_ptr<Di::Context> project = Di::Context::CreateRoot("Project");
     Engine::SceneRegistry registry;
     Engine::SceneLoader loader{world, registry, project.get()};
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{world};
     Engine::Scene* scene = nullptr;
     Engine::SceneObject* canvas = nullptr;
 
     PrototypeFixture() {
         registry.Add(PrototypeScene());
         project->Start();
-        world.SetScreenSize(target->Box().width, target->Box().height);
         static_cast<void>(loader.LoadSceneAsync(0));
         driver.StepFrames(2);
         scene = world.FindScene(PrototypeSceneName);
@@ -70,7 +67,6 @@ struct PrototypeFixture {
 
 TEST(PrototypeSceneTests, TheButtonsDriveTheScriptsAndTheFlyersLandOnCells) {
     PrototypeFixture f;
-    Engine::SceneRenderer renderer(f.world, *f.target, false);
     for (const char* text : {"Add ball", "Add ball", "Add ball", "Add ball", "Bingos left", "Bingo \u22121",
                              "Next round", "Double"}) {
         f.Click(text);
@@ -104,9 +100,8 @@ TEST(PrototypeSceneTests, TheButtonsDriveTheScriptsAndTheFlyersLandOnCells) {
     auto& round = f.Find<TechArt_NextRoundUpdater>();
     EXPECT_EQ(round._text->Text(), std::to_string(round._seconds));
 
-    renderer.DrawFrame();
     const std::filesystem::path file = Engine::Testing::ScreenshotFolder("framework") / "PrototypeScene.png";
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *f.target, file));
+    EXPECT_TRUE(f.screen.Shoot(file));
 }
 
 }  // namespace

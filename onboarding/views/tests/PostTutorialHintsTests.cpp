@@ -29,11 +29,9 @@
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Rect.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "protocol/common/FTUE.pb.h"
@@ -263,10 +261,7 @@ std::vector<std::uint8_t> DrawnHand(HintsFixture& f) {
     camera.SetOrthographicSize(f.camera->OrthographicSize());
     camera.SetBackgroundColor(Engine::Color::Black());
     f.driver.Step();
-    const std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    return target->ReadPixels();
+    return Engine::Testing::HeadlessScreen(f.world).Pixels();
 }
 
 // The hand's pixels inside a box of the screen (y up).

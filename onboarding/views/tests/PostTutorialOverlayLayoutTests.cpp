@@ -13,12 +13,10 @@
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Rect.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RectTransform.h"
@@ -196,11 +194,8 @@ TEST(PostTutorialOverlayLayout, ThePromptsTextsFitTheirBoxes) {
         f.Find("Canvas_PostTutorial", path).SetActive(true);
     }
     f.driver.Step();
-    const std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("onboarding") / "guided-round-prompts.png"));
+    EXPECT_TRUE(Engine::Testing::HeadlessScreen(f.world).Shoot(
+        Engine::Testing::ScreenshotFolder("onboarding") / "guided-round-prompts.png"));
 }
 
 }  // namespace

@@ -11,10 +11,8 @@
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 #include "room/contracts/testing/FakeRoomServices.h"
@@ -27,11 +25,10 @@ struct JoinPopUps : Engine::Testing::EventFixture {
     std::shared_ptr<FakeShowViewModel> shows = std::make_shared<FakeShowViewModel>();
     std::shared_ptr<FakeTutorialViewModel> tutorial = std::make_shared<FakeTutorialViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Lobby");
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{world};
     Views::TutorialPopupsView* view = nullptr;
 
     explicit JoinPopUps(std::string liveHost) {
-        world.SetScreenSize(1080, 1920);
         ShowRoomViewModel room;
         room.LiveHost = std::move(liveHost);
         shows->rooms.push_back(room);
@@ -53,10 +50,7 @@ struct JoinPopUps : Engine::Testing::EventFixture {
         return popUp->Object().ActiveSelf() && !popUp->IsClosed();
     }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            world, *target, Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
     }
 };
 

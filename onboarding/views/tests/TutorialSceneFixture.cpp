@@ -17,10 +17,9 @@
 #include "platform/di/Container.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/Transform.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "protocol/common/AndroidConfig.pb.h"
@@ -46,7 +45,6 @@ void BindFake(Di::Container& container, const std::shared_ptr<Fake>& fake) {
 }  // namespace
 
 TutorialSceneFixture::TutorialSceneFixture() {
-    world.SetScreenSize(target->Box().width, target->Box().height);
     api->baseClientConfig = std::make_shared<Net::BaseClientConfig>();
     tutorial->isTutorialFinished = false;
     tutorial->currentState = Framework::TutorialState::SceneStarted;
@@ -127,10 +125,7 @@ void TutorialSceneFixture::TapUi(const Engine::SceneObject& object) {
 }
 
 void TutorialSceneFixture::Shoot(const std::string& name) {
-    Engine::SceneRenderer renderer(world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        world, *target, Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
 }
 
 }  // namespace Tovak::Application::Testing

@@ -23,8 +23,8 @@
 #include "onboarding/contracts/testing/FakeTutorialViewModel.h"
 #include "onboarding/testing/OnboardingLog.h"
 #include "platform/di/Context.h"
-#include "platform/engine/render/HeadlessTarget.h"
 #include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "room/contracts/testing/FakeRoomServices.h"
 
 namespace Tovak::Engine {
@@ -94,7 +94,7 @@ struct TutorialSceneFixture : Engine::Testing::EventFixture {
     std::shared_ptr<Framework::FakeAudioService> audio = std::make_shared<Framework::FakeAudioService>();
     std::shared_ptr<FakeStoreViewModel> store = std::make_shared<FakeStoreViewModel>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Tutorial");
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{world};
     Views::TutorialSceneView* view = nullptr;
 
     TutorialSceneFixture();

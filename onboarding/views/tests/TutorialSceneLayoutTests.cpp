@@ -21,7 +21,6 @@
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Rect.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "protocol/common/Card.pb.h"
 
 namespace Tovak::Application::Testing {
@@ -149,9 +148,7 @@ TEST(TutorialSceneLayout, TheChatBarLiesUnderTheRoundsBandAndIsDrawnWhole) {
         EXPECT_LE(barBox.YMax(), bandBox.YMin()) << "bar " << Text(barBox) << ", band " << Text(bandBox);
         EXPECT_GE(barBox.YMin(), 0) << Text(barBox);
 
-        Engine::SceneRenderer renderer(f.world, *f.target, false);
-        renderer.DrawFrame();
-        const std::vector<std::uint8_t> pixels = f.target->ReadPixels();
+        const std::vector<std::uint8_t> pixels = f.screen.Pixels();
         const Engine::Color panel = Framework::ViewKit::Palette::Panel;
         const int want[] = {static_cast<int>(std::lround(panel.r * 255)),
                             static_cast<int>(std::lround(panel.g * 255)),

@@ -23,10 +23,8 @@
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
 #include "platform/engine/testing/EventFixture.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 #include "protocol/common/GiftItem.pb.h"
@@ -69,12 +67,11 @@ struct TutorialPopUps : Engine::Testing::EventFixture {
     Engine::AssetSystem assets{driver.Loop(), types};
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Tutorial");
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{world};
     Views::TutorialGiftPopUpView* giftPopUp = nullptr;
     Views::TutorialRewardPopupView* rewardPopUp = nullptr;
 
     TutorialPopUps() {
-        world.SetScreenSize(1080, 1920);
         Views::GiftTemplates::AddTemplates(*catalog);
         assets.AddCatalog(catalog);
         gifts->gifts = std::vector<Api::GiftItem>{
@@ -115,10 +112,7 @@ struct TutorialPopUps : Engine::Testing::EventFixture {
     bool SendResponds() const { return giftPopUp->_sendButton->IsInteractable(); }
     void Run(double seconds) { driver.RunFor(Core::TimeSpan::FromSeconds(seconds)); }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            world, *target, Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("onboarding") / (name + ".png")));
     }
 };
 

@@ -29,13 +29,11 @@
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -194,11 +192,8 @@ struct HubFixture {
 
     void Shoot(const std::string& name) {
         driver.StepFrames(30);
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            world, *target, Engine::Testing::ScreenshotFolder("partners") / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::HeadlessScreen(world).Shoot(
+            Engine::Testing::ScreenshotFolder("partners") / (name + ".png")));
     }
 };
 

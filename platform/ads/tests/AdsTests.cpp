@@ -12,12 +12,10 @@
 #include "platform/core/TestDriver.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Label.h"
 
@@ -210,19 +208,16 @@ TEST(AdsTests, TheStandInGoesWithTheSdkAndTellsNobody) {
 
 TEST(AdsTests, TheStandInIsDrawnOverTheGameAtThreeSecondsLeft) {
     AdsFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     LocalRewardedAdsSdk sdk(f.world);
     f.Load(sdk);
     sdk.ShowRewardedAd(Unit, std::nullopt);
     f.driver.Step(TimeSpan::FromSeconds(2));
     ASSERT_EQ(f.Seconds(sdk), "3");
-    ASSERT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("ads") / "RewardedAdStandIn-3s.png"));
+    ASSERT_TRUE(screen.Write(Engine::Testing::ScreenshotFolder("ads") / "RewardedAdStandIn-3s.png"));
 
     // The backdrop covers the corners, and the Close button is red in the middle at the bottom.
-    const auto pixels = target->ReadPixels();
+    const auto pixels = screen.Target().ReadPixels();
     auto at = [&](int x, int y) {
         const std::size_t i = (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4;
         return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};

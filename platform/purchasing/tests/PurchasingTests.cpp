@@ -9,12 +9,10 @@
 #include "platform/core/TestDriver.h"
 #include "platform/engine/events/EventSystem.h"
 #include "platform/engine/input/Input.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/purchasing/LocalPurchasingSdk.h"
 #include "platform/purchasing/PurchaseSheetView.h"
@@ -202,16 +200,14 @@ TEST(PurchasingTests, TheSheetBuysOrCancelsAndRefusesASecondPurchase) {
 
 TEST(PurchasingTests, TheSheetIsDrawnOverTheGame) {
     LocalFixture f;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.world, Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     auto sdk = f.Make(LocalPurchasingSdk::Sheet::Shown);
     sdk->Initialize(LocalFixture::Definitions());
     f.driver.Step();
     sdk->InitiatePurchase("com.tovak.coins.1");
     f.driver.Step();
-    ASSERT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, "PurchaseSheetStandIn.png"));
-    const auto pixels = target->ReadPixels();
+    ASSERT_TRUE(screen.Write("PurchaseSheetStandIn.png"));
+    const auto pixels = screen.Target().ReadPixels();
     auto at = [&](int x, int y) {
         const std::size_t i = (static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4;
         return std::vector<int>{pixels[i], pixels[i + 1], pixels[i + 2]};

@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/ViewKit.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -26,12 +24,11 @@ namespace Kit = Framework::ViewKit;
 // the host and the balls called so far; the views under test go on top. Shots go into the build tree.
 struct RoomViewsFixture {
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     Engine::RectTransform* root = nullptr;
 
     RoomViewsFixture() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         root = &static_cast<Engine::RectTransform&>(canvas.Transform());
@@ -55,11 +52,9 @@ struct RoomViewsFixture {
     }
 
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
         const std::filesystem::path folder = ROOM_VIEWS_SCREENSHOTS;
         std::filesystem::create_directories(folder);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, folder / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(folder / (name + ".png")));
     }
 };
 

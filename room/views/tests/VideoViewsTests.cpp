@@ -8,10 +8,8 @@
 #include "framework/contracts/testing/FakeAudioViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/graphics/Texture.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasScaler.h"
@@ -44,7 +42,7 @@ const std::string Break40 = "https://cdn.example/break40.mp4";
 // screen frames it.
 struct VideoViewsFixture {
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     Engine::SceneObject* layer = nullptr;
     std::shared_ptr<FakeVideoViewModel> video = std::make_shared<FakeVideoViewModel>();
@@ -54,7 +52,6 @@ struct VideoViewsFixture {
     std::shared_ptr<FakeStreamService> stream = std::make_shared<FakeStreamService>();
 
     VideoViewsFixture() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         auto& back = canvas.CreateChild<Engine::RectTransform>("Backdrop");
@@ -101,11 +98,9 @@ struct VideoViewsFixture {
     void Seconds(double seconds) { f.driver.RunFor(Core::TimeSpan::FromSeconds(seconds), 30); }
     Core::DateTime In(double seconds) { return f.driver.Clock().UtcNow() + Core::TimeSpan::FromSeconds(seconds); }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
         const std::filesystem::path folder = ROOM_VIEWS_SCREENSHOTS;
         std::filesystem::create_directories(folder);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(f.world, *target, folder / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(folder / (name + ".png")));
     }
 };
 

@@ -20,9 +20,7 @@
 #include "platform/engine/assets/AssetCatalog.h"
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -298,9 +296,8 @@ TEST(SlotSceneMocksTest, TheSceneArtGivesTheGeneralDataAndEveryZodiacCard) {
     EXPECT_EQ(zodiac.values[0]->CollectionId(), "zodiac");
 
     namespace Kit = Framework::ViewKit;
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.scene.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.scene.world, *target);
+    Engine::Testing::HeadlessScreen screen(f.scene.world,
+                                           Engine::Testing::HeadlessScreen::Drawing::EachFrame);
     Engine::SceneObject& canvas = f.scene.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     canvas.AddComponent<Engine::Canvas>();
     canvas.AddComponent<Engine::CanvasScaler>();
@@ -323,8 +320,7 @@ TEST(SlotSceneMocksTest, TheSceneArtGivesTheGeneralDataAndEveryZodiacCard) {
                   collections.GeneralData()->UnknownCardSprite(), Engine::Color::White(),
                   Engine::ImageType::Simple);
     f.scene.driver.Step();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.scene.world, *target, Engine::Testing::ScreenshotFolder("slot-scene") / "CollectionArt.png"));
+    EXPECT_TRUE(screen.Write(Engine::Testing::ScreenshotFolder("slot-scene") / "CollectionArt.png"));
 }
 
 }  // namespace

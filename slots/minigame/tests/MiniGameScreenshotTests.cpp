@@ -5,9 +5,7 @@
 
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
@@ -20,11 +18,8 @@ namespace {
 using Framework::MiniGameState;
 
 void Shoot(Testing::MiniGameFixture& game, const std::string& name) {
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    Engine::SceneRenderer renderer(game.f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        game.f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+    EXPECT_TRUE(Engine::Testing::HeadlessScreen(game.f.world)
+                    .Shoot(Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
 }
 
 TEST(MiniGameScreenshotTest, TheMiniGameOpenAndWinningAndBroken) {

@@ -25,10 +25,8 @@
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/WorldText.h"
@@ -113,12 +111,6 @@ struct RoomWithSlots {
         Framework::Config::ResetToDefaults();
     }
 
-    // One frame drawn with the round's views awake (they sleep again after it).
-    void Draw(Engine::SceneRenderer& renderer) {
-        SetRoundAwake(true);
-        renderer.DrawFrame();
-        SetRoundAwake(false);
-    }
     // The round's pictures awake for good, their views' scripts (which have no round to run) kept off: a
     // screen drawn frame after frame wakes them once, as a running room has them, not for each frame.
     void KeepRoundAwake() {
@@ -186,12 +178,13 @@ struct RoomWithSlots {
         SlotContainerMonoInstaller{container, nullptr, nullptr}.InstallBindings(room);
         return room.Resolve<Di::Instantiator>();
     }
+    // One frame drawn with the round's views awake (they sleep again after it), then written.
     void Shoot(const std::string& name) {
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        Draw(renderer);
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+        Engine::Testing::HeadlessScreen screen(f.world);
+        SetRoundAwake(true);
+        screen.Draw();
+        SetRoundAwake(false);
+        EXPECT_TRUE(screen.Write(Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
 
     Engine::Testing::SceneFixture f;

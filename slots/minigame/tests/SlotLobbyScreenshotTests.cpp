@@ -12,9 +12,7 @@
 #include "onboarding/contracts/testing/FakeFeaturesUnlockService.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -99,11 +97,8 @@ struct LobbyScene {
     LobbyScene& operator=(const LobbyScene&) = delete;
 
     void Shoot(const std::string& name) {
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::HeadlessScreen(f.world).Shoot(
+            Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
 
     Engine::Testing::SceneFixture f;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/ui/Label.h"
 #include "slots/solo/SymbolView.h"
 #include "slots/solo/tests/SoloLogCapture.h"
@@ -59,7 +60,7 @@ TEST(SoloGamePictureTest, TwoOpeningsFromOneSeedDrawTheSamePicture) {
         Testing::SoloPackageFixture game(SoloGameTemplates::BuildGoldvale(),
                                          {StepperStrip(), StepperStrip(), StepperStrip()});
         game.Open();
-        pictures.push_back(game.Draw()->ReadPixels());
+        pictures.push_back(game.Pixels());
     }
     ASSERT_FALSE(pictures[0].empty());
     EXPECT_TRUE(pictures[0] == pictures[1]) << "the two pictures differ";

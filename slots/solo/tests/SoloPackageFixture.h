@@ -16,11 +16,9 @@
 #include "platform/di/Instantiator.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -142,17 +140,11 @@ struct SoloPackageFixture {
         Engine::SceneObject* object = root->Find(path);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
     }
-    // The frame as drawn now.
-    std::unique_ptr<Engine::HeadlessTarget> Draw() {
-        auto target = Engine::HeadlessTarget::Create(1080, 1920);
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        return target;
-    }
+    // The frame as drawn now: RGBA rows from the top.
+    std::vector<std::uint8_t> Pixels() { return Engine::Testing::HeadlessScreen(f.world).Pixels(); }
     void Shoot(const std::string& name) {
-        auto target = Draw();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+        EXPECT_TRUE(Engine::Testing::HeadlessScreen(f.world).Shoot(
+            Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
 
     Engine::Testing::SceneFixture f;

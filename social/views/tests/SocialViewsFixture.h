@@ -21,11 +21,9 @@
 #include "platform/di/Context.h"
 #include "platform/engine/injection/SceneInjection.h"
 #include "platform/engine/render/DrawnSprites.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -76,7 +74,7 @@ public:
 // everything under the canvas at Start; shots go into the build tree's screenshots/social.
 struct SocialViewsFixture {
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     std::shared_ptr<FakeFriendInviteService> service = std::make_shared<FakeFriendInviteService>();
     std::shared_ptr<FakeFriendInviteViewModel> viewModel = std::make_shared<FakeFriendInviteViewModel>();
@@ -91,7 +89,6 @@ struct SocialViewsFixture {
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Social");
 
     SocialViewsFixture() {
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         namespace Kit = Framework::ViewKit;
@@ -147,10 +144,7 @@ struct SocialViewsFixture {
 
     void Shoot(const std::string& name) {
         f.driver.Step();
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("social") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("social") / (name + ".png")));
     }
 
     bool started_ = false;

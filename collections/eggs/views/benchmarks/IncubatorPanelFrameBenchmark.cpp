@@ -35,11 +35,11 @@ struct IncubatorScreen : EggsViewsFixture {
         eggs->hasAnyEggInProgress = true;
         album = &Album();
         if (draw) {
-            renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+            renderer = std::make_unique<Engine::SceneRenderer>(f.world, screen.Target(), false);
         }
     }
     void TestBody() override {}
-    using EggsViewsFixture::target;
+    using EggsViewsFixture::screen;
 
     // The frames timed, `after` called after each outside its time.
     template <class After>
@@ -77,7 +77,8 @@ void IncubatorPanelFrame(benchmark::State& state) {
     // has seen it: its first painting is drawn before them and given apart.
     measure.DrawFirst(screen.renderer.get());
     for (auto _ : state) {
-        measure.Add(screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
+        measure.Add(
+            screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), screen.screen.Target()); }));
     }
     if (!Tovak::Benchmarks::Smoke() && screen.Counting() == 0) {
         state.SkipWithError("no slot counted down");
@@ -100,7 +101,7 @@ void IncubatorPanelFloor(benchmark::State& state) {
         const int frames = Tovak::Benchmarks::Runs(60);
         IncubatorScreen screen(true);
         Engine::Benchmarks::ScreenMeasure measure(frames);
-        screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); });
+        screen.Play(frames, [&](int) { measure.After(screen.renderer.get(), screen.screen.Target()); });
         copies = measure.Copies();
         pixels = measure.Pixels();
     }

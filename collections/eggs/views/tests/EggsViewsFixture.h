@@ -36,11 +36,9 @@
 #include "platform/engine/assets/AssetSystem.h"
 #include "platform/engine/assets/AssetTypeRegistry.h"
 #include "platform/engine/injection/SceneInjection.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/scene/SceneTemplate.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -65,7 +63,6 @@ protected:
         assets.AddCatalog(catalog);
         const Feature feature = EggsViewsFeature();
         feature.templates(*catalog);
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         Di::Container& bindings = context->Container();
@@ -169,10 +166,7 @@ protected:
         EXPECT_EQ(shown, 1);
     }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("eggs") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("eggs") / (name + ".png")));
     }
     std::vector<std::string> Calls(const std::shared_ptr<std::vector<std::string>>& calls) const {
         return *calls;
@@ -182,7 +176,7 @@ protected:
     std::shared_ptr<Engine::AssetTypeRegistry> types = std::make_shared<Engine::AssetTypeRegistry>();
     Engine::AssetSystem assets{f.driver.Loop(), types};
     std::shared_ptr<Engine::AssetCatalog> catalog = std::make_shared<Engine::AssetCatalog>();
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas;
     std::unique_ptr<Di::Context> context = Di::Context::CreateRoot("Overlay");
     std::shared_ptr<FakeEggsViewModel> eggs = std::make_shared<FakeEggsViewModel>();

@@ -54,12 +54,12 @@ struct PackScreen : MomentsViewsFixture {
         // the protocol's descriptors the pop-up's analytics read the rarities' names from.
         Api::IsNeverLogged(pack);
         if (draw) {
-            renderer = std::make_unique<Engine::SceneRenderer>(f.world, *target, false);
+            renderer = std::make_unique<Engine::SceneRenderer>(f.world, screen.Target(), false);
         }
     }
     void TestBody() override {}
     using MomentsViewsFixture::collected;
-    using MomentsViewsFixture::target;
+    using MomentsViewsFixture::screen;
 
     // One pack opened, dealt and sent away over the frames, each timed, `after` called after each outside
     // its time.
@@ -122,7 +122,8 @@ void MomentsPackOpening(benchmark::State& state) {
     // frames.
     measure.DrawFirst(screen.renderer.get());
     for (auto _ : state) {
-        measure.Add(screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); }));
+        measure.Add(
+            screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), screen.screen.Target()); }));
     }
     if (!Tovak::Benchmarks::Smoke() && screen.collected == 0) {
         state.SkipWithError("no pack was collected");
@@ -146,7 +147,7 @@ void MomentsPackOpeningFloor(benchmark::State& state) {
         const int frames = Tovak::Benchmarks::Runs(PackFrames);
         PackScreen screen(true);
         Engine::Benchmarks::ScreenMeasure measure(frames);
-        screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), *screen.target); });
+        screen.Open(frames, [&](int) { measure.After(screen.renderer.get(), screen.screen.Target()); });
         copies = measure.Copies();
         pixels = measure.Pixels();
     }

@@ -15,9 +15,7 @@
 #include "host/views/mode/HostModeHudTemplate.h"
 #include "host/views/mode/HostModeHudView.h"
 #include "host/views/mode/HostModeNotificationView.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -50,7 +48,6 @@ class HostModeHudViewTest : public ::testing::Test {
 protected:
     HostModeHudViewTest() {
         memory = Testing::LogToMemory(f.driver, logScope);
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         // The room's round behind the strip: the video and the cards, as in the host-mode scene.
@@ -95,16 +92,13 @@ protected:
     }
     float BannerScale() const { return banner->Object().Transform().LocalScale().x; }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("host") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("host") / (name + ".png")));
     }
 
     Engine::Testing::SceneFixture f;
     std::optional<Framework::LogScope> logScope;
     std::shared_ptr<Logging::MemoryAppender> memory;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     std::shared_ptr<FakeHostModeService> service = std::make_shared<FakeHostModeService>();
     std::shared_ptr<Application::FakeStreamService> stream =

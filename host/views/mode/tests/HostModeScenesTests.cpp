@@ -18,10 +18,8 @@
 #include "platform/di/Container.h"
 #include "platform/engine/camera/Camera.h"
 #include "platform/engine/graphics/SpriteRenderer.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/World.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -130,14 +128,13 @@ TEST(HostModeScenesTests, TheBannerAboveTheStripAndTheMessagesBelowItNeverCoverE
 
 struct MessageBoxTest : ::testing::Test {
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     std::shared_ptr<FakeBingoViewModel> round = std::make_shared<FakeBingoViewModel>();
     std::shared_ptr<FakeHostModeService> control = std::make_shared<FakeHostModeService>();
     std::shared_ptr<TalkingPoints> points = std::make_shared<TalkingPoints>();
     HostModeMessageView* view = nullptr;
 
     void Open(bool talkingPoints) {
-        f.world.SetScreenSize(1080, 1920);
         // The round screen's place behind the box, and the strip the messages slide over.
         Engine::SceneObject& back = f.scene.CreateObject<Engine::RectTransform>("Backdrop").Object();
         back.AddComponent<Engine::Canvas>().SetSortingOrder(-1);
@@ -186,10 +183,7 @@ TEST_F(MessageBoxTest, TalkingPointsOfTheDayRotateOnePerRoundEndAndTheDirectorsM
     Run(0.6);
     EXPECT_EQ(Shown(), "Wave at the camera!");
     EXPECT_EQ(view->_hostMessageView->_background->Color(), view->_hostMessageView->RedColor());
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    renderer.DrawFrame();
-    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("host") / "host-mode-message-box.png"));
+    EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("host") / "host-mode-message-box.png"));
 }
 
 TEST_F(MessageBoxTest, WithTalkingPointsSwitchedOffRoundEndsShowNothing) {

@@ -8,10 +8,8 @@
 #include "framework/contracts/testing/FakeInventoryViewModel.h"
 #include "framework/ui/ViewKit.h"
 #include "platform/engine/animation/Animator.h"
-#include "platform/engine/render/HeadlessTarget.h"
-#include "platform/engine/render/SceneRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
-#include "platform/engine/testing/AuditedScreenshot.h"
+#include "platform/engine/testing/HeadlessScreen.h"
 #include "platform/engine/testing/SceneFixture.h"
 #include "platform/engine/testing/ScreenshotFolder.h"
 #include "platform/engine/ui/Canvas.h"
@@ -38,7 +36,6 @@ namespace Templates = SlotLobbyIconTemplates;
 struct LobbyFixture {
     explicit LobbyFixture(int level = 1) {
         inventory->level.SetValue(level);
-        f.world.SetScreenSize(target->Box().width, target->Box().height);
         canvas.AddComponent<Engine::Canvas>();
         canvas.AddComponent<Engine::CanvasScaler>();
         auto& back = canvas.CreateChild<Engine::RectTransform>("Backdrop");
@@ -81,14 +78,11 @@ struct LobbyFixture {
         return icon._progressBarAnimator->GetFloat(SlotLobbyGameIconView::NormalizedTimeParameter);
     }
     void Shoot(const std::string& name) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
-        renderer.DrawFrame();
-        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-            f.world, *target, Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
+        EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("slots") / (name + ".png")));
     }
 
     Engine::Testing::SceneFixture f;
-    std::shared_ptr<Engine::HeadlessTarget> target = Engine::HeadlessTarget::Create(1080, 1920);
+    Engine::Testing::HeadlessScreen screen{f.world};
     Engine::SceneObject& canvas = f.scene.CreateObject<Engine::RectTransform>("Canvas").Object();
     Engine::SceneObject* icons = nullptr;
     Engine::SceneObject* bubbles = nullptr;
