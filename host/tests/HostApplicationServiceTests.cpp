@@ -373,7 +373,9 @@ TEST(HostApplicationService, ASocketsEndOnABackEndEndedForGoodIsLeftAsItIs) {
         {"an unclean close, ended", true, [](Monitor& m) { m.Close(false); }, {}, {"7"}},
         {"a socket error, ended",
          true,
-         [](Monitor& m) { m.game->socketErrorReceived.Raise(Net::WebSocketErrorEvent{"reset", nullptr}); },
+         [](Monitor& m) {
+             m.game->socketErrorReceived.Raise(Net::WebSocketErrorEvent{"reset", nullptr});
+         },
          {},
          {"7"}},
         {"a clean close, still there",

@@ -61,6 +61,18 @@ long EndedPid() {
     return child;
 }
 
+// A player's back end of its own, ended mid-test, that admits this host's device.
+std::unique_ptr<Backend::LocalBackend> PlayersBackEnd() {
+    auto players = std::make_unique<Backend::LocalBackend>();
+    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    return players;
+}
+
+// The hand-over that joins this host to `players`, from this process.
+HostHandOver HandOverOn(const Backend::LocalBackend& players) {
+    return {players.Environment(), players.CertificatePem(), HostDevice, ::getpid()};
+}
+
 struct HostJoinTest : ::testing::Test {
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
@@ -200,11 +212,9 @@ TEST_F(HostJoinTest, ADeviceTheBackEndDoesNotAdmitDrivesNothing) {
 }
 
 TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMore) {
-    auto players = std::make_unique<Backend::LocalBackend>();
-    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    std::unique_ptr<Backend::LocalBackend> players = PlayersBackEnd();
     bool playerRuns = true;
-    HostStudio studio({players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
-                      driver.Loop(), [&] { return playerRuns; });
+    HostStudio studio(HandOverOn(*players), driver.Loop(), [&] { return playerRuns; });
     std::vector<std::string> told;
     studio.OnGone([&](const std::string& text) { told.push_back(text); });
     ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready() && studio.Idle(); }));
@@ -239,11 +249,9 @@ TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMo
 
 // The run's end found between commands, with nothing sent: told at the next frame, once.
 TEST_F(HostJoinTest, ThePlayersRunEndedIsToldAtTheNextFrameWithNothingSent) {
-    auto players = std::make_unique<Backend::LocalBackend>();
-    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    std::unique_ptr<Backend::LocalBackend> players = PlayersBackEnd();
     bool playerRuns = true;
-    HostStudio studio({players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
-                      driver.Loop(), [&] { return playerRuns; });
+    HostStudio studio(HandOverOn(*players), driver.Loop(), [&] { return playerRuns; });
     int told = 0;
     studio.OnGone([&](const std::string&) { ++told; });
     ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready() && studio.Idle(); }));
@@ -266,12 +274,10 @@ TEST_F(HostJoinTest, ThePlayersRunEndedIsToldAtTheNextFrameWithNothingSent) {
 // the room..." at the ended back end, before the pop-up or after it, and no Try Again that could only knock
 // at it.
 TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndStays) {
-    auto players = std::make_unique<Backend::LocalBackend>();
-    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    std::unique_ptr<Backend::LocalBackend> players = PlayersBackEnd();
     bool playerRuns = true;
-    auto session = std::make_shared<HostPlaySession>(
-        HostHandOver{players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
-        [&playerRuns] { return playerRuns; });
+    auto session =
+        std::make_shared<HostPlaySession>(HandOverOn(*players), [&playerRuns] { return playerRuns; });
     Core::TempDirectory folder;
     Apps::AppOptions options;
     options.dataDir = folder / "data";
@@ -328,9 +334,9 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
                         toldAt = toldAt < 0 ? frames : toldAt;
                         // Two seconds over the host's main screen as it stood, its cover down, while the
                         // room's socket ends with the back end.
-                        tornWhileTold +=
-                            canvas != nullptr && canvas->ActiveInHierarchy() && cover != nullptr && !joining ? 0
-                                                                                                             : 1;
+                        const bool whole =
+                            canvas != nullptr && canvas->ActiveInHierarchy() && cover != nullptr && !joining;
+                        tornWhileTold += whole ? 0 : 1;
                         if (frames - toldAt < 120) {
                             continue;
                         }
