@@ -524,12 +524,23 @@ void HostApplicationService::OnApplicationPause(bool paused) {
     }
 }
 
+bool HostApplicationService::BackEndEnded() const {
+    if (!environment_.backEndEnded || !environment_.backEndEnded()) {
+        return false;
+    }
+    Log::Info("The back end has ended: the room's socket is not opened again");
+    return true;
+}
+
 void HostApplicationService::OnSocketClosed(const Net::WebSocketCloseEvent& closed) {
     if (reloadInProgress_) {
         return;
     }
     Log::Info(Core::Format("Socket was closed. Is clean -> {0}. ", closed.wasClean) + "Connected time -> " +
               Core::Format("{0}", (loop_.Clock().UtcNow() - socketConnectedTime_).TotalSeconds()));
+    if (BackEndEnded()) {
+        return;
+    }
     if (!closed.wasClean) {
         RestartTheApp(HostSceneIndex);
         return;
@@ -548,7 +559,7 @@ void HostApplicationService::OnSocketClosed(const Net::WebSocketCloseEvent& clos
 }
 
 void HostApplicationService::OnSocketErrorReceived() {
-    if (reloadInProgress_) {
+    if (reloadInProgress_ || BackEndEnded()) {
         return;
     }
     RestartTheApp(HostSceneIndex);

@@ -57,6 +57,9 @@ struct HostApplicationEnvironment {
     std::function<void(int)> loadScene;
     // Sets the round engine's card geometry for the room's game type (3x3 for speed bingo, else 5x5).
     std::function<void(Api::GameType)> setCardGeometry;
+    // Whether the back end has ended for good (a joined host's player's game closed): a room socket that
+    // closes then is the back end's end, not a drop to reconnect from, and the monitor stays as it is.
+    std::function<bool()> backEndEnded;
 };
 
 // The hosts' application's room monitor: logs in, joins the chosen room (the first listed one at first),
@@ -212,6 +215,8 @@ private:
     void OnRoundFinished(const Api::RoundFinishedNotification& notification);
     void OnRoundStartTimeChanged(const Api::RoundStartTimeChanged& changed);
     void OnApplicationPause(bool paused);
+    // The environment says the back end has ended for good: the socket's close or error is left as it is.
+    bool BackEndEnded() const;
     void OnSocketClosed(const Net::WebSocketCloseEvent& closed);
     void OnSocketErrorReceived();
     void ShowRoomClosingPopUp();

@@ -177,7 +177,7 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
                               "Following the first listed room; no host screens yet"},
                              false);
     };
-    scenes.composition = [&app, keystore, held = runtime.get()] {
+    scenes.composition = [&app, keystore, held = runtime.get(), gone = options.backEndGone] {
         HostApplication::HostApplicationComposition composition;
         composition.clock = &app.loop.Clock();
         composition.loop = &app.loop;
@@ -188,6 +188,7 @@ Application::ProjectContext& StartHostApplication(AppContext& app, const GameCon
         composition.credentialsStore = held->credentials;
         composition.keystore = keystore;
         composition.environment = HostEnvironment(app.application, [held] { return held->project.get(); });
+        composition.environment.backEndEnded = gone;
         return composition;
     };
     AddHostScenes(runtime->registry, std::move(scenes));

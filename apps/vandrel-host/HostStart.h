@@ -29,6 +29,9 @@ struct HostStartOptions {
     // nothing: the start screen then says it under ConnectionFailedHeading, and neither logs in again nor
     // offers Try Again, which could only knock at the ended back end.
     std::function<std::optional<std::string>()> backEndEnded;
+    // Whether the back end is gone for good already, before it is told (backEndEnded): the host scene's room
+    // monitor then leaves its closed socket as it is, in place of joining the room again.
+    std::function<bool()> backEndGone;
 };
 
 // The hosts' program's start: the connection applied to Config, the hosts' scenes (the start screen, then

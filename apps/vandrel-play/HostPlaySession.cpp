@@ -85,6 +85,13 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
     auto ended = std::make_shared<std::optional<std::string>>();
     Apps::HostStartOptions start;
     start.backEndEnded = [ended] { return *ended; };
+    // The player's run ended is the end of its back end: the room socket's close is not a drop to rejoin
+    // from, and the host's screen stays whole until the studio tells it (HostStudio looks at each frame).
+    std::function<bool()> runs = playerRuns_;
+    if (!runs) {
+        runs = [handOver = *joined_] { return HandOverRunLives(handOver); };
+    }
+    start.backEndGone = [ended, runs = std::move(runs)] { return ended->has_value() || !runs(); };
     const std::size_t before = app.held.size();
     Application::ProjectContext& project = Apps::StartHostApplication(
         app, Apps::GameConnection::ForTestEnvironment(joined_->environment, joined_->certificatePem),

@@ -1,6 +1,7 @@
 #include "apps/vandrel-play/HostStudio.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "net/HttpTransport.h"
 #include "net/SecurityUtils.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/rx/Observable.h"
 #include "protocol/WireEncoding.h"
 #include "protocol/api/AuthorizationRequest.pb.h"
 #include "protocol/api/AuthorizationResponse.pb.h"
@@ -30,10 +32,18 @@ HostStudio::HostStudio(const HostHandOver& handOver, Core::FrameLoop& loop, std:
     if (!playerRuns_) {
         playerRuns_ = [handOver] { return HandOverRunLives(handOver); };
     }
+    // The end found between requests too: the host is told at once, not at the next command.
+    watchingRun_ = Rx::Observable<>::EveryUpdate().Subscribe([this](std::int64_t) {
+        if (!gone_ && !playerRuns_()) {
+            EndForGood();
+        }
+    });
     LogIn();
 }
 
-HostStudio::~HostStudio() = default;
+HostStudio::~HostStudio() {
+    watchingRun_.Dispose();
+}
 
 void HostStudio::ScheduleRound(const std::string& startIso) {
     balls_ = 0;
@@ -165,10 +175,21 @@ void HostStudio::SendNext() {
 }
 
 bool HostStudio::EndedForGood(const Net::HttpTransferOutcome& outcome) {
+    if (gone_) {
+        return true;
+    }
     if (!outcome.transportFailed || playerRuns_()) {
         return false;
     }
+    EndForGood();
+    return true;
+}
+
+void HostStudio::EndForGood() {
     gone_ = true;
+    // Taken out first: the watch may end from its own frame's call.
+    Rx::Disposable watching = std::exchange(watchingRun_, Rx::Disposable());
+    watching.Dispose();
     queue_.clear();
     Framework::Log::Error(
         std::string("The host's studio stops: the player's back end on ") + api_ +
@@ -177,7 +198,6 @@ bool HostStudio::EndedForGood(const Net::HttpTransferOutcome& outcome) {
     if (const std::function<void(const std::string&)> gone = std::exchange(onGone_, nullptr)) {
         gone(GoneText);
     }
-    return true;
 }
 
 }  // namespace Tovak::Play

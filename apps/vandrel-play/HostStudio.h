@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/RoundScript.h"
+#include "platform/rx/Disposable.h"
 
 namespace Tovak::Core {
 class FrameLoop;
@@ -26,8 +27,9 @@ struct HostHandOver;
 // It logs in as the handed-over host device itself (a secret of its own, sealed with the server's key), reads
 // the room's round ("studio/round": the players' count-down, or a round running), then sends the commands one
 // at a time in order, each with the host token; a command the back end refuses is logged, and the next one
-// goes. A request without an answer once the player's run has ended means the back end is gone for good: the
-// studio says so once (the log's error and `OnGone`) and sends nothing more. Each answer carries the round's
+// goes. A request without an answer once the player's run has ended, or the run found ended at a frame, means
+// the back end is gone for good: the studio says so once (the log's error and `OnGone`) and sends nothing
+// more. Each answer carries the round's
 // bingos left, which a driver over the studio ends the round by. Main thread only; callbacks
 // never outlive it.
 class HostStudio : public Backend::RoundScript {
@@ -81,6 +83,7 @@ private:
     void SendNext();
     // Whether the outcome shows the player's back end gone for good; then the studio stops, once.
     bool EndedForGood(const Net::HttpTransferOutcome& outcome);
+    void EndForGood();
 
     std::string api_;
     std::string deviceId_;
@@ -100,6 +103,8 @@ private:
     int bingosLeft_;
     int sent_ = 0;
     std::vector<std::string> refusals_;
+    // The player's run looked at once a frame until it has ended.
+    Rx::Disposable watchingRun_;
     // Last: gone first, so that no outcome reaches the rest.
     std::unique_ptr<Net::HttpTransport> transport_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "bingo/testing/FakeBingoApiService.h"
@@ -72,6 +73,8 @@ struct Monitor : HostTestFixture {
     std::vector<std::string> events;
     int logIns = 0;
     std::vector<Api::GameType> geometries;
+    // The environment's answer whether the back end has ended for good (none: never asked).
+    std::function<bool()> backEndEnded;
     std::shared_ptr<HostApplicationService> service;
     std::vector<Core::EventConnection> watching;
 
@@ -97,6 +100,7 @@ struct Monitor : HostTestFixture {
         environment.loadScene = [this](int index) {
             events.push_back("loadScene(" + std::to_string(index) + ")");
         };
+        environment.backEndEnded = backEndEnded;
         service = std::make_shared<HostApplicationService>(
             HostApplicationService::Services{images, bingo, game, room, show, session, application, liveShow,
                                              unlockables},
@@ -350,6 +354,49 @@ TEST(HostApplicationService, SocketEndsReconnectMoveToAnotherRoomOrReloadTheHost
         EXPECT_EQ(m.Take(), c.events) << c.name;
         EXPECT_EQ(m.game->joinedGameIds, c.joins) << c.name;
         EXPECT_EQ(m.Logged("Socket was closed. Is clean -> " + std::string(c.clean ? "True" : "False")), 1)
+            << c.name;
+    }
+}
+
+// A back end ended for good (a joined host's player's game closed): its socket's end is left as it is, the
+// host's screen whole, nothing joined or loaded again; a back end still there gets the usual tries.
+TEST(HostApplicationService, ASocketsEndOnABackEndEndedForGoodIsLeftAsItIs) {
+    struct Case {
+        const char* name;
+        bool ended;
+        std::function<void(Monitor&)> end;
+        std::vector<std::string> events;
+        std::vector<std::string> joins;
+    };
+    const std::vector<Case> cases{
+        {"a clean close, ended", true, [](Monitor& m) { m.Close(true); }, {}, {"7"}},
+        {"an unclean close, ended", true, [](Monitor& m) { m.Close(false); }, {}, {"7"}},
+        {"a socket error, ended",
+         true,
+         [](Monitor& m) {
+             m.game->socketErrorReceived.Raise(Net::WebSocketErrorEvent{"reset", nullptr});
+         },
+         {},
+         {"7"}},
+        {"a clean close, still there",
+         false,
+         [](Monitor& m) { m.Close(true); },
+         {"loading(true)", "RoomNameChanged(Room Seven)"},
+         {"7", "7"}},
+        {"an unclean close, still there", false, [](Monitor& m) { m.Close(false); }, {"loadScene(1)"}, {"7"}},
+    };
+    for (const Case& c : cases) {
+        Monitor m;
+        bool ended = false;
+        m.backEndEnded = [&ended] { return ended; };
+        m.Start();
+        m.Take();
+        ended = c.ended;
+        c.end(m);
+        m.Seconds(60);
+        EXPECT_EQ(m.Take(), c.events) << c.name;
+        EXPECT_EQ(m.game->joinedGameIds, c.joins) << c.name;
+        EXPECT_EQ(m.Logged("The back end has ended: the room's socket is not opened again"), c.ended ? 1 : 0)
             << c.name;
     }
 }

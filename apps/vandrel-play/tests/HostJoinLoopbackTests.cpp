@@ -60,6 +60,18 @@ long EndedPid() {
     return child;
 }
 
+// A player's back end of its own, ended mid-test, that admits this host's device.
+std::unique_ptr<Backend::LocalBackend> PlayersBackEnd() {
+    auto players = std::make_unique<Backend::LocalBackend>();
+    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    return players;
+}
+
+// The hand-over that joins this host to `players`, from this process.
+HostHandOver HandOverOn(const Backend::LocalBackend& players) {
+    return {players.Environment(), players.CertificatePem(), HostDevice, ::getpid()};
+}
+
 struct HostJoinTest : ::testing::Test {
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
@@ -199,11 +211,9 @@ TEST_F(HostJoinTest, ADeviceTheBackEndDoesNotAdmitDrivesNothing) {
 }
 
 TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMore) {
-    auto players = std::make_unique<Backend::LocalBackend>();
-    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+    std::unique_ptr<Backend::LocalBackend> players = PlayersBackEnd();
     bool playerRuns = true;
-    HostStudio studio({players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
-                      driver.Loop(), [&] { return playerRuns; });
+    HostStudio studio(HandOverOn(*players), driver.Loop(), [&] { return playerRuns; });
     std::vector<std::string> told;
     studio.OnGone([&](const std::string& text) { told.push_back(text); });
     ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready() && studio.Idle(); }));
@@ -221,7 +231,8 @@ TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMo
     playerRuns = false;
     studio.CallBall(62);
     studio.Say("Anyone there?");
-    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Gone(); }));
+    // Found at the next frame; the ball on its way still comes back, and is no refusal.
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Gone() && studio.Idle(); }));
     for (int ball = 63; ball < 66; ++ball) {
         studio.CallBall(ball);
     }
@@ -235,16 +246,37 @@ TEST_F(HostJoinTest, ThePlayersBackEndGoneForGoodIsToldOnceAndTheStudioSendsNoMo
     EXPECT_TRUE(log.Contains(Core::ConsoleLevel::Error, "the player's back end on"));
 }
 
-// The joined hosts' application as the play program runs it, headless: once the player's back end has ended
-// for good, the host is told STUDIO STOPPED, and its OK leads at once to the start screen, which says so and
-// stays: no "Joining the room..." at the ended back end, and no Try Again that could only knock at it.
-TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndStays) {
-    auto players = std::make_unique<Backend::LocalBackend>();
-    players->Area<Backend::HostArea>().AllowHostDevice(HostDevice, TourHostId, TourHostName);
+// The run's end found between commands, with nothing sent: told at the next frame, once.
+TEST_F(HostJoinTest, ThePlayersRunEndedIsToldAtTheNextFrameWithNothingSent) {
+    std::unique_ptr<Backend::LocalBackend> players = PlayersBackEnd();
     bool playerRuns = true;
-    auto session = std::make_shared<HostPlaySession>(
-        HostHandOver{players->Environment(), players->CertificatePem(), HostDevice, ::getpid()},
-        [&playerRuns] { return playerRuns; });
+    HostStudio studio(HandOverOn(*players), driver.Loop(), [&] { return playerRuns; });
+    int told = 0;
+    studio.OnGone([&](const std::string&) { ++told; });
+    ASSERT_TRUE(driver.PumpIoUntil([&] { return studio.Ready() && studio.Idle(); }));
+    driver.RunFor(Core::TimeSpan::FromSeconds(1), 60);
+    EXPECT_FALSE(studio.Gone());
+    players.reset();
+    playerRuns = false;
+    Framework::LogCapture log;
+    driver.RunFor(Core::TimeSpan::FromSeconds(1.0 / 60), 1);
+    EXPECT_TRUE(studio.Gone());
+    driver.RunFor(Core::TimeSpan::FromSeconds(1), 60);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(studio.Refusals().empty());
+    EXPECT_EQ(log.Count(Core::ConsoleLevel::Error), 1u);
+}
+
+// The joined hosts' application as the play program runs it, headless: once the player's back end has ended
+// for good (its room socket closing with it), the host is told STUDIO STOPPED within two seconds, over its
+// main screen left whole, and its OK leads at once to the start screen, which says so and stays: no "Joining
+// the room..." at the ended back end, before the pop-up or after it, and no Try Again that could only knock
+// at it.
+TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndStays) {
+    std::unique_ptr<Backend::LocalBackend> players = PlayersBackEnd();
+    bool playerRuns = true;
+    auto session =
+        std::make_shared<HostPlaySession>(HandOverOn(*players), [&playerRuns] { return playerRuns; });
     Core::TempDirectory folder;
     Apps::AppOptions options;
     options.dataDir = folder / "data";
@@ -254,6 +286,9 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
     int endedAt = -1;
     int okAt = -1;
     int joiningAfterOk = 0;
+    int joiningBeforeTold = 0;
+    int toldAt = -1;
+    int tornWhileTold = 0;
     int shownAt = -1;
     std::string told;
     std::string status;
@@ -289,11 +324,28 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
                 return;
             }
             if (okAt < 0) {
+                joiningBeforeTold += joining ? 1 : 0;
                 for (Framework::GenericPopUpView* popUp :
                      world->FindObjectsOfType<Framework::GenericPopUpView>(false)) {
                     if (!popUp->IsClosed() && popUp->Text &&
                         popUp->Text->Title() == std::optional<std::string>(HostStudio::GoneTitle)) {
                         told = popUp->Text->Description().value_or("");
+                        toldAt = toldAt < 0 ? frames : toldAt;
+                        // Two seconds over the host's main screen as it stood, its cover down, while the
+                        // room's socket ends with the back end.
+                        const bool whole =
+                            canvas != nullptr && canvas->ActiveInHierarchy() && cover != nullptr && !joining;
+                        tornWhileTold += whole ? 0 : 1;
+                        if (frames - toldAt < 120) {
+                            continue;
+                        }
+                        std::shared_ptr<Engine::HeadlessTarget> target =
+                            Engine::HeadlessTarget::Create(1080, 1920);
+                        world->SetScreenSize(1080, 1920);
+                        Engine::SceneRenderer(*world, *target, false).DrawFrame();
+                        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+                            *world, *target,
+                            Engine::Testing::ScreenshotFolder("host") / "host-join-studio-stopped-told.png"));
                         popUp->Close();
                         okAt = frames;
                     }
@@ -332,6 +384,10 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
     ASSERT_GE(okAt, 0) << "no " << HostStudio::GoneTitle << " in the " << frames - endedAt
                        << " frames after the player's back end ended";
     EXPECT_EQ(told, HostStudio::GoneText);
+    EXPECT_LE(toldAt - endedAt, 120) << "STUDIO STOPPED two seconds after the player's game ended at most";
+    EXPECT_EQ(joiningBeforeTold, 0) << "the room joined again at the ended back end before the OK";
+    EXPECT_EQ(tornWhileTold, 0) << "frames of the host's main screen torn down under STUDIO STOPPED";
+    EXPECT_EQ(joiningAfterOk, 0) << "the room joined again at the ended back end after the OK";
     ASSERT_GE(shownAt, 0) << "no start screen in the " << frames - okAt << " frames after the OK, "
                           << joiningAfterOk << " of them joining the room";
     EXPECT_LE(shownAt - okAt, 60) << "the start screen a second after the OK at most";
