@@ -304,13 +304,13 @@ TEST_F(TopHudTest, ACounterStandsOverAPopUpsDimWhileTokensLandOnItClearOfThePopU
     // whole; under the dim it shows at most 40% as bright, under the menu or a panel not at all.
     constexpr int OverTheDim = 180;
     const auto shows = [&](const CurrencyView& counter) {
-        Engine::SceneRenderer renderer(f.world, *target, false);
+        Engine::SceneRenderer renderer(f.world, screen.Target(), false);
         renderer.DrawFrame();
-        const std::vector<std::uint8_t> with = target->ReadPixels();
+        const std::vector<std::uint8_t> with = screen.Target().ReadPixels();
         counter._valueText->Object().SetActive(false);
         renderer.DrawFrame();
         counter._valueText->Object().SetActive(true);
-        return MostChangedIn(with, target->ReadPixels(), *counter._valueText);
+        return MostChangedIn(with, screen.Target().ReadPixels(), *counter._valueText);
     };
 
     enum class PopUp { None, ClearOfTheBar, ReachingTheBar, PlaceUnknown };

@@ -246,11 +246,8 @@ TEST(FlyingTokenSceneTest, ARewardsTokensFlyOverItsOpenPopUpsDimOntoTheCounterSh
             countedOverTheDim.insert(coins.Amount());
             if (countedOverTheDim.size() == 3 && !counterShot) {
                 counterShot = true;
-                drawing.DrawFrame();
-                EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                    f.world, *target,
-                    Engine::Testing::ScreenshotFolder("mocks") /
-                        "FlyingTokensOntoTheCounterOverThePopUp.png"));
+                EXPECT_TRUE(screen.Shoot(Engine::Testing::ScreenshotFolder("mocks") /
+                                         "FlyingTokensOntoTheCounterOverThePopUp.png"));
             }
             tapsPassedTheCounter =
                 tapsPassedTheCounter && !Engine::CanvasGroup::BlocksRaycastsOf(coins.Object());
