@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/assets/DefaultAssetCollections.h"
 #include "framework/formatting/NumberFormat.h"
 #include "framework/tests/FlyingTokenFixture.h"
 #include "platform/core/TimeSpan.h"
@@ -197,6 +198,32 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
             f.world, *target, folder / ("volley-" + std::to_string(shot++) + ".png")));
     }
     EXPECT_EQ(counter.Amount(), 12500 + 1001);
+    EXPECT_EQ(f.pool->NumActive(), 0);
+}
+
+// League points fly as the league's own look, a dark star on a gold disc, to the league icon.
+TEST(FlyingTokenScreenshotTests, LeaguePointsFlyAsTheLeaguesGoldStar) {
+    Testing::FlyingTokenFixture f;
+    RewardScene scene(f);
+    f.league->target = &f.AddTarget("League", {3.6f, 6.5f, 0});
+    f.images->icon = DefaultAssetCollections::DrawItemIcon(Api::ItemId::LeaguePoints);
+    f.Start(1.5f);
+
+    auto target = Engine::HeadlessTarget::Create(1080, 1920);
+    f.world.SetScreenSize(target->Box().width, target->Box().height);
+    Engine::SceneRenderer renderer(f.world, *target, false);
+    f.driver.Step();
+
+    const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
+    Rx::Disposable volley =
+        f.service.SendItemTokenVolley(Api::ItemId::LeaguePoints, from, 40, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f)
+            .Subscribe();
+    f.driver.RunFor(TimeSpan::FromSeconds(0.5), 60);
+    renderer.DrawFrame();
+    EXPECT_EQ(f.images->lastItem, Api::ItemId::LeaguePoints);
+    EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
+        f.world, *target, Engine::Testing::ScreenshotFolder("flying-tokens") / "league-points-volley.png"));
+    f.driver.RunFor(TimeSpan::FromSeconds(3), 60);
     EXPECT_EQ(f.pool->NumActive(), 0);
 }
 
