@@ -166,6 +166,25 @@ struct RewardScene {
     Engine::RectTransform* rewardCoin = nullptr;
 };
 
+// The world drawn at 1080 x 1920, a frame on, and a volley of the item sent from the reward's coin.
+struct VolleyPictures {
+    VolleyPictures(Testing::FlyingTokenFixture& f, RewardScene& scene, Api::ItemId item, int amount)
+        : target(Sized(f)), renderer(f.world, *target, false) {
+        f.driver.Step();
+        const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
+        volley = f.service.SendItemTokenVolley(item, from, amount, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f).Subscribe();
+    }
+    static std::unique_ptr<Engine::HeadlessTarget> Sized(Testing::FlyingTokenFixture& f) {
+        auto made = Engine::HeadlessTarget::Create(1080, 1920);
+        f.world.SetScreenSize(made->Box().width, made->Box().height);
+        return made;
+    }
+
+    std::unique_ptr<Engine::HeadlessTarget> target;
+    Engine::SceneRenderer renderer;
+    Rx::Disposable volley;
+};
+
 TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
     Testing::FlyingTokenFixture f;
     RewardScene scene(f);
@@ -178,15 +197,9 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
         scene.coinsBalance->SetText("<b>" + FormatN0(static_cast<double>(coins)) + "</b>");
     });
 
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    f.driver.Step();
-
-    const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
-    Rx::Disposable volley =
-        f.service.SendItemTokenVolley(Api::ItemId::Coins, from, 1001, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f)
-            .Subscribe();
+    VolleyPictures pictures(f, scene, Api::ItemId::Coins, 1001);
+    auto& target = pictures.target;
+    Engine::SceneRenderer& renderer = pictures.renderer;
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("flying-tokens");
     double at = 0;
     int shot = 0;
@@ -209,20 +222,12 @@ TEST(FlyingTokenScreenshotTests, LeaguePointsFlyAsTheLeaguesGoldStar) {
     f.images->icon = DefaultAssetCollections::DrawItemIcon(Api::ItemId::LeaguePoints);
     f.Start(1.5f);
 
-    auto target = Engine::HeadlessTarget::Create(1080, 1920);
-    f.world.SetScreenSize(target->Box().width, target->Box().height);
-    Engine::SceneRenderer renderer(f.world, *target, false);
-    f.driver.Step();
-
-    const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
-    Rx::Disposable volley =
-        f.service.SendItemTokenVolley(Api::ItemId::LeaguePoints, from, 40, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f)
-            .Subscribe();
+    VolleyPictures pictures(f, scene, Api::ItemId::LeaguePoints, 40);
     f.driver.RunFor(TimeSpan::FromSeconds(0.5), 60);
-    renderer.DrawFrame();
+    pictures.renderer.DrawFrame();
     EXPECT_EQ(f.images->lastItem, Api::ItemId::LeaguePoints);
     EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-        f.world, *target, Engine::Testing::ScreenshotFolder("flying-tokens") / "league-points-volley.png"));
+        f.world, *pictures.target, Engine::Testing::ScreenshotFolder("flying-tokens") / "league-points-volley.png"));
     f.driver.RunFor(TimeSpan::FromSeconds(3), 60);
     EXPECT_EQ(f.pool->NumActive(), 0);
 }
