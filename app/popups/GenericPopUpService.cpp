@@ -123,15 +123,26 @@ Rx::Observable<Rx::Unit> GenericPopUpService::ShowDeleteAccount() {
     const Core::LivenessToken alive = Token();
     return Show(_deleteAccountPopUpView, [this, alive, opener, device](GenericPopUpView& view) {
         view.SetDoOnConfirm([this, alive, opener, device] {
-            if (Framework::Utils::DeleteAccount(*opener, Framework::Config::TovakEmail,
-                                                Framework::Config::PlayerId(), *device) ||
-                !alive.IsAlive()) {
-                return;
+            // No mail program took the mail, at once or once xdg-open found none: the address to write to,
+            // after this pop-up has closed.
+            const auto notOpened = [this, alive] {
+                if (!alive.IsAlive()) {
+                    return;
+                }
+                ShowNoMailProgramPopUp(*this, DeleteAccountTitle, Framework::Config::TovakEmail)
+                    .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error(error); })
+                    .AddTo(*DisposeWithService);
+            };
+            const bool handedOver = Framework::Utils::DeleteAccount(
+                *opener, Framework::Config::TovakEmail, Framework::Config::PlayerId(), *device, alive,
+                [notOpened](bool opened) {
+                    if (!opened) {
+                        notOpened();
+                    }
+                });
+            if (!handedOver) {
+                notOpened();
             }
-            // No mail program took the mail: the address to write to, after this pop-up has closed.
-            ShowNoMailProgramPopUp(*this, DeleteAccountTitle, Framework::Config::TovakEmail)
-                .Subscribe([](Rx::Unit) {}, [](std::exception_ptr error) { Framework::Log::Error(error); })
-                .AddTo(*DisposeWithService);
         });
     });
 }

@@ -51,6 +51,29 @@ Rx::Observable<Unit> Swallowed(Rx::Observable<Unit> step, const char* what) {
     });
 }
 
+// A share tries the messenger, then the web sharer; it is settled once both are known: opened when either
+// program reported its link opened.
+struct ShareOutcome {
+    Rx::Subject<bool> opened;
+    int unsettled = 2;
+    bool anyOpened = false;
+
+    void Settle(bool taken) {
+        anyOpened = anyOpened || taken;
+        if (--unsettled == 0) {
+            opened.EmitAndComplete(anyOpened);
+        }
+    }
+};
+
+// Hands the link over; what became of it settles its part of the share, at once when nothing took it.
+void OpenShare(Native::IUrlOpener& opener, const std::string& url, Core::LivenessToken owner,
+               const std::shared_ptr<ShareOutcome>& outcome) {
+    if (!opener.OpenUrlAndReport(url, std::move(owner), [outcome](bool taken) { outcome->Settle(taken); })) {
+        outcome->Settle(false);
+    }
+}
+
 }  // namespace
 
 bool FacebookService::IsFacebookAvailableOnAPlatform() const {
@@ -230,30 +253,32 @@ Rx::Observable<std::shared_ptr<Engine::Texture>> FacebookService::LoadImage(std:
 }
 
 Rx::Observable<bool> FacebookService::ShareLink(std::string /*message*/, std::string link) {
+    const auto outcome = std::make_shared<ShareOutcome>();
     const double calledAt = loop_.RealtimeSinceStartup();
-    const bool messengerOpened =
-        urlOpener_->OpenUrl(settings_.messengerShareUrl + "?link=" + Url::UrlText::EscapeDataString(link) +
-                            "&app_id=" + Url::UrlText::EscapeDataString(settings_.appId));
-    const Rx::Subject<bool> opened;
+    OpenShare(*urlOpener_,
+              settings_.messengerShareUrl + "?link=" + Url::UrlText::EscapeDataString(link) +
+                  "&app_id=" + Url::UrlText::EscapeDataString(settings_.appId),
+              alive_.Token(), outcome);
     const std::weak_ptr<FacebookService> weak = weak_from_this();
     auto fallback = Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(0.1), Core::TimeKind::Unscaled)
-                        .Subscribe([weak, calledAt, link, messengerOpened, opened](std::int64_t) {
+                        .Subscribe([weak, calledAt, link, outcome](std::int64_t) {
                             auto self = weak.lock();
                             if (!self) {
                                 return;
                             }
-                            bool sharerOpened = false;
-                            if (self->loop_.RealtimeSinceStartup() - calledAt < 1.0) {
-                                sharerOpened =
-                                    self->urlOpener_->OpenUrl(self->settings_.webSharerUrl +
-                                                              "?u=" + Url::UrlText::EscapeDataString(link));
+                            // The messenger app took over when the next frame came late.
+                            if (self->loop_.RealtimeSinceStartup() - calledAt >= 1.0) {
+                                outcome->Settle(false);
+                                return;
                             }
-                            opened.EmitAndComplete(messengerOpened || sharerOpened);
+                            OpenShare(*self->urlOpener_,
+                                      self->settings_.webSharerUrl + "?u=" + Url::UrlText::EscapeDataString(link),
+                                      self->alive_.Token(), outcome);
                         });
     if (DisposeWithService) {
         fallback.AddTo(*DisposeWithService);
     }
-    return opened;
+    return outcome->opened;
 }
 
 std::string FacebookService::UserProfileUrl() const {

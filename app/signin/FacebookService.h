@@ -9,6 +9,7 @@
 #include "framework/ADisposableService.h"
 #include "framework/contracts/IFacebookService.h"
 #include "platform/core/Event.h"
+#include "platform/core/Liveness.h"
 
 namespace Tovak::Core {
 class FrameLoop;
@@ -94,6 +95,8 @@ private:
     std::string name_;
     std::optional<std::string> emailAddress_;
     Core::EventConnection activateAppDisposable_;
+    // The URL opener's reports of a share end with the service.
+    Core::Liveness alive_;
 };
 
 }  // namespace Tovak::Application

@@ -218,16 +218,37 @@ TEST_F(FacebookServiceTest, AShareFallsBackToTheWebSharerUnlessTheMessengerTookO
     EXPECT_EQ(tookOver.values, std::vector<bool>{true});
 }
 
+// No program took the links, or xdg-open took both and then found no program for them: not opened.
 TEST_F(FacebookServiceTest, AShareNoProgramTookIsReportedOnceBothAddressesFailed) {
-    opener->SetFails(true);
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later ? "after the hand-over" : "at the hand-over");
+        opener->SetFails(!later);
+        opener->SetFailsLater(later);
+        const std::size_t before = opener->Opened().size();
+        Recorder<bool> opened;
+        opened.Watch(service->ShareLink("unused", "https://tovak.invalid/k"));
+        driver.StepFrames(2);
+        EXPECT_TRUE(opened.values.empty()) << "the web sharer is still to be tried";
+        driver.RunFor(TimeSpan::FromSeconds(0.2));
+        EXPECT_EQ(opener->Opened().size(), before + 2) << "both were tried";
+        EXPECT_EQ(opened.values, std::vector<bool>{false});
+        EXPECT_EQ(opened.completions, 1);
+    }
+}
+
+TEST_F(FacebookServiceTest, AShareWhoseServiceIsGoneBeforeTheReportSettlesNothing) {
+    opener->SetFailsLater(true);
+    FacebookSettings settings;
+    auto gone = std::make_shared<FacebookService>(sdk, storage, opener, settings, driver.Loop());
+    gone->Initialize();
     Recorder<bool> opened;
-    opened.Watch(service->ShareLink("unused", "https://tovak.invalid/k"));
-    driver.StepFrames(2);
-    EXPECT_TRUE(opened.values.empty()) << "the web sharer is still to be tried";
+    opened.Watch(gone->ShareLink("unused", "https://tovak.invalid/m"));
+    gone->Dispose();
+    gone.reset();
     driver.RunFor(TimeSpan::FromSeconds(0.2));
-    EXPECT_EQ(opener->Opened().size(), 2u) << "both were tried";
-    EXPECT_EQ(opened.values, std::vector<bool>{false});
-    EXPECT_EQ(opened.completions, 1);
+    EXPECT_EQ(opener->Opened().size(), 1u) << "the web sharer is not tried for a service gone";
+    EXPECT_TRUE(opened.values.empty());
+    EXPECT_EQ(opened.completions, 0);
 }
 
 TEST_F(FacebookServiceTest, AUserNameIsTheFirstNameAndTheLastNamesInitial) {

@@ -324,13 +324,26 @@ TEST(GenericPopUpServiceTests, TheFixedSituationPopUpsRunTheirActions) {
     EXPECT_EQ(Framework::Config::ApplicationStoreUrl.rfind("market://details?id=", 0), 0u);
 }
 
-// The deletion mail no mail program took: once the question has closed, the player reads the support
-// address to write to; a mail that went out shows nothing more. The address stays out of the log.
+// The deletion mail no mail program took (none to hand it to, or xdg-open took it and found none): once
+// the question has closed, the player reads the support address to write to; a mail that went out shows
+// nothing more. The address stays out of the log.
 TEST(GenericPopUpServiceTests, ADeletionMailNoProgramTookGivesTheAddressToWriteTo) {
-    for (bool mailFails : {true, false}) {
-        SCOPED_TRACE(mailFails ? "no mail program" : "mail program");
+    struct Case {
+        const char* name;
+        bool fails;
+        bool failsLater;
+    };
+    const Case cases[] = {
+        {"no mail program", true, false},
+        {"no mail program after the hand-over", false, true},
+        {"mail program", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool mailFails = c.fails || c.failsLater;
         GenericPopUpFixture f;
-        f.urls->SetFails(mailFails);
+        f.urls->SetFails(c.fails);
+        f.urls->SetFailsLater(c.failsLater);
         Request request;
         request.Watch(f.generic->ShowDeleteAccount());
         Framework::GenericPopUpView* question = f.Open("DeleteAccountPopUp");

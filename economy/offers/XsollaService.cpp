@@ -220,10 +220,19 @@ void XsollaService::LoginToWebStore() {
 }
 
 void XsollaService::OpenPage(const std::string& query) {
-    if (sdk_->OpenPage(query)) {
-        return;
+    // Without a browser to hand the page to, or one that opened nothing, the player is told rather than
+    // left with nothing.
+    const bool handedOver = sdk_->OpenPage(query, [this, alive = alive_.Token()](bool opened) {
+        if (!opened && alive.IsAlive()) {
+            TellPageNotOpened();
+        }
+    });
+    if (!handedOver) {
+        TellPageNotOpened();
     }
-    // Without a browser to hand the page to, the player is told rather than left with nothing.
+}
+
+void XsollaService::TellPageNotOpened() {
     Log::Error("[XsollaService] The web shop's page could not be opened");
     if (GenericPopUpViewModel != nullptr) {
         GenericPopUpViewModel->ShowInfoPopUp(PageNotOpenedTitle, PageNotOpenedText, std::nullopt, nullptr)

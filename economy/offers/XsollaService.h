@@ -68,6 +68,7 @@ private:
     void LoginToWebStore();
     // Hands the shop's page with the query to the browser; a page that does not open is told in a pop-up.
     void OpenPage(const std::string& query);
+    void TellPageNotOpened();
     // The service's dispose list, also for a call that comes before Initialize.
     Rx::CompositeDisposable& Kept();
 

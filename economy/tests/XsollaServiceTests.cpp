@@ -261,20 +261,47 @@ TEST_F(XsollaServiceTest, TheDirectPurchasePageEscapesThePlayerAndTheSku) {
     EXPECT_TRUE(sdk->Requests().empty()) << "no token is asked for";
 }
 
-// With no browser to open it, a page is not lost in silence: the player is told, once per attempt.
+// With no browser to open it, or one handed the page that opened nothing, a page is not lost in silence:
+// the player is told, once per attempt.
 TEST_F(XsollaServiceTest, APageThatCannotBeOpenedIsToldToThePlayer) {
-    Start();
-    Load();
-    sdk->SetPagesFail(true);
-    service->OpenWebShop();
-    sdk->ReplyToken("secret-t");
-    service->OpenWebDirectPurchase("sku-1");
-    driver.StepFrames(1);
-    EXPECT_EQ(sdk->Pages().size(), 2u);
     const std::string told = std::string("Info: ") + XsollaService::PageNotOpenedTitle + ", " +
                              XsollaService::PageNotOpenedText + ", ";
-    EXPECT_EQ(popUps->shown, (std::vector<std::string>{told, told}));
-    EXPECT_EQ(log.Count("ERROR|[XsollaService] The web shop's page could not be opened"), 2);
+    Start();
+    Load();
+    struct Case {
+        const char* name;
+        bool notHandedOver;
+    };
+    const Case cases[] = {{"not handed over", true}, {"handed over, then not opened", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popUps->shown.clear();
+        const std::size_t pagesBefore = sdk->Pages().size();
+        const int errorsBefore = log.Count("ERROR|[XsollaService] The web shop's page could not be opened");
+        sdk->SetPagesFail(c.notHandedOver);
+        sdk->SetPagesFailLater(!c.notHandedOver);
+        service->OpenWebShop();
+        sdk->ReplyToken("secret-t");
+        service->OpenWebDirectPurchase("sku-1");
+        driver.StepFrames(1);
+        EXPECT_EQ(sdk->Pages().size(), pagesBefore + 2);
+        EXPECT_EQ(popUps->shown, (std::vector<std::string>{told, told}));
+        EXPECT_EQ(log.Count("ERROR|[XsollaService] The web shop's page could not be opened"), errorsBefore + 2);
+    }
+}
+
+TEST_F(XsollaServiceTest, APageReportedNotOpenedAfterTheServiceIsGoneTellsNothing) {
+    sdk->SetPagesFailLater(true);
+    auto gone = std::make_shared<XsollaService>(sdk, application);
+    gone->Inject(popUps);
+    gone->Initialize();
+    gone->OpenWebDirectPurchase("sku-1");
+    gone->Dispose();
+    gone.reset();
+    driver.StepFrames(2);
+    EXPECT_EQ(sdk->Pages().size(), 1u);
+    EXPECT_TRUE(popUps->shown.empty());
+    EXPECT_EQ(log.Count("ERROR|[XsollaService] The web shop's page could not be opened"), 0);
 }
 
 TEST_F(XsollaServiceTest, WithoutItsAssetTheServiceStaysUninitialisedAndKeepsRemembering) {

@@ -40,6 +40,7 @@ constexpr Engine::Color Green = Engine::Color::FromBytes(67, 160, 71);
 constexpr Engine::Color Purple = Engine::Color::FromBytes(142, 36, 170);
 constexpr Engine::Color Gold = Engine::Color::FromBytes(255, 193, 7);
 constexpr Engine::Color Grey = Engine::Color::FromBytes(96, 96, 110);
+constexpr Engine::Color LeagueInk = Engine::Color::FromBytes(0x4A, 0x25, 0x00);
 
 }  // namespace
 
@@ -162,7 +163,8 @@ std::shared_ptr<Engine::Sprite> DrawItemIcon(Api::ItemId item) {
         case Api::GoldenBallTokens:
             return mark("\u25CF", Engine::Color::FromBytes(0xE0, 0xA8, 0x00));
         case Api::LeaguePoints:
-            return mark("\u265B", Palette::Blue);
+            // The league's own look, as its lobby icon and its reward tile: a dark star on a gold disc.
+            return mark("\u2605", Palette::Gold, LeagueInk);
         default:
             break;
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/assets/DefaultAssetCollections.h"
 #include "framework/formatting/NumberFormat.h"
 #include "framework/tests/FlyingTokenFixture.h"
 #include "platform/core/TimeSpan.h"
@@ -163,6 +164,19 @@ struct RewardScene {
     Engine::RectTransform* rewardCoin = nullptr;
 };
 
+// The world drawn at 1080 x 1920, a frame on, and a volley of the item sent from the reward's coin.
+struct VolleyPictures {
+    VolleyPictures(Testing::FlyingTokenFixture& f, RewardScene& scene, Api::ItemId item, int amount)
+        : screen(f.world) {
+        f.driver.Step();
+        const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
+        volley = f.service.SendItemTokenVolley(item, from, amount, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f).Subscribe();
+    }
+
+    Engine::Testing::HeadlessScreen screen;
+    Rx::Disposable volley;
+};
+
 TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
     Testing::FlyingTokenFixture f;
     RewardScene scene(f);
@@ -175,22 +189,33 @@ TEST(FlyingTokenScreenshotTests, ACoinVolleyArcsToTheCounterWhichCountsUp) {
         scene.coinsBalance->SetText("<b>" + FormatN0(static_cast<double>(coins)) + "</b>");
     });
 
-    Engine::Testing::HeadlessScreen screen(f.world);
-    f.driver.Step();
-
-    const Engine::Vector2 from = f.Screen(scene.rewardCoin->Position());
-    Rx::Disposable volley =
-        f.service.SendItemTokenVolley(Api::ItemId::Coins, from, 1001, 0, 0.6f, 0.1f, 0, 1.2f, 0.25f)
-            .Subscribe();
+    VolleyPictures pictures(f, scene, Api::ItemId::Coins, 1001);
     const std::filesystem::path folder = Engine::Testing::ScreenshotFolder("flying-tokens");
     double at = 0;
     int shot = 0;
     for (double next : {0.1, 0.3, 0.5, 0.75, 1.0, 1.3, 3.0}) {
         f.driver.RunFor(TimeSpan::FromSeconds(next - at), 60);
         at = next;
-        EXPECT_TRUE(screen.Shoot(folder / ("volley-" + std::to_string(shot++) + ".png")));
+        EXPECT_TRUE(pictures.screen.Shoot(folder / ("volley-" + std::to_string(shot++) + ".png")));
     }
     EXPECT_EQ(counter.Amount(), 12500 + 1001);
+    EXPECT_EQ(f.pool->NumActive(), 0);
+}
+
+// League points fly as the league's own look, a dark star on a gold disc, to the league icon.
+TEST(FlyingTokenScreenshotTests, LeaguePointsFlyAsTheLeaguesGoldStar) {
+    Testing::FlyingTokenFixture f;
+    RewardScene scene(f);
+    f.league->target = &f.AddTarget("League", {3.6f, 6.5f, 0});
+    f.images->icon = DefaultAssetCollections::DrawItemIcon(Api::ItemId::LeaguePoints);
+    f.Start(1.5f);
+
+    VolleyPictures pictures(f, scene, Api::ItemId::LeaguePoints, 40);
+    f.driver.RunFor(TimeSpan::FromSeconds(0.5), 60);
+    EXPECT_TRUE(pictures.screen.Shoot(Engine::Testing::ScreenshotFolder("flying-tokens") /
+                                      "league-points-volley.png"));
+    EXPECT_EQ(f.images->lastItem, Api::ItemId::LeaguePoints);
+    f.driver.RunFor(TimeSpan::FromSeconds(3), 60);
     EXPECT_EQ(f.pool->NumActive(), 0);
 }
 

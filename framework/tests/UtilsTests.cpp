@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -298,7 +299,8 @@ struct PlatformFixture {
 TEST(UtilsTest, DeleteAccountOpensTheMailWithTheEncodedBody) {
     PlatformFixture fixture;
     Native::FakeUrlOpener opener;
-    EXPECT_TRUE(Utils::DeleteAccount(opener, "support@example.com", "p-1 +x", fixture.device));
+    const Core::Liveness owner;
+    EXPECT_TRUE(Utils::DeleteAccount(opener, "support@example.com", "p-1 +x", fixture.device, owner.Token(), {}));
     ASSERT_EQ(opener.Opened().size(), 1u);
     const std::string& url = opener.Opened()[0];
     const std::string prefix = "mailto:support@example.com?subject=&body=I%20would%20like%20to%20get";
@@ -311,6 +313,43 @@ TEST(UtilsTest, DeleteAccountOpensTheMailWithTheEncodedBody) {
     EXPECT_EQ(url.substr(url.size() - tail.size()), tail);
     EXPECT_EQ(url.find(' '), std::string::npos);
     EXPECT_EQ(url.find('+'), std::string::npos);
+}
+
+// What became of the mail reaches its owner in a later frame: not opened when no program took it after the
+// hand-over, nothing once the owner is gone, and nothing when the opener could not take it at all.
+TEST(UtilsTest, DeleteAccountReportsLaterWhetherTheMailOpened) {
+    struct Case {
+        const char* name;
+        bool fails;
+        bool failsLater;
+        bool ownerGone;
+        bool handedOver;
+        std::vector<bool> reports;
+    };
+    const Case cases[] = {
+        {"opened", false, false, false, true, {true}},
+        {"no program after the hand-over", false, true, false, true, {false}},
+        {"the owner gone before the report", false, true, true, true, {}},
+        {"not handed over", true, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformFixture fixture;
+        Native::FakeUrlOpener opener;
+        opener.SetFails(c.fails);
+        opener.SetFailsLater(c.failsLater);
+        auto owner = std::make_unique<Core::Liveness>();
+        std::vector<bool> reports;
+        EXPECT_EQ(Utils::DeleteAccount(opener, "support@example.com", "p-1", fixture.device, owner->Token(),
+                                       [&reports](bool opened) { reports.push_back(opened); }),
+                  c.handedOver);
+        EXPECT_TRUE(reports.empty()) << "never during the call";
+        if (c.ownerGone) {
+            owner.reset();
+        }
+        fixture.driver.StepFrames(2);
+        EXPECT_EQ(reports, c.reports);
+    }
 }
 
 TEST(UtilsTest, ReachabilityExitAndFolders) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/analytics/AnalyticsData.h"
+#include "platform/core/Liveness.h"
 #include "platform/core/TimeSpan.h"
 #include "platform/engine/math/Color.h"
 #include "platform/engine/math/Rect.h"
@@ -75,9 +77,11 @@ public:
     static bool IsValidEmail(std::string_view text);
 
     // Account deletion: a new mail to the support desk with an empty subject and the body below.
-    // False when the mail program could not be opened.
+    // False when the opener could not take the mail; once it did, `opened` says later, on the main thread
+    // and while the owner lives, whether a mail program opened it (as IUrlOpener::OpenUrlAndReport).
     static bool DeleteAccount(Native::IUrlOpener& opener, std::string_view supportAddress,
-                              std::string_view playerId, const Engine::Device& device);
+                              std::string_view playerId, const Engine::Device& device, Core::LivenessToken owner,
+                              std::function<void(bool opened)> opened);
     // The request text with the player id, the current UTC time, the device and the full version,
     // percent-encoded for a URL query (spaces as "%20").
     static std::string GetDeleteAccountMailBody(std::string_view playerId, const Engine::Device& device);

@@ -2,6 +2,7 @@
 // and folders.
 
 #include <string>
+#include <utility>
 
 #include "framework/time/DateTimeUtils.h"
 #include "framework/utils/Utils.h"
@@ -16,10 +17,11 @@
 namespace Tovak::Framework {
 
 bool Utils::DeleteAccount(Native::IUrlOpener& opener, std::string_view supportAddress,
-                          std::string_view playerId, const Engine::Device& device) {
+                          std::string_view playerId, const Engine::Device& device, Core::LivenessToken owner,
+                          std::function<void(bool opened)> opened) {
     const std::string url = "mailto:" + std::string(supportAddress) +
                             "?subject=" + "&body=" + GetDeleteAccountMailBody(playerId, device);
-    return opener.OpenUrl(url);
+    return opener.OpenUrlAndReport(url, std::move(owner), std::move(opened));
 }
 
 std::string Utils::GetDeleteAccountMailBody(std::string_view playerId, const Engine::Device& device) {

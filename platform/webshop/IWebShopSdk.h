@@ -44,9 +44,10 @@ public:
     // Drops the request; its callback is never called.
     virtual void Cancel(RequestId id) = 0;
     // Opens the web-store site's page "/" with the query given (already escaped, without the "?") in the
-    // browser. False when it was not opened. The address is never logged: the shop page's query carries the
-    // player's token.
-    virtual bool OpenPage(std::string_view query) = 0;
+    // browser. False when it could not be handed over. Once handed over, `opened` runs once on the main
+    // thread, never during the call and never once the shop is gone: false when the program that took the
+    // page opened nothing. The address is never logged: the shop page's query carries the player's token.
+    virtual bool OpenPage(std::string_view query, std::function<void(bool opened)> opened) = 0;
 };
 
 }  // namespace Tovak::WebShop

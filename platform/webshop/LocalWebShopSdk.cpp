@@ -87,7 +87,7 @@ void LocalWebShopSdk::Cancel(RequestId id) {
     poster_->Cancel(post);
 }
 
-bool LocalWebShopSdk::OpenPage(std::string_view query) {
+bool LocalWebShopSdk::OpenPage(std::string_view query, std::function<void(bool opened)> opened) {
     if (settings_.siteUrl.empty()) {
         Core::Console::Error(NoSiteError);
         return false;
@@ -95,7 +95,7 @@ bool LocalWebShopSdk::OpenPage(std::string_view query) {
     if (urlOpener_ == nullptr) {
         return false;
     }
-    return urlOpener_->OpenUrl(PageUrl(settings_.siteUrl, query));
+    return urlOpener_->OpenUrlAndReport(PageUrl(settings_.siteUrl, query), alive_.Token(), std::move(opened));
 }
 
 std::string LocalWebShopSdk::PageUrl(const std::string& siteUrl, std::string_view query) {

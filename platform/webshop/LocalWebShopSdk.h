@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Liveness.h"
 #include "platform/webshop/IWebPoster.h"
 #include "platform/webshop/IWebShopSdk.h"
 
@@ -39,7 +40,7 @@ public:
 
     RequestId RequestToken(std::string jsonBody, std::function<void(WebShopReply)> onDone) override;
     void Cancel(RequestId id) override;
-    bool OpenPage(std::string_view query) override;
+    bool OpenPage(std::string_view query, std::function<void(bool opened)> opened) override;
 
     // The page's address: the site without a trailing "/", then "/?" and the query.
     static std::string PageUrl(const std::string& siteUrl, std::string_view query);
@@ -50,6 +51,7 @@ private:
     std::shared_ptr<Native::IUrlOpener> urlOpener_;
     RequestId nextId_ = 1;
     std::map<RequestId, IWebPoster::PostId> inFlight_;
+    Core::Liveness alive_;
 };
 
 }  // namespace Tovak::WebShop

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,10 @@
 #include "economy/views/round/RoundRewardPopupView.h"
 #include "economy/views/tests/RewardViewsFixture.h"
 #include "framework/Config.h"
+#include "framework/assets/DefaultAssetCollections.h"
 #include "platform/engine/assets/AssetSystem.h"
+#include "platform/engine/graphics/Sprite.h"
+#include "platform/engine/graphics/Texture.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/widgets/Button.h"
@@ -279,6 +284,46 @@ TEST(RoundRewardPopupView, TheLeaguePointsTileIsTheLeaguesOwnAndTellsTheLeagueOf
         EXPECT_EQ(p.collections, 1);
         EXPECT_EQ(p.leagues->calls, c.leagueCalls);
     }
+}
+
+// The league points are one look in the pop-up: the tokens that fly off their tile are drawn as the tile
+// is, a dark star on a gold disc (the shared item icon's disc beside its mark, and its mark at the middle).
+TEST(RoundRewardPopupView, TheLeaguePointsTokensLookAsTheirTile) {
+    const auto near = [](Engine::Color a, Engine::Color b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
+    };
+    RoundPopUp p;
+    const std::shared_ptr<Engine::Sprite> icon = Framework::DefaultAssetCollections::DrawItemIcon(Api::LeaguePoints);
+    p.f.tokens.images->icon = icon;
+    // The league icon the tokens land on, at the screen's right under the top bar.
+    p.f.tokens.league->target = &p.f.tokens.AddTarget("League", {3.6f, 6.5f, 0});
+    Api::RoundReward reward = Reward({Line(Api::RoundRewardType::parimutuel, 22, 36,
+                                           {Item(Api::BingoCredits, 150), Item(Api::Coins, 250)})});
+    reward.set_league_points(40);
+    p.Open(reward);
+    p.f.Run(2);
+    ARewardItemView* tile = nullptr;
+    for (ARewardItemView* shown : p.view._rewardView->SortedViews()) {
+        tile = shown->Matches(Api::LeaguePoints) ? shown : tile;
+    }
+    ASSERT_NE(tile, nullptr);
+    const Engine::SceneObject* disc = tile->Object().Find("IMG_Icon");
+    const Engine::SceneObject* star = tile->Object().Find("IMG_Icon/IMG_Star");
+    ASSERT_NE(disc, nullptr);
+    ASSERT_NE(star, nullptr);
+    const int size = icon->Texture()->Width();
+    EXPECT_TRUE(near(icon->Texture()->GetPixel(size / 8, size / 2), disc->GetComponent<Engine::Image>()->Color()))
+        << "the tile's disc";
+    EXPECT_TRUE(near(icon->Texture()->GetPixel(size / 2, size / 2), star->GetComponent<Engine::Image>()->Color()))
+        << "the tile's star";
+    const std::shared_ptr<Engine::Sprite> experience = Framework::DefaultAssetCollections::DrawItemIcon(Api::Xp);
+    EXPECT_NE(experience->Texture()->Pixels(), icon->Texture()->Pixels()) << "unlike the experience's star";
+
+    p.view.Confirm();
+    p.f.Run(0.3);
+    EXPECT_EQ(p.f.tokens.images->lastItem, Api::LeaguePoints) << "the tokens fly as the league points' icon";
+    p.f.Run(5);
+    EXPECT_EQ(p.collections, 1);
 }
 
 }  // namespace

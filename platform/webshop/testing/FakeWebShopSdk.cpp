@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/FrameLoop.h"
+
 namespace Tovak::WebShop {
 
 IWebShopSdk::RequestId FakeWebShopSdk::RequestToken(std::string jsonBody,
@@ -23,9 +25,15 @@ void FakeWebShopSdk::Cancel(RequestId id) {
     }
 }
 
-bool FakeWebShopSdk::OpenPage(std::string_view query) {
+bool FakeWebShopSdk::OpenPage(std::string_view query, std::function<void(bool opened)> opened) {
     pages_.emplace_back(query);
-    return !pagesFail_;
+    if (pagesFail_) {
+        return false;
+    }
+    if (opened) {
+        Core::PostToMainThread(alive_.Token(), [opened = std::move(opened), taken = !pagesFailLater_] { opened(taken); });
+    }
+    return true;
 }
 
 bool FakeWebShopSdk::Reply(WebShopReply reply) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Liveness.h"
 #include "platform/webshop/IWebShopSdk.h"
 
 namespace Tovak::WebShop {
@@ -22,7 +23,7 @@ public:
 
     RequestId RequestToken(std::string jsonBody, std::function<void(WebShopReply)> onDone) override;
     void Cancel(RequestId id) override;
-    bool OpenPage(std::string_view query) override;
+    bool OpenPage(std::string_view query, std::function<void(bool opened)> opened) override;
 
     // Answers the request (the oldest open one when none is named); false when there is none to answer.
     bool Reply(WebShopReply reply);
@@ -38,14 +39,18 @@ public:
     int OpenRequests() const;
     // The queries of the pages opened, in order.
     const std::vector<std::string>& Pages() const { return pages_; }
-    // Pages report that they did not open.
+    // Pages are not handed over.
     void SetPagesFail(bool fail) { pagesFail_ = fail; }
+    // Pages are handed over and reported not opened in the next frame, as when no browser takes them.
+    void SetPagesFailLater(bool fail) { pagesFailLater_ = fail; }
 
 private:
     std::vector<Request> requests_;
     std::vector<std::string> pages_;
     RequestId nextId_ = 1;
     bool pagesFail_ = false;
+    bool pagesFailLater_ = false;
+    Core::Liveness alive_;
 };
 
 }  // namespace Tovak::WebShop

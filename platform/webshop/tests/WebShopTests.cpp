@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TestDriver.h"
 #include "platform/native/testing/FakeUrlOpener.h"
 #include "platform/webshop/LocalWebShopSdk.h"
 #include "platform/webshop/testing/FakeWebShopSdk.h"
@@ -64,7 +65,7 @@ TEST(LocalWebShopSdkTests, WithoutSettingsEveryRequestFailsAtOnceAndNoPageOpens)
     EXPECT_EQ(reply->statusCode, 0);
     EXPECT_EQ(reply->error, LocalWebShopSdk::NoTokenServiceError);
     EXPECT_TRUE(empty.poster->posts.empty());
-    EXPECT_FALSE(empty.sdk->OpenPage("token=t"));
+    EXPECT_FALSE(empty.sdk->OpenPage("token=t", {}));
     EXPECT_TRUE(empty.opener->Opened().empty());
 }
 
@@ -125,11 +126,40 @@ TEST(LocalWebShopSdkTests, ACancelledRequestAndOneLeftAtTheEndNeverAnswer) {
 TEST(LocalWebShopSdkTests, PagesAreTheSitesRootWithTheQuery) {
     for (const std::string site : {"https://shop.example", "https://shop.example/"}) {
         Sdk shop({"", site});
-        EXPECT_TRUE(shop.sdk->OpenPage("token=abc"));
+        EXPECT_TRUE(shop.sdk->OpenPage("token=abc", {}));
         EXPECT_EQ(shop.opener->Opened(), std::vector<std::string>{"https://shop.example/?token=abc"}) << site;
     }
     Sdk refused({"", "javascript:alert(1)"});
-    EXPECT_FALSE(refused.sdk->OpenPage("token=abc")) << "the opener's policy still holds";
+    EXPECT_FALSE(refused.sdk->OpenPage("token=abc", {})) << "the opener's policy still holds";
+}
+
+// What became of a page handed over reaches the caller in a later frame, and never once the shop is gone.
+TEST(LocalWebShopSdkTests, APageHandedOverReportsLaterWhetherItOpened) {
+    struct Case {
+        const char* name;
+        bool failsLater;
+        bool destroyed;
+        std::vector<bool> reports;
+    };
+    const Case cases[] = {
+        {"opened", false, false, {true}},
+        {"no program opened it", true, false, {false}},
+        {"the shop gone before the report", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Core::TestDriver driver;
+        Sdk shop(Vendor);
+        shop.opener->SetFailsLater(c.failsLater);
+        std::vector<bool> reports;
+        EXPECT_TRUE(shop.sdk->OpenPage("token=abc", [&reports](bool opened) { reports.push_back(opened); }));
+        EXPECT_TRUE(reports.empty()) << "never during the call";
+        if (c.destroyed) {
+            shop.sdk.reset();
+        }
+        driver.StepFrames(2);
+        EXPECT_EQ(reports, c.reports);
+    }
 }
 
 TEST(FakeWebShopSdkTests, AnswersTheOldestOpenRequestAndRecordsPages) {
@@ -142,10 +172,18 @@ TEST(FakeWebShopSdkTests, AnswersTheOldestOpenRequestAndRecordsPages) {
     EXPECT_FALSE(fake.Fail(401));
     EXPECT_EQ(bodies, std::vector<std::string>{R"({"token":"t2"})"});
     EXPECT_EQ(fake.OpenRequests(), 0);
-    EXPECT_TRUE(fake.OpenPage("q=1"));
+    Core::TestDriver driver;
+    std::vector<bool> reports;
+    const auto report = [&reports](bool opened) { reports.push_back(opened); };
+    EXPECT_TRUE(fake.OpenPage("q=1", report));
+    fake.SetPagesFailLater(true);
+    EXPECT_TRUE(fake.OpenPage("q=2", report));
     fake.SetPagesFail(true);
-    EXPECT_FALSE(fake.OpenPage("q=2"));
-    EXPECT_EQ(fake.Pages(), (std::vector<std::string>{"q=1", "q=2"}));
+    EXPECT_FALSE(fake.OpenPage("q=3", report));
+    EXPECT_TRUE(reports.empty());
+    driver.StepFrames(1);
+    EXPECT_EQ(reports, (std::vector<bool>{true, false})) << "a page not handed over reports nothing";
+    EXPECT_EQ(fake.Pages(), (std::vector<std::string>{"q=1", "q=2", "q=3"}));
 }
 
 }  // namespace
