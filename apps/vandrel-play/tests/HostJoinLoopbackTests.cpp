@@ -339,12 +339,7 @@ TEST(HostJoinProgram, AfterStudioStoppedTheOkLeadsToTheStartScreenThatSaysSoAndS
                         if (frames - toldAt < 120) {
                             continue;
                         }
-                        std::shared_ptr<Engine::HeadlessTarget> target =
-                            Engine::HeadlessTarget::Create(1080, 1920);
-                        world->SetScreenSize(1080, 1920);
-                        Engine::SceneRenderer(*world, *target, false).DrawFrame();
-                        EXPECT_TRUE(Engine::Testing::WriteAuditedScreenshot(
-                            *world, *target,
+                        EXPECT_TRUE(Engine::Testing::HeadlessScreen(*world).Shoot(
                             Engine::Testing::ScreenshotFolder("host") / "host-join-studio-stopped-told.png"));
                         popUp->Close();
                         okAt = frames;
