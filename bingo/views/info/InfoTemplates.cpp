@@ -40,11 +40,14 @@ NextRoundView& BuildNextRound(SceneObject& object) {
         .GetTransform()
         .SetLocalScale({1.2f, 1.3f, 1});
     WorldShapes::AddText(content, "TMP_Title", "NEXT ROUND IN", 3.4f, Colors::Soft, {0.65f, 0.52f}, 6);
-    auto& timer = WorldShapes::AddText(content, "TMP_Timer", "--", 8.5f, Colors::Gold, {-0.35f, -0.25f}, 6);
+    auto& view = object.AddComponent<NextRoundView>();
+    // Two digits fill the count's box, which ends short of the unit word; three are set smaller to its
+    // width.
+    view._timerTextSize = 8.5f;
+    auto& timer = WorldShapes::AddTextInBox(content, "TMP_Timer", "--", view._timerTextSize, Colors::Gold,
+                                            {-0.35f, -0.25f}, 6, {1.25f, 0.9f});
     auto& seconds =
         WorldShapes::AddText(content, "TMP_Seconds", "seconds", 4, Color::White(), {1.3f, -0.3f}, 6);
-
-    auto& view = object.AddComponent<NextRoundView>();
     view._timerText = &timer;
     view._secondsText = &seconds;
     view._clockArrow = &arrow.Transform();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/time/DateTimeHelper.h"
+#include "lobby/contracts/views/TextFit.h"
 #include "platform/engine/math/Quaternion.h"
 #include "platform/rx/Observable.h"
 
@@ -72,6 +73,9 @@ void NextRoundView::UpdateTime() {
     }
     if (_timerText) {
         _timerText->SetText(left <= LargestShown ? std::to_string(left) : "--");
+        if (_timerTextSize > 0) {
+            Application::FitToWidth(*_timerText, _timerTextSize);
+        }
     }
     if (_animator) {
         _animator->SetTrigger(_updateAnimationName);

@@ -23,6 +23,9 @@ public:
     Engine::Ref<Engine::Transform> _clockArrow;
     std::string _startAnimationName = "active";
     std::string _updateAnimationName = "update";
+    // The count's full size in points; above 0 a count wider than its text's box at it is set smaller, to
+    // the box's width (three digits beside the unit word).
+    float _timerTextSize = 0;
     using Level = Di::Level<NextRoundView, ABingoView>;
     using References = Engine::References<&NextRoundView::_timerText, &NextRoundView::_secondsText,
                                           &NextRoundView::_animator, &NextRoundView::_clockArrow>;

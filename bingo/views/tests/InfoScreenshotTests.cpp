@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/engine/graphics/SpriteRenderer.h"
 #include "platform/engine/math/Bounds.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/engine/scene/Transform.h"
 #include "platform/engine/ui/RichText.h"
 #include "protocol/common/BingoCall.pb.h"
 #include "protocol/common/RoundRules.pb.h"
@@ -54,6 +56,60 @@ TEST(RoundInfoScreenshots, CountdownBeforeTheRound) {
     s.f.driver.RunFor(TimeSpan::FromSeconds(2.5), 30);
     s.Shoot("round-info-countdown");
     EXPECT_EQ(s.countdown._timerText->Text(), "40");
+}
+
+// The countdown's number keeps clear of its unit word for one to three digits: two fill the count's box at
+// full size, three are set smaller. Drawn alone, the gold number's rightmost pixel right of the clock lies
+// well left of the white word's leftmost one.
+TEST(RoundInfoScreenshots, TheCountdownsNumberKeepsClearOfItsUnit) {
+    struct Case {
+        int seconds;
+        bool fullSize;
+    };
+    for (const Case& c : {Case{5, true}, Case{42, true}, Case{134, false}, Case{999, false}}) {
+        SCOPED_TRACE(c.seconds);
+        InfoScreenshotFixture s;
+        s.counter.Object().SetActive(false);
+        s.balls.Object().SetActive(false);
+        s.round->roundStartTime =
+            Framework::DateTimeHelper::UtcServerTime() + TimeSpan::FromSeconds(c.seconds + 0.5);
+        s.countdown.SetActive(true);
+        s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 30);
+        ASSERT_EQ(s.countdown._timerText->Text(), std::to_string(c.seconds));
+        EXPECT_EQ(s.countdown._timerText->FontSize() == s.countdown._timerTextSize, c.fullSize);
+        s.shot.renderer->DrawFrame();
+        const std::vector<std::uint8_t> pixels = s.shot.target->ReadPixels();
+        const Engine::Camera& camera = *s.screen.camera;
+        const Engine::Bounds rim = s.countdown.Object()
+                                       .Find("GRP_Content/GRP_Clock/IMG_Rim")
+                                       ->GetComponent<Engine::SpriteRenderer>()
+                                       ->WorldBounds();
+        const Engine::Transform& timer = s.countdown._timerText->Object().Transform();
+        // From the clock's right edge, over the rows of the number and the word, under the title.
+        const int left = static_cast<int>(camera.WorldToScreenPoint(rim.Max()).x) + 2;
+        const int top =
+            1920 - static_cast<int>(camera.WorldToScreenPoint(timer.TransformPoint({0, 0.45f, 0})).y);
+        const int bottom =
+            1920 - static_cast<int>(camera.WorldToScreenPoint(timer.TransformPoint({0, -0.45f, 0})).y);
+        int numberRight = -1;
+        int wordLeft = 1080;
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x < 1080; ++x) {
+                const std::uint8_t* at =
+                    &pixels[(static_cast<std::size_t>(y) * 1080 + static_cast<std::size_t>(x)) * 4];
+                if (at[0] > 200 && at[2] < 130) {
+                    numberRight = std::max(numberRight, x);
+                } else if (at[0] > 200 && at[1] > 200 && at[2] > 200) {
+                    wordLeft = std::min(wordLeft, x);
+                }
+            }
+        }
+        EXPECT_GT(numberRight, left);
+        EXPECT_LT(wordLeft, 1080);
+        EXPECT_GE(wordLeft - numberRight, 6)
+            << "the number ends at " << numberRight << ", the word starts at " << wordLeft;
+        s.Shoot("round-info-countdown-" + std::to_string(c.seconds));
+    }
 }
 
 TEST(RoundInfoScreenshots, NineBallsAndAYellowCounter) {
