@@ -123,6 +123,9 @@ public:
     virtual void FinalizePayoutRoll(std::int64_t coinAmount) = 0;
     // Ends a spin on the model's side (releases the held display, refreshes the inventory).
     virtual Rx::Observable<Rx::Unit> FinalizeSpin() = 0;
+    // The part of the spin's slot-bucks win the balance does not hold yet (a refresh during the spin may have
+    // brought the server's balance, win included): what collecting the win still credits.
+    virtual std::int64_t UncreditedSlotBucksWin(std::int64_t win) const { return win; }
 };
 
 }  // namespace Tovak::SlotClient

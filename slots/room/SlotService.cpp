@@ -1,5 +1,6 @@
 #include "slots/room/SlotService.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/Config.h"
@@ -183,7 +184,16 @@ bool SlotService::PayForSpin(int diveVodedAmount, bool isFreeSpin) {
     if (!isFreeSpin) {
         services_.Inventory->SinkCurrency(Api::DiveVoded, diveVodedAmount);
     }
+    paidSlotBucks_ = services_.Inventory->DiveVoded().Value();
     return true;
+}
+
+std::int64_t SlotService::UncreditedSlotBucksWin(std::int64_t win) const {
+    if (!paidSlotBucks_) {
+        return win;
+    }
+    const std::int64_t missing = *paidSlotBucks_ + win - services_.Inventory->DiveVoded().Value();
+    return std::clamp<std::int64_t>(missing, 0, std::max<std::int64_t>(win, 0));
 }
 
 Rx::Observable<Rx::Unit> SlotService::Spin(int betPerLineIndex) {

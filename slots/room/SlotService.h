@@ -138,6 +138,7 @@ public:
     void RollPayout(std::int64_t) override {}
     void FinalizePayoutRoll(std::int64_t) override {}
     Rx::Observable<Rx::Unit> FinalizeSpin() override;
+    std::int64_t UncreditedSlotBucksWin(std::int64_t win) const override;
 
     // ISlotLimitService
     int LimitAutoSpin() const override { return limit_.LimitAutoSpin(); }
@@ -191,6 +192,8 @@ private:
     bool isRoomClosing_ = false;
     bool isLiveShow_ = false;
     SlotLimitCounter limit_{NoAutoSpinLimit};
+    // The slot bucks right after the last spin was paid for, the win not yet in.
+    std::optional<std::int64_t> paidSlotBucks_;
 };
 
 }  // namespace Tovak::SlotClient

@@ -312,5 +312,36 @@ TEST_F(SlotRoomBackendTest, TheScriptListsTheRoomFillsTheWalletAndSendsABigWin) 
     EXPECT_GE(backend.Area<SlotRoomArea>().Credited(), std::int64_t{140} * bet);
 }
 
+// The server credits the spin's win as it answers; a refresh before the win is collected brings it in, and
+// collecting credits only what the balance does not hold yet: never above the server's balance, the win once.
+TEST_F(SlotRoomBackendTest, CollectingTheWinCreditsOnlyWhatTheBalanceDoesNotHoldYet) {
+    enum class Refresh { None, BeforeCollect, SpinEndBeforeCollect };
+    for (const Refresh refresh : {Refresh::None, Refresh::BeforeCollect, Refresh::SpinEndBeforeCollect}) {
+        SCOPED_TRACE(static_cast<int>(refresh));
+        {
+            std::lock_guard lock(backend.State().mutex);
+            backend.State().player.Grant(Api::DiveVoded, 20000);
+        }
+        JoinRoom();
+        const int cost = model->BetsPerLine().at(4) * model->LinesCount();
+        const std::int64_t creditedBefore = backend.Area<SlotRoomArea>().Credited();
+        ASSERT_TRUE(model->PayForSpin(cost, false));
+        ASSERT_EQ(Run(model->Spin(4)).values.size(), 1u);
+        const std::int64_t win = backend.Area<SlotRoomArea>().Credited() - creditedBefore;
+        ASSERT_GT(win, 0);
+        const std::int64_t truth = ServerSlotBucks();
+        if (refresh == Refresh::BeforeCollect) {
+            Run(inventory->UpdateInventory(false));
+        } else if (refresh == Refresh::SpinEndBeforeCollect) {
+            Run(model->FinalizeSpin());
+        }
+        // What the collect's volley credits as it starts.
+        inventory->SourceCurrency(Api::DiveVoded, model->UncreditedSlotBucksWin(win));
+        EXPECT_EQ(inventory->DiveVoded().Value(), truth);
+        Run(model->FinalizeSpin());
+        EXPECT_EQ(inventory->DiveVoded().Value(), truth);
+    }
+}
+
 }  // namespace
 }  // namespace Tovak::SlotClient

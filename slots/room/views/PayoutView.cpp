@@ -137,7 +137,9 @@ void PayoutView::SetRolling(std::int64_t amount) {
 }
 
 std::int64_t PayoutView::CollectAmount() const {
-    return _slotGameService ? _slotGameService->TotalPayout() : 0;
+    const std::int64_t win = _slotGameService ? _slotGameService->TotalPayout() : 0;
+    // Only the part of the win the balance does not already hold is credited and counted on.
+    return _slotViewModel ? _slotViewModel->UncreditedSlotBucksWin(win) : win;
 }
 
 Rx::Observable<Rx::Unit> PayoutView::Collect() {

@@ -60,7 +60,7 @@ protected:
     void OnDestroy() override;
 
     virtual void SubscribeForRollingPayoutUpdate();
-    // What Collect sends: the spin's total win.
+    // What Collect sends: the spin's total win, less what the balance already holds of it.
     virtual std::int64_t CollectAmount() const;
     virtual void UpdatePayout();
     void AnimatePayoutFromZero(std::int64_t amount);
