@@ -77,8 +77,7 @@ TEST(RoundInfoScreenshots, TheCountdownsNumberKeepsClearOfItsUnit) {
         s.f.driver.RunFor(TimeSpan::FromSeconds(0.3), 30);
         ASSERT_EQ(s.countdown._timerText->Text(), std::to_string(c.seconds));
         EXPECT_EQ(s.countdown._timerText->FontSize() == s.countdown._timerTextSize, c.fullSize);
-        s.shot.renderer->DrawFrame();
-        const std::vector<std::uint8_t> pixels = s.shot.target->ReadPixels();
+        const std::vector<std::uint8_t> pixels = s.shot.screen.Pixels();
         const Engine::Camera& camera = *s.screen.camera;
         const Engine::Bounds rim = s.countdown.Object()
                                        .Find("GRP_Content/GRP_Clock/IMG_Rim")
