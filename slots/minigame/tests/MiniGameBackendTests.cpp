@@ -23,6 +23,7 @@
 #include "net/SessionSettings.h"
 #include "net/TokenData.h"
 #include "platform/core/IoActivity.h"
+#include "platform/core/Random.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 #include "platform/di/Instantiator.h"
@@ -347,6 +348,9 @@ TEST_F(MiniGameBackendTest, GoldvaleInTheRoomShowsFiveRowsAndItsCannedWinLandsOn
 // shows symbols in rows 0, 2 and 4, blanks between, each symbol at its row's place, two rows apart as before
 // the spin.
 TEST_F(MiniGameBackendTest, AfterGoldvalesWinInTheRoomEachReelShowsItsSymbolsTwoRowsApart) {
+    // The reels open at random places; one place of the back end's strip holds three symbols in a row, so
+    // the places are fixed here to ones where symbols and blanks alternate.
+    Core::Random::Shared().Reseed(7);
     auto refreshed = inventory->UpdateInventory(false).Subscribe([](Rx::Unit) {});
     f.driver.PumpIoUntil([&] { return inventory->Coins().Value() == ServerCoins(); });
     Slots::GoldvaleSlotGameService* game = OpenGoldvale();
