@@ -11,14 +11,6 @@
 
 namespace Tovak::Backend {
 
-namespace {
-
-std::int64_t UnixMilliseconds(Core::DateTime time) {
-    return static_cast<std::int64_t>((time - Core::DateTime::UnixEpoch()).TotalMilliseconds());
-}
-
-}  // namespace
-
 ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameLoop& loop,
                                const RewardArea* rewards, const EventArea* events)
     : room_(room),
@@ -26,11 +18,13 @@ ShowGameDriver::ShowGameDriver(RoomArea& room, ShowGameArea& games, Core::FrameL
       loop_(loop),
       rewards_(rewards),
       events_(events),
-      nowMilliseconds_(std::make_shared<std::atomic<std::int64_t>>(UnixMilliseconds(loop.Clock().UtcNow()))) {
+      nowMilliseconds_(
+          std::make_shared<std::atomic<std::int64_t>>(loop.Clock().UtcNow().ToUnixTimeMilliseconds())) {
     games.SetClock([now = nowMilliseconds_] { return now->load(); });
     // Read at each frame's start, the frame's time for the area all through the frame, on any thread.
-    sample_ = loop_.AddPhaseHandler(Core::FramePhase::QueueDrain,
-                                    [this] { *nowMilliseconds_ = UnixMilliseconds(loop_.Clock().UtcNow()); });
+    sample_ = loop_.AddPhaseHandler(Core::FramePhase::QueueDrain, [this] {
+        *nowMilliseconds_ = loop_.Clock().UtcNow().ToUnixTimeMilliseconds();
+    });
     tick_ = loop_.AddPhaseHandler(Core::FramePhase::LateUpdate, [this] { Tick(); });
 }
 

@@ -87,11 +87,10 @@ void HostPlaySession::StartJoined(Apps::AppContext& app) {
     start.backEndEnded = [ended] { return *ended; };
     // The player's run ended is the end of its back end: the room socket's close is not a drop to rejoin
     // from, and the host's screen stays whole until the studio tells it (HostStudio looks at each frame).
-    std::function<bool()> runs = playerRuns_;
-    if (!runs) {
-        runs = [handOver = *joined_] { return HandOverRunLives(handOver); };
+    if (!playerRuns_) {
+        playerRuns_ = [handOver = *joined_] { return HandOverRunLives(handOver); };
     }
-    start.backEndGone = [ended, runs = std::move(runs)] { return ended->has_value() || !runs(); };
+    start.backEndGone = [ended, runs = playerRuns_] { return ended->has_value() || !runs(); };
     const std::size_t before = app.held.size();
     Application::ProjectContext& project = Apps::StartHostApplication(
         app, Apps::GameConnection::ForTestEnvironment(joined_->environment, joined_->certificatePem),

@@ -465,8 +465,7 @@ void SlotContainerService::OnGameCloseAnimationFinished() {
     }
     UpdateSlotLobbyControls();
     roundEngine_->MiniGameAnimationsFinished();
-    Reels_.clear();
-    _slotGameConfig = nullptr;
+    SetPlayedGame(nullptr);
 }
 
 void SlotContainerService::OnGameClosed() {
@@ -595,7 +594,7 @@ void SlotContainerService::FinalizePayoutRoll(int coinAmount) {
         std::int64_t credit = coinAmount;
         if (_paidBalance) {
             credit = std::clamp<std::int64_t>(*_paidBalance + coinAmount - inventory_->Coins().Value(), 0,
-                                              coinAmount);
+                                              std::max(coinAmount, 0));
         }
         if (credit > 0) {
             inventory_->SourceCurrency(Api::Coins, credit);
@@ -736,8 +735,7 @@ void SlotContainerService::CancelGameLoad() {
     if (Engine::Transform* root = _slotGameRootTransform.Get()) {
         root->Object().SetActive(false);
     }
-    Reels_.clear();
-    _slotGameConfig = nullptr;
+    SetPlayedGame(nullptr);
 }
 
 bool SlotContainerService::IsSlotNeedManualDownload(Api::SlotGameId id) const {

@@ -27,9 +27,12 @@ double UntilTheCountChanges(double left) {
 
 }  // namespace
 
+double NextRoundView::SecondsLeft() const {
+    return (BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime()).TotalSeconds();
+}
+
 int NextRoundView::TimeLeft() const {
-    const Core::TimeSpan left = BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime();
-    return static_cast<int>(left.TotalSeconds());
+    return static_cast<int>(SecondsLeft());
 }
 
 void NextRoundView::SetActive(bool active) {
@@ -42,11 +45,8 @@ void NextRoundView::SetActive(bool active) {
             Engine::Ref<NextRoundView> self(this);
             // Ticks in step with the count, not with the moment of starting: the number changes when the
             // whole seconds to the start do, as every other countdown to the round reads them.
-            const double left =
-                (BingoViewModel->RoundStartTime() - Framework::DateTimeHelper::UtcServerTime())
-                    .TotalSeconds();
             *_timerDisposable =
-                Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(UntilTheCountChanges(left)),
+                Rx::Observable<>::Timer(Core::TimeSpan::FromSeconds(UntilTheCountChanges(SecondsLeft())),
                                         Core::TimeSpan::FromSeconds(1))
                     .Subscribe([self](std::int64_t) {
                         if (self) {

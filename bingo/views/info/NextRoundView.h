@@ -34,6 +34,8 @@ public:
     void SetActive(bool active);
     // Whole seconds to the round's start, cut towards zero; negative once it has passed.
     int TimeLeft() const;
+    // The seconds to the round's start by the server's clock, with their fraction.
+    double SecondsLeft() const;
     bool IsTicking() const { return _timerDisposable->has_value(); }
 
 protected:
