@@ -179,8 +179,6 @@ void IconColumn(Engine::SceneObject& canvas) {
                           {LobbyKit::IconColumnWidth + BackingMargin, BackingHeight});
     Engine::RectTransform& backing =
         Kit::Place(place.Object(), "IMG_Backing", {0, 0}, {1, 1}, {0.5f, 1}, {0, 0}, {0, FootHeight});
-    backing.SetOffsetMin({0, -FootHeight});
-    backing.SetOffsetMax({0, 0});
     Kit::AddImage(backing, "UI/Panel", LobbyKit::Bar);
     Engine::LayoutIntent::Declare(
         backing.Object(), Engine::LayoutIntent::LiesOver,
