@@ -43,10 +43,7 @@ void NextRoundHeading::UpdateText() {
         return;
     }
     // The round's start time is the server's: the count reads the server-corrected clock.
-    std::string words = NextRoundAnnouncement(*round_, Framework::DateTimeHelper::UtcServerTime());
-    if (words != text->Text()) {
-        text->SetText(std::move(words));
-    }
+    text->SetText(NextRoundAnnouncement(*round_, Framework::DateTimeHelper::UtcServerTime()));
 }
 
 void NextRoundHeading::OnDestroy() {
