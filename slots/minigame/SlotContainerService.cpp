@@ -41,6 +41,7 @@
 #include "protocol/common/SlotsConfig.pb.h"
 #include "protocol/common/enums.pb.h"
 #include "slots/contracts/ISlotViewModel.h"
+#include "slots/contracts/UncreditedWin.h"
 #include "slots/minigame/FailedSpin.h"
 #include "slots/minigame/SlotOutcomeAdapter.h"
 #include "slots/solo/ABaseSlotGameService.h"
@@ -593,8 +594,7 @@ void SlotContainerService::FinalizePayoutRoll(int coinAmount) {
     if (inventory_ != nullptr) {
         std::int64_t credit = coinAmount;
         if (_paidBalance) {
-            credit = std::clamp<std::int64_t>(*_paidBalance + coinAmount - inventory_->Coins().Value(), 0,
-                                              std::max(coinAmount, 0));
+            credit = SlotClient::UncreditedWin(*_paidBalance, coinAmount, inventory_->Coins().Value());
         }
         if (credit > 0) {
             inventory_->SourceCurrency(Api::Coins, credit);

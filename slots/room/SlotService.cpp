@@ -19,6 +19,7 @@
 #include "protocol/common/SlotRoomState.pb.h"
 #include "room/contracts/IShowViewModel.h"
 #include "room/contracts/IVideoBreakViewModel.h"
+#include "slots/contracts/UncreditedWin.h"
 #include "slots/room/ISlotApiService.h"
 #include "slots/room/SlotOutcomeAdapter.h"
 
@@ -192,8 +193,7 @@ std::int64_t SlotService::UncreditedSlotBucksWin(std::int64_t win) const {
     if (!paidSlotBucks_) {
         return win;
     }
-    const std::int64_t missing = *paidSlotBucks_ + win - services_.Inventory->DiveVoded().Value();
-    return std::clamp<std::int64_t>(missing, 0, std::max<std::int64_t>(win, 0));
+    return UncreditedWin(*paidSlotBucks_, win, services_.Inventory->DiveVoded().Value());
 }
 
 Rx::Observable<Rx::Unit> SlotService::Spin(int betPerLineIndex) {
